@@ -1,0 +1,78 @@
+#pragma once
+// The EXIF (TIFF-structured) data of one image: directory walks and the two entry stores.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "reader/end_ind.h"
+#include "reader/tag_entry.h"
+
+namespace ivel {
+
+class TimgData;
+
+class TImageInfo : public tEndInd {
+public:
+    TImageInfo(TimgData* parent, int buildMode);
+    virtual ~TImageInfo() = default;
+
+    std::vector<TTagEntry> Tags;      // main store
+    TimgData* Parent = nullptr;
+    std::string ExifVersion;          // at most 6 bytes
+    std::string CameraMake;           // at most 32 bytes
+    std::string CameraModel;          // at most 40 bytes
+    int32_t ImageHeight = 0;
+    int32_t ImageWidth = 0;
+    int32_t BuildMode = 0;
+    std::string MakerNoteRaw;
+    bool IsTiffFile = false;
+    int32_t ThumbnailStart = 0;
+    int32_t ThumbnailLength = 0;
+    int32_t ThumbnailCompression = 0;
+    std::vector<TTagEntry> ThumbTags;  // thumbnail store
+    uint8_t MakerNoteDecoded = 0;
+    int32_t MakerNotePosition = 0;
+    int32_t TagCursor = 0;
+    int32_t ThumbTagCursor = 0;
+
+    int32_t TagCount() const { return static_cast<int32_t>(Tags.size()); }
+    int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
+
+    // Kind 1: image/EXIF/interoperability; 2: GPS; 4: thumbnail directory.
+    void ReadDirectory(int64_t start, int64_t base, int64_t length, int kind);
+
+    int AddTag(const TTagEntry& entry);
+    int AddThumbTag(const TTagEntry& entry);
+
+    virtual int IndexByName(const std::string& name) const;
+    virtual std::string ValueByName(const std::string& name) const;
+    TTagEntry TagByName(const std::string& name) const;
+    double NumericValueByName(const std::string& name) const;
+    int IntValueByName(const std::string& name) const;
+
+    void ResetTagCursor();
+    bool NextTag(uint32_t group, TTagEntry& entry);
+    void ResetThumbTagCursor();
+    bool NextThumbTag(uint32_t group, TTagEntry& entry);
+
+    // Value rendering in this reader's byte order.
+    std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
+                            const std::string& formatPattern) const;
+    double NumericValue(const std::string& raw, int type) const;
+    int32_t BytesToInt(const std::string& bytes) const;
+
+    // Thumbnail directory and the derived 35 mm focal length.
+    void ReadThumbnailDirectory();
+    void DeriveFocalLength35();
+
+    // Maker notes: the private directory walk and entries added by name (group 1).
+    void ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table,
+                            int64_t start, int64_t adjust, int64_t fallbackBase);
+    void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
+
+private:
+    std::vector<int64_t> walkStack_;  // directories on the current walk, to refuse cycles
+};
+
+}  // namespace ivel

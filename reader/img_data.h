@@ -1,0 +1,66 @@
+#pragma once
+// The file-level object of the reader: opens one image file, records its JPEG sections and
+// owns the EXIF and IPTC readers of the current file. Never throws to its caller.
+#include <array>
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "reader/end_ind.h"
+#include "reader/image_info.h"
+#include "reader/iptc.h"
+#include "reader/jpeg_image.h"
+
+namespace ivel {
+
+struct tSection {
+    std::string Data;  // begins with the two length bytes
+    int32_t Kind = 0;  // marker code
+    int32_t Size = 0;  // declared length, counting the length bytes
+    int32_t Unused = 0;
+};
+
+class TimgData : public tEndInd {
+public:
+    explicit TimgData(int buildMode);
+    ~TimgData();
+    TimgData(const TimgData&) = delete;
+    TimgData& operator=(const TimgData&) = delete;
+
+    std::array<tSection, 22> Sections;  // slots 1..21 used; slot 0 unused
+    bool IsTiffFile = false;
+    int32_t BuildMode = 0;
+    int32_t SectionCount = 0;
+    tSection* ExifSection = nullptr;
+    tSection* IptcSection = nullptr;
+    tSection* CommentSection = nullptr;
+    tSection* HeaderSection = nullptr;
+    std::string FileName;
+    double FileDateTime = 0;  // last-write time, days since 1899-12-30 (local time)
+    int64_t FileSize = 0;
+    std::string ErrorText;
+    std::unique_ptr<TImageInfo> ExifInfo;
+    std::unique_ptr<TIPTCdata> IptcInfo;
+
+    void ClearImageData();
+    bool LoadImageFile(const std::string& fileName);
+    // Reads file bytes already in memory; fileName chooses the reader by its extension
+    // and is recorded as given. The file system is not touched.
+    bool LoadImageBytes(const std::string& fileName, const std::string& bytes);
+
+    bool HasExifSection() const;
+    bool HasMetadata() const;
+    bool HasThumbnailData() const;
+    std::string CommentText() const;
+
+    std::string ThumbnailJpegBytes() const;
+    // The embedded JPEG thumbnail decoded; null when there is none.
+    // Throws JpegDecodeError when the bytes cannot be decoded.
+    std::unique_ptr<JpegImage> ThumbnailJpegImage() const;
+
+private:
+    bool ReadByExtension(const std::string& fileName, std::istream& in);
+};
+
+}  // namespace ivel

@@ -1,0 +1,36 @@
+#pragma once
+// Turning value bytes into display text, and the special decoders of the TIFF/EXIF and GPS tables.
+#include <cstdint>
+#include <string>
+
+namespace ivel {
+
+class TImageInfo;
+
+// Value rendering; integers follow the given byte order.
+std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
+                        const std::string& formatPattern, bool bigEndian);
+double NumericValue(const std::string& raw, int type, bool bigEndian);
+int32_t BytesToInt(const std::string& bytes, bool bigEndian);
+
+std::string MatchDecodeList(const std::string& list, const std::string& valueText);
+std::string FormatRational(int32_t num, int32_t den);
+double ParseFraction(const std::string& text);
+std::string PrintableText(const std::string& text);
+
+// Leading and trailing bytes 0..32 removed (blanks and control characters).
+std::string TrimText(const std::string& text);
+// The integer value of a text (optional sign, decimal digits, surrounding blanks allowed);
+// throws ReaderError when the text is not an integer.
+int32_t TextToInt(const std::string& text);
+
+// Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
+std::string DecodeComponents(const std::string& text, TImageInfo& reader);
+std::string DecodeShutterSpeed(const std::string& text, TImageInfo& reader);
+std::string DecodeFlash(const std::string& text, TImageInfo& reader);
+std::string DecodeUserComment(const std::string& text, TImageInfo& reader);
+std::string DecodeXPText(const std::string& text, TImageInfo& reader);
+std::string DecodeGpsCoordinate(const std::string& text, TImageInfo& reader);
+std::string DecodeGpsTime(const std::string& text, TImageInfo& reader);
+
+}  // namespace ivel

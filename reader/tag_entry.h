@@ -1,0 +1,34 @@
+#pragma once
+// The tag record: the row of every static tag table and the entry stored by the walks.
+#include <cstdint>
+#include <string>
+
+namespace ivel {
+
+class TImageInfo;
+
+// A tag's special decoder: takes the rendered text of the value and returns the text to
+// display. The reader whose value is being decoded is passed explicitly (decoders that add
+// entries of their own, such as the Canon camera settings, add them to it).
+using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
+
+struct TTagEntry {
+    uint32_t Group = 0;          // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
+    uint16_t ValueType = 0;      // TIFF field type 1..12
+    uint16_t Record = 0;         // IPTC record number (IPTC table only)
+    uint16_t Tag = 0;
+    std::string Name;
+    std::string Label;
+    std::string DecodeList;
+    std::string Text;
+    std::string RawBytes;
+    int32_t ValuePos = 0;
+    std::string FormatPattern;
+    int32_t RawSize = 0;
+    TagDecoder Decoder = nullptr;
+};
+
+// Bytes per value unit of TIFF field types 0..12; any other type has 0.
+int BytesPerFormat(int type);
+
+}  // namespace ivel

@@ -1,0 +1,28 @@
+#pragma once
+// The TIFF/EXIF and GPS tag tables and the lookups by number and by name.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reader/tag_entry.h"
+
+namespace ivel {
+
+inline constexpr int kTiffTagRows = 250;  // followed by the final "Unknown" row
+inline constexpr int kGpsTagRows = 31;
+
+// 251 rows (250 tags, then "Unknown" with Tag 0); labels prepared on first use.
+const std::vector<TTagEntry>& TiffTagTable();
+// 31 rows; labels prepared on first use.
+const std::vector<TTagEntry>& GpsTagTable();
+
+// Fills every empty Label of both tables from its Name, once per run.
+void PrepareLabels();
+std::string SpaceCamelCase(const std::string& name);
+
+// Kind 1 or 4: TIFF/EXIF table; kind 2: GPS table; otherwise "Unknown".
+TTagEntry FindTagRow(uint16_t tagNo, int kind);
+// Index among the first 250 rows of the TIFF/EXIF table, names compared ignoring case; -1 when none.
+int FindTiffRow(const std::string& name);
+
+}  // namespace ivel

@@ -1,0 +1,21 @@
+#pragma once
+// printf-style patterns ("%s", "%d", "%5.2f", "%0.1f", "%4.4f sec", "%d/%d") applied the
+// way the reader needs: fixed-point conversions round halves away from zero, whatever the
+// C library does. Unknown conversions are copied as they stand; missing arguments format as
+// empty text or 0.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace ivel {
+
+using FormatArg = std::variant<int64_t, double, std::string>;
+
+std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg> args);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int64_t RoundHalfEven(double value);
+
+}  // namespace ivel

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs every Debian package the project needs when any is missing.
+set -euo pipefail
+packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+          libturbojpeg0-dev libjpeg62-turbo-dev libgtest-dev
+          clang libclang-rt-dev xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq || true
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,63 @@
+#include "shell/kv.h"
+
+#include <stdexcept>
+
+namespace ivel {
+
+namespace {
+
+std::string TrimControls(const std::string& text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
+    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
+    return text.substr(first, last - first);
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+uint32_t HexGroup(const std::string& text, size_t from) {
+    const std::string group = from < text.size() ? text.substr(from, 2) : std::string();
+    uint32_t value = 0;
+    for (char c : group) {
+        const int digit = HexDigit(c);
+        if (digit < 0) break;
+        value = value * 16 + static_cast<uint32_t>(digit);
+    }
+    bool valid = !group.empty();
+    for (char c : group) valid = valid && HexDigit(c) >= 0;
+    if (!valid) throw std::invalid_argument("'$" + group + "' is not a valid integer value");
+    return value & 0xFF;
+}
+
+}  // namespace
+
+uint32_t HexToColor(const std::string& text) {
+    return HexGroup(text, 0) + HexGroup(text, 2) * 256 + HexGroup(text, 4) * 65536;
+}
+
+std::string SplitText(const std::string& text, const std::string& separator, bool left) {
+    const size_t at = separator.empty() ? std::string::npos : text.find(separator);
+    if (left) return at == std::string::npos ? std::string() : TrimControls(text.substr(0, at));
+    if (at == std::string::npos) return TrimControls(text);
+    return TrimControls(text.substr(at + separator.size()));
+}
+
+std::string PadText(const std::string& text, const std::string& padString, int width, bool padLeft) {
+    if (padString.empty()) return text;
+    std::string fill;
+    while (static_cast<int64_t>(fill.size() + text.size()) < width) fill += padString;
+    return padLeft ? fill + text : text + fill;
+}
+
+// Linux desktops have no window of the Windows taskbar class; the full-screen picture
+// viewer covers the panel on its own.
+void EnableTaskbar(bool) {}
+void ShowTaskbar(bool) {}
+
+}  // namespace ivel
