@@ -23,15 +23,13 @@ int HexDigit(char c) {
 
 uint32_t HexGroup(const std::string& text, size_t from) {
     const std::string group = from < text.size() ? text.substr(from, 2) : std::string();
+    if (group.empty()) throw std::invalid_argument("'$' is not a valid integer value");
     uint32_t value = 0;
     for (char c : group) {
         const int digit = HexDigit(c);
-        if (digit < 0) break;
+        if (digit < 0) throw std::invalid_argument("'$" + group + "' is not a valid integer value");
         value = value * 16 + static_cast<uint32_t>(digit);
     }
-    bool valid = !group.empty();
-    for (char c : group) valid = valid && HexDigit(c) >= 0;
-    if (!valid) throw std::invalid_argument("'$" + group + "' is not a valid integer value");
     return value & 0xFF;
 }
 
