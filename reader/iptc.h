@@ -1,5 +1,6 @@
 #pragma once
 // IPTC data sets of a Photoshop APP13 section, as display lines.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ public:
     // One line (label, " = ", value) per data set of the section bytes (which begin
     // with the two length bytes). The list belongs to the caller.
     std::vector<std::string> ListDataSets(const std::string& sectionData) const;
+
+    // The entry for the data set whose record byte is at index pos (0-based) of
+    // sectionData; pos moves on to the next data set's record byte. Returns false, with
+    // an empty entry, for a data set that is not reported (record 2:00, records other
+    // than 2 and 8, or fewer than four bytes left at pos).
+    bool ReadDataSet(const std::string& sectionData, std::size_t& pos, TTagEntry& entry) const;
 };
 
 }  // namespace ivel

@@ -1,0 +1,93 @@
+#include "reader/iptc.h"
+
+#include <string_view>
+
+namespace ivel {
+
+namespace {
+
+constexpr std::string_view kPhotoshopSignature = "Photoshop 3.0";
+// Where the data sets are looked for when the section carries no signature.
+constexpr std::size_t kUnsignedScanStart = 12;
+constexpr char kDataSetMarker = 0x1C;
+// Record byte, data-set number and two length bytes.
+constexpr std::size_t kDataSetHeaderSize = 4;
+
+bool IsReportedRecord(unsigned record) { return record == 2 || record == 8; }
+
+unsigned ByteAt(const std::string& data, std::size_t pos) {
+    return static_cast<unsigned char>(data[pos]);
+}
+
+std::size_t ScanStart(const std::string& data) {
+    const std::size_t signature = std::string_view(data).find(kPhotoshopSignature);
+    if (signature == std::string_view::npos) return kUnsignedScanStart;
+    return signature + kPhotoshopSignature.size();
+}
+
+// Index of the record byte of the first data set at or after start; npos when none.
+std::size_t FirstRecordByte(const std::string& data, std::size_t start) {
+    for (std::size_t i = start; i + 1 < data.size(); ++i) {
+        if (data[i] == kDataSetMarker && IsReportedRecord(ByteAt(data, i + 1))) return i + 1;
+    }
+    return std::string::npos;
+}
+
+bool HasDataSetHeaderAt(const std::string& data, std::size_t pos) {
+    return data.size() >= kDataSetHeaderSize && pos <= data.size() - kDataSetHeaderSize;
+}
+
+const TTagEntry* FindIptcRow(unsigned record, unsigned number) {
+    for (const TTagEntry& row : IptcTagTable()) {
+        if (row.Record == record && row.Tag == number) return &row;
+    }
+    return nullptr;
+}
+
+TTagEntry CustomEntry(unsigned record, unsigned number) {
+    TTagEntry entry;
+    entry.Record = static_cast<uint16_t>(record);
+    entry.Tag = static_cast<uint16_t>(number);
+    entry.Name = "Custom_" + std::to_string(number);
+    entry.Label = entry.Name;
+    return entry;
+}
+
+}  // namespace
+
+bool TIPTCdata::ReadDataSet(const std::string& sectionData, std::size_t& pos, TTagEntry& entry) const {
+    entry = TTagEntry{};
+    if (!HasDataSetHeaderAt(sectionData, pos)) {
+        pos = sectionData.size();
+        return false;
+    }
+    const unsigned record = ByteAt(sectionData, pos);
+    const unsigned number = ByteAt(sectionData, pos + 1);
+    const std::size_t length = ByteAt(sectionData, pos + 2) * 256 + ByteAt(sectionData, pos + 3);
+    const std::size_t dataStart = pos + kDataSetHeaderSize;
+    // The byte after the data should be the next marker; it is stepped over unexamined.
+    pos = dataStart + length + 1;
+
+    if (!IsReportedRecord(record)) return false;
+    const TTagEntry* row = FindIptcRow(record, number);
+    if (row != nullptr && row->Name == "SKIP") return false;
+    entry = row != nullptr ? *row : CustomEntry(record, number);
+    // A length running past the end takes the bytes that are there.
+    entry.Text = sectionData.substr(dataStart, length);
+    return true;
+}
+
+std::vector<std::string> TIPTCdata::ListDataSets(const std::string& sectionData) const {
+    std::vector<std::string> lines;
+    const std::size_t start = ScanStart(sectionData);
+    if (start >= sectionData.size()) return lines;
+    std::size_t pos = FirstRecordByte(sectionData, start);
+    if (pos == std::string::npos) return lines;
+    while (HasDataSetHeaderAt(sectionData, pos)) {
+        TTagEntry entry;
+        if (ReadDataSet(sectionData, pos, entry)) lines.push_back(entry.Label + " = " + entry.Text);
+    }
+    return lines;
+}
+
+}  // namespace ivel
