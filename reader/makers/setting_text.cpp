@@ -1,0 +1,72 @@
+// Piece-picking and setting lines for the Canon setting arrays.
+#include "reader/makers/setting_text.h"
+
+#include "reader/image_info.h"
+#include "reader/render.h"
+
+namespace ivel {
+
+std::string TextBefore(const std::string& text, const std::string& sep) {
+    if (sep.empty()) return text;
+    const std::size_t pos = text.find(sep);
+    return pos == std::string::npos ? text : text.substr(0, pos);
+}
+
+std::string TextAfter(const std::string& text, const std::string& sep) {
+    if (sep.empty()) return text;
+    const std::size_t pos = text.find(sep);
+    return pos == std::string::npos ? std::string() : text.substr(pos + sep.size());
+}
+
+std::string NthField(const std::string& text, const std::string& sep, int n) {
+    std::string rest = text;
+    for (int i = 1; i < n && !rest.empty(); ++i) rest = TextAfter(rest, sep);
+    return TextBefore(rest, sep);
+}
+
+int CountSeparators(const std::string& text, const std::string& sep) {
+    if (sep.empty()) return 0;
+    int count = 0;
+    for (std::size_t pos = text.find(sep); pos != std::string::npos;
+         pos = text.find(sep, pos + sep.size())) {
+        ++count;
+    }
+    return count;
+}
+
+std::string ListField(const std::string& text, int k, const std::string& list) {
+    return MatchDecodeList(list, NthField(text, ",", k + 1));
+}
+
+std::string SettingLine(const std::string& label, const std::string& value) {
+    return "\r\n" + label + " = " + value;
+}
+
+namespace {
+
+// A setting with a blank value is left out altogether; any other is both a line of the
+// array's text and an entry of its own.
+std::string AddSetting(const std::string& label, const std::string& value, TImageInfo& reader) {
+    if (TrimText(value).empty()) return std::string();
+    reader.AddNamedEntry(label, value, 2);
+    return SettingLine(label, value);
+}
+
+}  // namespace
+
+std::string NumberSettingLine(const std::string& text, const std::string& label, int k,
+                              TImageInfo& reader) {
+    return AddSetting(label, NthField(text, ",", k), reader);
+}
+
+std::string ListSettingLine(const std::string& text, const std::string& label, int k,
+                            const std::string& list, TImageInfo& reader) {
+    return AddSetting(label, ListField(text, k, list), reader);
+}
+
+std::string CustomFunctionLine(const std::string& label, int number, const std::string& list,
+                               TImageInfo& reader) {
+    return AddSetting(label, MatchDecodeList(list, std::to_string(number)), reader);
+}
+
+}  // namespace ivel
