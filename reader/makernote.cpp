@@ -130,12 +130,11 @@ bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) {
 
     const int64_t adjust =
         row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
-    // The walk swaps its block for the maker-note bytes, so it must not read them by reference.
-    const std::string data = imageInfo.MakerNoteRaw;
 
     ByteOrderGuard byteOrder(imageInfo);
     if (row->littleEndian) imageInfo.BigEndian = false;
-    imageInfo.ReadMakerDirectory(data, row->table(), row->start, adjust, row->fallbackBase);
+    imageInfo.ReadMakerDirectory(imageInfo.MakerNoteRaw, row->table(), row->start, adjust,
+                                 row->fallbackBase);
     return true;
 }
 
