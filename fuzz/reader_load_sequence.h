@@ -1,0 +1,76 @@
+#pragma once
+// The reader calls the viewer makes for one file, in the viewer's order, with every result
+// touched: shared by the fuzz targets and the hostile-file tests so that both drive the
+// reader the way the program does.
+#include <string>
+#include <vector>
+
+#include "reader/img_data.h"
+#include "reader/jpeg_image.h"
+
+namespace ivel::fuzzing {
+
+inline const char* const kSummaryNames[] = {
+    "Make", "Model", "DateTime", "ExifImageWidth", "ExifImageLength", "ISOSpeedRatings", "FNumber",
+    "ExposureTime", "ExposureProgram", "ExposureMode", "Flash", "FocalLength", "FocalLengthin35mmFilm",
+    "MeteringMode", "WhiteBalance",
+};
+
+// Everything the viewer would show, as lines, so nothing is optimised away.
+inline std::vector<std::string> RunViewerReads(TimgData& data) {
+    std::vector<std::string> lines;
+    TTagEntry entry;
+    if (data.HasExifSection() && data.ExifInfo) {
+        data.ExifInfo->ResetTagCursor();
+        while (data.ExifInfo->NextTag(0, entry)) lines.push_back(entry.Label + " = " + entry.Text);
+    }
+    if (!data.HasMetadata()) return lines;
+    if (data.HasExifSection() && data.ExifInfo && data.ExifInfo->MakerNoteDecoded) {
+        data.ExifInfo->ResetTagCursor();
+        while (data.ExifInfo->NextTag(1, entry)) lines.push_back(entry.Label + " = " + entry.Text);
+    }
+    if (data.HasThumbnailData()) {
+        data.ExifInfo->ReadThumbnailDirectory();
+        lines.push_back("Thumbnail Start = " + std::to_string(data.ExifInfo->ThumbnailStart));
+        lines.push_back("Thumbnail Length = " + std::to_string(data.ExifInfo->ThumbnailLength));
+        data.ExifInfo->ResetThumbTagCursor();
+        while (data.ExifInfo->NextThumbTag(0, entry)) lines.push_back(entry.Label + " = " + entry.Text);
+    }
+    if (data.CommentSection != nullptr) lines.push_back(data.CommentText());
+    if (data.IptcSection != nullptr && data.IptcInfo) {
+        for (std::string& line : data.IptcInfo->ListDataSets(data.IptcSection->Data)) lines.push_back(std::move(line));
+    }
+    if (data.HasExifSection() && data.ExifInfo) {
+        for (const char* name : kSummaryNames) lines.push_back(data.ExifInfo->ValueByName(name));
+    }
+    return lines;
+}
+
+// The file list frame's thumbnail path: its own reader, the thumbnail directory, then the
+// embedded JPEG decoded. A thumbnail that does not decode is an ordinary outcome.
+inline size_t RunThumbnailPath(TimgData& frameData) {
+    if (!frameData.HasThumbnailData() || !frameData.ExifInfo) return 0;
+    frameData.ExifInfo->ReadThumbnailDirectory();
+    try {
+        const auto image = frameData.ThumbnailJpegImage();
+        return image ? image->Rgb.size() : 0;
+    } catch (const JpegDecodeError&) {
+        return 0;
+    }
+}
+
+// Loads the bytes twice, as the viewer and the file list frame each do, and runs both paths.
+inline std::vector<std::string> RunLoadSequence(const std::string& fileName, const std::string& bytes) {
+    TimgData viewerData(255);
+    viewerData.BuildMode = 255;
+    viewerData.LoadImageBytes(fileName, bytes);
+    std::vector<std::string> lines = RunViewerReads(viewerData);
+    lines.push_back(viewerData.ErrorText);
+
+    TimgData frameData(255);
+    frameData.LoadImageBytes(fileName, bytes);
+    lines.push_back(std::to_string(RunThumbnailPath(frameData)));
+    return lines;
+}
+
+}  // namespace ivel::fuzzing
