@@ -1,6 +1,7 @@
 #pragma once
 // The TIFF/EXIF and GPS tag tables and the lookups by number and by name.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,21 @@ namespace ivel {
 
 inline constexpr int kTiffTagRows = 250;  // followed by the final "Unknown" row
 inline constexpr int kGpsTagRows = 31;
+
+// A compiled table row, written to read like the documented tables; the run-time members
+// of TTagEntry start empty.
+struct TTagTableRow {
+    uint16_t Tag = 0;
+    const char* Name = "";
+    const char* Label = "";
+    const char* DecodeList = "";
+    const char* FormatPattern = "";
+    TagDecoder Decoder = nullptr;
+};
+
+std::vector<TTagEntry> ToTagEntries(std::span<const TTagTableRow> rows);
+// Sets every empty Label to SpaceCamelCase(Name).
+void FillEmptyLabels(std::vector<TTagEntry>& table);
 
 // 251 rows (250 tags, then "Unknown" with Tag 0); labels prepared on first use.
 const std::vector<TTagEntry>& TiffTagTable();
