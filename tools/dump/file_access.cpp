@@ -1,0 +1,26 @@
+#include "tools/dump/file_access.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ivel::dump {
+
+std::string OpenProblem(const std::string& path) {
+    if (path.find('\0') != std::string::npos) return std::strerror(ENOENT);
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0) return std::strerror(errno);
+    struct stat facts {};
+    std::string problem;
+    if (::fstat(descriptor, &facts) != 0) {
+        problem = std::strerror(errno);
+    } else if (S_ISDIR(facts.st_mode)) {
+        problem = std::strerror(EISDIR);
+    }
+    ::close(descriptor);
+    return problem;
+}
+
+}  // namespace ivel::dump

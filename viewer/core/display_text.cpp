@@ -1,0 +1,98 @@
+#include "viewer/core/display_text.h"
+
+#include <array>
+#include <cstdint>
+
+namespace ivel {
+
+namespace {
+
+// 0x80..0x9F of Windows-1252; the undefined bytes map to the C1 control of that number.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Length of the UTF-8 sequence starting at bytes[at], or 0 when it is not well-formed.
+size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
+    if (byte < 0x80) return 1;
+    size_t length = 0;
+    uint32_t lowest = 0;
+    uint32_t code = 0;
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        length = 2, lowest = 0x80, code = byte & 0x1F;
+    } else if (byte >= 0xE0 && byte <= 0xEF) {
+        length = 3, lowest = 0x800, code = byte & 0x0F;
+    } else if (byte >= 0xF0 && byte <= 0xF4) {
+        length = 4, lowest = 0x10000, code = byte & 0x07;
+    } else {
+        return 0;
+    }
+    if (length > bytes.size() - at) return 0;
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if (!IsContinuation(next)) return 0;
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF) return 0;
+    if (code >= 0xD800 && code <= 0xDFFF) return 0;
+    return length;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t length = Utf8SequenceLength(bytes, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
+QString FromWindows1252(std::string_view bytes) {
+    QString text;
+    text.reserve(static_cast<qsizetype>(bytes.size()));
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool high = byte >= 0x80 && byte <= 0x9F;
+        text.append(QChar(high ? kWindows1252High[byte - 0x80] : char16_t(byte)));
+    }
+    return text;
+}
+
+QString DisplayText(std::string_view bytes) {
+    if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    return FromWindows1252(bytes);
+}
+
+std::string EscapeControlBytes(std::string_view bytes) {
+    static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (byte) {
+            case '\\': escaped += "\\\\"; continue;
+            case '\r': escaped += "\\r"; continue;
+            case '\n': escaped += "\\n"; continue;
+            case '\t': escaped += "\\t"; continue;
+            default: break;
+        }
+        if (byte < 0x20 || byte == 0x7F) {
+            escaped += "\\x";
+            escaped += kHexDigits[byte >> 4];
+            escaped += kHexDigits[byte & 0x0F];
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+}  // namespace ivel

@@ -1,0 +1,95 @@
+#include "viewer/core/viewer_document.h"
+
+#include <exception>
+#include <stdexcept>
+
+namespace ivel {
+
+namespace {
+
+constexpr int kRenderAndStore = 255;
+
+}  // namespace
+
+std::string TagLineOf(const TTagEntry& entry) { return entry.Label + " = " + entry.Text; }
+
+ViewerDocument::ViewerDocument() = default;
+
+const SortedTextList& ViewerDocument::TabLines(int tabIndex) const {
+    if (tabIndex < 0 || tabIndex >= kTabCount) throw std::out_of_range("no tab " + std::to_string(tabIndex));
+    return this->*kViewerTabs[static_cast<size_t>(tabIndex)].lines;
+}
+
+void ViewerDocument::ClearViewer() {
+    summary_ = {};
+    summaryFilled_ = false;
+    for (const ViewerTab& tab : kViewerTabs) (this->*tab.lines).Clear();
+}
+
+void ViewerDocument::LoadFile(const std::string& fileName) {
+    ClearViewer();
+    loadError_.clear();
+    // The reader keeps its own errors; anything else ends the sequence at that step and
+    // leaves what was listed so far, for the caller to report.
+    try {
+        RunLoadSequence(fileName);
+    } catch (const std::exception& error) {
+        loadError_ = error.what();
+        if (loadError_.empty()) loadError_ = "Unknown error";
+    }
+}
+
+void ViewerDocument::RunLoadSequence(const std::string& fileName) {
+    ViewerImgData.BuildMode = kRenderAndStore;
+    ViewerImgData.LoadImageFile(fileName);
+    FillEXIFList();
+    if (!ViewerImgData.HasMetadata()) return;
+    if (ViewerImgData.HasExifSection() && ViewerImgData.ExifInfo && ViewerImgData.ExifInfo->MakerNoteDecoded)
+        FillMakerList();
+    if (ViewerImgData.HasThumbnailData() && ViewerImgData.ExifInfo) {
+        ViewerImgData.ExifInfo->ReadThumbnailDirectory();
+        FillThumbnailList();
+    }
+    FillCommentList();
+    FillIPTCList();
+    if (ViewerImgData.HasExifSection()) FillSummary();
+}
+
+void ViewerDocument::FillEXIFList() {
+    if (!ViewerImgData.HasExifSection() || !ViewerImgData.ExifInfo) return;
+    TImageInfo& exif = *ViewerImgData.ExifInfo;
+    exif.ResetTagCursor();
+    for (TTagEntry entry; exif.NextTag(0, entry);) EXIFLines.Add(TagLineOf(entry));
+}
+
+void ViewerDocument::FillMakerList() {
+    TImageInfo& exif = *ViewerImgData.ExifInfo;
+    exif.ResetTagCursor();
+    for (TTagEntry entry; exif.NextTag(1, entry);) MakerLines.Add(TagLineOf(entry));
+}
+
+void ViewerDocument::FillThumbnailList() {
+    TImageInfo& exif = *ViewerImgData.ExifInfo;
+    ThumbnailLines.Add("Thumbnail Start = " + std::to_string(exif.ThumbnailStart));
+    ThumbnailLines.Add("Thumbnail Length = " + std::to_string(exif.ThumbnailLength));
+    exif.ResetThumbTagCursor();
+    for (TTagEntry entry; exif.NextThumbTag(0, entry);) ThumbnailLines.Add(TagLineOf(entry));
+}
+
+void ViewerDocument::FillCommentList() {
+    if (ViewerImgData.CommentSection == nullptr) return;
+    CommentLines.Add(ViewerImgData.CommentText());
+}
+
+void ViewerDocument::FillIPTCList() {
+    if (ViewerImgData.IptcSection == nullptr || !ViewerImgData.IptcInfo) return;
+    for (const std::string& line : ViewerImgData.IptcInfo->ListDataSets(ViewerImgData.IptcSection->Data))
+        IPTCLines.Add(line);
+}
+
+void ViewerDocument::FillSummary() {
+    if (ViewerImgData.ExifInfo) summary_ = SummaryValuesOf(*ViewerImgData.ExifInfo);
+    summaryFilled_ = true;
+}
+
+}  // namespace ivel

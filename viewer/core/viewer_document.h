@@ -1,0 +1,84 @@
+#pragma once
+// The viewer's document: its own reader instance, the five sorted lists of the selected
+// file and the thirteen summary values, filled by the load sequence. The viewer form owns
+// one ViewerDocument and shows it; ivel-dump owns one and prints it, so both show exactly
+// what the same code read.
+#include <array>
+#include <string>
+
+#include "reader/img_data.h"
+#include "viewer/core/sorted_text_list.h"
+#include "viewer/core/summary.h"
+
+namespace ivel {
+
+class ViewerDocument {
+public:
+    ViewerDocument();
+    ViewerDocument(const ViewerDocument&) = delete;
+    ViewerDocument& operator=(const ViewerDocument&) = delete;
+
+    // Reads fileName afresh and fills the lists and, when it has an EXIF section, the summary.
+    // Whatever was shown for the previous file is removed first.
+    void LoadFile(const std::string& fileName);
+
+    // Empties the summary values and the five lists.
+    void ClearViewer();
+
+    // Whether the last load filled the summary (the file had an EXIF section). When it did,
+    // the form selects tab 0 and shows EXIFLines; when not, the selected tab and the grid's
+    // visibility stay as they were.
+    bool SummaryFilled() const { return summaryFilled_; }
+
+    // Why the last load ended early, when something outside the reader's own error handling
+    // failed; the lists keep what was added before. Empty after a normal load.
+    const std::string& LoadError() const { return loadError_; }
+
+    // The reader's status text of the last load ("<none>" on success).
+    const std::string& StatusText() const { return ViewerImgData.ErrorText; }
+
+    const SummaryValues& Summary() const { return summary_; }
+
+    // The list shown by tab tabIndex (0 to kTabCount - 1).
+    const SortedTextList& TabLines(int tabIndex) const;
+
+    TimgData ViewerImgData{255};
+    SortedTextList EXIFLines;
+    SortedTextList MakerLines;
+    SortedTextList IPTCLines;
+    SortedTextList ThumbnailLines;
+    SortedTextList CommentLines;
+
+private:
+    void RunLoadSequence(const std::string& fileName);
+    void FillEXIFList();
+    void FillMakerList();
+    void FillThumbnailList();
+    void FillCommentList();
+    void FillIPTCList();
+    void FillSummary();
+
+    SummaryValues summary_;
+    bool summaryFilled_ = false;
+    std::string loadError_;
+};
+
+// The tabs under the grid, in order, with the list each one shows.
+struct ViewerTab {
+    const char* caption;
+    SortedTextList ViewerDocument::*lines;
+};
+
+inline constexpr int kTabCount = 5;
+inline constexpr std::array<ViewerTab, kTabCount> kViewerTabs = {{
+    {"EXIF", &ViewerDocument::EXIFLines},
+    {"Maker", &ViewerDocument::MakerLines},
+    {"IPTC", &ViewerDocument::IPTCLines},
+    {"Thumbnail", &ViewerDocument::ThumbnailLines},
+    {"Comment", &ViewerDocument::CommentLines},
+}};
+
+// A tag line: the entry's label, " = ", its text.
+std::string TagLineOf(const TTagEntry& entry);
+
+}  // namespace ivel
