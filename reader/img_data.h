@@ -61,6 +61,12 @@ public:
 
 private:
     bool ReadByExtension(const std::string& fileName, std::istream& in);
+    bool ReadJpegFile(std::istream& in);
+    bool ScanSections(std::istream& in);
+    // Acts on one recorded segment by its marker code; false when the scan ends here.
+    bool ExamineSegment(tSection& slot, bool& result);
+    void ReadExifSection();
+    bool ReadTiffFile(std::istream& in);
 };
 
 }  // namespace ivel

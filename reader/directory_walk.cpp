@@ -1,0 +1,204 @@
+// The walk of one TIFF image file directory: naming, rendering, side effects and storing.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "reader/makernote.h"
+#include "reader/render.h"
+#include "reader/tag_tables.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr int kImageDirectory = 1;
+constexpr int kGpsDirectory = 2;
+constexpr int kThumbnailDirectory = 4;
+constexpr int kEntrySize = 12;
+// A real file nests image, EXIF, interoperability and GPS directories three deep at most.
+constexpr size_t kMaxWalkDepth = 16;
+constexpr uint16_t kUserCommentTag = 0x9286;
+
+bool RendersValues(int buildMode) { return buildMode == 2 || buildMode == 255; }
+bool StoresEntries(int buildMode) { return buildMode == 4 || buildMode == 255; }
+
+// Everything the side effects of one entry may need.
+struct EntryContext {
+    TImageInfo& reader;
+    int64_t start;  // the directory's own position
+    int64_t base;
+    int64_t length;
+    int kind;
+    int type;
+    int64_t valuePos;
+    const std::string& raw;
+    const std::string& text;
+};
+
+void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
+void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
+void SetThumbnailCompression(const EntryContext& c) {
+    if (c.kind == kThumbnailDirectory)
+        c.reader.ThumbnailCompression = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+}
+void SetCameraMake(const EntryContext& c) { c.reader.CameraMake = c.text.substr(0, 32); }
+void SetCameraModel(const EntryContext& c) { c.reader.CameraModel = c.text.substr(0, 40); }
+void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr(0, 6); }
+
+// A damaged sub-directory must not cost the rest of the directory that points to it.
+void WalkSubDirectory(const EntryContext& c) {
+    try {
+        const int64_t sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
+        if (sub != c.start) c.reader.ReadDirectory(sub, c.base, c.length, kImageDirectory);
+    } catch (const std::exception&) {
+    }
+}
+
+void WalkGpsDirectory(const EntryContext& c) {
+    try {
+        c.reader.ReadDirectory(static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base, c.base, c.length,
+                               kGpsDirectory);
+    } catch (const std::exception&) {
+    }
+}
+
+void DecodeMakerNote(const EntryContext& c) {
+    c.reader.MakerNoteRaw = c.raw;
+    c.reader.MakerNotePosition = ClampToInt32(c.valuePos);
+    TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
+    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader) ? 1 : 0;
+}
+
+struct SideEffectRow {
+    uint16_t tag;
+    void (*apply)(const EntryContext&);
+};
+
+// Done whatever the build mode; the text is empty when nothing was rendered.
+constexpr SideEffectRow kSideEffects[] = {
+    {0x0100, SetImageWidth},    {0xA002, SetImageWidth},
+    {0x0101, SetImageHeight},   {0xA003, SetImageHeight},
+    {0x0103, SetThumbnailCompression},
+    {0x010F, SetCameraMake},    {0x0110, SetCameraModel},
+    {0x9000, SetExifVersion},
+    {0x014A, WalkSubDirectory}, {0x8769, WalkSubDirectory}, {0xA005, WalkSubDirectory},
+    {0x8825, WalkGpsDirectory},
+    {0x927C, DecodeMakerNote},
+};
+
+void ApplySideEffect(uint16_t tag, const EntryContext& context) {
+    for (const SideEffectRow& row : kSideEffects)
+        if (row.tag == tag) row.apply(context);
+}
+
+std::string QuotedUpToZero(const std::string& raw) {
+    return '"' + raw.substr(0, raw.find('\0')) + '"';
+}
+
+// The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
+std::string UserCommentText(const std::string& raw, int64_t size) {
+    if (size < 9) return {};
+    return TrimText(ClippedBytes(raw, 9, size - 9));
+}
+
+// Holds a directory on the walk so that a directory reached again through its own
+// sub-directories is refused, however long the loop.
+class WalkGuard {
+public:
+    WalkGuard(std::vector<int64_t>& stack, int64_t start) : stack_(stack) { stack_.push_back(start); }
+    ~WalkGuard() { stack_.pop_back(); }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+private:
+    std::vector<int64_t>& stack_;
+};
+
+}  // namespace
+
+void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int kind) {
+    if (walkStack_.size() >= kMaxWalkDepth) return;
+    if (std::find(walkStack_.begin(), walkStack_.end(), start) != walkStack_.end()) return;
+    const WalkGuard guard(walkStack_, start);
+
+    const int64_t count = Get16(start);
+    if (2 + kEntrySize * count > base + length) {
+        if (Parent) Parent->ErrorText = "Illegally sized directory";
+        return;
+    }
+    RecordThumbnailLink(start, base, length, kind, count);
+    for (int64_t i = 0; i < count; ++i) ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+}
+
+void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count) {
+    if (kind != kImageDirectory || ThumbnailStart != 0 || IsTiffFile) return;
+    const int32_t link = Get32(start + 2 + kEntrySize * count);
+    ThumbnailStart = link;
+    ThumbnailLength = ClampToInt32(base + length - link);
+}
+
+void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, int kind) {
+    const uint16_t tagNo = Get16(p);
+    const int type = Get16(p + 2);
+    const int64_t n = Get32(p + 4);
+    const int64_t size = n * BytesPerFormat(type);  // 64-bit: a count from the file cannot overflow it
+    if (size == 0) return;
+
+    const int64_t valuePos = size <= 4 ? p + 8 : static_cast<int64_t>(Get32(p + 8)) + base;
+    const std::string raw = ClippedBytes(Block, valuePos, size);
+
+    TTagEntry row;
+    std::string text;
+    if (RendersValues(BuildMode)) {
+        row = FindTagRow(tagNo, kind);
+        text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
+    }
+
+    ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
+
+    if (!StoresEntries(BuildMode)) return;
+    try {
+        row.Text = text;
+        row.RawBytes = KeepRawBytes(raw);
+        row.RawSize = static_cast<int32_t>(row.RawBytes.size());
+        row.ValuePos = ClampToInt32(valuePos);
+        row.ValueType = static_cast<uint16_t>(type);
+        if (kind == kThumbnailDirectory)
+            AddThumbTag(row);
+        else
+            AddTag(row);
+    } catch (const std::exception&) {
+    }
+}
+
+std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size,
+                                        int64_t valuePos, const std::string& raw) {
+    std::string text;
+    if (type == 2)
+        text = ClippedBytes(Block, valuePos, size - 1);  // the terminating zero is dropped
+    else if (type == 7)
+        text = QuotedUpToZero(raw);
+    else
+        text = RenderValue(raw, type, row.DecodeList, row.FormatPattern);
+
+    if (row.Tag != 0 && row.Decoder)
+        text = row.Decoder(text, *this);
+    else
+        text = PrintableText(text);
+
+    if (tagNo == kUserCommentTag) text = UserCommentText(raw, size);
+    return text;
+}
+
+std::string TImageInfo::KeepRawBytes(const std::string& raw) {
+    // Many entries of a hostile file can point at the same large value; what the stores keep
+    // of value bytes is bounded so that such a file cannot exhaust memory.
+    const int64_t kept = std::min<int64_t>(static_cast<int64_t>(raw.size()), rawBudget_);
+    rawBudget_ -= kept;
+    return kept == static_cast<int64_t>(raw.size()) ? raw : raw.substr(0, static_cast<size_t>(kept));
+}
+
+}  // namespace ivel

@@ -1,0 +1,60 @@
+// The 35 mm equivalent focal length, derived when the file does not carry it.
+#include <cmath>
+#include <string>
+
+#include "reader/image_info.h"
+#include "reader/tag_tables.h"
+#include "reader/text_format.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kMillimetresPerCentimetre = 10.0;
+constexpr double kFilmDiagonal35mm = 43.26661531;  // of a 36 x 24 mm frame
+constexpr int kUnitInch = 2;
+constexpr int kUnitCentimetre = 3;
+constexpr uint16_t kRationalType = 10;
+
+// 0 when the unit is not one the sensor size can be computed in.
+double MillimetresPerUnit(int unit) {
+    if (unit == kUnitInch) return kMillimetresPerInch;
+    if (unit == kUnitCentimetre) return kMillimetresPerCentimetre;
+    return 0.0;
+}
+
+// Pixels across the sensor over pixels per unit, in millimetres; 0 without a resolution.
+double SensorSide(int32_t pixels, int resolution, double mmPerUnit) {
+    return resolution > 0 ? pixels * mmPerUnit / resolution : 0.0;
+}
+
+}  // namespace
+
+void TImageInfo::DeriveFocalLength35() {
+    if (IndexByName("FocalLengthin35mmFilm") >= 0) return;
+
+    int unit = IntValueByName("FocalPlaneResolutionUnit");
+    if (unit <= 0) unit = IntValueByName("ResolutionUnit");
+    const double mmPerUnit = MillimetresPerUnit(unit);
+    if (mmPerUnit == 0.0) return;
+
+    const double focalLength = NumericValueByName("FocalLength");
+    if (focalLength == 0.0) return;
+
+    const double ccdWidth = SensorSide(ImageWidth, IntValueByName("FocalPlaneXResolution"), mmPerUnit);
+    const double ccdHeight = SensorSide(ImageHeight, IntValueByName("FocalPlaneYResolution"), mmPerUnit);
+    if (!(ccdWidth * ccdHeight > 0)) return;
+
+    const double factor = kFilmDiagonal35mm / std::sqrt(ccdWidth * ccdWidth + ccdHeight * ccdHeight);
+    const int row = FindTiffRow("FocalLengthIn35mmFilm");
+    if (row < 0) return;
+    TTagEntry entry = TiffTagTable()[row];
+    entry.Text = FormatText("%5.2f", {focalLength * factor});
+    entry.RawBytes.clear();
+    entry.FormatPattern = "%s mm";
+    entry.ValueType = kRationalType;
+    AddTag(entry);
+}
+
+}  // namespace ivel

@@ -1,0 +1,96 @@
+// The two entry stores of TImageInfo, the queries by name and the iteration cursors.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "reader/image_info.h"
+#include "reader/render.h"
+#include "reader/tag_tables.h"
+#include "reader/text_format.h"
+
+namespace ivel {
+
+namespace {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+        if (upper(a[i]) != upper(b[i])) return false;
+    }
+    return true;
+}
+
+// Entries from a directory never carry tag 0; only AddNamedEntry appends such entries.
+int AppendUnlessTagZero(std::vector<TTagEntry>& store, const TTagEntry& entry) {
+    if (entry.Tag != 0) store.push_back(entry);
+    return static_cast<int>(store.size()) - 1;
+}
+
+bool NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t group, TTagEntry& entry) {
+    entry = TTagEntry{};
+    const auto count = static_cast<int32_t>(store.size());
+    while (cursor < count && store[cursor].Group != group) ++cursor;
+    if (cursor >= count) return false;
+    entry = store[cursor];
+    ++cursor;
+    return true;
+}
+
+}  // namespace
+
+TImageInfo::TImageInfo(TimgData* parent, int buildMode) : Parent(parent), BuildMode(buildMode) {
+    PrepareLabels();
+}
+
+int TImageInfo::AddTag(const TTagEntry& entry) { return AppendUnlessTagZero(Tags, entry); }
+
+int TImageInfo::AddThumbTag(const TTagEntry& entry) { return AppendUnlessTagZero(ThumbTags, entry); }
+
+int TImageInfo::IndexByName(const std::string& name) const {
+    for (size_t i = 0; i < Tags.size(); ++i)
+        if (SameNameIgnoringCase(Tags[i].Name, name)) return static_cast<int>(i);
+    return -1;
+}
+
+std::string TImageInfo::ValueByName(const std::string& name) const {
+    const int index = IndexByName(name);
+    return index < 0 ? std::string() : Tags[index].Text;
+}
+
+TTagEntry TImageInfo::TagByName(const std::string& name) const {
+    const int index = IndexByName(name);
+    return index < 0 ? TTagEntry{} : Tags[index];
+}
+
+double TImageInfo::NumericValueByName(const std::string& name) const {
+    const TTagEntry entry = TagByName(name);
+    return entry.Tag != 0 ? NumericValue(entry.RawBytes, entry.ValueType) : 0.0;
+}
+
+int TImageInfo::IntValueByName(const std::string& name) const {
+    return RoundToInt32(NumericValueByName(name));
+}
+
+void TImageInfo::ResetTagCursor() { TagCursor = 0; }
+
+bool TImageInfo::NextTag(uint32_t group, TTagEntry& entry) { return NextInStore(Tags, TagCursor, group, entry); }
+
+void TImageInfo::ResetThumbTagCursor() { ThumbTagCursor = 0; }
+
+bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) {
+    return NextInStore(ThumbTags, ThumbTagCursor, group, entry);
+}
+
+std::string TImageInfo::RenderValue(const std::string& raw, int type, const std::string& decodeList,
+                                    const std::string& formatPattern) const {
+    return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian);
+}
+
+double TImageInfo::NumericValue(const std::string& raw, int type) const {
+    return ivel::NumericValue(raw, type, BigEndian);
+}
+
+int32_t TImageInfo::BytesToInt(const std::string& bytes) const { return ivel::BytesToInt(bytes, BigEndian); }
+
+}  // namespace ivel

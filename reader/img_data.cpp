@@ -1,0 +1,169 @@
+// The file-level object: file facts, the choice of reader by extension, and the section queries.
+#include "reader/img_data.h"
+
+#include <chrono>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ivel {
+
+namespace {
+
+constexpr const char* kNotExif = "Not an EXIF file";
+constexpr const char* kSuccess = "<none>";
+constexpr const char* kIllegalConstruction = "Illegal Exif construction";
+
+enum class FileFamily { Jpeg, Tiff, Other };
+
+struct ExtensionRow {
+    const char* extension;
+    FileFamily family;
+};
+
+constexpr ExtensionRow kExtensions[] = {
+    {".jpg", FileFamily::Jpeg}, {".jpeg", FileFamily::Jpeg}, {".jpe", FileFamily::Jpeg},
+    {".tif", FileFamily::Tiff}, {".tiff", FileFamily::Tiff}, {".nef", FileFamily::Tiff},
+};
+
+// The extension with its dot, in lower case: everything from the last dot of the last path part.
+std::string LowerExtension(const std::string& fileName) {
+    const size_t dot = fileName.find_last_of("./");
+    if (dot == std::string::npos || fileName[dot] != '.') return {};
+    std::string extension = fileName.substr(dot);
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+FileFamily FamilyOf(const std::string& fileName) {
+    const std::string extension = LowerExtension(fileName);
+    for (const ExtensionRow& row : kExtensions)
+        if (extension == row.extension) return row.family;
+    return FileFamily::Other;
+}
+
+// Days from 1970-01-01 to the given civil date (proleptic Gregorian).
+int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day) {
+    year -= month <= 2;
+    const int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
+    const unsigned dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + static_cast<int64_t>(dayOfEra) - 719468;
+}
+
+// Local wall-clock time as days since 1899-12-30, the fraction being the time of day.
+double LocalDateTimeValue(std::time_t seconds) {
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) return 0.0;
+    constexpr int64_t kDaysFrom1899To1970 = 25569;
+    const int64_t days = DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
+                                       static_cast<unsigned>(local.tm_mday)) +
+                         kDaysFrom1899To1970;
+    const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    return static_cast<double>(days) + secondsOfDay / 86400.0;
+}
+
+double LastWriteDateTime(const std::filesystem::path& path) {
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
+    if (error) return 0.0;
+    const auto system = std::chrono::file_clock::to_sys(written);
+    return LocalDateTimeValue(std::chrono::system_clock::to_time_t(system));
+}
+
+}  // namespace
+
+TimgData::TimgData(int buildMode) : BuildMode(buildMode) { ClearImageData(); }
+
+TimgData::~TimgData() = default;
+
+void TimgData::ClearImageData() {
+    SectionCount = 0;
+    ExifSection = nullptr;
+    IptcSection = nullptr;
+    CommentSection = nullptr;
+    HeaderSection = nullptr;
+    FileName.clear();
+    FileDateTime = 0;
+    FileSize = 0;
+    ErrorText.clear();
+    ExifInfo.reset();
+    IptcInfo.reset();
+    BigEndian = false;
+    Block.clear();
+}
+
+bool TimgData::LoadImageFile(const std::string& fileName) {
+    ClearImageData();
+    std::error_code error;
+    const std::filesystem::path path(fileName);
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+
+    FileName = fileName;
+    FileDateTime = LastWriteDateTime(path);
+    const auto size = std::filesystem::file_size(path, error);
+    FileSize = error ? 0 : static_cast<int64_t>(size);
+
+    ErrorText = kNotExif;
+    if (FamilyOf(fileName) == FileFamily::Other) return false;
+    try {
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            ErrorText = kIllegalConstruction;
+            return false;
+        }
+        return ReadByExtension(fileName, in);
+    } catch (...) {
+        ErrorText = kIllegalConstruction;
+        return false;
+    }
+}
+
+bool TimgData::LoadImageBytes(const std::string& fileName, const std::string& bytes) {
+    ClearImageData();
+    FileName = fileName;
+    FileSize = static_cast<int64_t>(bytes.size());
+    ErrorText = kNotExif;
+    try {
+        std::istringstream in(bytes, std::ios::binary);
+        return ReadByExtension(fileName, in);
+    } catch (...) {
+        ErrorText = kIllegalConstruction;
+        return false;
+    }
+}
+
+bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
+    bool result = false;
+    try {
+        switch (FamilyOf(fileName)) {
+            case FileFamily::Jpeg: result = ReadJpegFile(in); break;
+            case FileFamily::Tiff: result = ReadTiffFile(in); break;
+            case FileFamily::Other: return false;
+        }
+    } catch (...) {
+        ErrorText = kIllegalConstruction;
+        return false;
+    }
+    if (result) ErrorText = kSuccess;
+    return result;
+}
+
+bool TimgData::HasExifSection() const { return ExifSection != nullptr; }
+
+bool TimgData::HasMetadata() const {
+    return ExifSection != nullptr || CommentSection != nullptr || IptcSection != nullptr;
+}
+
+std::string TimgData::CommentText() const {
+    if (CommentSection == nullptr || CommentSection->Data.size() < 2) return {};
+    const std::string& data = CommentSection->Data;
+    const int64_t declared = static_cast<uint8_t>(data[0]) * 256 + static_cast<uint8_t>(data[1]);
+    return ClippedBytes(data, 3, declared - 2);
+}
+
+}  // namespace ivel

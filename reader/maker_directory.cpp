@@ -1,0 +1,150 @@
+// The walk of a camera maker's private directory and the entries that maker decoders add by name.
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "reader/render.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr uint32_t kMakerGroup = 1;
+constexpr int kEntrySize = 12;
+
+bool StoresEntries(int buildMode) { return buildMode == 4 || buildMode == 255; }
+
+// The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
+// block for the walk; whatever happens, the block is given back afterwards.
+class BlockSwap {
+public:
+    BlockSwap(tEndInd& reader, const std::string& data) : reader_(reader), saved_(std::move(reader.Block)) {
+        reader_.Block = data;
+    }
+    ~BlockSwap() { reader_.Block = std::move(saved_); }
+    BlockSwap(const BlockSwap&) = delete;
+    BlockSwap& operator=(const BlockSwap&) = delete;
+
+private:
+    tEndInd& reader_;
+    std::string saved_;
+};
+
+bool IsSkipLabel(const std::string& label) {
+    static const std::string kSkip = "SKIP";
+    if (label.size() != kSkip.size()) return false;
+    for (size_t i = 0; i < label.size(); ++i) {
+        const char c = label[i];
+        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+        if (upper != kSkip[i]) return false;
+    }
+    return true;
+}
+
+int FirstRowOf(std::span<const TTagEntry> table, uint16_t tagNo) {
+    for (size_t i = 0; i < table.size(); ++i)
+        if (table[i].Tag == tagNo) return static_cast<int>(i);
+    return -1;
+}
+
+// The decode list comes from the last row of the tag, the rest from the first.
+std::string LastDecodeListOf(std::span<const TTagEntry> table, uint16_t tagNo) {
+    for (size_t i = table.size(); i-- > 0;)
+        if (table[i].Tag == tagNo) return table[i].DecodeList;
+    return {};
+}
+
+std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
+
+}  // namespace
+
+void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table, int64_t start,
+                                    int64_t adjust, int64_t fallbackBase) {
+    const int64_t countPos = start + 1;
+    const int64_t valueBase = start - adjust + 2;
+    const BlockSwap swap(*this, data);
+    try {
+        // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
+        const int64_t count = Get16(countPos);
+        for (int64_t i = 0; i < count; ++i)
+            ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
+    } catch (const std::exception& error) {
+        if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
+    }
+}
+
+void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagEntry> table,
+                                int64_t valueBase, int64_t fallbackBase) {
+    const uint16_t tagNo = Get16(e);
+    const int type = Get16(e + 2);
+    const int64_t n = Get32(e + 4);
+    const int64_t size = n * BytesPerFormat(type);
+
+    int64_t off = 0;
+    int64_t valuePos = e + 8;
+    if (size > 4) {
+        off = Get32(e + 8);
+        valuePos = off + valueBase;
+    }
+    const auto dataSize = static_cast<int64_t>(data.size());
+    const bool insideData = valuePos >= 1 && (size <= 0 || valuePos <= dataSize - size + 1);
+    std::string raw;
+    if (insideData)
+        raw = ClippedBytes(data, valuePos, size);
+    else if (Parent)
+        raw = ClippedBytes(Parent->Block, fallbackBase + off, size);
+
+    const int idx = FirstRowOf(table, tagNo);
+    const std::string entryLabel = idx < 0 ? std::string("Unknown") : table[idx].Label;
+    if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode)) return;
+
+    std::string text;
+    if (type == 2) {
+        text = Quoted(raw.substr(0, raw.find('\0')));
+    } else if (type == 7) {
+        text = Quoted(raw);
+    } else {
+        try {
+            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), idx < 0 ? std::string() : table[idx].FormatPattern);
+        } catch (const std::exception&) {
+            text = Quoted(raw);
+        }
+    }
+
+    if (idx >= 0 && table[idx].Decoder)
+        text = table[idx].Decoder(text, *this);
+    else
+        text = PrintableText(text);
+
+    if (idx < 0) return;
+    try {
+        TTagEntry entry = table[idx];
+        entry.Text = text;
+        entry.RawBytes = KeepRawBytes(raw);
+        entry.ValueType = static_cast<uint16_t>(type);
+        entry.Group = kMakerGroup;
+        AddTag(entry);
+    } catch (const std::exception&) {
+    }
+}
+
+void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType) {
+    if (!StoresEntries(BuildMode)) return;
+    try {
+        TTagEntry entry;
+        entry.Group = kMakerGroup;
+        entry.ValueType = valueType;
+        entry.Name = name;
+        entry.Label = name;
+        entry.Text = value;
+        entry.RawBytes = value;
+        entry.RawSize = static_cast<int32_t>(value.size());
+        Tags.push_back(std::move(entry));
+    } catch (const std::exception&) {
+    }
+}
+
+}  // namespace ivel

@@ -1,0 +1,156 @@
+// The JPEG section scan and the check of the EXIF (APP1) section's header.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "reader/img_data.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr int kMaxScannedSections = 20;
+// By the fifth segment a file without metadata near its start is given up.
+constexpr int kGiveUpSection = 5;
+constexpr uint8_t kFill = 0xFF;
+
+constexpr int kEndOfImage = 0xD9;
+constexpr int kStartOfScan = 0xDA;
+constexpr int kApp0 = 0xE0;
+constexpr int kApp1 = 0xE1;
+constexpr int kApp13 = 0xED;
+constexpr int kComment = 0xFE;
+
+constexpr int kTiffHeaderPosition = 9;      // "Exif", 0, 0 follow the two length bytes
+constexpr int kFirstDirectoryOffsetPos = 13;
+constexpr int32_t kDefaultFirstDirectory = 8;
+
+// Reads from the stream; false at the end of the data, which ends the scan.
+bool ReadExactly(std::istream& in, std::string& out, size_t count) {
+    out.resize(count);
+    if (count == 0) return true;
+    in.read(out.data(), static_cast<std::streamsize>(count));
+    return static_cast<size_t>(in.gcount()) == count;
+}
+
+bool ReadByte(std::istream& in, uint8_t& byte) {
+    const int c = in.get();
+    if (c == std::char_traits<char>::eof()) return false;
+    byte = static_cast<uint8_t>(c);
+    return true;
+}
+
+// Skips any number of fill bytes; the first other byte is the marker code.
+bool ReadMarkerCode(std::istream& in, int& code) {
+    uint8_t byte = kFill;
+    while (byte == kFill)
+        if (!ReadByte(in, byte)) return false;
+    code = byte;
+    return true;
+}
+
+// The segment's bytes from its length bytes on; false when the file ends first or the
+// declared length cannot even hold the length bytes.
+bool ReadSegment(std::istream& in, int code, tSection& slot) {
+    std::string lengthBytes;
+    if (!ReadExactly(in, lengthBytes, 2)) return false;
+    const int size = static_cast<uint8_t>(lengthBytes[0]) * 256 + static_cast<uint8_t>(lengthBytes[1]);
+    if (size < 2) return false;
+    std::string body;
+    if (!ReadExactly(in, body, static_cast<size_t>(size - 2))) return false;
+    slot.Kind = code;
+    slot.Size = size;
+    slot.Data = lengthBytes + body;
+    return true;
+}
+
+}  // namespace
+
+bool TimgData::ReadJpegFile(std::istream& in) {
+    IsTiffFile = false;
+    try {
+        return ScanSections(in);
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TimgData::ScanSections(std::istream& in) {
+    std::string start;
+    if (!ReadExactly(in, start, 2) || start != "\xFF\xD8") return false;
+    SectionCount = 0;
+    while (SectionCount < kMaxScannedSections) {
+        int code = 0;
+        if (!ReadMarkerCode(in, code)) return HasMetadata();
+        ++SectionCount;
+        tSection& slot = Sections[SectionCount];
+        if (!ReadSegment(in, code, slot)) return HasMetadata();
+        if (SectionCount == kGiveUpSection && !HasMetadata()) return false;
+        bool result = false;
+        if (!ExamineSegment(slot, result)) return result;
+    }
+    return HasMetadata();
+}
+
+bool TimgData::ExamineSegment(tSection& slot, bool& result) {
+    switch (slot.Kind) {
+        case kEndOfImage:
+        case kStartOfScan:
+            result = HasMetadata();
+            return false;
+        case kApp0:
+            HeaderSection = &slot;
+            break;
+        case kApp1:
+            if (SectionCount > kGiveUpSection || ExifSection != nullptr) {
+                --SectionCount;  // dropped: the next segment reuses the slot
+                break;
+            }
+            ExifSection = &slot;
+            ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+            Block = slot.Data;
+            ReadExifSection();
+            break;
+        case kApp13:
+            if (IptcSection == nullptr) {
+                IptcSection = &slot;
+                IptcInfo = std::make_unique<TIPTCdata>(this);
+            }
+            break;
+        case kComment:
+            CommentSection = &slot;
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void TimgData::ReadExifSection() {
+    if (!ExifInfo) ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+    const std::string& data = ExifSection->Data;
+    if (data.compare(2, 5, std::string("Exif\0", 5)) != 0) {
+        ErrorText = "Incorrect Exif header";
+        return;
+    }
+    const std::string mark = data.size() >= 10 ? data.substr(8, 2) : std::string();
+    if (mark == "II") {
+        BigEndian = false;
+    } else if (mark == "MM") {
+        BigEndian = true;
+    } else {
+        ErrorText = "Invalid Exif alignment marker";
+        return;
+    }
+    ExifInfo->Block = Block;
+    ExifInfo->BigEndian = BigEndian;
+
+    int32_t offset = Get32(kFirstDirectoryOffsetPos);
+    if (offset == 0) offset = kDefaultFirstDirectory;
+    ExifInfo->ReadDirectory(static_cast<int64_t>(offset) + kTiffHeaderPosition, kTiffHeaderPosition,
+                            static_cast<int64_t>(ExifSection->Size) - 6, 1);
+    ExifInfo->DeriveFocalLength35();
+}
+
+}  // namespace ivel

@@ -1,0 +1,67 @@
+// TIFF-family files (".tif", ".tiff", ".nef"): the header area read as one EXIF block.
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <string>
+
+#include "reader/img_data.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr std::streamsize kTiffBlockBytes = 256000;
+// The block starts at file offset 8, so a file offset o lies at block position o - 7.
+constexpr int64_t kTiffBase = -7;
+constexpr int64_t kFirstDirectoryPosition = 1;
+
+// Clears the TIFF flag however the read ends.
+class TiffFlag {
+public:
+    explicit TiffFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TiffFlag() { flag_ = false; }
+    TiffFlag(const TiffFlag&) = delete;
+    TiffFlag& operator=(const TiffFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+std::string ReadUpTo(std::istream& in, std::streamsize count) {
+    std::string bytes(static_cast<size_t>(count), '\0');
+    in.read(bytes.data(), count);
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    return bytes;
+}
+
+}  // namespace
+
+bool TimgData::ReadTiffFile(std::istream& in) {
+    const TiffFlag tiff(IsTiffFile);
+    try {
+        const std::string mark = ReadUpTo(in, 2);
+        if (mark != "II" && mark != "MM") return false;
+        // The magic number and the first-directory offset: the first directory is taken at offset 8.
+        if (ReadUpTo(in, 6).size() != 6) return false;
+
+        tSection& section = Sections[1];
+        section.Data = ReadUpTo(in, kTiffBlockBytes);
+        section.Kind = 0;
+        section.Size = 0;
+        SectionCount = 1;
+        ExifSection = &section;
+
+        ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+        ExifInfo->IsTiffFile = true;
+        ExifInfo->Block = section.Data;
+        Block = section.Data;
+        ExifInfo->BigEndian = mark == "MM";
+        ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, 1);
+        ExifInfo->DeriveFocalLength35();
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace ivel
