@@ -1,0 +1,304 @@
+// The maker-note dispatch: which maker table is used, where its directory starts inside the
+// maker-note bytes and what its value offsets count from, for every placement.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "reader/makernote.h"
+
+namespace ivel {
+namespace {
+
+// Where the maker note sits in a JPEG's EXIF block (position 9 is the TIFF header's first byte).
+constexpr int32_t kNotePosition = 101;
+constexpr int64_t kNoteOffsetFromHeader = kNotePosition - 9;
+
+struct NoteEntry {
+    uint16_t tag;
+    uint16_t type;
+    std::string value;  // written in place when it fits in four bytes, else after the directory
+};
+
+std::string Bytes16(uint32_t v, bool bigEndian) {
+    std::string out(2, '\0');
+    out[bigEndian ? 0 : 1] = static_cast<char>(v >> 8);
+    out[bigEndian ? 1 : 0] = static_cast<char>(v & 0xFF);
+    return out;
+}
+
+std::string Bytes32(uint32_t v, bool bigEndian) {
+    std::string out;
+    for (int i = 0; i < 4; ++i) {
+        const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+        out += static_cast<char>((v >> shift) & 0xFF);
+    }
+    return out;
+}
+
+int UnitSize(uint16_t type) { return type == 3 ? 2 : type == 4 ? 4 : 1; }
+
+// A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
+// values that do not fit in their entries. An offset written for a value at maker-note byte X
+// is X + OffsetShift.
+std::string BuildNote(const std::string& header, size_t start, const std::vector<NoteEntry>& entries,
+                      bool bigEndian, int64_t offsetShift) {
+    std::string note = header;
+    note.resize(start, '\0');
+    note += Bytes16(static_cast<uint32_t>(entries.size()), bigEndian);
+    size_t valueAt = start + 2 + 12 * entries.size() + 4;
+    std::string values;
+    for (const NoteEntry& e : entries) {
+        note += Bytes16(e.tag, bigEndian) + Bytes16(e.type, bigEndian);
+        note += Bytes32(static_cast<uint32_t>(e.value.size() / UnitSize(e.type)), bigEndian);
+        if (e.value.size() <= 4) {
+            std::string inPlace = e.value;
+            inPlace.resize(4, '\0');
+            note += inPlace;
+        } else {
+            note += Bytes32(static_cast<uint32_t>(static_cast<int64_t>(valueAt + values.size()) + offsetShift),
+                            bigEndian);
+            values += e.value;
+        }
+    }
+    note += Bytes32(0, bigEndian);
+    return note + values;
+}
+
+// A reader at the point where the directory walk meets the MakerNote entry.
+struct NoteReader {
+    TimgData parent{255};
+    TImageInfo info{&parent, 255};
+
+    NoteReader(const std::string& make, const std::string& note, bool bigEndian) {
+        info.CameraMake = make;
+        info.MakerNoteRaw = note;
+        info.MakerNotePosition = kNotePosition;
+        info.BigEndian = bigEndian;
+        parent.ErrorText = "<none>";
+    }
+
+    bool Decode(bool isTiffFile = false) {
+        info.IsTiffFile = isTiffFile;
+        TmsInfo maker(isTiffFile, info);
+        return maker.ReadMakerNote(info);
+    }
+
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const TTagEntry& e : info.Tags) lines.push_back(e.Label + " = " + e.Text);
+        return lines;
+    }
+};
+
+using Lines = std::vector<std::string>;
+
+const std::string kOutOfLineText = std::string("Outside\0", 8);
+
+struct PlacementCase {
+    const char* name;
+    std::string make;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;  // value offsets count from this maker-note byte, negated
+    uint16_t tag;
+    const char* expectedLabel;
+};
+
+// Offsets relative to the TIFF header put maker-note byte X at X + (P - 9).
+const PlacementCase kPlacements[] = {
+    {"NikonHeader", "NIKON", std::string("Nikon\0\1\0", 8), 8, kNoteOffsetFromHeader, 0x0002, "FamilyID"},
+    {"NikonPlain", "NIKON", "", 0, kNoteOffsetFromHeader, 0x0002, "ISO Speed"},
+    {"Olympus", "OLYMPUS OPTICAL", std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader, 0x0207, "Firmware"},
+    {"CasioQvc", "CASIO COMPUTER", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, 0x0002,
+     "Thumbnail Dimensions"},
+    {"CasioPlain", "CASIO", "", 0, kNoteOffsetFromHeader, 0x0002, "Quality"},
+    {"Fujifilm", "FUJIFILM", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, 0x1000, "Quality"},
+    {"Canon", "Canon", "", 0, kNoteOffsetFromHeader, 0x0006, "ImageType"},
+    {"Seiko", "SEIKO EPSON CORP.", std::string("EPSON\0\1\0", 8), 8, kNoteOffsetFromHeader, 0x0209, "CameraID"},
+    {"Sanyo", "SANYO Electric Co.,Ltd.", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, 0x0200,
+     "Special Mode"},
+    {"Minolta", "Minolta Co., Ltd.", "", 0, kNoteOffsetFromHeader, 0x0E00, "PIMdata"},
+};
+
+void PrintTo(const PlacementCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchPlacement : public ::testing::TestWithParam<std::tuple<PlacementCase, bool>> {};
+
+// Each placement reads a value inside its entry and one through its value offset, in either
+// byte order of the EXIF data (Fujifilm notes are always little-endian).
+TEST_P(MakerNoteDispatchPlacement, FindsDirectoryAndValuesOfEachMaker) {
+    const auto& [c, bigEndian] = GetParam();
+    const bool noteBigEndian = c.make == "FUJIFILM" ? false : bigEndian;
+    const std::string note = BuildNote(c.header, c.start,
+                                       {{c.tag, 2, kOutOfLineText}, {0x7777, 2, std::string("abc\0", 4)}},
+                                       noteBigEndian, c.offsetShift);
+    NoteReader reader(c.make, note, bigEndian);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
+    EXPECT_EQ(reader.parent.ErrorText, "<none>");
+    EXPECT_EQ(reader.info.BigEndian, bigEndian);
+    ASSERT_EQ(reader.info.Tags.size(), 1u);
+    EXPECT_EQ(reader.info.Tags[0].Group, 1u);
+    EXPECT_EQ(reader.info.Tags[0].Tag, c.tag);
+    EXPECT_EQ(reader.info.Tags[0].ValueType, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllMakers, MakerNoteDispatchPlacement,
+                         ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "BigEndian" : "LittleEndian");
+                         });
+
+// The newer Nikon kind: a 10-byte header, an 8-byte TIFF header of its own, the directory at
+// byte 18 and value offsets from byte 10.
+std::string NewerNikonNote(bool bigEndian) {
+    const std::string header = std::string("Nikon\0\2\x10\0\0", 10) + (bigEndian ? "MM" : "II") +
+                               Bytes16(42, bigEndian) + Bytes32(8, bigEndian);
+    return BuildNote(header, 18, {{0x0002, 2, kOutOfLineText}}, bigEndian, -10);
+}
+
+struct NikonKindCase {
+    const char* name;
+    std::string make;
+    std::string exifVersion;
+    bool isTiffFile;
+    std::string model;
+    bool newerKind;
+};
+
+const NikonKindCase kNikonKinds[] = {
+    {"Version0220", "NIKON", "0220", false, "E775", true},
+    {"Version0221MixedCaseMake", "Nikon Corp", "0221", false, "", true},
+    {"Version0210", "NIKON", "0210", false, "NIKON D70", false},
+    {"TiffWithoutVersionDSeries", "NIKON CORPORATION", "", true, "NIKON D70", true},
+    {"JpegWithoutVersionDSeries", "NIKON CORPORATION", "", false, "NIKON D70", false},
+    {"TiffModelWithoutBlank", "NIKON", "", true, "D1X", true},
+    {"TiffModelEndingInBlank", "NIKON", "", true, "NIKON ", false},
+    {"TiffCoolpixModel", "NIKON", "", true, "NIKON E5700", false},
+};
+
+void PrintTo(const NikonKindCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchNikonKind : public ::testing::TestWithParam<NikonKindCase> {};
+
+TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
+    const NikonKindCase& c = GetParam();
+    // Big-endian data: a newer note read in the older layout cannot come out the same.
+    const std::string note = c.newerKind ? NewerNikonNote(true)
+                                         : BuildNote("", 0, {{0x0002, 2, kOutOfLineText}}, true,
+                                                     kNoteOffsetFromHeader + (c.isTiffFile ? 16 : 0));
+    NoteReader reader(c.make, note, true);
+    reader.info.ExifVersion = c.exifVersion;
+    reader.info.CameraModel = c.model;
+    EXPECT_TRUE(reader.Decode(c.isTiffFile));
+    EXPECT_EQ(reader.Lines(), Lines{"ISO Speed = \"Outside\""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, MakerNoteDispatchNikonKind, ::testing::ValuesIn(kNikonKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MakerNoteDispatch, NewerNikonIgnoresTheNikonHeaderAndItsOwnByteOrderMark) {
+    // Little-endian EXIF data, but the embedded header says MM: the EXIF byte order is used.
+    std::string note = NewerNikonNote(false);
+    note[10] = 'M';
+    note[11] = 'M';
+    NoteReader reader("NIKON", note, false);
+    reader.info.ExifVersion = "0220";
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"ISO Speed = \"Outside\""});
+}
+
+TEST(MakerNoteDispatch, NikonHeaderTestIsCaseSensitive) {
+    // "NIKON" in capitals is not the header: the directory is looked for at byte 0, where
+    // "NI" reads as a count far beyond the data, and the older table is not used.
+    const std::string note = BuildNote(std::string("NIKON\0\1\0", 8), 8, {{0x0002, 2, kOutOfLineText}}, false,
+                                       kNoteOffsetFromHeader);
+    NoteReader reader("NIKON", note, false);
+    reader.info.ExifVersion = "0210";
+    EXPECT_TRUE(reader.Decode());
+    for (const TTagEntry& e : reader.info.Tags) EXPECT_NE(e.Label, "FamilyID");
+    EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+}
+
+TEST(MakerNoteDispatch, CasioQvcElsewhereThanTheStartIsThePlainKind) {
+    std::string note = BuildNote("", 0, {{0x0002, 3, Bytes16(3, false)}}, false, kNoteOffsetFromHeader);
+    note += "QVC";
+    NoteReader reader("CASIO", note, false);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"Quality = Fine"});
+}
+
+TEST(MakerNoteDispatch, OlympusValueOutsideTheNoteComesFromTheExifBlock) {
+    // The offset points past the maker note; Olympus falls back to position 9 + offset.
+    std::string note = BuildNote(std::string("OLYMP\0\1\0", 8), 8, {{0x0207, 2, "12345678"}}, false, 0);
+    note.resize(8 + 2 + 12 + 4);  // drop the value itself
+    const uint32_t offset = 200;
+    note.replace(8 + 2 + 8, 4, Bytes32(offset, false));
+    NoteReader reader("OLYMPUS", note, false);
+    reader.parent.Block = std::string(9 + offset - 1, 'x') + "Fallback" + std::string(8, 'y');
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"Fallback\""});
+}
+
+TEST(MakerNoteDispatch, UnknownOrShortMakesAreNotRecognised) {
+    for (const std::string make : {"KONICA MINOLTA", "Kodak", "Cano", "", "RICOH"}) {
+        NoteReader reader(make, BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader),
+                          false);
+        EXPECT_FALSE(reader.Decode()) << make;
+        EXPECT_TRUE(reader.info.Tags.empty()) << make;
+    }
+}
+
+TEST(MakerNoteDispatch, KnownMakeIsRecognisedWhateverTheWalkFinds) {
+    NoteReader empty("canon", BuildNote("", 0, {}, false, 0), false);
+    EXPECT_TRUE(empty.Decode());
+    EXPECT_TRUE(empty.info.Tags.empty());
+
+    NoteReader tooShort("Canon", "\x01", false);
+    EXPECT_TRUE(tooShort.Decode());
+    EXPECT_TRUE(tooShort.info.Tags.empty());
+    EXPECT_EQ(tooShort.parent.ErrorText.rfind("Error Detected = ", 0), 0u) << tooShort.parent.ErrorText;
+}
+
+TEST(MakerNoteDispatch, DamagedDirectoryKeepsEntriesBeforeTheDamage) {
+    // Count 65535 but only two entries present: the walk ends at the end of the data.
+    std::string note = BuildNote("", 0, {{0x0006, 2, "ab"}, {0x0009, 2, "cd"}}, true, 0);
+    note[0] = '\xFF';
+    note[1] = '\xFF';
+    NoteReader reader("Canon", note, true);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), (Lines{"ImageType = \"ab\"", "OwnerName = \"cd\""}));
+    EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u) << reader.parent.ErrorText;
+    EXPECT_TRUE(reader.info.BigEndian);
+}
+
+TEST(MakerNoteDispatch, FujifilmRestoresBigEndianAfterDamage) {
+    NoteReader reader("FUJIFILM", std::string("FUJIFILM\x0c\0\0\0\xff\xff", 14), true);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_TRUE(reader.info.BigEndian);
+    EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+}
+
+TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
+    // A TIFF-family block puts the TIFF header at -7: the same note 16 positions earlier.
+    TimgData parent(255);
+    TImageInfo info(&parent, 255);
+    info.MakerNotePosition = 85;
+    EXPECT_EQ(TmsInfo(true, info).MakerNoteOffset, 101);
+    EXPECT_EQ(TmsInfo(false, info).MakerNoteOffset, 85);
+
+    NoteReader tiff("Canon", BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader),
+                    false);
+    tiff.info.MakerNotePosition = kNotePosition - 16;
+    EXPECT_TRUE(tiff.Decode(true));
+    EXPECT_EQ(tiff.Lines(), Lines{"ImageType = \"Outside\""});
+}
+
+}  // namespace
+}  // namespace ivel
