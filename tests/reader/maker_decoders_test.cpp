@@ -1,0 +1,197 @@
+// The Nikon and Canon maker decoders and the piece-picking text routines under them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "reader/makers/maker_decoders.h"
+#include "reader/makers/setting_text.h"
+
+namespace ivel {
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+struct DecoderReader {
+    TimgData parent{255};
+    TImageInfo info{&parent, 255};
+
+    Entries NamedEntries() const {
+        Entries out;
+        for (const TTagEntry& e : info.Tags) {
+            EXPECT_EQ(e.Group, 1u);
+            EXPECT_EQ(e.Tag, 0);
+            EXPECT_EQ(e.ValueType, 2);
+            EXPECT_EQ(e.Name, e.Label);
+            EXPECT_EQ(e.RawBytes, e.Text);
+            out.emplace_back(e.Label, e.Text);
+        }
+        return out;
+    }
+};
+
+TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
+    const std::string text = "10, 20, 30";
+    EXPECT_EQ(NthField(text, ",", 1), "10");
+    EXPECT_EQ(NthField(text, ",", 2), " 20");
+    EXPECT_EQ(NthField(text, ",", 3), " 30");
+    EXPECT_EQ(NthField(text, ",", 4), "");
+    EXPECT_EQ(NthField(text, ",", 0), "10");
+    EXPECT_EQ(NthField(text, ",", -3), "10");
+    EXPECT_EQ(NthField("a,,b", ",", 3), "b");
+    EXPECT_EQ(CountSeparators(text, ","), 2);
+    EXPECT_EQ(CountSeparators(text, ""), 0);
+    EXPECT_EQ(CountSeparators("a, b, c", ", "), 2);
+    EXPECT_EQ(TextBefore(text, ";"), text);
+    EXPECT_EQ(TextAfter(text, ";"), "");
+    EXPECT_EQ(TextAfter(text, ""), text);
+    EXPECT_EQ(TextAfter(text, ", "), "20, 30");
+    EXPECT_EQ(ListField("7, 1, 2", 1, "1:One,2:Two"), "One");
+}
+
+TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
+    DecoderReader r;
+    EXPECT_EQ(NumberSettingLine("5, 6", "Six", 2, r.info), "\r\nSix =  6");
+    EXPECT_EQ(NumberSettingLine("5, 6", "Missing", 3, r.info), "");
+    EXPECT_EQ(NumberSettingLine("5, \t ", "Blank", 2, r.info), "");
+    EXPECT_EQ(ListSettingLine("5, 6", "Word", 1, "6:six", r.info), "\r\nWord = six");
+    EXPECT_EQ(ListSettingLine("5, 7", "NoItem", 1, "6:six", r.info), "");
+    EXPECT_EQ(CustomFunctionLine("Fn", 1, "0: Off,1: On", r.info), "\r\nFn =  On");
+    EXPECT_EQ(CustomFunctionLine("Fn", 9, "0: Off,1: On", r.info), "");
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Six", " 6"}, {"Word", "six"}, {"Fn", " On"}}));
+}
+
+TEST(MakerDecodersNikon, ColorMode) {
+    DecoderReader r;
+    const std::pair<std::string, std::string> cases[] = {
+        {"\"MODE1\"", "Mode1 (sRGB)"},
+        {"\"MODE2   \"", "Mode 2 (Adobe RGB)"},
+        {"\"MODE3\"", "Mode 3 (sRGB): higher saturation"},
+        {"\"MODEX\"", "MODEX"},
+        {"\"mode1\"", "mode1"},
+        {"\"MOD", "MOD"},
+        {"\"", ""},
+        {"", ""},
+    };
+    for (const auto& [input, expected] : cases) EXPECT_EQ(DecodeColorMode(input, r.info), expected) << input;
+    EXPECT_TRUE(r.info.Tags.empty());
+}
+
+TEST(MakerDecodersNikon, LensInformation) {
+    DecoderReader r;
+    const std::pair<std::string, std::string> cases[] = {
+        {"180/10, 700/10, 35/10, 45/10", "18.0-70.0(mm)  F3.5-F4.5"},
+        {"24/1, 24/1, 28/10, 28/10", "24.0-24.0(mm)  F2.8-F2.8"},
+        {"1/20, 3/20, 0/0, x", "0.1-0.2(mm)  F0.0-F0.0"},  // halves round away from zero
+        {"garbage", "0.0-0.0(mm)  F0.0-F0.0"},
+        {"", "0.0-0.0(mm)  F0.0-F0.0"},
+        {"35/10", "0.0-0.0(mm)  F0.0-F3.5"},  // no separator: the whole text is the last number
+    };
+    for (const auto& [input, expected] : cases) EXPECT_EQ(DecodeLensInformation(input, r.info), expected) << input;
+    EXPECT_TRUE(r.info.Tags.empty());
+}
+
+TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {
+    DecoderReader r;
+    EXPECT_EQ(DecodeExposureInfo1("92, 1, 0, 3", r.info),
+              "\r\nMacro mode = Macro\r\nSelf Timer =  1\r\nCompression Rate = Basic");
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Macro mode", "Macro"}, {"Self Timer", " 1"}, {"Compression Rate", "Basic"}}));
+}
+
+// Camera settings with piece P holding 100 + P, except where a test puts a decodable number.
+std::string SettingsArray(int count, const std::vector<std::pair<int, int>>& at) {
+    std::string text;
+    for (int piece = 1; piece <= count; ++piece) {
+        int value = 100 + piece;
+        for (const auto& [p, v] : at)
+            if (p == piece) value = v;
+        text += (piece > 1 ? ", " : "") + std::to_string(value);
+    }
+    return text;
+}
+
+TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
+    DecoderReader r;
+    const std::string text = SettingsArray(
+        33, {{2, 2}, {4, 5}, {5, 16}, {6, 1}, {8, 2}, {11, 6}, {12, 10}, {14, 65535}, {15, 0},
+             {16, 1}, {17, 15}, {18, 0}, {20, 1}, {21, 65535}, {33, 0}});
+    EXPECT_EQ(DecodeExposureInfo1(text, r.info),
+              "\r\nMacro mode = Normal"
+              "\r\nSelf Timer =  2"
+              "\r\nCompression Rate = SuperFine"
+              "\r\nFlash Mode = External flash"
+              "\r\nDrive Mode = Continuous"
+              "\r\nFocus Mode = AI Focus"
+              "\r\nImage Size = 1.5 MPixel"
+              "\r\nEasy Shoot = Macro/Close-Up"
+              "\r\nContrast = Low"
+              "\r\nSaturation = Normal"
+              "\r\nSharpness = High"
+              "\r\nCCD ISO = auto"
+              "\r\nMetering Mode = Normal"
+              "\r\nAF Point = High"
+              "\r\nExposure Mode = Low"
+              "\r\nLong focal =  124"
+              "\r\nShort focal =  125"
+              "\r\nFocal Units =  126"
+              "\r\nFlash Details =  129"
+              "\r\nFocus Mode = Normal");
+    EXPECT_EQ(r.info.Tags.size(), 20u);
+}
+
+TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
+    DecoderReader r;
+    // 20 numbers: pieces 21 and beyond are missing. Contrast 2 has no item.
+    const std::string lines = DecodeExposureInfo1(SettingsArray(20, {{8, 0}, {14, 2}}), r.info);
+    for (const char* absent : {"Exposure Mode", "Long focal", "Short focal", "Focal Units", "Flash Details",
+                               "Contrast", "Macro mode", "Saturation"}) {
+        EXPECT_EQ(lines.find(std::string("\r\n") + absent + " = "), std::string::npos) << absent;
+    }
+    EXPECT_EQ(lines, "\r\nSelf Timer =  102\r\nFocus Mode = One-Shot");
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Self Timer", " 102"}, {"Focus Mode", "One-Shot"}}));
+}
+
+TEST(MakerDecodersCanon, ShotInformation) {
+    DecoderReader r;
+    const std::string text = SettingsArray(19, {{8, 4}, {16, 65524}});
+    EXPECT_EQ(DecodeExposureInfo2(text, r.info),
+              "\r\nWhite balance = Flourescent"
+              "\r\nSequence Number =  109"
+              "\r\nOpticalZoom Step =  111"
+              "\r\nAF point =  114"
+              "\r\nFlash bias = -0.33 EV"
+              "\r\nDistance =  119");
+    EXPECT_EQ(r.info.Tags.size(), 6u);
+    DecoderReader shortArray;
+    EXPECT_EQ(DecodeExposureInfo2("1, 2, 3", shortArray.info), "");
+    EXPECT_TRUE(shortArray.info.Tags.empty());
+}
+
+TEST(MakerDecodersCanon, CustomFunctions) {
+    DecoderReader r;
+    // 8 is below 256; the last piece (1025, function 4) is never examined.
+    EXPECT_EQ(DecodeCustomFunctions("8, 257, 768, 1025", r.info),
+              "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}}));
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"4352, 0", ""},                                      // function 17
+        {"-257, 0", ""},                                      // negative: function 0 or below
+        {"x, 0", ""},                                         // not an integer
+        {"1792, 1794, 1793, 0", "\r\nAEB Sequence = 0\r\nAEB Sequence =  -"},
+        {"3841, 3585, 0", "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
+        {"1536, 1537, 0", "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
+        {"256", ""},                                          // no comma: nothing examined
+        {"", ""},
+    };
+    for (const auto& [input, expected] : cases) {
+        DecoderReader each;
+        EXPECT_EQ(DecodeCustomFunctions(input, each.info), expected) << input;
+    }
+}
+
+}  // namespace
+}  // namespace ivel
