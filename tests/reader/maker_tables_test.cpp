@@ -1,0 +1,150 @@
+// The ten maker tables: their shape, and what their rows make of real values in a walk.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "reader/makers/maker_decoders.h"
+#include "reader/makers/maker_tables.h"
+#include "tests/reader/fixtures.h"
+
+namespace ivel {
+namespace {
+
+using fixtures::ByteOrder;
+using fixtures::EntryMaker;
+
+struct NamedTable {
+    const char* name;
+    std::span<const TTagEntry> (*rows)();
+    std::size_t count;
+};
+
+const NamedTable kTables[] = {
+    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 28},
+    {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
+    {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
+    {"CanonTagTable", CanonTagTable, 16},     {"SeikoTagTable", SeikoTagTable, 12},
+    {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
+};
+
+// Items of a number, a colon and a text, separated by commas.
+bool IsWellFormedDecodeList(const std::string& list) {
+    std::size_t itemStart = 0;
+    while (itemStart <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', itemStart), list.size());
+        const std::string item = list.substr(itemStart, comma - itemStart);
+        const std::size_t colon = item.find(':');
+        if (colon == 0 || colon == std::string::npos) return false;
+        for (std::size_t i = 0; i < colon; ++i)
+            if (!std::isdigit(static_cast<unsigned char>(item[i]))) return false;
+        itemStart = comma + 1;
+    }
+    return true;
+}
+
+TEST(MakerTables, ShapeOfEveryTable) {
+    std::size_t total = 0;
+    int decoderRows = 0;
+    for (const NamedTable& table : kTables) {
+        SCOPED_TRACE(table.name);
+        const auto rows = table.rows();
+        EXPECT_EQ(rows.size(), table.count);
+        total += rows.size();
+        std::set<uint16_t> tags;
+        for (const TTagEntry& row : rows) {
+            EXPECT_TRUE(tags.insert(row.Tag).second) << "tag " << row.Tag << " twice";
+            EXPECT_FALSE(row.Name.empty());
+            EXPECT_FALSE(row.Label.empty());
+            EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(row.DecodeList)) << row.DecodeList;
+            // Only tag, name, label, decode list and decoder are ever filled.
+            EXPECT_EQ(row.Group, 0u);
+            EXPECT_EQ(row.ValueType, 0);
+            EXPECT_EQ(row.Record, 0);
+            EXPECT_TRUE(row.Text.empty() && row.RawBytes.empty() && row.FormatPattern.empty());
+            EXPECT_EQ(row.ValuePos, 0);
+            EXPECT_EQ(row.RawSize, 0);
+            if (row.Decoder) ++decoderRows;
+        }
+    }
+    EXPECT_EQ(total, 197u);
+    EXPECT_EQ(decoderRows, 5);
+}
+
+TEST(MakerTables, DecoderRows) {
+    const auto decoderOf = [](std::span<const TTagEntry> rows, uint16_t tag) -> TagDecoder {
+        for (const TTagEntry& row : rows)
+            if (row.Tag == tag) return row.Decoder;
+        return nullptr;
+    };
+    EXPECT_EQ(decoderOf(NikonTagTable2(), 0x0084), &DecodeLensInformation);
+    EXPECT_EQ(decoderOf(NikonTagTable2(), 0x008D), &DecodeColorMode);
+    EXPECT_EQ(decoderOf(CanonTagTable(), 0x0001), &DecodeExposureInfo1);
+    EXPECT_EQ(decoderOf(CanonTagTable(), 0x0004), &DecodeExposureInfo2);
+    EXPECT_EQ(decoderOf(CanonTagTable(), 0x000F), &DecodeCustomFunctions);
+}
+
+TEST(MakerTables, CasioQvcRowsKeepTheirOrder) {
+    const auto rows = CasioTagTable2();
+    std::vector<uint16_t> tags;
+    for (const TTagEntry& row : rows) tags.push_back(row.Tag);
+    const auto at2013 = std::find(tags.begin(), tags.end(), 0x2013);
+    ASSERT_NE(at2013 + 1, tags.end());
+    EXPECT_EQ(*(at2013 + 1), 0x2012);
+}
+
+// A maker directory walked on its own: the values sit in the entries.
+std::vector<std::string> WalkLines(std::span<const TTagEntry> table, const std::vector<fixtures::Entry>& entries) {
+    const ByteOrder order{false};
+    TimgData parent(255);
+    TImageInfo info(&parent, 255);
+    info.ReadMakerDirectory(fixtures::DirectoryBytes(order, entries, 0), table, 0, 1, 0);
+    std::vector<std::string> lines;
+    for (const TTagEntry& e : info.Tags) lines.push_back(e.Label + " = " + e.Text);
+    return lines;
+}
+
+using Lines = std::vector<std::string>;
+
+TEST(MakerTables, RowsNameAndTranslateValues) {
+    const EntryMaker make{ByteOrder{false}};
+    EXPECT_EQ(WalkLines(NikonTagTable1(), {make.Short(0x0003, {6}), make.Short(0x0003, {10}), make.Short(0x0007, {3}),
+                                           make.Short(0x0006, {1})}),
+              (Lines{"Quality = SXGA Fine", "Quality = 2 Mpixel Basic", "WhiteBalance = Incandescense",
+                     "ISOSpeed = "}));  // no item for 1: the text of a failed match
+    EXPECT_EQ(WalkLines(OlympusTagTable(), {make.Short(0x0202, {0}), make.Short(0x0202, {1}),
+                                            make.Long(0x0204, {2})}),
+              (Lines{"Macro = Normal", "Macro = Macro", "Digital Zoom Ratio = 2"}));
+    EXPECT_EQ(WalkLines(FujifilmTagTable(), {make.Short(0x1002, {3840}), make.Short(0x1021, {1})}),
+              (Lines{"WhiteBalance = Custom white balance.", "Focusmode = Manual Focus"}));
+    EXPECT_EQ(WalkLines(CasioTagTable1(), {make.Long(0x000A, {65537}), make.Short(0x0014, {244})}),
+              (Lines{"DigitalZoom = 2X Digital Zoom", "CCDSensitivity = +3.0"}));
+    EXPECT_EQ(WalkLines(SeikoTagTable(), {make.Ascii(0x0300, "x")}), (Lines{"?? = \"x\""}));
+}
+
+TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
+    const EntryMaker make{ByteOrder{false}};
+    EXPECT_EQ(WalkLines(NikonTagTable1(), {make.Short(0x0009, {1}), make.Short(0x0F00, {1})}), Lines{});
+    EXPECT_EQ(WalkLines(SeikoTagTable(), {make.Short(0x0F00, {1}), make.Short(0x0203, {1})}), Lines{});
+    EXPECT_EQ(WalkLines(CasioTagTable2(), {make.Short(0x2013, {1}), make.Short(0x2012, {4})}),
+              Lines{"White Balance = Flash"});
+    EXPECT_EQ(WalkLines(FujifilmTagTable(), {make.Undefined(0x0000, "0130")}), Lines{});
+    EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0000, "MLT0"), make.Undefined(0x0E00, "PIM")}),
+              Lines{"PIMdata = \"PIM\""});
+    EXPECT_EQ(WalkLines(CanonTagTable(), {make.Short(0x0000, {1}), make.Short(0x0010, {1})}), Lines{});
+}
+
+TEST(MakerTables, CasioFocusModeNameOccursTwice) {
+    const EntryMaker make{ByteOrder{false}};
+    EXPECT_EQ(WalkLines(CasioTagTable2(), {make.Short(0x000D, {1}), make.Short(0x3003, {6})}),
+              (Lines{"FocusMode = Macro", "Focus Mode = Multi-Area Auto Focus"}));
+}
+
+}  // namespace
+}  // namespace ivel
