@@ -1,0 +1,326 @@
+#include "reader/render.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "reader/image_info.h"
+#include "reader/reader_error.h"
+#include "reader/tag_tables.h"
+
+namespace ivel {
+namespace {
+
+using namespace std::string_literals;
+
+std::string Le16(uint16_t v)
+{
+    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
+}
+
+std::string Le32(uint32_t v)
+{
+    return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
+}
+
+std::string LeRational(int32_t num, int32_t den)
+{
+    return Le32(static_cast<uint32_t>(num)) + Le32(static_cast<uint32_t>(den));
+}
+
+const std::string kOrientation = FindTagRow(0x0112, 1).DecodeList;
+
+TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder)
+{
+    const struct {
+        std::string bytes;
+        bool bigEndian;
+        int32_t expected;
+    } cases[] = {
+        {"\x01\x02"s, false, 0x0201},
+        {"\x01\x02"s, true, 0x0102},
+        {"\xFF\xFF"s, false, 65535},                     // SSHORT -1
+        {"\xFB\xFF"s, false, 65531},                     // SSHORT -5
+        {"\xFF\xFF\xFF\xFF"s, true, -1},                 // SLONG -1
+        {"\x00\x00\x00\x80"s, false, INT32_MIN},         // LONG 0x80000000
+        {"\x01\x02\x03\x04\x05"s, true, 0x02030405},     // only the four least significant bytes
+        {"\x01\x02\x03\x04\x05"s, false, 0x04030201},
+        {""s, false, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BytesToInt(c.bytes, c.bigEndian), c.expected);
+}
+
+struct RenderCase {
+    const char* what;
+    std::string raw;
+    int type;
+    std::string decodeList;
+    std::string pattern;
+    std::string expected;
+};
+
+TEST(RenderValueTest, RendersByTypeListAndPattern)
+{
+    const RenderCase cases[] = {
+        {"ExposureTime", LeRational(1, 60), 5, "", "%s sec", "1/60 sec"},
+        {"FNumber", LeRational(28, 10), 5, "", "F%0.1f", "F2.8"},
+        {"FocalLength", LeRational(350, 10), 5, "", "%5.2f mm", "35.00 mm"},
+        {"XResolution", LeRational(72, 1), 5, "", "%5.2f", "72.00"},
+        {"ApertureValue", LeRational(30, 10), 5, "", "F%0.1f", "F3.0"},
+        {"Orientation 6", Le16(6), 3, kOrientation, "", "CounterClockwise 90\xB0"},
+        {"Orientation 3", Le16(3), 3, kOrientation, "", "Rotated 180\xB0"},
+        {"Orientation without item", Le16(2), 3, kOrientation, "", ""},
+        {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), 3, "", "", "8, 8, 8"},
+        {"type 0", "\x01"s, 0, "", "%s sec", "0"},
+        {"type 13", "\x01\x02"s, 13, "", "F%0.1f", "0"},
+        {"rational 0/0", LeRational(0, 0), 5, "", "", "0/0"},
+        {"SRATIONAL", LeRational(-1, 3), 10, "", "", "-1/3"},
+        {"SSHORT -5", "\xFB\xFF"s, 8, "", "", "65531"},
+        {"SBYTE -1", "\xFF"s, 6, "", "", "255"},
+        {"SLONG -1", "\xFF\xFF\xFF\xFF"s, 9, "", "", "-1"},
+        {"FLOAT", "\x00\x00\x80\x3F"s, 11, "", "", "-9999.99"},
+        {"DOUBLE pair", std::string(16, '\0'), 12, "", "", "-9999.99, -9999.99"},
+        {"ASCII", "ab"s, 2, "", "", "?, ?"},
+        {"bytes short of one value", "\x01"s, 4, "", "", ""},
+        {"trailing partial value dropped", Le16(7) + "\x01"s, 3, "", "", "7"},
+        // A pattern without %s gets the number of the whole value, not of its first element.
+        {"pattern over whole raw", Le16(1) + Le16(1), 3, "", "%d", "65537"},
+    };
+    for (const RenderCase& c : cases)
+        EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
+}
+
+TEST(RenderValueTest, SeparatorsFollowWhatWasAppended)
+{
+    const RenderCase cases[] = {
+        {"both match", Le16(1) + Le16(3), 3, kOrientation, "", "Normal, Rotated 180\xB0"},
+        {"first empty: no leading separator", Le16(5) + Le16(3), 3, kOrientation, "", "Rotated 180\xB0"},
+        {"last empty: separator stays", Le16(1) + Le16(5), 3, kOrientation, "", "Normal, "},
+        {"none match", Le16(5) + Le16(5), 3, kOrientation, "", ""},
+    };
+    for (const RenderCase& c : cases)
+        EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
+}
+
+TEST(RenderValueTest, RationalsMatchTheListAgainstTheWholeResult)
+{
+    const std::string list = "1/2:half,1/2, 1/2:twice";
+    EXPECT_EQ(RenderValue(LeRational(1, 2), 5, list, "", false), "1/2half");
+    // The second element sees "1/2half, 1/2", which has no item.
+    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(1, 2), 5, list, "", false), "1/2half, 1/2");
+    EXPECT_EQ(RenderValue(LeRational(3, 4), 5, list, "", false), "3/4");
+}
+
+TEST(RenderValueTest, ShowsAtMost128Values)
+{
+    std::string raw;
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        raw += static_cast<char>(i);
+        if (i < 128)
+            expected += (i ? ", " : "") + std::to_string(i);
+    }
+    EXPECT_EQ(RenderValue(raw, 1, "", "", false), expected);
+}
+
+TEST(RenderValueTest, FollowsTheByteOrder)
+{
+    EXPECT_EQ(RenderValue("\x00\x06"s, 3, kOrientation, "", true), "CounterClockwise 90\xB0");
+    EXPECT_EQ(RenderValue("\x00\x00\x00\x01\x00\x00\x00\x3C"s, 5, "", "%s sec", true), "1/60 sec");
+}
+
+TEST(RenderNumericValueTest, ReadsTheWholeValue)
+{
+    const struct {
+        const char* what;
+        std::string raw;
+        int type;
+        double expected;
+    } cases[] = {
+        {"SHORT", Le16(640), 3, 640},
+        {"two SHORTs as one integer", Le16(1) + Le16(1), 3, 65537},
+        {"SSHORT -1", "\xFF\xFF"s, 8, 65535},
+        {"RATIONAL", LeRational(3, 2), 5, 1.5},
+        {"SRATIONAL", LeRational(-7, 2), 10, -3.5},
+        {"rational 0/0", LeRational(0, 0), 5, 0},
+        {"rational cut short", Le32(3), 5, 0},
+        {"empty rational", "", 5, 0},
+        {"FLOAT", "\x00\x00\x80\x3F"s, 11, 0},
+        {"DOUBLE", std::string(8, '\x40'), 12, 0},
+        {"ASCII", "12"s, 2, 0},
+        {"UNDEFINED", "\x01"s, 7, 0},
+        {"type 0", "\x01"s, 0, 0},
+        {"type 13", "\x01"s, 13, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, false), c.expected) << c.what;
+}
+
+TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly)
+{
+    const std::string lights = "0:Unidentified,1:Daylight,10:Flash,17:Std A";
+    EXPECT_EQ(MatchDecodeList(lights, "10"), "Flash");
+    EXPECT_EQ(MatchDecodeList(lights, "0"), "Unidentified");
+    EXPECT_EQ(MatchDecodeList(lights, "17"), "Std A");
+    EXPECT_EQ(MatchDecodeList(lights, " 1\t"), "Daylight");
+    EXPECT_EQ(MatchDecodeList("10:Flash", "0"), "");
+    EXPECT_EQ(MatchDecodeList("10:Flash", "1"), "");
+    EXPECT_EQ(MatchDecodeList("", "1"), "");
+    EXPECT_EQ(MatchDecodeList("1:", "1"), "");
+}
+
+TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {
+        {"3/2", 1.5},
+        {"1 1/2", 1.5},
+        {" 7/2 ", 3.5},
+        {"-1/1", -1},
+        {"0/1", 0},
+        {"5125/100", 51.25},
+        {"abc", 0},
+        {"5", 0},
+        {"1/0", 0},
+        {"x 1/2", 0},
+        {"1/2/3", 0},
+        {"", 0},
+        // The 32-bit numerator wraps instead of overflowing: 2147483647 * 2 + 1 is -1.
+        {"2147483647 1/2", -0.5},
+        {"99999999999/1", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
+}
+
+TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls)
+{
+    EXPECT_EQ(PrintableText("Canon\0\0\0\0"s), "Canon....");
+    EXPECT_EQ(PrintableText("a\tb\x1F\x7F\xB0"s), "a.b.\x7F\xB0");
+    EXPECT_EQ(PrintableText(std::string(60, 'x')), std::string(50, 'x'));
+    EXPECT_EQ(PrintableText(""), "");
+}
+
+TEST(RenderTextHelpersTest, TrimTextRemovesBlanksAndControls)
+{
+    EXPECT_EQ(TrimText(" \t\0ab c\r\n"s), "ab c");
+    EXPECT_EQ(TrimText("   "), "");
+    EXPECT_EQ(TrimText("\xB0"), "\xB0");
+}
+
+TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly)
+{
+    EXPECT_EQ(TextToInt("42"), 42);
+    EXPECT_EQ(TextToInt("  -7 "), -7);
+    EXPECT_EQ(TextToInt("+3"), 3);
+    EXPECT_EQ(TextToInt("2147483647"), 2147483647);
+    EXPECT_EQ(TextToInt("-2147483648"), INT32_MIN);
+    for (const char* bad : {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649",
+                            "99999999999999999999", "25, 0"})
+        EXPECT_THROW(TextToInt(bad), ReaderError) << bad;
+}
+
+class RenderDecoderTest : public ::testing::Test {
+protected:
+    TImageInfo reader{nullptr, 255};
+};
+
+TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes)
+{
+    EXPECT_EQ(DecodeComponents("\"\x01\x02\x03\""s, reader), "YCbCr");
+    EXPECT_EQ(DecodeComponents("\"\x04\x05\x06\x07\x01"s, reader), "RGB");  // only characters 2 to 5
+    EXPECT_EQ(DecodeComponents("\"\x01"s, reader), "Y");
+    EXPECT_EQ(DecodeComponents("", reader), "");
+}
+
+TEST_F(RenderDecoderTest, ShutterSpeedFromApex)
+{
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"8/1", "0.0039 sec (1/256)"},
+        {"6/1", "0.0156 sec (1/64)"},
+        {"1/1", "0.5000 sec (1/2)"},
+        {"0/1", "1.0000 sec"},
+        {"-1/1", "2.0000 sec"},
+        {"abc", "1.0000 sec"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeShutterSpeed(c.input, reader), c.expected) << c.input;
+}
+
+TEST_F(RenderDecoderTest, FlashBits)
+{
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"0", "Off"},
+        {"1", "On"},
+        {"25", "On, auto mode"},
+        {"16", "Off, surpressed"},
+        {"3", "On, UNKNOWN"},
+        {"5", "On, no strobe return"},
+        {"9", "On, forced"},
+        {"32", "Off, no flash function"},
+        {"95", "On, strobe return, auto mode, red-eye reduction"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeFlash(c.input, reader), c.expected) << c.input;
+    EXPECT_THROW(DecodeFlash("25, 0", reader), ReaderError);
+    EXPECT_THROW(DecodeFlash("", reader), ReaderError);
+}
+
+TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode)
+{
+    EXPECT_EQ(DecodeUserComment("ASCII\0\0\0Hello"s, reader), "Hello");
+    EXPECT_EQ(DecodeUserComment("ASCII\0\0\0"s, reader), "");
+    EXPECT_EQ(DecodeUserComment("\"", reader), "");
+}
+
+TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields)
+{
+    EXPECT_EQ(DecodeXPText("84, 0, 101, 0, 115, 0, 116, 0", reader), "Test");
+    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");  // the field after the last comma is unused
+    EXPECT_EQ(DecodeXPText("321, 1, 0, 0, 66, 0", reader), "AB");  // 321 = 0x141; zero units dropped
+    EXPECT_EQ(DecodeXPText("84, x, 101, 0", reader), "Te");  // even fields are never read
+    EXPECT_EQ(DecodeXPText("84", reader), "");
+    EXPECT_THROW(DecodeXPText("a, 0", reader), ReaderError);
+
+    std::string many;
+    for (int i = 0; i < 200; ++i)
+        many += "65, 0, ";
+    EXPECT_EQ(DecodeXPText(many, reader), std::string(64, 'A'));
+}
+
+TEST_F(RenderDecoderTest, GpsCoordinates)
+{
+    const struct {
+        const char* input;
+        const char* expected;
+    } cases[] = {
+        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15 Seconds"},
+        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15 Seconds"},
+        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 3 Seconds"},
+        {"5/1", "0 Degrees 0 Minutes 5 Seconds"},
+        {"5/1, 7/1", "5 Degrees 0 Minutes 7 Seconds"},
+        {"", "0 Degrees 0 Minutes 0 Seconds"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
+}
+
+TEST_F(RenderDecoderTest, GpsTime)
+{
+    EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25");
+    EXPECT_EQ(DecodeGpsTime("9/1, 5/1, 0/1", reader), "9:5:0");  // no seconds correction
+    EXPECT_EQ(DecodeGpsTime("14/1", reader), "0:0:14");
+}
+
+}  // namespace
+}  // namespace ivel

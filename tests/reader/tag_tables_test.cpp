@@ -1,0 +1,211 @@
+#include "reader/tag_tables.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "reader/render.h"
+
+namespace ivel {
+namespace {
+
+TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast)
+{
+    const auto& tiff = TiffTagTable();
+    ASSERT_EQ(tiff.size(), 251u);
+    EXPECT_EQ(tiff.front().Tag, 0x0001);
+    EXPECT_EQ(tiff.front().Name, "InteroperabilityIndex");
+    EXPECT_EQ(tiff[249].Tag, 0xA420);
+    EXPECT_EQ(tiff[249].Name, "ImageUniqueID");
+    EXPECT_EQ(tiff.back().Tag, 0);
+    EXPECT_EQ(tiff.back().Name, "Unknown");
+    EXPECT_EQ(tiff.back().Label, "Unknown");
+
+    const auto& gps = GpsTagTable();
+    ASSERT_EQ(gps.size(), 31u);
+    for (size_t i = 0; i < gps.size(); ++i)
+        EXPECT_EQ(gps[i].Tag, i) << gps[i].Name;  // row number equals tag number
+}
+
+TEST(TagTablesTest, TagNumbersAreUniqueAndIncreasing)
+{
+    const auto& tiff = TiffTagTable();
+    for (int i = 1; i < kTiffTagRows; ++i)
+        EXPECT_LT(tiff[i - 1].Tag, tiff[i].Tag) << tiff[i].Name;
+    std::set<uint16_t> gpsTags;
+    for (const TTagEntry& row : GpsTagTable())
+        EXPECT_TRUE(gpsTags.insert(row.Tag).second) << row.Name;
+}
+
+TEST(TagTablesTest, RowsAreBlankApartFromTheirTableColumns)
+{
+    for (const auto* table : {&TiffTagTable(), &GpsTagTable()}) {
+        for (const TTagEntry& row : *table) {
+            EXPECT_EQ(row.Group, 0u);
+            EXPECT_EQ(row.ValueType, 0);
+            EXPECT_EQ(row.Record, 0);
+            EXPECT_TRUE(row.Text.empty());
+            EXPECT_TRUE(row.RawBytes.empty());
+            EXPECT_EQ(row.ValuePos, 0);
+            EXPECT_EQ(row.RawSize, 0);
+            EXPECT_FALSE(row.Label.empty()) << row.Name;
+        }
+    }
+}
+
+TEST(TagTablesTest, NamesKeepTheirOddSpellings)
+{
+    const std::map<uint16_t, std::string> tiffNames = {
+        {0x0122, "GrayReponseUnit"},   {0x0123, "GrayReponseCurve"}, {0x0152, "ExtraSample"},
+        {0xA405, "FocalLengthin35mmFilm"}, {0x83BB, "IPTC/NAA"},   {0x9216, "TIFF/EPStandardID"},
+        {0x5024, "ThumbnailPhotometricInterp"}, {0x502C, "ThumbnailStripBytesCount"},
+        {0x923F, "StoNits"},           {0x80E3, "Matteing"},         {0x000B, "ACDComment"},
+    };
+    for (const auto& [tag, name] : tiffNames)
+        EXPECT_EQ(FindTagRow(tag, 1).Name, name);
+    EXPECT_EQ(FindTagRow(0x0017, 2).Name, "GPSDestBearingkRef");
+    EXPECT_EQ(FindTagRow(0x000B, 2).Name, "GPSDOP");
+}
+
+TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags)
+{
+    std::map<std::string, int> counts;
+    for (int i = 0; i < kTiffTagRows; ++i)
+        ++counts[TiffTagTable()[i].Name];
+    std::set<std::string> twice;
+    for (const auto& [name, count] : counts) {
+        EXPECT_LE(count, 2) << name;
+        if (count == 2)
+            twice.insert(name);
+    }
+    const std::set<std::string> expected = {
+        "FlashEnergy",   "SpatialFrequencyResponse", "FocalPlaneXResolution", "FocalPlaneYResolution",
+        "FocalPlaneResolutionUnit", "ImageNumber", "SecurityClassification", "ImageHistory",
+        "SubjectLocation", "ExposureIndex", "TIFF/EPStandardID", "SensingMethod", "CFAPattern"};
+    EXPECT_EQ(twice, expected);
+}
+
+TEST(TagTablesTest, DecodeListsAndPatternsUseTheTableTexts)
+{
+    EXPECT_EQ(FindTagRow(0x0112, 1).DecodeList,
+              "1:Normal,3:Rotated 180\xB0,6:CounterClockwise 90\xB0,8:Clockwise 90\xB0");
+    EXPECT_EQ(FindTagRow(0x0112, 1).DecodeList.size(), 62u);  // the degree sign is one byte
+    EXPECT_EQ(FindTagRow(0x8822, 1).DecodeList,
+              "0:Unidentified,1:Manual,2:Normal,3:Aperture priority,4:Shutter priority,"
+              "5:Creative(slow),6:Action(high-speed),7:Portrait mode,8:Landscape mode");
+    EXPECT_EQ(FindTagRow(0xA420, 1).DecodeList, "0:Close view,1:Distant view");
+    EXPECT_EQ(FindTagRow(0x0005, 2).DecodeList, "0:Sealevel");
+    EXPECT_EQ(FindTagRow(0x829A, 1).FormatPattern, "%s sec");
+    EXPECT_EQ(FindTagRow(0x9205, 1).FormatPattern, "F%0.1f");
+    EXPECT_EQ(FindTagRow(0xA405, 1).FormatPattern, "%5.2f mm");
+    EXPECT_EQ(FindTagRow(0xA20B, 1).DecodeList, "");  // second FlashEnergy: tag and name only
+    EXPECT_EQ(FindTagRow(0xA210, 1).DecodeList, "1:None Specified,2:Inch,3:Centimeter");
+}
+
+TEST(TagTablesTest, DecodersAreWiredToTheirTags)
+{
+    const struct {
+        uint16_t tag;
+        int kind;
+        TagDecoder decoder;
+    } wiring[] = {
+        {0x9101, 1, DecodeComponents}, {0x9201, 1, DecodeShutterSpeed}, {0x9209, 1, DecodeFlash},
+        {0x9286, 1, DecodeUserComment}, {0x9C9B, 1, DecodeXPText},      {0x9C9C, 1, DecodeXPText},
+        {0x9C9D, 1, DecodeXPText},      {0x9C9E, 1, DecodeXPText},      {0x9C9F, 1, DecodeXPText},
+        {0x0002, 2, DecodeGpsCoordinate}, {0x0004, 2, DecodeGpsCoordinate},
+        {0x0014, 2, DecodeGpsCoordinate}, {0x0016, 2, DecodeGpsCoordinate},
+        {0x0007, 2, DecodeGpsTime},
+    };
+    int decoded = 0;
+    for (const auto& w : wiring) {
+        EXPECT_EQ(FindTagRow(w.tag, w.kind).Decoder, w.decoder) << std::hex << w.tag;
+    }
+    for (const auto* table : {&TiffTagTable(), &GpsTagTable()}) {
+        for (const TTagEntry& row : *table)
+            decoded += row.Decoder != nullptr;
+    }
+    EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));  // no other row has a decoder
+}
+
+TEST(TagTablesTest, SpaceCamelCaseSplitsBeforeCapitalsAfterNonCapitals)
+{
+    const struct {
+        const char* name;
+        const char* label;
+    } cases[] = {
+        {"ExifVersion", "Exif Version"},    {"ExposureTime", "Exposure Time"},
+        {"FNumber", "FNumber"},             {"ISOSpeedRatings", "ISOSpeed Ratings"},
+        {"GPSLatitudeRef", "GPSLatitude Ref"}, {"YCbCrPositioning", "YCb Cr Positioning"},
+        {"T4Options", "T4 Options"},        {"Unknown", "Unknown"},
+        {"IPTC/NAA", "IPTC/ NAA"},          {"lower", "lower"},
+        {"", ""},                           {"a", "a"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpaceCamelCase(c.name), c.label) << c.name;
+}
+
+TEST(TagTablesTest, LabelsAreCompiledOrSpacedOnce)
+{
+    PrepareLabels();
+    PrepareLabels();  // later calls change nothing
+    EXPECT_EQ(FindTagRow(0xA405, 1).Label, "Focal Length in 35mm Film");
+    EXPECT_EQ(FindTagRow(0x83BB, 1).Label, "IPTC/NAA");
+    EXPECT_EQ(FindTagRow(0xA216, 1).Label, "TIFF/EPStandardID");
+    // The first TIFF/EPStandardID row has no compiled label: a sign counts as a non-capital.
+    EXPECT_EQ(FindTagRow(0x9216, 1).Label, "TIFF/ EPStandard ID");
+    EXPECT_EQ(FindTagRow(0x9000, 1).Label, "Exif Version");
+    EXPECT_EQ(FindTagRow(0x0001, 2).Label, "GPSLatitude Ref");
+}
+
+TEST(TagTablesTest, FindTagRowByDirectoryKind)
+{
+    const struct {
+        uint16_t tag;
+        int kind;
+        const char* name;
+        uint16_t rowTag;
+    } cases[] = {
+        {0x9999, 1, "Unknown", 0},
+        {0x0000, 1, "Unknown", 0},
+        {0x0001, 1, "InteroperabilityIndex", 0x0001},
+        {0x0103, 4, "Compression", 0x0103},
+        {0x001E, 2, "GPSDifferential", 0x001E},
+        {0x0000, 2, "GPSVersionID", 0},
+        {0x001F, 2, "Unknown", 0},
+        {0x0112, 2, "Unknown", 0},  // a TIFF tag in the GPS directory
+        {0x0112, 3, "Unknown", 0},
+        {0x0112, 0, "Unknown", 0},
+    };
+    for (const auto& c : cases) {
+        const TTagEntry row = FindTagRow(c.tag, c.kind);
+        EXPECT_EQ(row.Name, c.name) << std::hex << c.tag << " kind " << c.kind;
+        EXPECT_EQ(row.Tag, c.rowTag);
+    }
+    EXPECT_EQ(FindTagRow(0x9999, 1).Label, "Unknown");
+}
+
+TEST(TagTablesTest, FindTiffRowIgnoresCase)
+{
+    const int row = FindTiffRow("FocalLengthIn35mmFilm");
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(TiffTagTable()[row].Tag, 0xA405);
+    EXPECT_EQ(TiffTagTable()[FindTiffRow("make")].Tag, 0x010F);
+    EXPECT_EQ(TiffTagTable()[FindTiffRow("FLASHENERGY")].Tag, 0x920B);  // the first of two
+    EXPECT_EQ(FindTiffRow("Unknown"), -1);  // the final row is not searched
+    EXPECT_EQ(FindTiffRow("GPSLatitude"), -1);
+    EXPECT_EQ(FindTiffRow(""), -1);
+}
+
+TEST(TagTablesTest, BytesPerFormatByFieldType)
+{
+    const int expected[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
+    for (int type = 0; type <= 12; ++type)
+        EXPECT_EQ(BytesPerFormat(type), expected[type]) << type;
+    for (int type : {-1, 13, 255, 65535})
+        EXPECT_EQ(BytesPerFormat(type), 0) << type;
+}
+
+}  // namespace
+}  // namespace ivel
