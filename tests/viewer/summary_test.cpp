@@ -1,0 +1,103 @@
+#include "viewer/core/summary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "reader/image_info.h"
+
+namespace ivel {
+namespace {
+
+TEST(SummaryRows, CaptionsAndBandColoursInRowOrder) {
+    struct Expected {
+        const char* caption;
+        uint32_t colour;
+    };
+    const std::vector<Expected> expected = {
+        {"Make", 16702132},       {"Model", 16702132},    {"Digitized", 15780518}, {"Dimension", 15780518},
+        {"ISO Speed", 9961145},   {"FNumber", 9961145},   {"Exp. Time", 9961145},  {"Exp. Program", 12639424},
+        {"Exp. Mode", 12639424},  {"Flash", 10026749},    {"Focal Length", 1031615}, {"Metering Mode", 11579646},
+        {"White Balance", 15066597},
+    };
+    ASSERT_EQ(expected.size(), SummaryRows().size());
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        EXPECT_STREQ(SummaryRows()[row].caption, expected[row].caption) << row;
+        EXPECT_EQ(SummaryRowColour(row), expected[row].colour) << row;
+    }
+}
+
+class SummaryValuesFixture : public ::testing::Test {
+protected:
+    TImageInfo exif{nullptr, 255};
+
+    void Add(const std::string& name, const std::string& text, uint32_t group = 0) {
+        TTagEntry entry;
+        entry.Group = group;
+        entry.Tag = static_cast<uint16_t>(++nextTag_);
+        entry.Name = name;
+        entry.Label = name;
+        entry.Text = text;
+        exif.AddTag(entry);
+    }
+
+private:
+    int nextTag_ = 0x100;
+};
+
+TEST_F(SummaryValuesFixture, NoEntriesGiveTheBareJoins) {
+    const SummaryValues values = SummaryValuesOf(exif);
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        if (row == 3 || row == 10) continue;
+        EXPECT_EQ(values[row], "") << row;
+    }
+    EXPECT_EQ(values[3], " x ");
+    EXPECT_EQ(values[10], " ( in 35 mm)");
+}
+
+TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
+    Add("Make", "Canon");
+    Add("Model", "Canon EOS 40D");
+    Add("DateTimeOriginal", "2008:05:30 15:56:01");
+    Add("DateTimeDigitized", "2008:05:30 15:56:02");
+    Add("DateTime", "2008:07:31 10:38:11");
+    Add("ExifImageWidth", "100");
+    Add("ExifImageLength", "68");
+    Add("ISOSpeedRatings", "100");
+    Add("FNumber", "F7.1");
+    Add("ExposureTime", "1/160 sec");
+    Add("ExposureProgram", "Manual");
+    Add("ExposureMode", "Manual exposure");
+    Add("Flash", "Flash did not fire, compulsory flash mode");
+    Add("FocalLength", "135.0 mm");
+    Add("FocalLengthIn35mmFilm", "216 mm");  // name matched ignoring case
+    Add("MeteringMode", "Multi-segment");
+    Add("WhiteBalance", "Auto white balance");
+    const SummaryValues values = SummaryValuesOf(exif);
+    const SummaryValues expected = {"Canon",
+                                    "Canon EOS 40D",
+                                    "2008:07:31 10:38:11",
+                                    "100 x 68",
+                                    "100",
+                                    "F7.1",
+                                    "1/160 sec",
+                                    "Manual",
+                                    "Manual exposure",
+                                    "Flash did not fire, compulsory flash mode",
+                                    "135.0 mm (216 mm in 35 mm)",
+                                    "Multi-segment",
+                                    "Auto white balance"};
+    EXPECT_EQ(values, expected);
+}
+
+TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
+    Add("WhiteBalance", "Daylight", 1);
+    Add("WhiteBalance", "Auto white balance", 0);
+    Add("FocalLength", "50 mm");
+    EXPECT_EQ(SummaryValuesOf(exif)[12], "Daylight");
+    EXPECT_EQ(SummaryValuesOf(exif)[10], "50 mm ( in 35 mm)");
+}
+
+}  // namespace
+}  // namespace ivel
