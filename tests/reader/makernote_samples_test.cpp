@@ -1,0 +1,215 @@
+// Maker notes read from whole files: real camera files, and crafted files that put the same
+// maker note in a JPEG and in a TIFF-family file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "tests/reader/fixtures.h"
+
+namespace ivel {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+Lines MakerLines(const TimgData& data) {
+    Lines lines;
+    if (!data.ExifInfo) return lines;
+    for (const TTagEntry& e : data.ExifInfo->Tags)
+        if (e.Group == 1) lines.push_back(e.Label + " = " + e.Text);
+    return lines;
+}
+
+struct SampleCase {
+    const char* file;
+    bool decoded;
+    Lines someLines;  // each must be among the maker lines, in this order
+};
+
+void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.file; }
+
+const SampleCase kSamples[] = {
+    {"makernotes/Canon.jpg", true,
+     {"Self Timer =  0", "Image Size = Large", "Long focal =  55", "Short focal =  18",
+      "ExposureInfo2 = \r\nWhite balance = Auto\r\nSequence Number =  3\r\nOpticalZoom Step =  8"
+      "\r\nAF point =  0\r\nFlash bias = 0 EV\r\nDistance =  1",
+      "ImageType = \"CRW:EOS DIGITAL REBEL CMOS RAW\"", "OwnerName = \"Phil Harvey\""}},
+    {"makernotes/Casio.jpg", true,
+     {"RecordingMode = Single Shutter", "FlashMode = Red Eye Reduction", "DigitalZoom = Off",
+      "CCDSensitivity = Normal"}},
+    {"makernotes/Casio2.jpg", true,
+     {"Thumbnail Dimensions = 320, 240", "Record Mode = Normal", "Focus Mode = Auto Focus",
+      "Time Zone = \"New York\""}},
+    {"makernotes/CasioQVCI.jpg", false, {}},  // no EXIF segment at all
+    {"makernotes/FujiFilm.jpg", true,
+     {"Quality = \"NORMAL \"", "FlashMode = Red-eye reduction", "AEWarning = AE good"}},
+    {"makernotes/Minolta.jpg", true, {"PIMdata = \"PrintIM.0100............................\""}},
+    {"makernotes/Nikon.jpg", true, {"Family ID = \"....\"", "ISO Speed = 0, 0", "Color Mode = \"COLOR\""}},
+    {"makernotes/NikonD70.jpg", true,
+     {"Family ID = \"0210\"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5",
+      "Color Mode = Mode 2 (Adobe RGB)"}},
+    {"makernotes/Nikon.nef", true,
+     {"Quality = \"RAW    \"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5",
+      "Color Mode = Mode 2 (Adobe RGB)"}},
+    {"makernotes/Olympus.jpg", true,
+     {"JpegQual = SQ", "Macro = Normal", "Firmware = \"SR951\"",
+      "Picture Info = \"[pictureInfo] Resolution=1 [Camera Info] Type=SR9"}},
+    {"makernotes/Sanyo.jpg", true, {"Special Mode = 0, 0, 0", "JpegQuality = 262"}},
+    {"makernotes/ExifTool.tif", false, {}},
+    {"exif-org/canon-ixus.jpg", true,
+     {"Macro mode = Normal", "Self Timer =  2", "Compression Rate = Basic",
+      "OwnerName = \"Tom Rowan and Sarah Clifton\""}},
+    {"exif-org/fujifilm-finepix40i.jpg", true, {"FlashMode = On", "PictureMode = Portrait scene"}},
+    {"exif-org/kodak-dc240.jpg", false, {}},
+    {"exif-org/nikon-e950.jpg", true,
+     {"FamilyID = \"08.00\"", "Quality = 2 Mpixel Fine", "ImageAdjustment = Contrast+", "ISOSpeed = ISO80",
+      "Converter = Not used"}},
+    {"exif-org/olympus-c960.jpg", true, {"JpegQual = HQ", "Camera ID = \"OLYMPUS DIGITAL CAMERA..........\""}},
+    {"exif-org/ricoh-rdc5300.jpg", false, {}},
+    {"exif-org/sanyo-vpcsx550.jpg", true, {"JpegQuality = 258", "DigiZoom = 0/10"}},
+};
+
+class MakerNoteSamples : public ::testing::TestWithParam<SampleCase> {};
+
+TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
+    const SampleCase& c = GetParam();
+    TimgData data(255);
+    ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/" + c.file));
+    EXPECT_EQ(data.ErrorText, "<none>");
+    const Lines lines = MakerLines(data);
+    if (data.ExifInfo) {
+        EXPECT_EQ(data.ExifInfo->MakerNoteDecoded != 0, c.decoded);
+    }
+    EXPECT_EQ(lines.empty(), !c.decoded);
+    auto from = lines.begin();
+    for (const std::string& expected : c.someLines) {
+        const auto found = std::find(from, lines.end(), expected);
+        EXPECT_NE(found, lines.end()) << expected;
+        if (found != lines.end()) from = found + 1;
+    }
+    for (const std::string& line : lines) {
+        const std::string label = line.substr(0, line.find(" = "));
+        EXPECT_NE(label, "Skip");
+        EXPECT_NE(label, "Unknown");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSamples), [](const auto& info) {
+    std::string name = info.param.file;
+    name.erase(std::remove_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
+               name.end());
+    return name;
+});
+
+TEST(MakerNoteSamplesCanon, CameraSettingsComeBeforeTheirArrayEntry) {
+    TimgData data(255);
+    ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/makernotes/Canon.jpg"));
+    const std::vector<TTagEntry>& tags = data.ExifInfo->Tags;
+    const auto array = std::find_if(tags.begin(), tags.end(), [](const TTagEntry& e) { return e.Name == "ExposureInfo1"; });
+    ASSERT_NE(array, tags.end());
+    EXPECT_EQ(array->Group, 1u);
+    EXPECT_EQ(array->Tag, 0x0001);
+
+    // Every setting line of the array's text is a named entry stored just before it.
+    std::string expected;
+    for (auto it = tags.begin(); it != array; ++it) {
+        if (it->Group == 1 && it->Tag == 0) expected += "\r\n" + it->Label + " = " + it->Text;
+    }
+    EXPECT_EQ(array->Text, expected);
+    EXPECT_EQ(array->Text.substr(0, 19), "\r\nSelf Timer =  0\r\n");
+    EXPECT_EQ(data.ExifInfo->ValueByName("Focal Units"), " 1");
+    EXPECT_EQ(data.ExifInfo->ValueByName("Flash Mode"), "Not fired");
+
+    // The MakerNote entry itself follows all maker entries.
+    const auto makerNote = std::find_if(tags.begin(), tags.end(), [](const TTagEntry& e) { return e.Tag == 0x927C; });
+    ASSERT_NE(makerNote, tags.end());
+    for (auto it = makerNote; it != tags.end(); ++it) EXPECT_NE(it->Group, 1u);
+}
+
+// A Canon maker note (offsets counted from the TIFF header) with one value outside its entry.
+std::string CanonTiff(bool bigEndian, uint16_t declaredCount = 0) {
+    using namespace fixtures;
+    TiffBuilder tiff(bigEndian);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Ascii(0x0110, "Canon EOS"), tiff.Pointer(0x8769, 1)});
+    const EntryMaker note{ByteOrder{bigEndian}};
+    const auto makerNote = [&](uint32_t noteOffset) {
+        std::vector<Entry> entries = {note.Short(0x0008, {42}), note.Ascii(0x0009, "Owner name")};
+        std::string bytes = DirectoryBytes(ByteOrder{bigEndian}, entries, noteOffset);
+        if (declaredCount != 0) bytes.replace(0, 2, ByteOrder{bigEndian}.U16(declaredCount));
+        return tiff.Undefined(0x927C, bytes);
+    };
+    tiff.AddDirectory({tiff.Raw(0x9000, kUndefined, 4, "0220"), makerNote(0)});
+    tiff.SetEntries(1, {tiff.Raw(0x9000, kUndefined, 4, "0220"), makerNote(tiff.ValueOffset(1, 1))});
+    return tiff.Build();
+}
+
+TEST(MakerNoteSamplesCrafted, JpegAndTiffFileGiveTheSameMakerEntries) {
+    for (const bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        const std::string tiff = CanonTiff(bigEndian);
+        TimgData jpeg(255);
+        ASSERT_TRUE(jpeg.LoadImageBytes("crafted.jpg", fixtures::JpegFile({fixtures::ExifSegment(tiff)})));
+        TimgData tif(255);
+        ASSERT_TRUE(tif.LoadImageBytes("crafted.tif", tiff));
+        const Lines expected = {"ImageNumber = 42", "OwnerName = \"Owner name\""};
+        EXPECT_EQ(MakerLines(jpeg), expected);
+        EXPECT_EQ(MakerLines(tif), expected);
+        EXPECT_EQ(jpeg.ExifInfo->BigEndian, bigEndian);
+    }
+}
+
+TEST(MakerNoteSamplesCrafted, DamagedMakerDirectoryEndsOnlyItsOwnWalk) {
+    // Count 65535 with two entries present: the walk stops at the end of the maker note, the
+    // rest of the file is read and the load succeeds.
+    const std::string tiff = CanonTiff(false, 65535);
+    TimgData data(255);
+    ASSERT_TRUE(data.LoadImageBytes("damaged.jpg", fixtures::JpegFile({fixtures::ExifSegment(tiff)})));
+    EXPECT_EQ(data.ErrorText, "<none>");
+    EXPECT_EQ(MakerLines(data), (Lines{"ImageNumber = 42", "OwnerName = \"Owner name\""}));
+    EXPECT_EQ(data.ExifInfo->ValueByName("Make"), "Canon");
+    EXPECT_NE(data.ExifInfo->IndexByName("MakerNote"), -1);
+}
+
+TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {
+    using namespace fixtures;
+    for (const bool bigEndian : {false, true}) {
+        TiffBuilder tiff(bigEndian);
+        const EntryMaker note{ByteOrder{bigEndian}};
+        const std::string bytes = DirectoryBytes(
+            ByteOrder{bigEndian},
+            {note.AtOffset(0x0009, kAscii, 64, 0xFFFFFFF0u), note.AtOffset(0x0001, kShort, 0x7FFFFFFF, 0x10),
+             note.AtOffset(0x0006, kAscii, 0xFFFFFFFFu, 0x7FFFFFFF), note.Short(0x0008, {7})},
+            0);
+        tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
+        tiff.AddDirectory({tiff.Undefined(0x927C, bytes)});
+        TimgData data(255);
+        ASSERT_TRUE(data.LoadImageBytes("far.jpg", JpegFile({ExifSegment(tiff.Build())})));
+        const Lines lines = MakerLines(data);
+        ASSERT_FALSE(lines.empty());
+        EXPECT_EQ(lines.back(), "ImageNumber = 7");
+    }
+}
+
+TEST(MakerNoteSamplesCrafted, MakerWhiteBalanceWinsByNameWhenItsExifTagComesLater) {
+    using namespace fixtures;
+    TiffBuilder tiff(true);
+    const EntryMaker note{ByteOrder{false}};  // Fujifilm notes are little-endian
+    const std::string fuji = std::string("FUJIFILM\x0c\0\0\0", 12) +
+                             DirectoryBytes(ByteOrder{false}, {note.Short(0x1002, {256}), note.Short(0x1001, {3})}, 12);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "FUJIFILM"), tiff.Pointer(0x8769, 1)});
+    tiff.AddDirectory({tiff.Undefined(0x927C, fuji), tiff.Short(0xA403, {0}), tiff.Short(0xA40A, {0})});
+    TimgData data(255);
+    ASSERT_TRUE(data.LoadImageBytes("fuji.jpg", JpegFile({ExifSegment(tiff.Build())})));
+    EXPECT_EQ(MakerLines(data), (Lines{"WhiteBalance = Daylight", "Sharpness = Normal"}));
+    EXPECT_EQ(data.ExifInfo->ValueByName("WhiteBalance"), "Daylight");
+    EXPECT_EQ(data.ExifInfo->ValueByName("Sharpness"), "Normal");
+    EXPECT_TRUE(data.ExifInfo->BigEndian);
+}
+
+}  // namespace
+}  // namespace ivel
