@@ -1,0 +1,243 @@
+// Runs the built ivel-dump and checks its output against the viewer document it shares.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "viewer/core/display_text.h"
+#include "viewer/core/tag_line.h"
+#include "viewer/core/viewer_document.h"
+
+namespace ivel {
+namespace {
+
+const QString kDumpTool = QStringLiteral(IVEL_BIN_DIR "/ivel-dump");
+const QStringList kListHeaders = {"[EXIF]", "[Maker]", "[IPTC]", "[Thumbnail]", "[Comment]"};
+const QStringList kJsonLists = {"exif", "maker", "iptc", "thumbnail", "comment"};
+
+struct DumpRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+DumpRun RunDump(const QStringList& arguments) {
+    QProcess process;
+    process.start(kDumpTool, arguments);
+    DumpRun run;
+    if (!process.waitForFinished(60000)) return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+QStringList SampleFiles() {
+    QStringList files;
+    for (const char* folder : {"cameras", "exif-org", "makernotes"}) {
+        const QDir dir(QStringLiteral("../shared/samples/") + folder);
+        for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
+            if (!name.endsWith(".md")) files << dir.filePath(name);
+    }
+    return files;
+}
+
+// What the dump must print for one 8-bit line.
+QString Printed(const std::string& line) { return DisplayText(EscapeControlBytes(line)); }
+
+// The text block ivel-dump must print for a file, built from an in-process load.
+QStringList ExpectedBlock(const QString& path) {
+    ViewerDocument document;
+    document.LoadFile(path.toStdString());
+    QStringList block = {Printed("File = " + path.toStdString()), Printed("Status = " + document.StatusText()),
+                         "[Summary]"};
+    for (int row = 0; row < kSummaryRowCount; ++row)
+        block << Printed(std::string(SummaryRows()[row].caption) + " = " + document.Summary()[row]);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        block << kListHeaders[tab];
+        for (const std::string& line : document.TabLines(tab).Lines()) block << Printed(line);
+    }
+    block << QString();
+    return block;
+}
+
+QStringList OutputLines(const QByteArray& out) {
+    EXPECT_TRUE(IsValidUtf8(std::string_view(out.constData(), static_cast<size_t>(out.size()))));
+    EXPECT_TRUE(out.endsWith("\n\n"));
+    QStringList lines = QString::fromUtf8(out).split('\n');
+    lines.removeLast();  // after the final line break
+    return lines;
+}
+
+// One block per file: File, Status, [Summary] with its 13 rows, every list header, an empty line.
+void ExpectWellFormedBlocks(const QStringList& lines, const QStringList& files) {
+    int at = 0;
+    for (const QString& file : files) {
+        ASSERT_LT(at + 2, lines.size());
+        EXPECT_EQ(lines[at++], "File = " + file);
+        EXPECT_TRUE(lines[at++].startsWith("Status = "));
+        EXPECT_EQ(lines[at++], "[Summary]");
+        for (int row = 0; row < kSummaryRowCount; ++row, ++at) {
+            ASSERT_LT(at, lines.size());
+            EXPECT_TRUE(lines[at].startsWith(QString::fromLatin1(SummaryRows()[row].caption) + " = ")) << lines[at].toStdString();
+        }
+        for (const QString& header : kListHeaders) {
+            ASSERT_LT(at, lines.size());
+            EXPECT_EQ(lines[at++], header) << file.toStdString();
+            while (at < lines.size() && !lines[at].isEmpty() && !kListHeaders.contains(lines[at])) {
+                for (QChar c : lines[at]) EXPECT_FALSE(c.unicode() < 0x20 || c.unicode() == 0x7F);
+                ++at;
+            }
+        }
+        ASSERT_LT(at, lines.size());
+        EXPECT_EQ(lines[at++], QString()) << file.toStdString();
+    }
+    EXPECT_EQ(at, lines.size());
+}
+
+TEST(DumpTool, SamplesGiveOneWellFormedBlockEachMatchingTheViewer) {
+    const QStringList files = SampleFiles();
+    ASSERT_GT(files.size(), 20);
+    const DumpRun run = RunDump(files);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    const QStringList lines = OutputLines(run.out);
+    ExpectWellFormedBlocks(lines, files);
+    QStringList expected;
+    for (const QString& file : files) expected << ExpectedBlock(file);
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(DumpTool, FileThatCannotBeOpenedStillGetsItsBlockAndExitStatusOne) {
+    const QString missing = QStringLiteral("../shared/samples/makernotes/no-such-file.jpg");
+    const QStringList files = {"../shared/samples/makernotes/Canon.jpg", missing, "../shared/samples/makernotes/BMP.bmp"};
+    const DumpRun run = RunDump(files);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(missing.toUtf8())) << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains("Canon.jpg"));
+    const QStringList lines = OutputLines(run.out);
+    ExpectWellFormedBlocks(lines, files);
+    QStringList expected;
+    for (const QString& file : files) expected << ExpectedBlock(file);
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(DumpTool, DirectoryCannotBeOpened) {
+    const DumpRun run = RunDump({"../shared/samples"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.isEmpty());
+    ExpectWellFormedBlocks(OutputLines(run.out), {"../shared/samples"});
+}
+
+TEST(DumpTool, UnreadableFileCannotBeOpened) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("locked.jpg");
+    QFile::copy("../shared/samples/makernotes/Canon.jpg", path);
+    QFile::setPermissions(path, QFileDevice::WriteOwner);
+    const DumpRun run = RunDump({path});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(path.toUtf8()));
+}
+
+TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--json"}, QStringList{"--frobnicate", "a.jpg"}}) {
+        const DumpRun run = RunDump(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+TEST(DumpTool, FileNamedLikeAnOptionAfterDoubleDash) {
+    const DumpRun run = RunDump({"--", "--json"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.startsWith("File = --json\n"));
+}
+
+// A comment holding control bytes, a backslash and a Windows-1252 byte.
+class ControlByteComment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string comment = std::string("Tab\there\\now\r\nnext \x01\x7F caf\xE9 = yes");
+        std::string bytes = "\xFF\xD8\xFF\xFE";
+        bytes += static_cast<char>(0);
+        bytes += static_cast<char>(comment.size() + 2);
+        bytes += comment + "\xFF\xD9";
+        path = QDir(dir.path()).filePath("comment.jpg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(ControlByteComment, TextDumpEscapesThenConverts) {
+    const DumpRun run = RunDump({path});
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = OutputLines(run.out);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[lines.size() - 3], "[Comment]");
+    EXPECT_EQ(lines[lines.size() - 2], QString::fromUtf8("Tab\\there\\\\now\\r\\nnext \\x01\\x7F caf\xC3\xA9 = yes"));
+}
+
+TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
+    const DumpRun run = RunDump({"--json", path});
+    ASSERT_EQ(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    const QJsonArray comment = json.array().at(0).toObject().value("comment").toArray();
+    ASSERT_EQ(comment.size(), 1);
+    EXPECT_EQ(comment.at(0).toArray().at(0).toString(), QString::fromUtf8("Tab\there\\now\r\nnext \x01\x7F caf\xC3\xA9"));
+    EXPECT_EQ(comment.at(0).toArray().at(1).toString(), QStringLiteral("yes"));
+}
+
+TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
+    QStringList files = SampleFiles();
+    files << QStringLiteral("../shared/samples/makernotes/no-such-file.jpg");
+    const DumpRun run = RunDump(QStringList{"--json"} + files);
+    EXPECT_EQ(run.exitCode, 1);
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(run.out, &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
+    ASSERT_TRUE(json.isArray());
+    const QJsonArray blocks = json.array();
+    ASSERT_EQ(blocks.size(), files.size());
+    for (int i = 0; i < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        ViewerDocument document;
+        document.LoadFile(files[i].toStdString());
+        const QJsonObject block = blocks.at(i).toObject();
+        EXPECT_EQ(block.value("file").toString(), files[i]);
+        EXPECT_EQ(block.value("status").toString(), DisplayText(document.StatusText()));
+        const QJsonArray summary = block.value("summary").toArray();
+        ASSERT_EQ(summary.size(), kSummaryRowCount);
+        for (int row = 0; row < kSummaryRowCount; ++row) {
+            EXPECT_EQ(summary.at(row).toArray(),
+                      (QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])}));
+        }
+        for (int tab = 0; tab < kTabCount; ++tab) {
+            const QJsonArray pairs = block.value(kJsonLists[tab]).toArray();
+            const std::vector<std::string> lines = document.TabLines(tab).Lines();
+            ASSERT_EQ(pairs.size(), static_cast<qsizetype>(lines.size())) << kJsonLists[tab].toStdString();
+            for (size_t j = 0; j < lines.size(); ++j) {
+                const TagLineDisplayParts parts = SplitTagLineForDisplay(lines[j]);
+                EXPECT_EQ(pairs.at(static_cast<qsizetype>(j)).toArray(), (QJsonArray{parts.key, parts.value}));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ivel
