@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/img_data.h"
 #include "reader/iptc.h"
 
 namespace ivel {
@@ -151,6 +152,43 @@ TEST(IptcTagTable, RowsAreUniqueAndInRecordsTwoAndEight) {
     }
     EXPECT_EQ(table.front().Name, "SKIP");
     EXPECT_EQ(table.back().Label, "Subfile");
+}
+
+TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
+    TimgData data(255);
+    ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
+    ASSERT_NE(data.IptcSection, nullptr);
+    ASSERT_NE(data.IptcInfo, nullptr);
+    const Lines lines = data.IptcInfo->ListDataSets(data.IptcSection->Data);
+    const Lines expected = {
+        "Image caption = A witty caption",
+        "Image caption writer = I wrote it",
+        "Image headline = No headline",
+        "Special Instructions = What instructions",
+        "ByLine = Phil Harvey",
+        "ByLine Title = My Position",
+        "Image credit = My Credit",
+        "Object name = Test IPTC picture",
+        "Date created = 20040226",
+        "City = Kingston",
+        "Province/State = Ont",
+        "Country/Primary Location Name = Canada",
+        "Original Transmission Reference = What is a transmission reference",
+        "Category = 1",
+        "Supplemental category = amazing",
+        "Supplemental category = image",
+        "Supplemental category = utilities",
+        "Keywords = ExifTool",
+        "Keywords = Test",
+        "Copyright Notice = Copyright 2004 Phil Harvey",
+        "Urgency = 8",
+        "Source = I'm the source",
+        "Keywords = IPTC",
+    };
+    // After the last data set the next resource block is read as data sets too; its record
+    // byte is neither 2 nor 8, and its length runs past the section, so nothing follows.
+    EXPECT_EQ(lines, expected);
+    EXPECT_EQ(data.IptcInfo->ListDataSets(data.IptcSection->Data), lines);
 }
 
 }  // namespace
