@@ -1,0 +1,252 @@
+// The file-level reader: choice by extension, the JPEG section scan, the EXIF header check,
+// TIFF-family files, file facts and the status text.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "fixtures.h"
+#include "reader/img_data.h"
+
+namespace ivel {
+namespace {
+
+using namespace fixtures;
+
+const std::string kApp0 = Segment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14));
+const std::string kDqt = Segment(0xDB, std::string(65, '\x01'));
+const std::string kSof0 = Segment(0xC0, std::string("\x08\0\x08\0\x08\x01\x01\x11\0", 9));
+const std::string kSos = Segment(0xDA, std::string("\x01\x01\0\0\x3F\0", 6));
+
+std::string SimpleExif(bool bigEndian = false, const std::string& make = "Canon") {
+    TiffBuilder tiff(bigEndian);
+    tiff.AddDirectory({tiff.Ascii(0x010F, make)});
+    return ExifSegment(tiff.Build());
+}
+
+std::string XmpSegment() { return Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"); }
+
+struct Loaded {
+    bool result;
+    std::unique_ptr<TimgData> img;
+};
+
+Loaded Load(const std::string& bytes, const std::string& name = "picture.jpg") {
+    auto img = std::make_unique<TimgData>(255);
+    const bool result = img->LoadImageBytes(name, bytes);
+    return {result, std::move(img)};
+}
+
+TEST(SectionScanTest, SegmentOrderDecidesWhetherExifIsTaken) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> segments;
+        bool result;
+        bool hasExif;
+    };
+    const std::string exif = SimpleExif();
+    const std::string comment = CommentSegment("hello");
+    const Case cases[] = {
+        {"EXIF first", {exif, kDqt, kSof0, kSos}, true, true},
+        {"EXIF after APP0", {kApp0, exif, kDqt, kSos}, true, true},
+        {"EXIF as fifth segment without metadata before", {kApp0, kDqt, kDqt, kSof0, exif, kSos}, false, false},
+        {"EXIF as fifth segment after a comment", {kApp0, comment, kDqt, kSof0, exif, kSos}, true, true},
+        {"EXIF as sixth segment is never taken", {comment, kApp0, kDqt, kDqt, kSof0, exif, kSos}, true, false},
+        {"no metadata at all", {kApp0, kDqt, kSof0, kSos}, false, false},
+        {"only a comment", {comment}, true, false},
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = Load(JpegFile(c.segments));
+        EXPECT_EQ(loaded.result, c.result) << c.what;
+        EXPECT_EQ(loaded.img->HasExifSection(), c.hasExif) << c.what;
+        EXPECT_EQ(loaded.img->ErrorText, c.result ? "<none>" : "Not an EXIF file") << c.what;
+    }
+}
+
+TEST(SectionScanTest, SecondApp1DoesNotOccupyASlot) {
+    const Loaded loaded = Load(JpegFile({SimpleExif(), XmpSegment(), kDqt, kSos}));
+    ASSERT_TRUE(loaded.result);
+    // APP1 (EXIF), DQT, SOS: the XMP segment's slot was given to the DQT.
+    EXPECT_EQ(loaded.img->SectionCount, 3);
+    EXPECT_EQ(loaded.img->Sections[2].Kind, 0xDB);
+    EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[1]);
+    EXPECT_EQ(loaded.img->ExifInfo->CameraMake, "Canon");
+}
+
+TEST(SectionScanTest, CommentIsTheLastCommentSegmentWithoutItsLengthBytes) {
+    const std::string text("first\0", 6);
+    const Loaded loaded = Load(JpegFile({CommentSegment("ignored"), CommentSegment(text), kSos}));
+    ASSERT_TRUE(loaded.result);
+    ASSERT_NE(loaded.img->CommentSection, nullptr);
+    EXPECT_EQ(loaded.img->CommentText(), text);  // the zero byte is kept
+    EXPECT_FALSE(loaded.img->HasExifSection());
+}
+
+TEST(SectionScanTest, FirstApp13IsTheIptcSectionAndApp0TheHeader) {
+    const std::string first = Segment(0xED, "Photoshop 3.0\0first");
+    const std::string second = Segment(0xED, "Photoshop 3.0\0second");
+    const Loaded loaded = Load(JpegFile({kApp0, first, second, kSos}));
+    ASSERT_TRUE(loaded.result);
+    ASSERT_NE(loaded.img->IptcSection, nullptr);
+    EXPECT_EQ(loaded.img->IptcSection, &loaded.img->Sections[2]);
+    EXPECT_NE(loaded.img->IptcInfo, nullptr);
+    EXPECT_EQ(loaded.img->HeaderSection, &loaded.img->Sections[1]);
+    EXPECT_EQ(loaded.img->IptcSection->Data.substr(0, 2), first.substr(2, 2));
+}
+
+TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
+    const std::string comment = CommentSegment("filled");
+    const Loaded loaded = Load("\xFF\xD8\xFF\xFF\xFF" + comment.substr(1) + "\xFF\xD9");
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.img->CommentText(), "filled");
+}
+
+TEST(SectionScanTest, ExtensionChoosesTheReaderIgnoringCase) {
+    const std::string jpeg = JpegFile({SimpleExif()});
+    for (const char* name : {"a.jpg", "A.JPG", "b.JpEg", "c.jpe", "dir.x/e.JPE"}) EXPECT_TRUE(Load(jpeg, name).result) << name;
+    for (const char* name : {"a.jfif", "a.png", "jpg", "dir.jpg/file"}) {
+        const Loaded loaded = Load(jpeg, name);
+        EXPECT_FALSE(loaded.result) << name;
+        EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file") << name;
+    }
+}
+
+TEST(SectionScanTest, RejectedExifHeaderStillCountsAsTheExifSection) {
+    struct Case {
+        const char* what;
+        std::string segment;
+    };
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
+    std::string badMark = tiff.Build();
+    badMark[0] = 'X';
+    const Case cases[] = {
+        {"header", Segment(0xE1, "Exig\0\0" + tiff.Build())},
+        {"alignment mark", ExifSegment(badMark)},
+        {"too short for a header", Segment(0xE1, "Ex")},
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = Load(JpegFile({c.segment, SimpleExif(false, "Nikon"), kSos}));
+        EXPECT_TRUE(loaded.result) << c.what;
+        EXPECT_TRUE(loaded.img->HasExifSection()) << c.what;
+        ASSERT_NE(loaded.img->ExifInfo, nullptr) << c.what;
+        EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;  // the later EXIF is blocked
+        EXPECT_EQ(loaded.img->ErrorText, "<none>") << c.what;
+    }
+}
+
+TEST(SectionScanTest, FirstDirectoryOffsetZeroMeansEight) {
+    TiffBuilder tiff(true);
+    tiff.AddDirectory({tiff.Ascii(0x0110, "Model")});
+    tiff.SetFirstDirectoryField(0);
+    const Loaded loaded = Load(JpegFile({ExifSegment(tiff.Build())}));
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.img->ExifInfo->CameraModel, "Model");
+    EXPECT_TRUE(loaded.img->ExifInfo->BigEndian);
+}
+
+TEST(SectionScanTest, ErrorInTheFirstDirectoryFailsTheLoadButKeepsWhatWasFound) {
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
+    tiff.SetFirstDirectoryField(5000);  // far outside the segment
+    const Loaded loaded = Load(JpegFile({CommentSegment("c"), ExifSegment(tiff.Build()), kSos}));
+    EXPECT_FALSE(loaded.result);
+    EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file");
+    EXPECT_TRUE(loaded.img->HasMetadata());
+    EXPECT_TRUE(loaded.img->HasExifSection());
+    EXPECT_NE(loaded.img->CommentSection, nullptr);
+}
+
+TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
+    TimgData img(255);
+    ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({SimpleExif(), CommentSegment("x")})));
+    EXPECT_FALSE(img.LoadImageBytes("b.jpg", "not a jpeg"));
+    EXPECT_FALSE(img.HasMetadata());
+    EXPECT_EQ(img.ExifInfo, nullptr);
+    EXPECT_EQ(img.CommentSection, nullptr);
+    EXPECT_EQ(img.SectionCount, 0);
+    EXPECT_EQ(img.FileName, "b.jpg");
+}
+
+class SectionScanTiffTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromOffsetEight) {
+    TiffBuilder tiff(GetParam());
+    tiff.AddDirectory({tiff.Ascii(0x010F, "NIKON CORPORATION"), tiff.Short(0x0100, {3000})});
+    tiff.SetFirstDirectoryField(1234);  // not consulted
+    tiff.SetNextLinkRaw(0, 100);        // a TIFF file has no EXIF thumbnail link
+    const Loaded loaded = Load(tiff.Build(), "photo.NEF");
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.img->ErrorText, "<none>");
+    EXPECT_FALSE(loaded.img->IsTiffFile);  // only while reading
+    ASSERT_NE(loaded.img->ExifInfo, nullptr);
+    const TImageInfo& info = *loaded.img->ExifInfo;
+    EXPECT_TRUE(info.IsTiffFile);
+    EXPECT_EQ(info.BigEndian, GetParam());
+    EXPECT_EQ(info.CameraMake, "NIKON CORPORATION");
+    EXPECT_EQ(info.ImageWidth, 3000);
+    EXPECT_EQ(info.ThumbnailStart, 0);
+    EXPECT_FALSE(loaded.img->HasThumbnailData());
+    EXPECT_EQ(loaded.img->SectionCount, 1);
+    EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[1]);
+    EXPECT_EQ(loaded.img->ExifSection->Data, tiff.Build().substr(8));
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, SectionScanTiffTest, ::testing::Bool());
+
+TEST(SectionScanTest, TiffBlockHoldsAtMost256000BytesAfterTheHeader) {
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Big")});
+    const std::string bytes = tiff.Build() + std::string(300000, 'x');
+    const Loaded loaded = Load(bytes, "a.tif");
+    ASSERT_TRUE(loaded.result);
+    EXPECT_EQ(loaded.img->ExifSection->Data.size(), 256000u);
+}
+
+TEST(SectionScanTest, TiffFileWithoutByteOrderMarkIsRejected) {
+    for (const std::string& bytes : {std::string("XX*\0\x08\0\0\0", 8), std::string("I"), std::string("II*\0")}) {
+        const Loaded loaded = Load(bytes, "a.tiff");
+        EXPECT_FALSE(loaded.result);
+        EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file");
+    }
+}
+
+// File facts come from the file system; the reading itself is the same as for bytes.
+TEST(SectionScanTest, LoadImageFileRecordsFileFacts) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "ivel_section_scan_facts.JPG";
+    const std::string bytes = JpegFile({SimpleExif(), kSos});
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << bytes;
+    }
+    std::tm local{};
+    local.tm_year = 2020 - 1900;
+    local.tm_mon = 0;
+    local.tm_mday = 2;
+    local.tm_hour = 3;
+    local.tm_min = 4;
+    local.tm_sec = 6;
+    local.tm_isdst = -1;
+    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(when));
+
+    TimgData img(255);
+    ASSERT_TRUE(img.LoadImageFile(path.string()));
+    EXPECT_EQ(img.FileName, path.string());
+    EXPECT_EQ(img.FileSize, static_cast<int64_t>(bytes.size()));
+    // 2020-01-02 is day 43832 counted from 1899-12-30.
+    EXPECT_NEAR(img.FileDateTime, 43832 + (3 * 3600 + 4 * 60 + 6) / 86400.0, 1e-6);
+    EXPECT_EQ(img.ErrorText, "<none>");
+    std::filesystem::remove(path);
+
+    EXPECT_FALSE(img.LoadImageFile(path.string()));
+    EXPECT_EQ(img.ErrorText, "");
+    EXPECT_EQ(img.FileName, "");
+    EXPECT_EQ(img.FileSize, 0);
+}
+
+}  // namespace
+}  // namespace ivel
