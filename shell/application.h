@@ -1,0 +1,15 @@
+#pragma once
+// The application object: an error that escapes an event handler ends that handler and is
+// reported by the default error report; the program goes on.
+#include <QApplication>
+
+namespace ivel {
+
+class TApplication : public QApplication {
+    Q_OBJECT
+public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+}  // namespace ivel

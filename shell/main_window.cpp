@@ -1,0 +1,351 @@
+#include "shell/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+
+#include "shell/about_box.h"
+#include "shell/close_button.h"
+#include "shell/colors.h"
+#include "shell/design_font.h"
+#include "shell/error_report.h"
+#include "shell/ini_file.h"
+#include "shell/pictures.h"
+#include "shell/settings.h"
+#include "shell/status_bar.h"
+#include "shell/template_icons.h"
+#include "shell/title_strip.h"
+
+namespace ivel {
+
+TfrmMain* frmMain = nullptr;
+
+std::function<void(QWidget*)> TfrmMain::WindowMover = [](QWidget* window) {
+    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+};
+
+namespace {
+
+constexpr uint32_t kTitleColor = 15466474;
+constexpr uint32_t kTitleGradientColor = 472375;  // 0x073537: red 55, green 53, blue 7
+constexpr int kCloseButtonTop = 2;
+constexpr int kCloseButtonRightGap = 5;
+
+QLabel* PictureHolder(QWidget* owner, const char* name, TCloseButtonState state) {
+    auto* holder = new QLabel(owner);
+    holder->setObjectName(QString::fromLatin1(name));
+    holder->setPixmap(CloseButtonPicture(state));
+    holder->hide();
+    return holder;
+}
+
+bool HasLocalFiles(const QMimeData* data) {
+    if (!data || !data->hasUrls()) return false;
+    const QList<QUrl> urls = data->urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+}  // namespace
+
+int SlimWindowHeight(int winMinHeight, int frameHeight, int menuBarHeight, int statusBarHeight) {
+    return winMinHeight - frameHeight - menuBarHeight - statusBarHeight;
+}
+
+TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmMain"));
+    if (!frmMain) frmMain = this;
+    CreateComponents();
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() {
+    FormDestroy();
+    if (kvAboutForm && kvAboutForm->parent() == this) kvAboutForm = nullptr;
+    if (kvVCForm && kvVCForm->parent() == this) kvVCForm = nullptr;
+    if (frmMain == this) frmMain = nullptr;
+}
+
+void TfrmMain::CreateComponents() {
+    setWindowTitle(QStringLiteral("frmMain"));
+    setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    setFixedSize(kDesignClientWidth, kDesignClientHeight);
+
+    imgClose1 = PictureHolder(this, "imgClose1", TCloseButtonState::Normal);
+    imgClose2 = PictureHolder(this, "imgClose2", TCloseButtonState::MouseOver);
+    imgClose3 = PictureHolder(this, "imgClose3", TCloseButtonState::Pressed);
+
+    ActionMainMenuBar = new QMenuBar(this);
+    ActionMainMenuBar->setObjectName(QStringLiteral("ActionMainMenuBar"));
+    ActionMainMenuBar->setNativeMenuBar(false);
+    ActionMainMenuBar->setFixedHeight(kMenuBarHeight);
+    ActionMainMenuBar->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    ActionMainMenuBar->installEventFilter(this);
+    setMenuBar(ActionMainMenuBar);
+
+    StatusBar = new TSimpleStatusBar(this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setFixedHeight(kStatusBarHeight);
+    setStatusBar(StatusBar);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("pnClient"));
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateTitleStrip();
+    layout->addWidget(pnTitle);
+    clientArea_ = new QWidget(central);
+    clientArea_->setObjectName(QStringLiteral("pnHost"));
+    auto* clientLayout = new QVBoxLayout(clientArea_);
+    clientLayout->setContentsMargins(0, 0, 0, 0);
+    clientLayout->setSpacing(0);
+    layout->addWidget(clientArea_, 1);
+    setCentralWidget(central);
+
+    CreateActions();
+    CreateMainMenu();
+    CreatePopupMenu();
+    ApplyWindowFlags();
+}
+
+void TfrmMain::CreateTitleStrip() {
+    pnTitle = new QWidget(this);
+    pnTitle->setObjectName(QStringLiteral("pnTitle"));
+    pnTitle->setFixedHeight(kTitleHeight);
+    auto* layout = new QVBoxLayout(pnTitle);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cabtTitle = new TCategoryButtons(pnTitle);
+    cabtTitle->setObjectName(QStringLiteral("cabtTitle"));
+    cabtTitle->AddCategory({QString(), ColorFromBGR(kTitleColor), ColorFromBGR(kTitleColor), Qt::black});
+    cabtTitle->installEventFilter(this);
+    layout->addWidget(cabtTitle);
+
+    imgClose = new TCloseImage(pnTitle);
+    imgClose->setObjectName(QStringLiteral("imgClose"));
+    imgClose->setFixedSize(kCloseButtonSize, kCloseButtonSize);
+    connect(imgClose, &TCloseImage::Click, this, &TfrmMain::imgCloseClick);
+    connect(imgClose, &TCloseImage::MouseDown, this, &TfrmMain::imgCloseMouseDown);
+    connect(imgClose, &TCloseImage::MouseEnter, this, &TfrmMain::imgCloseMouseEnter);
+    connect(imgClose, &TCloseImage::MouseLeave, this, &TfrmMain::imgCloseMouseLeave);
+}
+
+void TfrmMain::FormCreate() {
+    frameHeight_ = MeasureFrameHeight();
+    menuBarHeight_ = ActionMainMenuBar->height();
+
+    imgClose->setPixmap(imgClose1->pixmap());
+    imgClose->setParent(cabtTitle);
+    imgClose->move(imgClose->x(), kCloseButtonTop);
+
+    kvAboutForm = new TkvAboutForm(this);
+    kvVCForm = new TkvVCForm(this);
+    AssignActionImages();
+
+    DroppedFiles.clear();
+    SetAllowFileDrop(false);
+    onAfterFileDrop_ = nullptr;
+
+    cabtTitle->lower();
+    cabtTitle->setFont(DesignFontPoints(QStringLiteral("Comic Sans MS"), 10, true));
+    cabtTitle->SetCategoryColors(0, ColorFromBGR(kAccentColor), ColorFromBGR(kTitleGradientColor));
+    SetFontColor(ColorFromBGR(kAccentColor));
+    LoadSettings();
+}
+
+void TfrmMain::FormDestroy() {
+    SaveSettings();
+    DroppedFiles.clear();
+}
+
+void TfrmMain::LoadSettings() {
+    TShellSettings defaults;
+    defaults.Left = x();
+    defaults.Top = y();
+    const TShellSettings settings = ReadShellSettings(SettingsFileName(), defaults);
+    SetPrefsSlim(settings.Slim);
+    SetPrefsStayOnTop(settings.StayOnTop);
+    // Moving only when asked keeps the windowing system's own placement on a first start.
+    if (QPoint(settings.Left, settings.Top) != pos()) move(settings.Left, settings.Top);
+}
+
+void TfrmMain::SaveSettings() {
+    try {
+        WriteShellSettings(SettingsFileName(), {prefsSlim_, prefsStayOnTop_, x(), y()});
+    } catch (const EIniFileError& error) {
+        ReportError(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TfrmMain::SetAllowFileDrop(bool value) {
+    allowFileDrop_ = value;
+    setAcceptDrops(value);
+}
+
+void TfrmMain::SetPrefsSlim(bool value) {
+    prefsSlim_ = value;
+    actViewSlim->setChecked(value);
+    ApplyWindowFlags();
+    if (value) {
+        minHeightConstraint_ = SlimWindowHeight(winMinHeight_, frameHeight_, menuBarHeight_, StatusBar->height());
+        ActionMainMenuBar->hide();
+        imgClose->show();
+        StatusBar->hide();
+    } else {
+        frameHeight_ = MeasureFrameHeight();
+        ActionMainMenuBar->show();
+        minHeightConstraint_ = winMinHeight_;
+        imgClose->hide();
+        StatusBar->show();
+    }
+    ApplyWindowHeight();
+}
+
+void TfrmMain::SetPrefsStayOnTop(bool value) {
+    prefsStayOnTop_ = value;
+    actViewStayOnTop->setChecked(value);
+    ApplyWindowFlags();
+}
+
+void TfrmMain::SetWinMinWidth(int value) {
+    winMinWidth_ = value;
+    const int frameWidth = frameGeometry().width() - geometry().width();
+    setFixedWidth(std::max(0, value - frameWidth));
+}
+
+void TfrmMain::SetWinMinHeight(int value) {
+    winMinHeight_ = value;
+    minHeightConstraint_ = value;
+    ApplyWindowHeight();
+}
+
+// Heights are outer heights, frame included; the slim window has no frame. Until the host
+// has given a height the design height stays: a slim height computed from 0 would be negative.
+void TfrmMain::ApplyWindowHeight() {
+    if (winMinHeight_ <= 0) return;
+    const int frame = prefsSlim_ ? 0 : frameHeight_;
+    setFixedHeight(std::max(0, minHeightConstraint_ - frame));
+}
+
+int TfrmMain::MeasureFrameHeight() const { return frameGeometry().height() - geometry().height(); }
+
+// Changing the flags re-creates the native window, which hides it; drops stay accepted.
+void TfrmMain::ApplyWindowFlags() {
+    Qt::WindowFlags flags = Qt::Window;
+    if (prefsSlim_) flags |= Qt::FramelessWindowHint;
+    else flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (prefsStayOnTop_) flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() == flags) return;
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+    if (wasVisible) show();
+}
+
+void TfrmMain::SetFontColor(const QColor& color) {
+    fontColor_ = color;
+    QPalette palette = clientArea_->palette();
+    palette.setColor(QPalette::WindowText, color);
+    clientArea_->setPalette(palette);
+}
+
+void TfrmMain::SetClientPanel(QWidget* panel) {
+    if (!panel) return;
+    clientArea_->layout()->addWidget(panel);
+    panel->show();
+}
+
+void TfrmMain::SetTitleText(const QString& text) { cabtTitle->SetCategoryCaption(0, text); }
+
+QString TfrmMain::TitleText() const { return cabtTitle->CategoryCaption(0); }
+
+void TfrmMain::SetStatusText(const QString& text) { StatusBar->SetSimpleText(text); }
+
+QString TfrmMain::StatusText() const { return StatusBar->SimpleText(); }
+
+void TfrmMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    imgClose->move(width() - imgClose->width() - kCloseButtonRightGap, imgClose->y());
+}
+
+// The window follows the mouse from any free area, the title strip and the menu bar's free
+// part; the right button is left to the popup menu.
+void TfrmMain::FormMouseDown() {
+    if (WindowMover) WindowMover(this);
+}
+
+void TfrmMain::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) FormMouseDown();
+    QMainWindow::mousePressEvent(event);
+}
+
+bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonPress && (watched == cabtTitle || watched == ActionMainMenuBar)) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool onMenuItem = watched == ActionMainMenuBar &&
+                                ActionMainMenuBar->actionAt(mouse->position().toPoint()) != nullptr;
+        if (mouse->button() == Qt::LeftButton && !onMenuItem) {
+            FormMouseDown();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TfrmMain::contextMenuEvent(QContextMenuEvent* event) {
+    pabMain->popup(event->globalPos());
+    event->accept();
+}
+
+void TfrmMain::imgCloseClick() { close(); }
+
+void TfrmMain::imgCloseMouseDown() { imgClose->setPixmap(imgClose3->pixmap()); }
+
+void TfrmMain::imgCloseMouseEnter() { imgClose->setPixmap(imgClose2->pixmap()); }
+
+void TfrmMain::imgCloseMouseLeave() {
+    imgClose->setPixmap(imgClose1->pixmap());
+    imgClose->setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (allowFileDrop_ && HasLocalFiles(event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
+    if (allowFileDrop_ && HasLocalFiles(event->mimeData())) event->acceptProposedAction();
+    else event->ignore();
+}
+
+void TfrmMain::dropEvent(QDropEvent* event) {
+    if (!allowFileDrop_ || !HasLocalFiles(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    FilesDropped(*event->mimeData());
+}
+
+// Folders and files of every kind are passed on; the host picks what it can show. Paths
+// arrive whole, however long.
+void TfrmMain::FilesDropped(const QMimeData& data) {
+    DroppedFiles.clear();
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile()) DroppedFiles.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+    raise();
+    activateWindow();
+    if (onAfterFileDrop_) onAfterFileDrop_(this);
+}
+
+}  // namespace ivel

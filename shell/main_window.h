@@ -1,0 +1,168 @@
+#pragma once
+// The shell window: a fixed-size frame with a menu bar, a coloured title strip and a status
+// bar, into which the host moves its content panel and which it configures through the
+// properties below. It owns the menus and actions, the settings file, the slim and
+// stay-on-top modes, files dropped from the desktop and the About box.
+#include <QMainWindow>
+#include <QStringList>
+#include <functional>
+
+#include "shell/notify_event.h"
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QMimeData;
+
+namespace ivel {
+
+class TCategoryButtons;
+class TCloseImage;
+class TSimpleStatusBar;
+
+// The slim window keeps the title strip and the host's panel: it loses exactly the frame,
+// the menu bar and the status bar.
+int SlimWindowHeight(int winMinHeight, int frameHeight, int menuBarHeight, int statusBarHeight);
+
+class TfrmMain : public QMainWindow {
+    Q_OBJECT
+    Q_PROPERTY(bool AllowFileDrop READ AllowFileDrop WRITE SetAllowFileDrop)
+    Q_PROPERTY(bool PrefsSlim READ PrefsSlim WRITE SetPrefsSlim)
+    Q_PROPERTY(bool PrefsStayOnTop READ PrefsStayOnTop WRITE SetPrefsStayOnTop)
+    Q_PROPERTY(int WinMinWidth READ WinMinWidth WRITE SetWinMinWidth)
+    Q_PROPERTY(int WinMinHeight READ WinMinHeight WRITE SetWinMinHeight)
+
+public:
+    static constexpr int kDesignClientWidth = 537;
+    static constexpr int kDesignClientHeight = 343;
+    static constexpr int kMenuBarHeight = 24;
+    static constexpr int kStatusBarHeight = 19;
+    static constexpr int kTitleHeight = 26;
+    static constexpr int kCloseButtonSize = 21;
+
+    explicit TfrmMain(QWidget* parent = nullptr);
+    ~TfrmMain() override;
+
+    const TNotifyEvent& OnAfterFileDrop() const { return onAfterFileDrop_; }
+    void SetOnAfterFileDrop(TNotifyEvent handler) { onAfterFileDrop_ = std::move(handler); }
+    const TNotifyEvent& OnOptionsExecute() const { return onOptionsExecute_; }
+    void SetOnOptionsExecute(TNotifyEvent handler) { onOptionsExecute_ = std::move(handler); }
+    bool AllowFileDrop() const { return allowFileDrop_; }
+    void SetAllowFileDrop(bool value);
+    bool PrefsSlim() const { return prefsSlim_; }
+    void SetPrefsSlim(bool value);
+    bool PrefsStayOnTop() const { return prefsStayOnTop_; }
+    void SetPrefsStayOnTop(bool value);
+    int WinMinWidth() const { return winMinWidth_; }
+    void SetWinMinWidth(int value);
+    int WinMinHeight() const { return winMinHeight_; }
+    void SetWinMinHeight(int value);
+
+    // Window height minus client height, as last measured.
+    int FrameHeight() const { return frameHeight_; }
+    int MenuBarHeight() const { return menuBarHeight_; }
+    // The outer window height the current mode asks for.
+    int MinHeightConstraint() const { return minHeightConstraint_; }
+
+    // The shell's font colour, which hosts copy; the client area shows its texts in it.
+    QColor FontColor() const { return fontColor_; }
+    void SetFontColor(const QColor& color);
+
+    // The host's content panel: placed below the title strip, filling the rest of the window.
+    void SetClientPanel(QWidget* panel);
+    QWidget* ClientArea() const { return clientArea_; }
+
+    // Texts the host sets.
+    void SetTitleText(const QString& text);
+    QString TitleText() const;
+    void SetStatusText(const QString& text);
+    QString StatusText() const;
+
+    void LoadSettings();
+    void SaveSettings();
+
+    // Full paths of the most recent drop, in the order the desktop gave them.
+    QStringList DroppedFiles;
+
+    // Takes the local files and folders of a drop; what the drop event handler does.
+    void FilesDropped(const QMimeData& data);
+
+    // Starts moving the window with the mouse; tests replace it.
+    static std::function<void(QWidget* window)> WindowMover;
+
+    // Components.
+    QLabel* imgClose1 = nullptr;
+    QLabel* imgClose2 = nullptr;
+    QLabel* imgClose3 = nullptr;
+    QMenuBar* ActionMainMenuBar = nullptr;
+    TSimpleStatusBar* StatusBar = nullptr;
+    QWidget* pnTitle = nullptr;
+    TCloseImage* imgClose = nullptr;
+    TCategoryButtons* cabtTitle = nullptr;
+    QMenu* pabMain = nullptr;
+
+    QAction* actAppExit = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actHelp = nullptr;
+    QAction* actLanguage = nullptr;
+    QAction* actLangENU = nullptr;
+    QAction* actLangSVE = nullptr;
+    QAction* actViewStayOnTop = nullptr;
+    QAction* actViewSlim = nullptr;
+    QAction* actOptions = nullptr;
+
+    // Action handlers; the host calls actAboutExecute at the first start.
+    void actAppExitExecute();
+    void actAboutExecute();
+    void actViewStayOnTopExecute();
+    void actViewSlimExecute();
+    void actOptionsExecute();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateComponents();
+    void CreateActions();
+    void AssignActionImages();
+    void CreateMainMenu();
+    void CreatePopupMenu();
+    void CreateTitleStrip();
+    void FormCreate();
+    void FormDestroy();
+    void FormMouseDown();
+    void imgCloseClick();
+    void imgCloseMouseDown();
+    void imgCloseMouseEnter();
+    void imgCloseMouseLeave();
+    void ApplyWindowFlags();
+    void ApplyWindowHeight();
+    int MeasureFrameHeight() const;
+
+    TNotifyEvent onAfterFileDrop_;
+    TNotifyEvent onOptionsExecute_;
+    bool allowFileDrop_ = false;
+    bool prefsSlim_ = false;
+    bool prefsStayOnTop_ = false;
+    int winMinWidth_ = 0;
+    int winMinHeight_ = 0;
+    int frameHeight_ = 0;
+    int menuBarHeight_ = 0;
+    int minHeightConstraint_ = 0;
+    QColor fontColor_;
+    QWidget* clientArea_ = nullptr;
+    QActionGroup* languageGroup_ = nullptr;
+};
+
+// The program's one shell window.
+extern TfrmMain* frmMain;
+
+}  // namespace ivel

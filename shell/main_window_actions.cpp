@@ -1,0 +1,155 @@
+// The shell's actions, its main menu and its popup menu.
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+#include "shell/template_icons.h"
+
+namespace ivel {
+
+namespace {
+
+struct ActionRow {
+    QAction* TfrmMain::*member;
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* shortcut;  // empty for none
+    int image;             // index in the template form's image list, -1 for none
+    bool enabled;
+    bool visible;
+    bool autoCheck;
+};
+
+const ActionRow kActionRows[] = {
+    {&TfrmMain::actAppExit, "actAppExit", "File", "E&xit", "Ctrl+Q", 2, true, true, false},
+    {&TfrmMain::actAbout, "actAbout", "Help", "&About...", "", 3, true, true, false},
+    {&TfrmMain::actHelp, "actHelp", "Help", "&Help", "F1", 0, false, true, false},
+    {&TfrmMain::actLanguage, "actLanguage", "File", "&Language", "", -1, true, false, false},
+    {&TfrmMain::actLangENU, "actLangENU", "File", "English", "", -1, true, true, true},
+    {&TfrmMain::actLangSVE, "actLangSVE", "File", "&Svenska", "", -1, true, true, true},
+    {&TfrmMain::actViewStayOnTop, "actViewStayOnTop", "View", "Stay On Top", "", -1, true, true, true},
+    {&TfrmMain::actViewSlim, "actViewSlim", "View", "Slim", "", -1, true, true, true},
+    {&TfrmMain::actOptions, "actOptions", "File", "Options", "", -1, true, false, false},
+};
+
+// A menu entry for an action under a caption of its own: it shows the action's icon,
+// shortcut, check mark, enabled and visible state, and executes the action.
+QAction* AddActionItem(QMenu* menu, QAction* action, const QString& caption, const char* name = nullptr) {
+    auto* item = new QAction(menu);
+    if (name) item->setObjectName(QString::fromLatin1(name));
+    const auto mirror = [item, action, caption] {
+        const QString shortcut = action->shortcut().toString(QKeySequence::NativeText);
+        item->setText(shortcut.isEmpty() ? caption : caption + QLatin1Char('\t') + shortcut);
+        item->setIcon(action->icon());
+        item->setCheckable(action->isCheckable());
+        item->setChecked(action->isChecked());
+        item->setEnabled(action->isEnabled());
+        item->setVisible(action->isVisible());
+    };
+    mirror();
+    QObject::connect(action, &QAction::changed, item, mirror);
+    QObject::connect(item, &QAction::triggered, action, [item, action] {
+        action->trigger();
+        item->setChecked(action->isChecked());
+    });
+    menu->addAction(item);
+    return item;
+}
+
+QAction* AddActionItem(QMenu* menu, QAction* action, const char* name = nullptr) {
+    return AddActionItem(menu, action, action->text(), name);
+}
+
+void AddSeparator(QMenu* menu, const char* name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+void TfrmMain::CreateActions() {
+    for (const ActionRow& row : kActionRows) {
+        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        action->setObjectName(QString::fromLatin1(row.name));
+        action->setProperty("category", QString::fromLatin1(row.category));
+        if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
+        action->setEnabled(row.enabled);
+        action->setVisible(row.visible);
+        action->setCheckable(row.autoCheck);
+        addAction(action);
+        this->*row.member = action;
+    }
+    languageGroup_ = new QActionGroup(this);
+    languageGroup_->addAction(actLangENU);
+    languageGroup_->addAction(actLangSVE);
+
+    connect(actAppExit, &QAction::triggered, this, &TfrmMain::actAppExitExecute);
+    connect(actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+    connect(actViewStayOnTop, &QAction::triggered, this, &TfrmMain::actViewStayOnTopExecute);
+    connect(actViewSlim, &QAction::triggered, this, &TfrmMain::actViewSlimExecute);
+    connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
+}
+
+// The menus mirror these icons, so they appear as soon as the template form exists.
+void TfrmMain::AssignActionImages() {
+    if (!kvVCForm) return;
+    for (const ActionRow& row : kActionRows)
+        if (row.image >= 0 && row.image < kvVCForm->ImageList.size()) (this->*row.member)->setIcon(kvVCForm->ImageList.at(row.image));
+}
+
+void TfrmMain::CreateMainMenu() {
+    QMenu* file = ActionMainMenuBar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mmFile"));
+    AddActionItem(file, actOptions);
+    AddActionItem(file, actViewSlim, QStringLiteral("&Slim"));
+    AddActionItem(file, actViewStayOnTop, QStringLiteral("S&tay On Top"));
+    QMenu* language = file->addMenu(actLanguage->text());
+    language->setObjectName(QStringLiteral("mmLanguage"));
+    language->menuAction()->setVisible(actLanguage->isVisible());
+    connect(actLanguage, &QAction::changed, language,
+            [this, language] { language->menuAction()->setVisible(actLanguage->isVisible()); });
+    AddActionItem(language, actLangENU, QStringLiteral("&English"));
+    AddActionItem(language, actLangSVE);
+    file->addSeparator();
+    AddActionItem(file, actAppExit);
+
+    QMenu* help = ActionMainMenuBar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mmHelp"));
+    AddActionItem(help, actHelp);
+    help->addSeparator();
+    AddActionItem(help, actAbout);
+}
+
+void TfrmMain::CreatePopupMenu() {
+    pabMain = new QMenu(this);
+    pabMain->setObjectName(QStringLiteral("pabMain"));
+    AddActionItem(pabMain, actAbout, "N1");
+    AddSeparator(pabMain, "N3");
+    AddActionItem(pabMain, actOptions, "Options1");
+    AddActionItem(pabMain, actViewSlim, "Slim1");
+    AddActionItem(pabMain, actViewStayOnTop, "StayOnTop1");
+    AddSeparator(pabMain, "N4");
+    AddActionItem(pabMain, actAppExit, "Exit1");
+}
+
+void TfrmMain::actAppExitExecute() { close(); }
+
+void TfrmMain::actAboutExecute() {
+    if (!kvAboutForm) return;
+    kvAboutForm->SetLanguage(0);
+    kvAboutForm->exec();
+}
+
+void TfrmMain::actViewStayOnTopExecute() { SetPrefsStayOnTop(actViewStayOnTop->isChecked()); }
+
+void TfrmMain::actViewSlimExecute() { SetPrefsSlim(actViewSlim->isChecked()); }
+
+void TfrmMain::actOptionsExecute() {
+    if (onOptionsExecute_) onOptionsExecute_(this);
+}
+
+}  // namespace ivel

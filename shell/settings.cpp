@@ -1,0 +1,53 @@
+#include "shell/settings.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "shell/ini_file.h"
+
+namespace ivel {
+
+namespace {
+
+QString& SettingsOverride() {
+    static QString path;
+    return path;
+}
+
+const QString kSection = QString::fromLatin1(kSettingsSection);
+
+}  // namespace
+
+QString IniPathForProgram(const QString& programPath) {
+    const qsizetype slash = programPath.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = programPath.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot > slash + 1 ? programPath.left(dot) : programPath;
+    return stem + QStringLiteral(".ini");
+}
+
+QString SettingsFileName() {
+    if (!SettingsOverride().isEmpty()) return SettingsOverride();
+    return IniPathForProgram(QCoreApplication::applicationFilePath());
+}
+
+void SetSettingsFileOverride(const QString& path) { SettingsOverride() = path; }
+
+TShellSettings ReadShellSettings(const QString& fileName, const TShellSettings& defaults) {
+    const TIniFile ini(fileName);
+    TShellSettings settings;
+    settings.Slim = ini.ReadBool(kSection, QStringLiteral("Slim"), defaults.Slim);
+    settings.StayOnTop = ini.ReadBool(kSection, QStringLiteral("StayOnTop"), defaults.StayOnTop);
+    settings.Left = ini.ReadInteger(kSection, QStringLiteral("Left"), defaults.Left);
+    settings.Top = ini.ReadInteger(kSection, QStringLiteral("Top"), defaults.Top);
+    return settings;
+}
+
+void WriteShellSettings(const QString& fileName, const TShellSettings& settings) {
+    TIniFile ini(fileName);
+    ini.WriteBool(kSection, QStringLiteral("Slim"), settings.Slim);
+    ini.WriteBool(kSection, QStringLiteral("StayOnTop"), settings.StayOnTop);
+    ini.WriteInteger(kSection, QStringLiteral("Left"), settings.Left);
+    ini.WriteInteger(kSection, QStringLiteral("Top"), settings.Top);
+}
+
+}  // namespace ivel
