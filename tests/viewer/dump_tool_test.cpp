@@ -131,11 +131,13 @@ TEST(DumpTool, FileThatCannotBeOpenedStillGetsItsBlockAndExitStatusOne) {
     EXPECT_EQ(lines, expected);
 }
 
-TEST(DumpTool, DirectoryCannotBeOpened) {
-    const DumpRun run = RunDump({"../shared/samples"});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_FALSE(run.err.isEmpty());
-    ExpectWellFormedBlocks(OutputLines(run.out), {"../shared/samples"});
+TEST(DumpTool, DirectoryOrDeviceCannotBeOpened) {
+    for (const QString& path : {QStringLiteral("../shared/samples"), QStringLiteral("/dev/null")}) {
+        const DumpRun run = RunDump({path});
+        EXPECT_EQ(run.exitCode, 1) << path.toStdString();
+        EXPECT_TRUE(run.err.contains(path.toUtf8())) << path.toStdString();
+        ExpectWellFormedBlocks(OutputLines(run.out), {path});
+    }
 }
 
 TEST(DumpTool, UnreadableFileCannotBeOpened) {

@@ -9,7 +9,6 @@
 namespace ivel::dump {
 
 std::string OpenProblem(const std::string& path) {
-    if (path.find('\0') != std::string::npos) return std::strerror(ENOENT);
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) return std::strerror(errno);
     struct stat facts {};
@@ -18,6 +17,9 @@ std::string OpenProblem(const std::string& path) {
         problem = std::strerror(errno);
     } else if (S_ISDIR(facts.st_mode)) {
         problem = std::strerror(EISDIR);
+    } else if (!S_ISREG(facts.st_mode)) {
+        // The reader reads regular files only: a device, pipe or socket is never opened.
+        problem = "Not a regular file";
     }
     ::close(descriptor);
     return problem;
