@@ -160,6 +160,12 @@ TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
     }
 }
 
+TEST(DumpTool, JsonOptionAfterTheFiles) {
+    const DumpRun run = RunDump({"../shared/samples/makernotes/BMP.bmp", "--json"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(QJsonDocument::fromJson(run.out).isArray());
+}
+
 TEST(DumpTool, FileNamedLikeAnOptionAfterDoubleDash) {
     const DumpRun run = RunDump({"--", "--json"});
     EXPECT_EQ(run.exitCode, 1);

@@ -29,13 +29,13 @@ struct Arguments {
     std::string error;
 };
 
-// Options come before the files; "--" ends them so that a file name may begin with "-".
+// Options may stand anywhere; "--" ends them so that a file name may begin with "-".
 Arguments ParseArguments(int argc, char** argv) {
     Arguments arguments;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const bool isOption = !optionsEnded && arguments.files.empty() && argument.size() > 1 && argument[0] == '-';
+        const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
             arguments.files.push_back(argument);
         } else if (argument == "--") {
