@@ -36,7 +36,7 @@ std::string ClippedBytes(const std::string& data, int64_t pos, int64_t count) {
     const int64_t size = static_cast<int64_t>(data.size());
     const int64_t first = pos < 1 ? 1 : pos;
     // pos + count - 1 could overflow for hostile values; compare against the remaining room instead.
-    const int64_t lastWanted = (count > INT64_MAX - pos) ? INT64_MAX : pos + count - 1;
+    const int64_t lastWanted = (pos > 0 && count > INT64_MAX - pos) ? INT64_MAX : pos + count - 1;
     const int64_t last = lastWanted > size ? size : lastWanted;
     if (first > last) return {};
     return data.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
