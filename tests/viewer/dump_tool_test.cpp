@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
@@ -30,8 +31,13 @@ struct DumpRun {
     QByteArray err;
 };
 
-DumpRun RunDump(const QStringList& arguments) {
+DumpRun RunDump(const QStringList& arguments, const QString& locale = QString()) {
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG", "LANGUAGE"}) environment.insert(variable, locale);
+        process.setProcessEnvironment(environment);
+    }
     process.start(kDumpTool, arguments);
     DumpRun run;
     if (!process.waitForFinished(60000)) return run;
@@ -115,6 +121,16 @@ TEST(DumpTool, SamplesGiveOneWellFormedBlockEachMatchingTheViewer) {
     QStringList expected;
     for (const QString& file : files) expected << ExpectedBlock(file);
     EXPECT_EQ(lines, expected);
+}
+
+TEST(DumpTool, OutputDoesNotDependOnTheUsersLocale) {
+    const QStringList files = SampleFiles();
+    const DumpRun plain = RunDump(files, QStringLiteral("C"));
+    ASSERT_EQ(plain.exitCode, 0);
+    for (const QString& locale : {QStringLiteral("tr_TR.UTF-8"), QStringLiteral("sv_SE.UTF-8"), QStringLiteral("cs_CZ.UTF-8")}) {
+        const DumpRun run = RunDump(files, locale);
+        EXPECT_EQ(run.out, plain.out) << locale.toStdString();
+    }
 }
 
 TEST(DumpTool, FileThatCannotBeOpenedStillGetsItsBlockAndExitStatusOne) {
