@@ -1,0 +1,217 @@
+// The embedded preview (thumbnail directory, JPEG bytes, decoded picture) and the derived
+// 35 mm focal length.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+
+namespace ivel {
+namespace {
+
+using namespace fixtures;
+
+struct ThumbnailFile {
+    std::string preview;
+    uint16_t compression = 6;
+    bool bigEndian = false;
+    std::string after = "TRAILER";
+};
+
+std::unique_ptr<TimgData> LoadWithThumbnail(const ThumbnailFile& file) {
+    TiffBuilder tiff(file.bigEndian);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Camera")});
+    const int blob = tiff.AddBlob(file.preview + file.after);
+    tiff.AddDirectory({tiff.Short(0x0103, {file.compression}), tiff.Rational(0x011A, 72, 1),
+                       tiff.PointerToBlob(0x0201, blob),
+                       tiff.Long(0x0202, {static_cast<uint32_t>(file.preview.size())})});
+    tiff.SetNextDirectory(0, 1);
+    auto img = std::make_unique<TimgData>(255);
+    img->LoadImageBytes("thumb.jpg", JpegFile({ExifSegment(tiff.Build())}));
+    return img;
+}
+
+class ThumbnailTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ThumbnailTest, PreviewIsCutOutAndDecoded) {
+    const std::string preview = PreviewJpeg(160, 120);
+    const auto img = LoadWithThumbnail({preview, 6, GetParam()});
+    ASSERT_TRUE(img->HasThumbnailData());
+    TImageInfo& info = *img->ExifInfo;
+    EXPECT_EQ(info.ThumbnailCompression, 0);  // known only once the directory is read
+    EXPECT_EQ(img->ThumbnailJpegImage(), nullptr);
+
+    info.ReadThumbnailDirectory();
+    EXPECT_EQ(info.ThumbnailCompression, 6);
+    ASSERT_EQ(info.ThumbTagCount(), 4);
+    EXPECT_EQ(info.ThumbTags[0].Name, "Compression");
+    EXPECT_EQ(info.ThumbTags[0].Text, "Jpeg");
+    EXPECT_EQ(info.ThumbTags[1].Text, "72.00");
+    EXPECT_EQ(info.IndexByName("Compression"), -1);  // not in the main store
+
+    EXPECT_EQ(img->ThumbnailJpegBytes(), preview);  // ends exactly at the end of image
+    const auto image = img->ThumbnailJpegImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width, 160);
+    EXPECT_EQ(image->Height, 120);
+    EXPECT_EQ(image->Rgb.size(), 160u * 120u * 3u);
+
+    info.ReadThumbnailDirectory();  // a second call appends the same entries again
+    EXPECT_EQ(info.ThumbTagCount(), 8);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, ThumbnailTest, ::testing::Bool());
+
+TEST(ThumbnailTest, OnlyPreviewsStartingWithATableMarkerAreFound) {
+    const std::string preview = PreviewJpeg(64, 48);  // FF D8 FF DB ...
+    ASSERT_EQ(preview.substr(0, 4), "\xFF\xD8\xFF\xDB");
+    std::string huffmanFirst = preview;
+    huffmanFirst[3] = '\xC4';
+    std::string withHeader = preview;
+    withHeader[3] = '\xE0';
+    const std::string noEnd = preview.substr(0, preview.size() - 2);
+    struct Case {
+        const char* what;
+        std::string preview;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"quantisation table first", preview, preview},
+        {"Huffman table first", huffmanFirst, huffmanFirst},
+        {"APP0 header first", withHeader, ""},
+        {"no end of image", noEnd, ""},
+    };
+    for (const Case& c : cases) {
+        const auto img = LoadWithThumbnail({c.preview, 6, false, std::string(300, 'x')});
+        ASSERT_TRUE(img->HasThumbnailData()) << c.what;
+        img->ExifInfo->ReadThumbnailDirectory();
+        EXPECT_EQ(img->ThumbnailJpegBytes(), c.expected) << c.what;
+        if (c.expected.empty()) {
+            EXPECT_EQ(img->ThumbnailJpegImage(), nullptr) << c.what;
+        }
+    }
+}
+
+TEST(ThumbnailTest, UncompressedThumbnailGivesNoImage) {
+    const auto img = LoadWithThumbnail({PreviewJpeg(64, 48), 1});
+    img->ExifInfo->ReadThumbnailDirectory();
+    EXPECT_EQ(img->ExifInfo->ThumbnailCompression, 1);
+    EXPECT_FALSE(img->ThumbnailJpegBytes().empty());
+    EXPECT_EQ(img->ThumbnailJpegImage(), nullptr);
+}
+
+TEST(ThumbnailTest, LinkAndAreaMustBeLargeEnough) {
+    struct Case {
+        int32_t start;
+        int32_t length;
+        bool has;
+    };
+    const Case cases[] = {{20, 1000, false}, {21, 1000, false}, {22, 1000, true}, {22, 256, false}, {22, 257, true}};
+    for (const Case& c : cases) {
+        TimgData img(255);
+        ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({CommentSegment("c")})));
+        img.ExifInfo = std::make_unique<TImageInfo>(&img, 255);
+        img.ExifInfo->ThumbnailStart = c.start;
+        img.ExifInfo->ThumbnailLength = c.length;
+        EXPECT_FALSE(img.HasThumbnailData()) << "no EXIF section";
+        img.ExifSection = img.CommentSection;
+        EXPECT_EQ(img.HasThumbnailData(), c.has) << c.start << " " << c.length;
+    }
+}
+
+TEST(ThumbnailTest, ThumbnailDirectoryRunningOffTheBlockIsHarmless) {
+    TimgData img(255);
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Camera")});
+    // The last two bytes of the segment declare five entries that are not there.
+    ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({ExifSegment(tiff.Build() + std::string("\x05\x00", 2))})));
+    img.ExifInfo->ThumbnailStart = static_cast<int32_t>(img.Block.size()) - 10;
+    img.ExifInfo->ThumbnailLength = 100000;
+    ASSERT_TRUE(img.HasThumbnailData());
+    img.ExifInfo->ReadThumbnailDirectory();
+    EXPECT_EQ(img.ExifInfo->ThumbTagCount(), 0);
+    EXPECT_EQ(img.ThumbnailJpegBytes(), "");
+    EXPECT_EQ(img.ThumbnailJpegImage(), nullptr);
+}
+
+// FocalLength 58/10 mm on a 640 x 480 picture at 2000 pixels per centimetre: a 3.2 x 2.4 mm
+// sensor, 4.0 mm across, factor 10.8166538275.
+struct FocalFile {
+    bool withUnit = true;
+    uint16_t unit = 3;
+    uint16_t resolutionUnit = 0;
+    bool withY = true;
+    bool with35 = false;
+};
+
+std::unique_ptr<TimgData> LoadFocal(const FocalFile& file, bool tiffFile = false) {
+    TiffBuilder tiff(false);
+    std::vector<Entry> ifd0 = {tiff.Ascii(0x010F, "Camera")};
+    if (file.resolutionUnit) ifd0.push_back(tiff.Short(0x0128, {file.resolutionUnit}));
+    ifd0.push_back(tiff.Pointer(0x8769, 1));
+    std::vector<Entry> exif = {tiff.Rational(0x920A, 58, 10), tiff.Long(0xA002, {640}), tiff.Long(0xA003, {480}),
+                               tiff.Rational(0xA20E, 2000, 1)};
+    if (file.withY) exif.push_back(tiff.Rational(0xA20F, 2000, 1));
+    if (file.withUnit) exif.push_back(tiff.Short(0xA210, {file.unit}));
+    if (file.with35) exif.push_back(tiff.Short(0xA405, {38}));
+    tiff.AddDirectory(ifd0);
+    tiff.AddDirectory(exif);
+    auto img = std::make_unique<TimgData>(255);
+    if (tiffFile)
+        img->LoadImageBytes("focal.tif", tiff.Build());
+    else
+        img->LoadImageBytes("focal.jpg", JpegFile({ExifSegment(tiff.Build())}));
+    return img;
+}
+
+TEST(FocalLength35Test, DerivedFromTheFocalPlaneResolution) {
+    for (bool tiffFile : {false, true}) {
+        const auto img = LoadFocal({}, tiffFile);
+        const TImageInfo& info = *img->ExifInfo;
+        const TTagEntry derived = info.TagByName("focallengthin35mmfilm");
+        EXPECT_EQ(derived.Tag, 0xA405);
+        EXPECT_EQ(derived.Text, "62.74");
+        EXPECT_EQ(derived.Label, "Focal Length in 35mm Film");
+        EXPECT_EQ(derived.FormatPattern, "%s mm");
+        EXPECT_EQ(derived.ValueType, 10);
+        EXPECT_EQ(derived.Group, 0u);
+        EXPECT_EQ(derived.RawBytes, "");
+        EXPECT_EQ(info.NumericValueByName("FocalLengthin35mmFilm"), 0.0);
+        EXPECT_EQ(info.Tags.back().Tag, 0xA405);  // added after the walk
+    }
+}
+
+TEST(FocalLength35Test, CasesWithoutADerivedEntry) {
+    struct Case {
+        const char* what;
+        FocalFile file;
+        std::string text;  // of the stored FocalLengthin35mmFilm, empty when none
+    };
+    const Case cases[] = {
+        {"the file carries the tag", {true, 3, 0, true, true}, "38.00 mm"},
+        {"only the X resolution", {true, 3, 0, false, false}, ""},
+        {"an unknown unit", {true, 1, 0, true, false}, ""},
+        {"no unit at all", {false, 0, 0, true, false}, ""},
+    };
+    for (const Case& c : cases) {
+        const auto img = LoadFocal(c.file);
+        EXPECT_EQ(img->ExifInfo->ValueByName("FocalLengthin35mmFilm"), c.text) << c.what;
+    }
+}
+
+TEST(FocalLength35Test, ResolutionUnitStandsInForAMissingFocalPlaneUnit) {
+    const auto img = LoadFocal({false, 0, 2, true, false});
+    // Inches: 640 * 25.4 / 2000 by 480 * 25.4 / 2000 mm, 10.16 mm across.
+    const double expected = 5.8 * 43.26661531 / 10.16;
+    char text[32];
+    std::snprintf(text, sizeof text, "%5.2f", expected);
+    EXPECT_EQ(img->ExifInfo->ValueByName("FocalLengthin35mmFilm"), text);
+}
+
+}  // namespace
+}  // namespace ivel
