@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "shell/about_box.h"
+#include "shell/close_button.h"
+#include "shell/status_bar.h"
+#include "shell/template_icons.h"
+#include "shell/title_strip.h"
+#include "shell_window_fixture.h"
+
+namespace ivel {
+namespace {
+
+using ShellWindowSettings = ShellWindowFixture;
+
+TEST_F(ShellWindowSettings, FirstStartUsesTheDefaultsAndWritesTheFileAtTheEnd) {
+    auto form = std::make_unique<TfrmMain>();
+    EXPECT_FALSE(QFile::exists(SettingsPath()));
+    EXPECT_FALSE(form->PrefsSlim());
+    EXPECT_FALSE(form->PrefsStayOnTop());
+    EXPECT_FALSE(form->ActionMainMenuBar->isHidden());
+    EXPECT_FALSE(form->StatusBar->isHidden());
+    EXPECT_TRUE(form->imgClose->isHidden());
+    EXPECT_FALSE(form->AllowFileDrop());
+    const QPoint position = form->pos();
+    form.reset();
+    EXPECT_EQ(ReadSettings(), QStringLiteral("[Main]\nSlim=0\nStayOnTop=0\nLeft=%1\nTop=%2\n")
+                                  .arg(position.x())
+                                  .arg(position.y()));
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(ShellWindowSettings, SavedSettingsComeBackAtTheNextStart) {
+    WriteSettings("[Main]\nSlim=1\nStayOnTop=1\nLeft=40\nTop=0x32\n");
+    auto form = std::make_unique<TfrmMain>();
+    EXPECT_TRUE(form->PrefsSlim());
+    EXPECT_TRUE(form->actViewSlim->isChecked());
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(form->ActionMainMenuBar->isHidden());
+    EXPECT_TRUE(form->StatusBar->isHidden());
+    EXPECT_FALSE(form->imgClose->isHidden());
+    EXPECT_TRUE(form->PrefsStayOnTop());
+    EXPECT_TRUE(form->actViewStayOnTop->isChecked());
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(form->pos(), QPoint(40, 50));
+
+    form->actViewSlim->trigger();
+    form->move(70, 80);
+    form.reset();
+    EXPECT_EQ(ReadSettings(), QStringLiteral("[Main]\nSlim=0\nStayOnTop=1\nLeft=70\nTop=80\n"));
+}
+
+TEST_F(ShellWindowSettings, DamagedFileStartsWithTheDefaults) {
+    WriteSettings(QByteArray("\xFF\xFE\x00 nonsense [Main\nSlim=maybe\n", 30));
+    TfrmMain form;
+    EXPECT_FALSE(form.PrefsSlim());
+    EXPECT_FALSE(form.PrefsStayOnTop());
+}
+
+TEST_F(ShellWindowSettings, UnwritableFileIsReportedOnceAndTheProgramEndsNormally) {
+    const QString path = dir_.filePath(QStringLiteral("missing-folder/ivel.ini"));
+    SetSettingsFileOverride(path);
+    { TfrmMain form; }
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(errors_.front(), QStringLiteral("Unable to write to ") + path);
+}
+
+using ShellWindowGeometry = ShellWindowFixture;
+
+TEST(ShellWindowSlimArithmetic, LosesFrameMenuBarAndStatusBar) {
+    EXPECT_EQ(SlimWindowHeight(455, 30, 24, 19), 382);
+    EXPECT_EQ(SlimWindowHeight(455, 0, 24, 19), 412);
+    EXPECT_EQ(SlimWindowHeight(0, 0, 24, 19), -43);
+}
+
+TEST_F(ShellWindowGeometry, SlimAndNormalAlternateTheHeight) {
+    TfrmMain form;
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.SetAllowFileDrop(true);
+    const int frame = form.FrameHeight();
+    EXPECT_EQ(form.MenuBarHeight(), 24);
+    EXPECT_EQ(form.height() + frame, 455);
+    EXPECT_EQ(form.width(), 550);
+    for (int round = 0; round < 2; ++round) {
+        form.actViewSlim->trigger();
+        EXPECT_TRUE(form.PrefsSlim());
+        EXPECT_EQ(form.MinHeightConstraint(), SlimWindowHeight(455, frame, 24, 19));
+        EXPECT_EQ(form.height(), form.MinHeightConstraint());
+        EXPECT_EQ(form.width(), 550);
+        form.actViewSlim->trigger();
+        EXPECT_FALSE(form.PrefsSlim());
+        EXPECT_EQ(form.height() + form.FrameHeight(), 455);
+    }
+    EXPECT_TRUE(form.acceptDrops());
+}
+
+TEST_F(ShellWindowGeometry, HostsRepeatedSlimAssignmentGivesTheFinalSize) {
+    WriteSettings("[Main]\nSlim=1\n");
+    TfrmMain form;
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.SetPrefsSlim(form.PrefsSlim());
+    EXPECT_EQ(form.height(), SlimWindowHeight(455, form.FrameHeight(), 24, 19));
+}
+
+TEST_F(ShellWindowGeometry, StayOnTopFollowsItsAction) {
+    TfrmMain form;
+    form.actViewStayOnTop->trigger();
+    EXPECT_TRUE(form.PrefsStayOnTop());
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+    form.actViewStayOnTop->trigger();
+    EXPECT_FALSE(form.PrefsStayOnTop());
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(ShellWindowGeometry, CloseButtonSitsFivePixelsFromTheRightAndClosesTheWindow) {
+    TfrmMain form;
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.SetPrefsSlim(true);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_EQ(form.imgClose->parentWidget(), form.cabtTitle);
+    EXPECT_EQ(form.imgClose->geometry(), QRect(550 - 21 - 5, 2, 21, 21));
+
+    const auto showing = [&form](QLabel* holder) {
+        return form.imgClose->pixmap().toImage() == holder->pixmap().toImage();
+    };
+    EXPECT_TRUE(showing(form.imgClose1));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(form.imgClose, &enter);
+    EXPECT_TRUE(showing(form.imgClose2));
+    QTest::mousePress(form.imgClose, Qt::LeftButton);
+    EXPECT_TRUE(showing(form.imgClose3));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(form.imgClose, &leave);
+    EXPECT_TRUE(showing(form.imgClose1));
+    QTest::mouseRelease(form.imgClose, Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ShellWindowGeometry, DraggingFreeAreasMovesTheWindow) {
+    TfrmMain form;
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(moves_, 1);
+    QTest::mousePress(form.ClientArea(), Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(moves_, 2);
+    QTest::mousePress(form.ActionMainMenuBar, Qt::LeftButton, {}, QPoint(500, 10));
+    EXPECT_EQ(moves_, 3);
+    QTest::mousePress(form.cabtTitle, Qt::RightButton, {}, QPoint(100, 10));
+    EXPECT_EQ(moves_, 3);
+    form.pabMain->close();
+}
+
+struct ActionCase {
+    const char* name;
+    const char* category;
+    const char* caption;
+    const char* shortcut;
+    bool enabled;
+    bool visible;
+    bool checkable;
+    int image;
+};
+
+const ActionCase kActionCases[] = {
+    {"actAppExit", "File", "E&xit", "Ctrl+Q", true, true, false, 2},
+    {"actAbout", "Help", "&About...", "", true, true, false, 3},
+    {"actHelp", "Help", "&Help", "F1", false, true, false, 0},
+    {"actLanguage", "File", "&Language", "", true, false, false, -1},
+    {"actLangENU", "File", "English", "", true, true, true, -1},
+    {"actLangSVE", "File", "&Svenska", "", true, true, true, -1},
+    {"actViewStayOnTop", "View", "Stay On Top", "", true, true, true, -1},
+    {"actViewSlim", "View", "Slim", "", true, true, true, -1},
+    {"actOptions", "File", "Options", "", true, false, false, -1},
+};
+
+using ShellWindowActions = ShellWindowFixture;
+
+TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
+    TfrmMain form;
+    ASSERT_NE(kvVCForm, nullptr);
+    ASSERT_EQ(kvVCForm->ImageList.size(), 8);
+    for (const ActionCase& c : kActionCases) {
+        auto* action = form.findChild<QAction*>(QString::fromLatin1(c.name));
+        ASSERT_NE(action, nullptr) << c.name;
+        EXPECT_EQ(action->text(), QString::fromLatin1(c.caption)) << c.name;
+        EXPECT_EQ(action->property("category").toString(), QString::fromLatin1(c.category)) << c.name;
+        EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(c.shortcut))) << c.name;
+        // A hidden action is disabled as well.
+        EXPECT_EQ(action->isEnabled(), c.enabled && c.visible) << c.name;
+        EXPECT_EQ(action->isVisible(), c.visible) << c.name;
+        EXPECT_EQ(action->isCheckable(), c.checkable) << c.name;
+        if (c.image >= 0)
+            EXPECT_EQ(action->icon().pixmap(16).toImage(), kvVCForm->ImageList.at(c.image).pixmap(16).toImage()) << c.name;
+        else
+            EXPECT_TRUE(action->icon().isNull()) << c.name;
+    }
+    EXPECT_EQ(form.actAppExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(form.actHelp->shortcut(), QKeySequence(Qt::Key_F1));
+}
+
+QStringList Entries(const QMenu* menu) {
+    QStringList entries;
+    for (const QAction* item : menu->actions()) {
+        QString entry = item->isSeparator() ? QStringLiteral("-") : item->text();
+        if (!item->isVisible()) entry += QStringLiteral(" (hidden)");
+        else if (!item->isEnabled()) entry += QStringLiteral(" (disabled)");
+        entries.append(entry);
+    }
+    return entries;
+}
+
+TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
+    TfrmMain form;
+    const QList<QAction*> menus = form.ActionMainMenuBar->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
+    EXPECT_EQ(Entries(menus[0]->menu()),
+              (QStringList{"Options (hidden)", "&Slim", "S&tay On Top", "&Language (hidden)", "-", "E&xit\tCtrl+Q"}));
+    const QMenu* language = menus[0]->menu()->actions()[3]->menu();
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(Entries(language), (QStringList{"&English", "&Svenska"}));
+    EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1 (disabled)", "-", "&About..."}));
+
+    QStringList names;
+    for (const QAction* item : form.pabMain->actions()) names.append(item->objectName());
+    EXPECT_EQ(names, (QStringList{"N1", "N3", "Options1", "Slim1", "StayOnTop1", "N4", "Exit1"}));
+    EXPECT_EQ(Entries(form.pabMain),
+              (QStringList{"&About...", "-", "Options (hidden)", "Slim", "Stay On Top", "-", "E&xit\tCtrl+Q"}));
+}
+
+TEST_F(ShellWindowActions, MenuItemsExecuteTheirActionAndShowItsCheckMark) {
+    TfrmMain form;
+    auto* slimItem = form.pabMain->findChild<QAction*>(QStringLiteral("Slim1"));
+    ASSERT_NE(slimItem, nullptr);
+    EXPECT_TRUE(slimItem->isCheckable());
+    slimItem->trigger();
+    EXPECT_TRUE(form.PrefsSlim());
+    EXPECT_TRUE(slimItem->isChecked());
+    form.SetPrefsSlim(false);
+    EXPECT_FALSE(slimItem->isChecked());
+    form.pabMain->findChild<QAction*>(QStringLiteral("StayOnTop1"))->trigger();
+    EXPECT_TRUE(form.PrefsStayOnTop());
+}
+
+TEST_F(ShellWindowActions, LanguageActionsAreOneExclusiveGroup) {
+    TfrmMain form;
+    form.actLangENU->trigger();
+    form.actLangSVE->trigger();
+    EXPECT_TRUE(form.actLangSVE->isChecked());
+    EXPECT_FALSE(form.actLangENU->isChecked());
+}
+
+TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
+    TfrmMain form;
+    form.show();
+    QApplication::setActiveWindow(&form);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(ShellWindowActions, OptionsCallsItsHandlerWithTheShellAsSender) {
+    TfrmMain form;
+    form.actOptions->trigger();
+    QObject* sender = nullptr;
+    form.SetOnOptionsExecute([&sender](QObject* s) { sender = s; });
+    form.actOptions->trigger();
+    EXPECT_EQ(sender, &form);
+}
+
+TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {
+    TfrmMain form;
+    ASSERT_NE(kvAboutForm, nullptr);
+    EXPECT_EQ(kvAboutForm->parent(), &form);
+    kvAboutForm->SetLanguage(1);
+    bool shown = false;
+    QString caption;
+    QTimer::singleShot(0, [&] {
+        shown = kvAboutForm->isVisible() && kvAboutForm->isModal();
+        caption = kvAboutForm->windowTitle();
+        kvAboutForm->btClose->click();
+    });
+    form.actAbout->trigger();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(caption, QStringLiteral("About "));
+    EXPECT_EQ(kvAboutForm->Language(), 0);
+    EXPECT_EQ(kvAboutForm->result(), QDialog::Accepted);
+}
+
+using ShellWindowHost = ShellWindowFixture;
+
+TEST_F(ShellWindowHost, HostSetsTitleStatusAndPanel) {
+    TfrmMain form;
+    form.setWindowTitle(QStringLiteral("Quendra Ivel"));
+    form.SetTitleText(QStringLiteral("Ivel - Tamsor"));
+    form.SetStatusText(QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(form.cabtTitle->CategoryCaption(0), QStringLiteral("Ivel - Tamsor"));
+    EXPECT_EQ(form.StatusBar->SimpleText(), QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(form.FontColor(), QColor(191, 189, 15));
+    const TButtonCategory& band = form.cabtTitle->Categories().at(0);
+    EXPECT_EQ(band.Color, QColor(191, 189, 15));
+    EXPECT_EQ(band.GradientColor, QColor(55, 53, 7));
+
+    auto* panel = new QWidget;
+    form.SetClientPanel(panel);
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    const QPoint panelTop = panel->mapTo(&form, QPoint(0, 0));
+    EXPECT_EQ(panelTop.y(), 24 + 26);
+    EXPECT_EQ(panel->height(), 455 - form.FrameHeight() - 24 - 26 - 19);
+    form.SetPrefsSlim(true);
+    EXPECT_EQ(panel->mapTo(&form, QPoint(0, 0)).y(), 26);
+    QTest::qWait(0);
+    EXPECT_EQ(panel->height(), 455 - form.FrameHeight() - 24 - 26 - 19);
+}
+
+}  // namespace
+}  // namespace ivel
