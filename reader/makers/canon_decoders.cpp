@@ -1,5 +1,6 @@
 // Canon maker-note decoders: the camera-settings, shot-information and custom-function arrays
 // become one setting line (and one named entry) per translated number.
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -131,13 +132,20 @@ std::string DecodeExposureInfo2(const std::string& text, TImageInfo& reader) {
 }
 
 // Each number holds the function in its high byte and the setting in its low byte. The piece
-// after the last comma is not examined.
+// after the last comma is not examined. A rendered array has at most 128 numbers; a longer
+// text (a damaged value of another type) is looked at no further than that, so it cannot
+// flood the store with entries.
 std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader) {
+    constexpr int kMostPiecesExamined = 128;
     std::string lines;
-    const int pieces = CountSeparators(text, ",");
+    const int pieces = std::min(CountSeparators(text, ","), kMostPiecesExamined);
+    std::size_t pieceStart = 0;
     for (int i = 1; i <= pieces; ++i) {
+        const std::size_t comma = text.find(',', pieceStart);
+        const std::string piece = text.substr(pieceStart, comma - pieceStart);
+        pieceStart = comma + 1;
         int32_t value = 0;
-        if (!PieceToInt(NthField(text, ",", i), value)) continue;
+        if (!PieceToInt(piece, value)) continue;
         const int32_t function = value / 256;
         const int32_t setting = value % 256;
         if (function < 1 || function > static_cast<int32_t>(std::size(kCustomFunctions))) continue;

@@ -193,5 +193,14 @@ TEST(MakerDecodersCanon, CustomFunctions) {
     }
 }
 
+TEST(MakerDecodersCanon, CustomFunctionsLookNoFurtherThanAnArrayReaches) {
+    // A rendered array holds at most 128 numbers; a damaged value's text may be far longer.
+    std::string text;
+    for (int i = 0; i < 100000; ++i) text += "257, ";
+    DecoderReader r;
+    DecodeCustomFunctions(text, r.info);
+    EXPECT_EQ(r.info.Tags.size(), 128u);
+}
+
 }  // namespace
 }  // namespace ivel
