@@ -18,10 +18,18 @@ std::string TextAfter(const std::string& text, const std::string& sep) {
     return pos == std::string::npos ? std::string() : text.substr(pos + sep.size());
 }
 
+// Walks to the piece by position instead of cutting the text N - 1 times, which gives the
+// same piece without copying a long text over and over.
 std::string NthField(const std::string& text, const std::string& sep, int n) {
-    std::string rest = text;
-    for (int i = 1; i < n && !rest.empty(); ++i) rest = TextAfter(rest, sep);
-    return TextBefore(rest, sep);
+    if (sep.empty()) return text;
+    std::size_t pieceStart = 0;
+    for (int i = 1; i < n; ++i) {
+        const std::size_t next = text.find(sep, pieceStart);
+        if (next == std::string::npos) return std::string();  // fewer than n pieces
+        pieceStart = next + sep.size();
+    }
+    const std::size_t pieceEnd = text.find(sep, pieceStart);
+    return text.substr(pieceStart, pieceEnd == std::string::npos ? std::string::npos : pieceEnd - pieceStart);
 }
 
 int CountSeparators(const std::string& text, const std::string& sep) {

@@ -42,6 +42,9 @@ TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
     EXPECT_EQ(NthField(text, ",", 0), "10");
     EXPECT_EQ(NthField(text, ",", -3), "10");
     EXPECT_EQ(NthField("a,,b", ",", 3), "b");
+    EXPECT_EQ(NthField("a,b,", ",", 3), "");
+    EXPECT_EQ(NthField("a, b, c", ", ", 3), "c");
+    EXPECT_EQ(NthField("a,b", "", 2), "a,b");
     EXPECT_EQ(CountSeparators(text, ","), 2);
     EXPECT_EQ(CountSeparators(text, ""), 0);
     EXPECT_EQ(CountSeparators("a, b, c", ", "), 2);
