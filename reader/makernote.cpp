@@ -4,6 +4,8 @@
 #include "reader/makernote.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,6 +84,7 @@ const PlacementRow kPlacements[] = {
     {"MINOL", Always,         MinoltaTagTable,   0, MakerNoteOffset, -8,    0, false},
 };
 // clang-format on
+static_assert(std::size(kPlacements) == 11);
 
 // The first five characters of the Make, ASCII letters upper-cased.
 std::string MakeKey(const std::string& make) {
