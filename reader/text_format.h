@@ -2,7 +2,8 @@
 // printf-style patterns ("%s", "%d", "%5.2f", "%0.1f", "%4.4f sec", "%d/%d") applied the
 // way the reader needs: fixed-point conversions round halves away from zero, whatever the
 // C library does. Unknown conversions are copied as they stand; missing arguments format as
-// empty text or 0.
+// empty text or 0. The halves rounded are those of the decimal a double stands for (its
+// shortest round-trip text), so 2.675 gives "2.68" and 0.125 gives "0.13" at two decimals.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
