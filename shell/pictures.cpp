@@ -38,20 +38,36 @@ CloseButtonLook LookOf(TCloseButtonState state) {
     return {olive, Qt::white, 0};
 }
 
+// Each blade runs from a corner of the opening along the tangent until it meets the barrel.
 void PaintApertureBlades(QPainter& painter, QPointF centre, double outer, double inner) {
-    constexpr int kBlades = 6;
+    constexpr int kBlades = 7;
+    QPainterPath barrel;
+    barrel.addEllipse(centre, outer, outer);
+    painter.save();
+    painter.setClipPath(barrel);
+    QPointF corners[kBlades];
+    QPointF rimPoints[kBlades];
     for (int blade = 0; blade < kBlades; ++blade) {
         const double angle = blade * 2.0 * M_PI / kBlades;
-        const double next = angle + 2.0 * M_PI / kBlades;
+        const QPointF corner(inner * qCos(angle), inner * qSin(angle));
+        const QPointF direction(qCos(angle + M_PI / 2), qSin(angle + M_PI / 2));
+        const double along = corner.x() * direction.x() + corner.y() * direction.y();
+        const double reach = -along + qSqrt(along * along - inner * inner + outer * outer) + 8;
+        corners[blade] = centre + corner;
+        rimPoints[blade] = centre + corner + direction * reach;
+    }
+    for (int blade = 0; blade < kBlades; ++blade) {
+        const int next = (blade + 1) % kBlades;
         QPainterPath path;
-        path.moveTo(centre + QPointF(inner * qCos(angle), inner * qSin(angle)));
-        path.lineTo(centre + QPointF(outer * qCos(angle + 0.35), outer * qSin(angle + 0.35)));
-        path.lineTo(centre + QPointF(outer * qCos(next + 0.35), outer * qSin(next + 0.35)));
-        path.lineTo(centre + QPointF(inner * qCos(next), inner * qSin(next)));
+        path.moveTo(corners[blade]);
+        path.lineTo(rimPoints[blade]);
+        path.lineTo(rimPoints[next]);
+        path.lineTo(corners[next]);
         path.closeSubpath();
-        painter.setBrush(blade % 2 ? QColor(46, 44, 6) : QColor(70, 68, 10));
+        painter.setBrush(blade % 2 ? QColor(52, 50, 8) : QColor(78, 76, 12));
         painter.drawPath(path);
     }
+    painter.restore();
 }
 
 }  // namespace
@@ -92,14 +108,14 @@ QPixmap LogoPicture() {
     painter.drawEllipse(centre, 70, 70);
 
     painter.setPen(QPen(Qt::black, 1.5));
-    PaintApertureBlades(painter, centre, 66, 26);
+    PaintApertureBlades(painter, centre, 68, 28);
 
     QRadialGradient glass(centre + QPointF(-8, -8), 30);
     glass.setColorAt(0.0, QColor(120, 150, 160));
     glass.setColorAt(1.0, QColor(8, 16, 24));
     painter.setPen(Qt::NoPen);
     painter.setBrush(glass);
-    painter.drawEllipse(centre, 26, 26);
+    painter.drawEllipse(centre, 25, 25);
     painter.setBrush(QColor(255, 255, 255, 170));
     painter.drawEllipse(centre + QPointF(-10, -10), 6, 4);
     return pixmap;

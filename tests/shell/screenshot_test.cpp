@@ -1,0 +1,78 @@
+// Pictures of the real windows for a look by eye: runs only when IVEL_SHELL_SCREENSHOT_DIR
+// names a folder, e.g. under xvfb-run with QT_QPA_PLATFORM=xcb.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "shell/about_box.h"
+#include "shell_window_fixture.h"
+
+namespace ivel {
+namespace {
+
+using ShellScreenshot = ShellWindowFixture;
+
+QWidget* BlackPanel() {
+    auto* panel = new QWidget;
+    panel->setObjectName(QStringLiteral("pnlMain"));
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
+    const QString folder = qEnvironmentVariable("IVEL_SHELL_SCREENSHOT_DIR");
+    if (folder.isEmpty()) GTEST_SKIP() << "IVEL_SHELL_SCREENSHOT_DIR not set";
+    QDir().mkpath(folder);
+
+    TfrmMain form;
+    form.SetClientPanel(BlackPanel());
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.SetAllowFileDrop(true);
+    form.setWindowTitle(QStringLiteral("Quendra Ivel"));
+    form.SetTitleText(QStringLiteral("Ivel - Tamsor"));
+    form.SetStatusText(QStringLiteral("Drop JPEG file(s) here."));
+    form.SetPrefsSlim(form.PrefsSlim());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(300);
+    EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/shell-normal.png")));
+
+    form.SetPrefsSlim(true);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::qWait(300);
+    EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/shell-slim.png")));
+
+    for (const char* name : {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"})
+        kvAboutForm->lbCredits->addItem(QString::fromLatin1(name));
+    kvAboutForm->SetHomePageTXT(QStringLiteral("www.quendra.se"));
+    kvAboutForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(kvAboutForm));
+    QTest::qWait(300);
+    EXPECT_TRUE(kvAboutForm->grab().save(folder + QStringLiteral("/about-version.png")));
+    kvAboutForm->pcAbout->setCurrentIndex(1);
+    QTest::qWait(100);
+    EXPECT_TRUE(kvAboutForm->grab().save(folder + QStringLiteral("/about-credits.png")));
+    kvAboutForm->hide();
+
+    form.SetPrefsSlim(false);
+    form.ActionMainMenuBar->actions().first()->menu()->popup(form.mapToGlobal(QPoint(0, 24)));
+    QTest::qWait(300);
+    EXPECT_TRUE(form.ActionMainMenuBar->actions().first()->menu()->grab().save(folder + QStringLiteral("/menu-file.png")));
+    form.ActionMainMenuBar->actions().first()->menu()->close();
+    form.pabMain->popup(form.mapToGlobal(QPoint(100, 100)));
+    QTest::qWait(300);
+    EXPECT_TRUE(form.pabMain->grab().save(folder + QStringLiteral("/menu-popup.png")));
+    form.pabMain->close();
+}
+
+}  // namespace
+}  // namespace ivel
