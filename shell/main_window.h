@@ -102,6 +102,7 @@ public:
     TCloseImage* imgClose = nullptr;
     TCategoryButtons* cabtTitle = nullptr;
     QMenu* pabMain = nullptr;
+    QObject* ActionManager = nullptr;  // owns the actions below
 
     QAction* actAppExit = nullptr;
     QAction* actAbout = nullptr;

@@ -72,8 +72,10 @@ void AddSeparator(QMenu* menu, const char* name) {
 }  // namespace
 
 void TfrmMain::CreateActions() {
+    ActionManager = new QObject(this);
+    ActionManager->setObjectName(QStringLiteral("ActionManager"));
     for (const ActionRow& row : kActionRows) {
-        auto* action = new QAction(QString::fromLatin1(row.caption), this);
+        auto* action = new QAction(QString::fromLatin1(row.caption), ActionManager);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setProperty("category", QString::fromLatin1(row.category));
         if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
@@ -83,7 +85,7 @@ void TfrmMain::CreateActions() {
         addAction(action);
         this->*row.member = action;
     }
-    languageGroup_ = new QActionGroup(this);
+    languageGroup_ = new QActionGroup(ActionManager);
     languageGroup_->addAction(actLangENU);
     languageGroup_->addAction(actLangSVE);
 
