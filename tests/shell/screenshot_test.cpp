@@ -6,10 +6,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTest>
 
 #include "shell/about_box.h"
+#include "shell/pictures.h"
+#include "shell/template_icons.h"
 #include "shell_window_fixture.h"
 
 namespace ivel {
@@ -72,6 +75,19 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
     QTest::qWait(300);
     EXPECT_TRUE(form.pabMain->grab().save(folder + QStringLiteral("/menu-popup.png")));
     form.pabMain->close();
+
+    // The eight menu icons and the close button's three states, four times enlarged.
+    QPixmap sheet(8 * 24 + 3 * 29, 29);
+    sheet.fill(Qt::darkGray);
+    {
+        QPainter painter(&sheet);
+        for (int index = 0; index < TkvVCForm::kImageCount; ++index)
+            painter.drawPixmap(index * 24 + 4, 6, kvVCForm->ImageList.at(index).pixmap(16));
+        const TCloseButtonState states[] = {TCloseButtonState::Normal, TCloseButtonState::MouseOver,
+                                            TCloseButtonState::Pressed};
+        for (int state = 0; state < 3; ++state) painter.drawPixmap(8 * 24 + state * 29 + 4, 4, CloseButtonPicture(states[state]));
+    }
+    EXPECT_TRUE(sheet.scaled(sheet.size() * 4).save(folder + QStringLiteral("/pictures.png")));
 }
 
 }  // namespace
