@@ -114,12 +114,9 @@ public:
         bytes.replace(0, 4, "II*\0", 4);
         U32(4, 8);
     }
-    void U16(size_t at, uint32_t v) {
-        for (int i = 0; i < 2; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
-    void U32(size_t at, uint32_t v) {
-        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    }
+    // Bytes that would lie past the end are dropped: the structure is cut there.
+    void U16(size_t at, uint32_t v) { PutLittleEndian(at, v, 2); }
+    void U32(size_t at, uint32_t v) { PutLittleEndian(at, v, 4); }
     // A directory at `at` with its fields and the link to the next one; the declared count
     // may differ from the fields written.
     RawTiff& Dir(size_t at, const std::vector<Field>& fields, uint32_t next = 0, int declaredCount = -1) {
@@ -140,6 +137,11 @@ public:
         return *this;
     }
     std::string bytes;
+
+private:
+    void PutLittleEndian(size_t at, uint32_t v, int n) {
+        for (int i = 0; i < n && at + i < bytes.size(); ++i) bytes[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
 };
 
 std::string AsJpeg(const std::string& tiff) {
