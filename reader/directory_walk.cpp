@@ -161,8 +161,8 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
     if (!StoresEntries(BuildMode)) return;
     try {
-        row.Text = text;
-        row.RawBytes = KeepRawBytes(raw);
+        row.Text = KeepWithinBudget(text);
+        row.RawBytes = KeepWithinBudget(raw);
         row.RawSize = static_cast<int32_t>(row.RawBytes.size());
         row.ValuePos = ClampToInt32(valuePos);
         row.ValueType = static_cast<uint16_t>(type);
@@ -193,12 +193,13 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     return text;
 }
 
-std::string TImageInfo::KeepRawBytes(const std::string& raw) {
-    // Many entries of a hostile file can point at the same large value; what the stores keep
-    // of value bytes is bounded so that such a file cannot exhaust memory.
-    const int64_t kept = std::min<int64_t>(static_cast<int64_t>(raw.size()), rawBudget_);
-    rawBudget_ -= kept;
-    return kept == static_cast<int64_t>(raw.size()) ? raw : raw.substr(0, static_cast<size_t>(kept));
+std::string TImageInfo::KeepWithinBudget(const std::string& bytes) {
+    // Many entries of a hostile file can point at the same large value (a UserComment keeps
+    // all of its text); what the stores keep is bounded so that such a file cannot exhaust
+    // memory. Real files stay far below the bound.
+    const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
+    storeBudget_ -= kept;
+    return kept == static_cast<int64_t>(bytes.size()) ? bytes : bytes.substr(0, static_cast<size_t>(kept));
 }
 
 }  // namespace ivel

@@ -73,13 +73,13 @@ public:
 
 private:
     std::vector<int64_t> walkStack_;  // directories on the current walk, to refuse cycles
-    int64_t rawBudget_ = int64_t{64} << 20;  // value bytes the stores may still keep
+    int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count);
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, int kind);
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
-    std::string KeepRawBytes(const std::string& raw);
+    std::string KeepWithinBudget(const std::string& bytes);
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagEntry> table,
                         int64_t valueBase, int64_t fallbackBase);
 };

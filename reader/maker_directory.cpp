@@ -122,8 +122,8 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     if (idx < 0) return;
     try {
         TTagEntry entry = table[idx];
-        entry.Text = text;
-        entry.RawBytes = KeepRawBytes(raw);
+        entry.Text = KeepWithinBudget(text);
+        entry.RawBytes = KeepWithinBudget(raw);
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
         AddTag(entry);

@@ -149,16 +149,17 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
 
 TEST(DamagedFilesTest, HugeCountsCostOnlyTheBytesThatAreThere) {
     // Two thousand entries all pointing at the same 100,000 bytes: what the store keeps of
-    // value bytes stays bounded.
+    // value bytes and texts (a UserComment keeps its whole text) stays bounded.
     TiffBuilder tiff(false);
     std::vector<Entry> entries;
-    for (int i = 0; i < 2000; ++i) entries.push_back(tiff.AtOffset(0x8773, kUndefined, 0x7FFFFFFF, 8));
+    for (int i = 0; i < 2000; ++i)
+        entries.push_back(tiff.AtOffset(i % 2 ? 0x9286 : 0x8773, kUndefined, 0x7FFFFFFF, 8));
     tiff.AddDirectory(entries);
     const std::string bytes = tiff.Build() + std::string(100000, 'v');
     TimgData img(255);
     ASSERT_TRUE(img.LoadImageBytes("hostile.tif", bytes));
     size_t kept = 0;
-    for (const TTagEntry& entry : img.ExifInfo->Tags) kept += entry.RawBytes.size();
+    for (const TTagEntry& entry : img.ExifInfo->Tags) kept += entry.RawBytes.size() + entry.Text.size();
     EXPECT_EQ(img.ExifInfo->TagCount(), 2000);
     EXPECT_LE(kept, size_t{64} << 20);
     EXPECT_EQ(img.ExifInfo->Tags[0].RawBytes.size(), bytes.size() - 8);  // offset 8 is the block's start
