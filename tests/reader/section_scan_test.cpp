@@ -248,5 +248,31 @@ TEST(SectionScanTest, LoadImageFileRecordsFileFacts) {
     EXPECT_EQ(img.FileSize, 0);
 }
 
+TEST(SectionScanTest, FileThatCannotBeOpenedIsAnIllegalConstruction) {
+    const std::filesystem::path path = std::filesystem::temp_directory_path() / "ivel_section_scan_locked.jpg";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << JpegFile({SimpleExif()});
+    }
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    const bool readable = static_cast<bool>(std::ifstream(path));
+    TimgData img(255);
+    const bool result = img.LoadImageFile(path.string());
+    std::filesystem::remove(path);
+    if (readable) GTEST_SKIP() << "this user reads files whatever their permissions";
+    EXPECT_FALSE(result);
+    EXPECT_EQ(img.ErrorText, "Illegal Exif construction");
+    EXPECT_EQ(img.FileName, path.string());
+}
+
+TEST(SectionScanTest, FolderIsNoFile) {
+    TimgData img(255);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ivel_section_scan_folder.jpg";
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(img.LoadImageFile(folder.string()));
+    EXPECT_EQ(img.ErrorText, "");
+    std::filesystem::remove(folder);
+}
+
 }  // namespace
 }  // namespace ivel
