@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <set>
 #include <string>
 
 #include "reader/image_info.h"
@@ -104,25 +105,34 @@ std::string UserCommentText(const std::string& raw, int64_t size) {
     return TrimText(ClippedBytes(raw, 9, size - 9));
 }
 
-// Holds a directory on the walk so that a directory reached again through its own
-// sub-directories is refused, however long the loop.
+// Holds a directory on the walk while it is read, and remembers it until the outermost walk
+// ends: a directory reached again, through a loop of any length or through a second pointer,
+// is refused. Without the second rule a few small directories pointing many times at each
+// other would be walked an astronomical number of times.
 class WalkGuard {
 public:
-    WalkGuard(std::vector<int64_t>& stack, int64_t start) : stack_(stack) { stack_.push_back(start); }
-    ~WalkGuard() { stack_.pop_back(); }
+    WalkGuard(std::vector<int64_t>& stack, std::set<int64_t>& walked, int64_t start) : stack_(stack), walked_(walked) {
+        stack_.push_back(start);
+        walked_.insert(start);
+    }
+    ~WalkGuard() {
+        stack_.pop_back();
+        if (stack_.empty()) walked_.clear();
+    }
     WalkGuard(const WalkGuard&) = delete;
     WalkGuard& operator=(const WalkGuard&) = delete;
 
 private:
     std::vector<int64_t>& stack_;
+    std::set<int64_t>& walked_;
 };
 
 }  // namespace
 
 void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int kind) {
     if (walkStack_.size() >= kMaxWalkDepth) return;
-    if (std::find(walkStack_.begin(), walkStack_.end(), start) != walkStack_.end()) return;
-    const WalkGuard guard(walkStack_, start);
+    if (walkedDirectories_.contains(start)) return;
+    const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
     const int64_t count = Get16(start);
     if (2 + kEntrySize * count > base + length) {

@@ -94,6 +94,25 @@ TEST(DamagedFilesTest, DirectoryCyclesOfAnyLengthAreRefused) {
     }
 }
 
+TEST(DamagedFilesTest, DirectoriesPointingManyTimesAtEachOtherAreWalkedOnce) {
+    // Ten directories, each pointing forty times at the next: walking every path would take
+    // 40^9 directory walks.
+    TiffBuilder tiff(false);
+    const int levels = 10;
+    for (int level = 0; level < levels; ++level) {
+        std::vector<Entry> entries = {tiff.Short(0x0100, {static_cast<uint16_t>(level)})};
+        if (level + 1 < levels)
+            for (int k = 0; k < 40; ++k) entries.push_back(tiff.Pointer(k % 2 ? 0x8769 : 0x014A, level + 1));
+        tiff.AddDirectory(entries);
+    }
+    TimgData img(255);
+    ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({ExifSegment(tiff.Build())})));
+    int widths = 0;
+    for (const TTagEntry& entry : img.ExifInfo->Tags) widths += entry.Name == "ImageWidth";
+    EXPECT_EQ(widths, levels);
+    EXPECT_EQ(img.ExifInfo->ImageWidth, levels - 1);  // the deepest directory is met last
+}
+
 TEST(DamagedFilesTest, ThumbnailDirectoryLeadingBackIntoTheWalkIsRefused) {
     TiffBuilder tiff(false);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
