@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes fuzz_makernote seeds: the MakerNote bytes of every sample JPEG, each behind the
-control byte that picks its maker, byte order and a recognised EXIF version."""
+control byte that picks its maker, byte order and an EXIF version of the same kind."""
 import pathlib
 import struct
 import sys
@@ -34,7 +34,7 @@ def entries(tiff, order, offset):
 
 def maker_note_and_make(tiff):
     order = "<" if tiff[:2] == b"II" else ">"
-    make, note = b"", None
+    make, note, version = b"", None, b""
     ifd0 = struct.unpack(order + "I", tiff[4:8])[0]
     for tag, _kind, n, value, inline in entries(tiff, order, ifd0):
         if tag == 0x010F:
@@ -43,7 +43,9 @@ def maker_note_and_make(tiff):
             for tag2, _k, n2, value2, _i in entries(tiff, order, value):
                 if tag2 == 0x927C:
                     note = tiff[value2:value2 + n2]
-    return order, make, note
+                if tag2 == 0x9000:
+                    version = _i
+    return order, make, note, version
 
 
 def main(samples, out):
@@ -53,12 +55,14 @@ def main(samples, out):
         if not tiff:
             continue
         try:
-            order, make, note = maker_note_and_make(tiff)
+            order, make, note, version = maker_note_and_make(tiff)
         except struct.error:
             continue
         key = make[:5].decode("latin-1").upper()
         if note and key in MAKER_KEYS:
             control = MAKER_KEYS.index(key) | (8 if order == ">" else 0)
+            if version and version <= b"0210":
+                control |= 0x10  # the target's EXIF version 0210: older Nikon kinds
             (out / path.name).write_bytes(bytes([control]) + note)
 
 
