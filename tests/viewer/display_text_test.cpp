@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QString::fromUtf8("\xE2\x82\xAC\xE2\x80\xA6\xE2\x84\xA2\xC5\xB8\xC3\xA9")},
         DisplayCase{"undefined bytes become C1 controls", std::string("\x81\x8D\x8F\x90\x9D"),
                     QString(QChar(0x81)) + QChar(0x8D) + QChar(0x8F) + QChar(0x90) + QChar(0x9D)},
+        DisplayCase{"leading byte-order mark kept", "\xEF\xBB\xBFnote",
+                    QString(QChar(0xFEFF)) + QStringLiteral("note")},
         DisplayCase{"NUL bytes kept", std::string("a\0b", 3), QString(QChar('a')) + QChar(0) + QChar('b')},
         DisplayCase{"overlong form is not UTF-8", "\xC0\x80", QString::fromUtf8("\xC3\x80\xE2\x82\xAC")},
         DisplayCase{"surrogate is not UTF-8", "\xED\xA0\x80", QString::fromUtf8("\xC3\xAD\xC2\xA0\xE2\x82\xAC")},

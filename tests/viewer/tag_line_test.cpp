@@ -44,5 +44,11 @@ TEST(TagLineDisplay, Utf8ValueKeptWithEqualsInside) {
     EXPECT_EQ(parts.value, QString::fromUtf8("caf\xC3\xA9 = bar"));
 }
 
+TEST(TagLineDisplay, ByteOrderMarksAtTheStartOfKeyAndValueKept) {
+    const TagLineDisplayParts parts = SplitTagLineForDisplay("\xEF\xBB\xBFNote = \xEF\xBB\xBFtext");
+    EXPECT_EQ(parts.key, QString(QChar(0xFEFF)) + QStringLiteral("Note"));
+    EXPECT_EQ(parts.value, QString(QChar(0xFEFF)) + QStringLiteral("text"));
+}
+
 }  // namespace
 }  // namespace ivel

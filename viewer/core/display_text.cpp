@@ -1,5 +1,6 @@
 #include "viewer/core/display_text.h"
 
+#include <QStringDecoder>
 #include <array>
 #include <cstdint>
 
@@ -67,8 +68,12 @@ QString FromWindows1252(std::string_view bytes) {
 }
 
 QString DisplayText(std::string_view bytes) {
-    if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    return FromWindows1252(bytes);
+    if (!IsValidUtf8(bytes)) return FromWindows1252(bytes);
+    // QString::fromUtf8 drops a leading byte-order mark; a comment that begins with one must
+    // keep it like every other character.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string EscapeControlBytes(std::string_view bytes) {

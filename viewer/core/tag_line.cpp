@@ -18,7 +18,8 @@ TagLineDisplayParts SplitTagLineForDisplay(const std::string& line) {
     // never occur inside a longer sequence, so splitting the UTF-8 form is safe.
     const QByteArray utf8 = DisplayText(line).toUtf8();
     const TagLineParts parts = SplitTagLine(std::string(utf8.constData(), static_cast<size_t>(utf8.size())));
-    return {QString::fromStdString(parts.key), QString::fromStdString(parts.value)};
+    // Both parts are valid UTF-8; DisplayText reads them as such and keeps a byte-order mark.
+    return {DisplayText(parts.key), DisplayText(parts.value)};
 }
 
 }  // namespace ivel

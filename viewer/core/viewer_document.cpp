@@ -36,6 +36,8 @@ void ViewerDocument::LoadFile(const std::string& fileName) {
     } catch (const std::exception& error) {
         loadError_ = error.what();
         if (loadError_.empty()) loadError_ = "Unknown error";
+    } catch (...) {
+        loadError_ = "Unknown error";
     }
 }
 
