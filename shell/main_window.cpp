@@ -278,15 +278,30 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
     imgClose->move(width() - imgClose->width() - kCloseButtonRightGap, imgClose->y());
 }
 
-// The window follows the mouse from any free area, the title strip and the menu bar's free
-// part; the right button is left to the popup menu.
+// The window follows the mouse from the form's own free area, the title strip and the menu
+// bar's free part; the right button is left to the popup menu.
 void TfrmMain::FormMouseDown() {
     if (WindowMover) WindowMover(this);
 }
 
+// Presses that the host's controls or the status bar leave unhandled reach the form as well;
+// they must not move the window, or a click on a label of the host would end in the window
+// manager's move loop instead of the label.
+bool TfrmMain::IsFreeFormArea(const QPoint& position) const {
+    const QWidget* target = childAt(position);
+    return target == nullptr || target == centralWidget() || target == clientArea_ || target == pnTitle;
+}
+
 void TfrmMain::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) FormMouseDown();
+    if (event->button() == Qt::LeftButton && IsFreeFormArea(event->position().toPoint())) FormMouseDown();
     QMainWindow::mousePressEvent(event);
+}
+
+// The status bar shows the host's simple text only: hints of menu items or of the host's
+// controls never replace it.
+bool TfrmMain::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) return true;
+    return QMainWindow::event(event);
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

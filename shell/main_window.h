@@ -122,6 +122,7 @@ public:
     void actOptionsExecute();
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -140,6 +141,7 @@ private:
     void FormCreate();
     void FormDestroy();
     void FormMouseDown();
+    bool IsFreeFormArea(const QPoint& position) const;
     void imgCloseClick();
     void imgCloseMouseDown();
     void imgCloseMouseEnter();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QLabel>
+#include <QStatusTipEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -162,6 +164,43 @@ TEST_F(ShellWindowGeometry, DraggingFreeAreasMovesTheWindow) {
     QTest::mousePress(form.cabtTitle, Qt::RightButton, {}, QPoint(100, 10));
     EXPECT_EQ(moves_, 3);
     form.pabMain->close();
+}
+
+TEST_F(ShellWindowGeometry, PressesOnTheHostsControlsAndTheStatusBarDoNotMoveTheWindow) {
+    TfrmMain form;
+    auto* panel = new QWidget;
+    auto* label = new QLabel(QStringLiteral("Force preview"), panel);
+    label->setGeometry(10, 10, 120, 20);
+    form.SetClientPanel(panel);
+    form.SetWinMinWidth(550);
+    form.SetWinMinHeight(455);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(300, 200));
+    QTest::mousePress(form.StatusBar, Qt::LeftButton, {}, QPoint(100, 5));
+    EXPECT_EQ(moves_, 0);
+    QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(moves_, 1);
+}
+
+TEST_F(ShellWindowGeometry, StatusBarKeepsTheHostsTextWhenHintsArrive) {
+    TfrmMain form;
+    auto* panel = new QWidget;
+    panel->setStatusTip(QStringLiteral("a hint"));
+    form.SetClientPanel(panel);
+    form.SetStatusText(QStringLiteral("Drop JPEG file(s) here."));
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QStatusTipEvent hint(QStringLiteral("a hint"));
+    QApplication::sendEvent(panel, &hint);
+    QStatusTipEvent menuHint(QStringLiteral("Exit the program"));
+    QApplication::sendEvent(form.pabMain, &menuHint);
+    EXPECT_TRUE(form.StatusBar->currentMessage().isEmpty());
+    const auto* simplePanel = form.StatusBar->findChild<QLabel*>(QStringLiteral("SimplePanel"));
+    ASSERT_NE(simplePanel, nullptr);
+    EXPECT_TRUE(simplePanel->isVisible());
+    EXPECT_EQ(form.StatusText(), QStringLiteral("Drop JPEG file(s) here."));
 }
 
 struct ActionCase {
