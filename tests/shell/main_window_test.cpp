@@ -307,6 +307,9 @@ TEST_F(ShellWindowActions, LanguageActionsAreOneExclusiveGroup) {
 TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
     TfrmMain form;
     form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    // A real X server without a window manager activates only on request.
+    form.activateWindow();
     QApplication::setActiveWindow(&form);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     QTest::keyClick(&form, Qt::Key_Q, Qt::ControlModifier);
