@@ -111,6 +111,9 @@ TEST(RenderValueTest, RationalsMatchTheListAgainstTheWholeResult)
     // The second element sees "1/2half, 1/2", which has no item.
     EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(1, 2), 5, list, "", false), "1/2half, 1/2");
     EXPECT_EQ(RenderValue(LeRational(3, 4), 5, list, "", false), "3/4");
+    // An item can name the whole run of values: it matches only once all of them are there.
+    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(3, 4), 5, "1/2, 3/4:pair", "", false),
+              "1/2, 3/4pair");
 }
 
 TEST(RenderValueTest, ShowsAtMost128Values)
@@ -138,9 +141,15 @@ TEST(RenderNumericValueTest, ReadsTheWholeValue)
         std::string raw;
         int type;
         double expected;
+        bool bigEndian = false;
     } cases[] = {
         {"SHORT", Le16(640), 3, 640},
         {"two SHORTs as one integer", Le16(1) + Le16(1), 3, 65537},
+        // More than four bytes: only the four least significant count, which are the
+        // first four in Intel order and the last four in Motorola order.
+        {"two LONGs, Intel order", Le32(7) + Le32(9), 4, 7},
+        {"two LONGs, Motorola order", "\x00\x00\x00\x07\x00\x00\x00\x09"s, 4, 9, true},
+        {"RATIONAL, Motorola order", "\x00\x00\x00\x03\x00\x00\x00\x02"s, 5, 1.5, true},
         {"SSHORT -1", "\xFF\xFF"s, 8, 65535},
         {"RATIONAL", LeRational(3, 2), 5, 1.5},
         {"SRATIONAL", LeRational(-7, 2), 10, -3.5},
@@ -155,7 +164,7 @@ TEST(RenderNumericValueTest, ReadsTheWholeValue)
         {"type 13", "\x01"s, 13, 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, false), c.expected) << c.what;
+        EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, c.bigEndian), c.expected) << c.what;
 }
 
 TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly)
@@ -254,6 +263,14 @@ TEST_F(RenderDecoderTest, ShutterSpeedFromApex)
         EXPECT_EQ(DecodeShutterSpeed(c.input, reader), c.expected) << c.input;
 }
 
+TEST_F(RenderDecoderTest, ShutterSpeedOfAnAbsurdApexValueIsStillText)
+{
+    // A real file (a maker-note test picture) stores -2147483648/1: the time overflows to
+    // infinity and is shown as such instead of failing the entry.
+    EXPECT_EQ(DecodeShutterSpeed("-2147483648/1", reader), " INF sec");
+    EXPECT_NO_THROW(DecodeShutterSpeed("2147483647/1", reader));
+}
+
 TEST_F(RenderDecoderTest, FlashBits)
 {
     const struct {
@@ -313,6 +330,21 @@ TEST_F(RenderDecoderTest, GpsCoordinates)
     };
     for (const auto& c : cases)
         EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
+}
+
+TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters)
+{
+    // Each piece after the first is cut to 64 characters (counted from the blank after the
+    // comma) before it is split again, so an overlong part pushes the rest out of reach.
+    const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
+    EXPECT_EQ(DecodeGpsCoordinate(longMinutes, reader), "1 Degrees 0 Minutes 0 Seconds");
+    // The seconds piece: 64 characters end inside its zero-padded denominator, which reads 0.
+    const std::string longSeconds = "1/1, 2/1, 3/" + std::string(70, '0') + "1";
+    EXPECT_EQ(DecodeGpsCoordinate(longSeconds, reader), "1 Degrees 2 Minutes 0 Seconds");
+    EXPECT_EQ(DecodeGpsTime(longSeconds, reader), "1:2:0");
+    // Within the limit the same zero padding is harmless.
+    const std::string paddedSeconds = "1/1, 2/1, 3/" + std::string(50, '0') + "1";
+    EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3 Seconds");
 }
 
 TEST_F(RenderDecoderTest, GpsTime)
