@@ -10,6 +10,8 @@
 
 #ifdef IVEL_HAS_VIEWER
 // The viewer and the picture viewer join the start-up list here, after the shell.
+#include "viewer/ivel_form.h"
+#include "viewer/picture_viewer.h"
 #endif
 
 namespace {
@@ -29,6 +31,10 @@ int main(int argc, char* argv[]) {
     auto shell = std::make_unique<ivel::TfrmMain>();
     ivel::TfrmMain* mainForm = shell.get();
     forms.push_back(std::move(shell));
+#ifdef IVEL_HAS_VIEWER
+    forms.push_back(std::make_unique<ivel::TfrmIvel>());
+    forms.push_back(std::make_unique<ivel::TfrmPicView>());
+#endif
     mainForm->show();
     const int exitCode = application.exec();
     DestroyInReverseOrder(forms);

@@ -1,0 +1,186 @@
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+
+#include "viewer_fixture.h"
+
+namespace ivel {
+namespace {
+
+TEST(GuiFileListText, ImageFilesByExtensionInAnyCase) {
+    for (const char* name : {"a.jpg", "b.JPG", "c.Jpe", "d.jpeg", "e.JPEG", "f.bmp", "/x/y.z/g.BMP"})
+        EXPECT_TRUE(IsImageFile(QString::fromLatin1(name))) << name;
+    for (const char* name : {"a.txt", "b.jpg.txt", "jpg", "c.tif", "d.nef", "/x/y.jpg/e", "f.jpgx", ""})
+        EXPECT_FALSE(IsImageFile(QString::fromLatin1(name))) << name;
+}
+
+TEST(GuiFileListText, SizeInKilobytesRoundsHalvesToEven) {
+    const std::pair<qint64, const char*> cases[] = {{0, "0 KB"},       {511, "0 KB"},     {512, "0 KB"},
+                                                    {513, "1 KB"},     {1536, "2 KB"},    {2560, "2 KB"},
+                                                    {2561, "3 KB"},    {1572864, "1536 KB"}, {1073741824, "1048576 KB"}};
+    for (const auto& [bytes, text] : cases) EXPECT_EQ(FileSizeText(bytes), QString::fromLatin1(text)) << bytes;
+}
+
+TEST(GuiFileListText, MegapixelsInTheUsersNumberFormat) {
+    EnsureTestApplication();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(MegapixelText(3000, 2000), QStringLiteral("6.00"));
+    EXPECT_EQ(MegapixelText(1, 1), QStringLiteral("0.00"));
+    EXPECT_EQ(MegapixelText(640, 480), QStringLiteral("0.31"));
+    EXPECT_EQ(MegapixelText(100000, 100000), QStringLiteral("10,000.00"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(MegapixelText(100000, 100000), QStringLiteral("10.000,00"));
+    QLocale::setDefault(QLocale::c());
+}
+
+TEST(GuiFileListText, TimeAtTwoSecondsAndLeftOutAtMidnight) {
+    EnsureTestApplication();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDate date(2024, 3, 5);
+    const QString dateText = QLocale().toString(date, QLocale::ShortFormat);
+    EXPECT_EQ(FileTimeText(QDateTime(date, QTime(0, 0, 0))), dateText);
+    EXPECT_EQ(FileTimeText(QDateTime(date, QTime(0, 0, 1))), dateText);
+    const QString afternoon = FileTimeText(QDateTime(date, QTime(13, 45, 7, 900)));
+    EXPECT_TRUE(afternoon.startsWith(dateText + QLatin1Char(' '))) << afternoon.toStdString();
+    EXPECT_TRUE(afternoon.contains(QStringLiteral("1:45:06"))) << afternoon.toStdString();
+    QLocale::setDefault(QLocale::c());
+}
+
+using GuiFileListFrame = ViewerFixture;
+
+TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
+    const QByteArray jpeg = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
+    const QString b = MakeFile(QStringLiteral("b.JPG"), jpeg);
+    const QString text = MakeFile(QStringLiteral("a.txt"), "text");
+    const QString a = MakeFile(QStringLiteral("A.jpeg"), jpeg);
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.jpg")));
+    int selects = 0;
+    QStringList loaded;
+    Frame().SetOnAfterImageSelect([&](QObject* sender) {
+        EXPECT_EQ(sender, &Frame());
+        ++selects;
+        viewer_->DoAfterImageSelect(sender);
+    });
+
+    Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
+    EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
+    EXPECT_EQ(Frame().FilePaths, (QStringList{a, b}));
+    EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("A.jpeg"));
+    EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+
+    // Only other kinds of files: nothing changes.
+    Drop({text});
+    EXPECT_EQ(Frame().lbFileList->count(), 2);
+    EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_EQ(selects, 1);
+
+    // The same files again are appended again; the first new entry becomes the selected one.
+    Drop({SamplePath("makernotes/BMP.bmp"), a});
+    EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "A.jpeg", "BMP.bmp"}));
+    EXPECT_EQ(Frame().lbFileList->currentRow(), 2);
+    EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
+    const QString path = SamplePath("exif-org/canon-ixus.jpg");
+    Drop({path});
+    const QFileInfo info(path);
+    EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
+    EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0.31 MPix / ") + FileSizeText(info.size()));
+    EXPECT_EQ(Frame().lbFileDate->text(), FileTimeText(info.lastModified()));
+    EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
+    EXPECT_EQ(Frame().imThumb->toolTip(), path);
+    EXPECT_EQ(Frame().ImWidth, 640);
+    EXPECT_EQ(Frame().ImHeight, 480);
+    ASSERT_FALSE(Frame().imThumb->IsEmpty());
+    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
+    EXPECT_LE(Frame().imThumb->PictureRect().width(), TfrmIDL::kThumbWidth);
+    EXPECT_EQ(Frame().imFileInfo->Picture().size(), QSize(640, 480));
+    EXPECT_FALSE(Frame().imFileInfo->isVisibleTo(&Frame()));
+}
+
+TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
+    Drop({SamplePath("makernotes/BMP.bmp")});
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GT(Frame().ImWidth, 1);
+    EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("%1 x %2").arg(Frame().ImWidth).arg(Frame().ImHeight));
+    EXPECT_TRUE(Frame().imThumb->IsEmpty());  // a BMP has no EXIF thumbnail
+
+    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
+    EXPECT_FALSE(Frame().UseEXIFThumbnail());
+    EXPECT_FALSE(Frame().cxForcePreview->isChecked());
+    EXPECT_FALSE(Frame().imThumb->IsEmpty());
+
+    QTest::mouseClick(Frame().cxForcePreview, Qt::LeftButton, {}, QPoint(7, 8));
+    EXPECT_TRUE(Frame().UseEXIFThumbnail());
+    EXPECT_TRUE(Frame().imThumb->IsEmpty());
+
+    // With the picture as source, the next file shows its picture too.
+    Frame().SetUseEXIFThumbnail(false);
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(640, 480));
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndReportsNothing) {
+    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
+    EXPECT_FALSE(Frame().UseEXIFThumbnail());
+    EXPECT_TRUE(Frame().imThumb->IsEmpty());
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) {
+    const QString good = SamplePath("exif-org/canon-ixus.jpg");
+    Drop({good});
+    const QByteArray jpeg = ReadBytes(good);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {{"noise.jpg", QByteArray("\xFF\xD8\xFF\xE0 not really a picture", 26)},
+                 {"header-only.jpg", jpeg.left(300)},
+                 {"empty.bmp", QByteArray()}};
+    for (const auto& c : cases) {
+        errors_.clear();
+        Drop({MakeFile(QString::fromLatin1(c.name), c.bytes)});
+        ASSERT_EQ(errors_.size(), 1) << c.name;
+        EXPECT_TRUE(errors_[0].contains(QString::fromLatin1(c.name))) << errors_[0].toStdString();
+        EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg")) << c.name;
+        EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.name;
+        EXPECT_FALSE(Frame().imThumb->IsEmpty()) << c.name;
+        EXPECT_EQ(Value(0), QStringLiteral("Canon")) << c.name;
+        EXPECT_EQ(Frame().lbFileList->currentRow(), 0) << c.name;
+    }
+}
+
+TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneChangesOnlyTheActiveFile) {
+    const QString copy = MakeFile(QStringLiteral("copy.jpg"), ReadBytes(SamplePath("exif-org/canon-ixus.jpg")));
+    Drop({copy});
+    Drop({SamplePath("makernotes/BMP.bmp")});
+    ASSERT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
+    ASSERT_TRUE(QFile::remove(copy));
+    Frame().lbFileList->setCurrentRow(0);
+    EXPECT_EQ(Frame().ActiveFile, copy);
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
+    EXPECT_TRUE(errors_.isEmpty());
+}
+
+TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    EXPECT_FALSE(Frame().pmiFileListLoad->isEnabled());
+    Frame().pmiFileListClear->trigger();
+    EXPECT_EQ(Frame().lbFileList->count(), 0);
+    EXPECT_TRUE(Frame().FilePaths.isEmpty());
+    EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/canon-ixus.jpg"));
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
+    EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+}
+
+}  // namespace
+}  // namespace ivel

@@ -1,0 +1,90 @@
+#pragma once
+// The program's three forms as main() creates them, with the shell's fixture underneath: a
+// settings file of its own (present, so the About box stays closed), errors recorded
+// instead of shown. Files are dropped the way the shell hands a drop on.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QListWidget>
+#include <QTableWidget>
+#include <memory>
+
+#include "shell/shell_window_fixture.h"
+#include "viewer/file_list_frame.h"
+#include "viewer/ivel_form.h"
+#include "viewer/picture_viewer.h"
+#include "viewer/summary_panel.h"
+#include "viewer/tag_list_tabs.h"
+
+namespace ivel {
+
+inline QString SamplePath(const char* relative) {
+    return QDir::cleanPath(QDir(QStringLiteral(IVEL_SAMPLES_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ViewerFixture : public ShellWindowFixture {
+protected:
+    void SetUp() override {
+        ShellWindowFixture::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        if (WritesSettingsFirst()) WriteSettings("[Main]\n");
+        shell_ = std::make_unique<TfrmMain>();
+        viewer_ = std::make_unique<TfrmIvel>();
+        picView_ = std::make_unique<TfrmPicView>();
+    }
+
+    void TearDown() override {
+        picView_.reset();
+        viewer_.reset();
+        shell_.reset();
+        QLocale::setDefault(QLocale::c());
+        ShellWindowFixture::TearDown();
+    }
+
+    virtual bool WritesSettingsFirst() const { return true; }
+
+    void Drop(const QStringList& paths) {
+        shell_->DroppedFiles = paths;
+        ASSERT_TRUE(shell_->OnAfterFileDrop());
+        shell_->OnAfterFileDrop()(shell_.get());
+    }
+
+    // A file of the temporary folder with the given bytes.
+    QString MakeFile(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    TfrmIDL& Frame() const { return *viewer_->FrameIDL; }
+    QTableWidget& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    QString Value(int row) const { return viewer_->cabtEXIF->SummaryLabels[1][static_cast<size_t>(row)]->text(); }
+
+    QStringList GridColumn(int column) const {
+        QStringList texts;
+        for (int row = 0; row < Grid().rowCount(); ++row)
+            texts.append(Grid().item(row, column) ? Grid().item(row, column)->text() : QString());
+        return texts;
+    }
+
+    QStringList ListTexts() const {
+        QStringList texts;
+        for (int row = 0; row < Frame().lbFileList->count(); ++row) texts.append(Frame().lbFileList->item(row)->text());
+        return texts;
+    }
+
+    std::unique_ptr<TfrmMain> shell_;
+    std::unique_ptr<TfrmIvel> viewer_;
+    std::unique_ptr<TfrmPicView> picView_;
+};
+
+}  // namespace ivel

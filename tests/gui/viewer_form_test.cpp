@@ -1,0 +1,169 @@
+#include <QLabel>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTimer>
+
+#include "shell/about_box.h"
+#include "shell/main_window.h"
+#include "viewer/core/tag_line.h"
+#include "viewer_fixture.h"
+
+namespace ivel {
+namespace {
+
+using GuiViewerForm = ViewerFixture;
+
+TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
+    EXPECT_EQ(viewer_->pnlMain->window(), shell_.get());
+    EXPECT_TRUE(viewer_->isHidden());
+    EXPECT_EQ(shell_->windowTitle(), QStringLiteral("Quendra Ivel"));
+    EXPECT_EQ(shell_->TitleText(), QStringLiteral("Ivel - Tamsor"));
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(shell_->WinMinWidth(), 550);
+    EXPECT_EQ(shell_->WinMinHeight(), 455);
+    EXPECT_TRUE(shell_->AllowFileDrop());
+    EXPECT_EQ(kvAboutForm->lbCredits->count(), 4);
+    EXPECT_TRUE(kvAboutForm->lbCredits->selectedItems().isEmpty());
+    EXPECT_TRUE(kvAboutForm->MailTo().startsWith(QStringLiteral("mailto:")));
+    EXPECT_TRUE(kvAboutForm->MailTo().endsWith(QStringLiteral("subject=Quendra Ivel")));
+    EXPECT_FALSE(kvAboutForm->URLHomePage().isEmpty());
+    EXPECT_FALSE(kvAboutForm->HomePageTXT().isEmpty());
+
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        EXPECT_EQ(viewer_->cabtEXIF->SummaryLabels[0][static_cast<size_t>(row)]->text(),
+                  QString::fromLatin1(SummaryRows()[static_cast<size_t>(row)].caption));
+        EXPECT_TRUE(Value(row).isEmpty());
+    }
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->count(), kTabCount);
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
+    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_TRUE(Frame().UseEXIFThumbnail());
+    EXPECT_TRUE(Frame().ActiveFile.isEmpty());
+}
+
+class GuiViewerFirstStart : public ViewerFixture {
+protected:
+    bool WritesSettingsFirst() const override { return false; }
+    void SetUp() override {
+        EnsureTestApplication();
+        // The About box opens modally while the viewer is created; close it as a user would.
+        QTimer::singleShot(200, &guard_, [this] {
+            if (kvAboutForm && kvAboutForm->isVisible()) {
+                aboutShown_ = true;
+                kvAboutForm->reject();
+            }
+        });
+        ViewerFixture::SetUp();
+    }
+    QObject guard_;
+    bool aboutShown_ = false;
+};
+
+TEST_F(GuiViewerFirstStart, ShowsTheAboutBoxWhenNoSettingsFileExists) {
+    EXPECT_TRUE(aboutShown_);
+    EXPECT_TRUE(shell_->AllowFileDrop());
+}
+
+TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWidened) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    const QStringList expected = {"Canon", "Canon DIGITAL IXUS.", "2001:06:09 15:17:32", "640 x 480", "", "F4.0",
+                                  "1/350 sec", "", "", "Off", "10.81 mm (71.45 in 35 mm)", "Center", ""};
+    for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_EQ(Value(row), expected[row]) << "row " << row;
+
+    const SortedTextList& exif = viewer_->Document().EXIFLines;
+    ASSERT_GT(exif.Count(), 1);
+    ASSERT_EQ(Grid().rowCount(), exif.Count());
+    for (int row = 0; row < exif.Count(); ++row) {
+        const TagLineDisplayParts parts = SplitTagLineForDisplay(exif[row]);
+        EXPECT_EQ(Grid().item(row, 0)->text(), parts.key);
+        EXPECT_EQ(Grid().item(row, 1)->text(), parts.value);
+    }
+    EXPECT_FALSE(Grid().item(0, 0)->flags() & Qt::ItemIsSelectable);
+    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(Grid().columnWidth(0), 110);
+    EXPECT_EQ(Grid().columnWidth(1), 200);
+}
+
+TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    QTabBar& tabs = *viewer_->pnEXIFTabs->tsEXIF;
+    struct Case {
+        int tab;
+        const SortedTextList* lines;
+    };
+    const ViewerDocument& document = viewer_->Document();
+    for (const Case& c : {Case{1, &document.MakerLines}, Case{3, &document.ThumbnailLines},
+                          Case{2, &document.IPTCLines}, Case{4, &document.CommentLines},
+                          Case{0, &document.EXIFLines}}) {
+        tabs.setCurrentIndex(c.tab);
+        EXPECT_EQ(Grid().rowCount(), c.lines->Count()) << "tab " << c.tab;
+        EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !c.lines->IsEmpty()) << "tab " << c.tab;
+    }
+    EXPECT_GT(document.MakerLines.Count(), 0);
+    EXPECT_TRUE(document.IPTCLines.IsEmpty());
+}
+
+TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVisibility) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
+    ASSERT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+
+    Drop({SamplePath("makernotes/BMP.bmp")});
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
+    for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << "row " << row;
+    for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
+    EXPECT_EQ(Grid().rowCount(), 0);
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 1);
+    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
+    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+
+    // A file with an EXIF section selects the first tab again.
+    Frame().lbFileList->setCurrentRow(0);
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
+    EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+}
+
+// A JPEG comment section right after the start of the picture.
+QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
+    const int length = static_cast<int>(text.size()) + 2;
+    QByteArray segment("\xFF\xFE", 2);
+    segment.append(static_cast<char>(length >> 8)).append(static_cast<char>(length & 0xFF)).append(text);
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
+    const QByteArray comment = "Shot at f=8, no flash";
+    Drop({MakeFile(QStringLiteral("commented.jpg"), WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(TTagListTabs::kCommentTab);
+    ASSERT_EQ(Grid().rowCount(), 1);
+    EXPECT_EQ(Grid().item(0, 0)->text(), QString::fromLatin1(comment));
+    EXPECT_EQ(Grid().columnSpan(0, 0), 2);
+    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+
+    // Back on a tag list, rows are split again and one text line high.
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
+    EXPECT_EQ(Grid().columnSpan(0, 0), 1);
+    EXPECT_EQ(Grid().rowHeight(0), TTagListTabs::kRowHeight);
+}
+
+TEST(GuiValueList, SplitsEachLineAtItsFirstEqualsSign) {
+    EnsureTestApplication();
+    SortedTextList lines;
+    for (const char* line : {"Make = Canon", "NoSeparator", "ImageDescription = a = b", "Artist = "}) lines.Add(line);
+    QTableWidget grid(0, 2);
+    grid.setRowCount(7);
+    FillValueList(lines, &grid);
+    ASSERT_EQ(grid.rowCount(), 4);
+    const QStringList keys = {"Artist", "ImageDescription", "Make", ""};
+    const QStringList values = {"", "a = b", "Canon", "NoSeparator"};
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(grid.item(row, 0)->text(), keys[row]);
+        EXPECT_EQ(grid.item(row, 1)->text(), values[row]);
+    }
+}
+
+}  // namespace
+}  // namespace ivel

@@ -1,0 +1,458 @@
+#include "viewer/file_list_frame.h"
+
+#include <QCheckBox>
+#include <QCollator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstring>
+#include <exception>
+#include <stdexcept>
+
+#include "shell/about_box.h"
+#include "shell/design_font.h"
+#include "shell/error_report.h"
+#include "shell/main_window.h"
+#include "viewer/label_fit.h"
+#include "viewer/picture_viewer.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr int kFrameHeight = 113;
+constexpr int kPaddingSide = 2;
+constexpr int kPaddingBottom = 5;
+constexpr int kCaptionPadding = 13;
+constexpr int kThumbTop = 16;
+constexpr int kFactsLeft = 140;
+constexpr int kFactsWidth = 120;
+constexpr int kFactsHeight = 15;
+constexpr int kCheckBoxTop = 64;
+constexpr int kCheckBoxWidth = 15;
+constexpr int kCheckBoxHeight = 17;
+constexpr int kCheckCaptionGap = 20;
+constexpr int kListItemHeight = 13;
+constexpr int kRenderAndStore = 255;
+
+const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
+const QString kBmpExtension = QStringLiteral(".BMP");
+
+QString ExtensionOf(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot).toUpper();
+}
+
+std::string NativeName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+[[noreturn]] void FailToShow(const QString& fileName, const QString& reason) {
+    throw std::runtime_error(
+        QStringLiteral("\"%1\" cannot be shown.\n%2").arg(QFileInfo(fileName).fileName(), reason).toStdString());
+}
+
+QByteArray ReadWholeFile(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
+    return file.readAll();
+}
+
+QImage ImageOf(const JpegImage& picture) {
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
+    const size_t rowBytes = static_cast<size_t>(picture.Width) * 3;
+    for (int row = 0; row < picture.Height; ++row)
+        std::memcpy(image.scanLine(row), picture.Rgb.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
+    return image;
+}
+
+TLoadedPicture LoadJpegPicture(const QString& fileName, const QSize& maxSize) {
+    const QByteArray bytes = ReadWholeFile(fileName);
+    const std::string data(bytes.constData(), static_cast<size_t>(bytes.size()));
+    try {
+        TLoadedPicture picture;
+        JpegDimensions(data, picture.Width, picture.Height);
+        picture.Image = ImageOf(*DecodeJpeg(data, std::max(0, maxSize.width()), std::max(0, maxSize.height())));
+        return picture;
+    } catch (const JpegDecodeError& error) {
+        FailToShow(fileName, QString::fromUtf8(error.what()));
+    }
+}
+
+TLoadedPicture LoadOtherPicture(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
+    QImageReader reader(&file, ExtensionOf(fileName) == kBmpExtension ? QByteArray("bmp") : QByteArray());
+    TLoadedPicture picture;
+    picture.Image = reader.read();
+    if (picture.Image.isNull()) FailToShow(fileName, QStringLiteral("Not a readable picture: ") + reader.errorString());
+    picture.Width = picture.Image.width();
+    picture.Height = picture.Image.height();
+    return picture;
+}
+
+// Large pictures are decoded only as large as the full view can show them.
+QSize ScreenPixels(const QWidget* widget) {
+    QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QSize();
+    return screen->size() * screen->devicePixelRatio();
+}
+
+// Everything the frame shows of one file, read before anything on screen changes, so that a
+// file that cannot be read leaves the previous one shown.
+struct TActiveFileFacts {
+    QString Name;
+    QString DateText;
+    QString SizeText;
+    std::unique_ptr<TimgData> ImgData;
+    QImage Thumbnail;
+    TLoadedPicture Picture;
+};
+
+qint64 FileSizeOf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
+    return file.size();
+}
+
+TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, const QSize& screen) {
+    TActiveFileFacts facts;
+    facts.SizeText = FileSizeText(FileSizeOf(fileName));
+    facts.Name = QFileInfo(fileName).fileName();
+    facts.ImgData = std::make_unique<TimgData>(kRenderAndStore);
+    facts.ImgData->BuildMode = kRenderAndStore;
+    facts.ImgData->LoadImageFile(NativeName(fileName));
+    if (facts.ImgData->HasMetadata()) {
+        if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
+        try {
+            facts.Thumbnail = ThumbnailPicture(*facts.ImgData);
+        } catch (const JpegDecodeError& error) {
+            FailToShow(fileName, QStringLiteral("Its EXIF thumbnail is damaged: ") + QString::fromUtf8(error.what()));
+        }
+    }
+    facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
+    facts.Picture = LoadPictureFile(fileName, screen);
+    if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
+    return facts;
+}
+
+}  // namespace
+
+bool IsImageFile(const QString& fileName) {
+    const QString extension = ExtensionOf(fileName);
+    return kJpegExtensions.contains(extension) || extension == kBmpExtension;
+}
+
+QString FileSizeText(qint64 bytes) {
+    qint64 kilobytes = bytes / 1024;
+    const qint64 rest = bytes % 1024;
+    if (rest > 512 || (rest == 512 && kilobytes % 2 != 0)) ++kilobytes;
+    return QString::number(kilobytes) + QStringLiteral(" KB");
+}
+
+QString MegapixelText(int width, int height) {
+    const double megapixels = static_cast<double>(width) * static_cast<double>(height) / 1000000.0;
+    return QLocale().toString(megapixels, 'f', 2);
+}
+
+QString FileTimeText(const QDateTime& lastWrite) {
+    const QTime time = lastWrite.time();
+    QDateTime evenSeconds = lastWrite;
+    evenSeconds.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
+    return FileDateText(evenSeconds);
+}
+
+TLoadedPicture LoadPictureFile(const QString& fileName, const QSize& maxSize) {
+    if (kJpegExtensions.contains(ExtensionOf(fileName))) return LoadJpegPicture(fileName, maxSize);
+    return LoadOtherPicture(fileName);
+}
+
+QImage ThumbnailPicture(const TimgData& imgData) {
+    if (!imgData.HasExifSection() || !imgData.HasThumbnailData()) return QImage();
+    const std::unique_ptr<JpegImage> thumbnail = imgData.ThumbnailJpegImage();
+    return thumbnail ? ImageOf(*thumbnail) : QImage();
+}
+
+TCaptionPanel::TCaptionPanel(QWidget* parent) : QWidget(parent) {}
+
+void TCaptionPanel::SetCaption(const QString& caption) {
+    caption_ = caption;
+    update();
+}
+
+void TCaptionPanel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                     fontMetrics().elidedText(caption_, Qt::ElideMiddle, width()));
+}
+
+TfrmIDL::TfrmIDL(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrameIDL"));
+    setFixedHeight(kFrameHeight);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(kPaddingSide, 0, kPaddingSide, kPaddingBottom);
+    layout->setSpacing(0);
+    CreateFileInfoPanel();
+    CreateFileListPanel();
+    CreatePopupMenu();
+    layout->addWidget(pnFileInfo);
+    layout->addStretch(1);
+    layout->addWidget(pnFileList);
+
+    imFileInfo = new TPictureBox(this);
+    imFileInfo->setObjectName(QStringLiteral("imFileInfo"));
+    imFileInfo->setFixedSize(kThumbWidth, kThumbHeight);
+    imFileInfo->hide();
+}
+
+TfrmIDL::~TfrmIDL() = default;
+
+void TfrmIDL::CreateFileInfoPanel() {
+    pnFileInfo = new TCaptionPanel(this);
+    pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));
+    pnFileInfo->setFixedWidth(kPanelWidth);
+
+    imThumb = new TPictureBox(pnFileInfo);
+    imThumb->setObjectName(QStringLiteral("imThumb"));
+    imThumb->setGeometry(0, kThumbTop, kThumbWidth, kThumbHeight);
+    connect(imThumb, &TPictureBox::DblClick, this, &TfrmIDL::imThumbDblClick);
+
+    const QFont labelFont = DesignFont(QStringLiteral("Tahoma"), 11);
+    auto factLabel = [&](const char* name, int top) {
+        auto* label = new QLabel(pnFileInfo);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFont(labelFont);
+        label->setGeometry(kFactsLeft, top, kFactsWidth, kFactsHeight);
+        return label;
+    };
+    lbFileDate = factLabel("lbFileDate", 15);
+    lbDim = factLabel("lbDim", 30);
+    lbFilesize = factLabel("lbFilesize", 45);
+
+    cxForcePreview = new QCheckBox(pnFileInfo);
+    cxForcePreview->setObjectName(QStringLiteral("cxForcePreview"));
+    cxForcePreview->setGeometry(kFactsLeft, kCheckBoxTop, kCheckBoxWidth, kCheckBoxHeight);
+    cxForcePreview->setText(QStringLiteral("Use EXIF Thumbnail"));
+    cxForcePreview->setChecked(true);
+    connect(cxForcePreview, &QCheckBox::clicked, this, &TfrmIDL::cxForcePreviewClick);
+
+    lbForcePreView = new QLabel(pnFileInfo);
+    lbForcePreView->setObjectName(QStringLiteral("lbForcePreView"));
+    lbForcePreView->setFont(labelFont);
+    lbForcePreView->installEventFilter(this);
+}
+
+void TfrmIDL::CreateFileListPanel() {
+    pnFileList = new TCaptionPanel(this);
+    pnFileList->setObjectName(QStringLiteral("pnFileList"));
+    pnFileList->setFixedWidth(kPanelWidth);
+    pnFileList->SetCaption(QStringLiteral("JPEG files"));
+    auto* layout = new QVBoxLayout(pnFileList);
+    layout->setContentsMargins(0, kCaptionPadding, 0, 0);
+
+    lbFileList = new QListWidget(pnFileList);
+    lbFileList->setObjectName(QStringLiteral("lbFileList"));
+    lbFileList->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    QPalette palette = lbFileList->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    lbFileList->setPalette(palette);
+    lbFileList->setUniformItemSizes(true);
+    lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(lbFileList);
+    connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    connect(lbFileList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { pmFileList->popup(lbFileList->viewport()->mapToGlobal(position)); });
+}
+
+void TfrmIDL::CreatePopupMenu() {
+    pmFileList = new QMenu(this);
+    pmFileList->setObjectName(QStringLiteral("pmFileList"));
+    pmiFileListClear = pmFileList->addAction(QStringLiteral("Clear list"));
+    pmiFileListClear->setObjectName(QStringLiteral("pmiFileListClear"));
+    connect(pmiFileListClear, &QAction::triggered, this, &TfrmIDL::pmiFileListClearClick);
+    pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
+    pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
+    pmiFileListLoad->setEnabled(false);
+    connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
+}
+
+void TfrmIDL::InitFrame(const QColor& fontColor) {
+    ActiveFile.clear();
+    for (TCaptionPanel* panel : {pnFileList, pnFileInfo}) {
+        QFont captionFont = panel->font();
+        captionFont.setBold(true);
+        panel->setFont(captionFont);
+    }
+    for (QLabel* label : {lbFileDate, lbDim, lbFilesize, lbForcePreView}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, fontColor);
+        label->setPalette(palette);
+    }
+    lbForcePreView->setText(cxForcePreview->text());
+    const int captionLeft = cxForcePreview->x() + kCheckCaptionGap;
+    FitLabelTextToWidth(lbForcePreView, kPanelWidth - captionLeft);
+    lbForcePreView->setGeometry(captionLeft, cxForcePreview->y(), kPanelWidth - captionLeft, cxForcePreview->height());
+    // The label is the visible caption: the box itself shows no text.
+    cxForcePreview->setText(QString());
+    cxForcePreview->setToolTip(lbForcePreView->text());
+    FilePaths.clear();
+    FrameImgData = std::make_unique<TimgData>(kRenderAndStore);
+    ClearFileInfo();
+    SetUseEXIFThumbnail(cxForcePreview->isChecked());
+}
+
+void TfrmIDL::OonAfterFileDrop(QObject* sender) {
+    auto* shell = qobject_cast<TfrmMain*>(sender);
+    if (!shell) shell = frmMain;
+    if (!shell) return;
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(shell->DroppedFiles.begin(), shell->DroppedFiles.end(),
+                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    AppendFiles(shell->DroppedFiles);
+}
+
+// Folders whose names look like pictures are passed over like any other folder.
+void TfrmIDL::AppendFiles(QStringList paths) {
+    const int firstNew = lbFileList->count();
+    QString firstAppended;
+    for (const QString& path : paths) {
+        if (!IsImageFile(path) || QFileInfo(path).isDir()) continue;
+        auto* item = new QListWidgetItem(QFileInfo(path).fileName());
+        item->setSizeHint(QSize(0, kListItemHeight));
+        item->setToolTip(path);
+        {
+            const QSignalBlocker blocker(lbFileList);
+            lbFileList->addItem(item);
+        }
+        FilePaths.append(path);
+        if (firstAppended.isEmpty()) firstAppended = path;
+    }
+    if (firstAppended.isEmpty()) return;
+    ActiveFile = firstAppended;
+    // The selection stays with the file whose facts are shown.
+    if (!ActivateFile()) return;
+    const QSignalBlocker blocker(lbFileList);
+    lbFileList->setCurrentRow(firstNew);
+}
+
+void TfrmIDL::lbFileListClick() {
+    const int index = lbFileList->currentRow();
+    if (index < 0 || index >= FilePaths.size()) return;
+    ActiveFile = FilePaths[index];
+    if (QFileInfo(ActiveFile).isFile()) ActivateFile();
+}
+
+// A file that cannot be shown is reported; the host is not told, so the previous file's
+// facts and metadata stay on screen.
+bool TfrmIDL::ActivateFile() {
+    try {
+        ShowActiveFile();
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (onAfterImageSelect_) onAfterImageSelect_(this);
+    return true;
+}
+
+void TfrmIDL::ClearFileInfo() {
+    imThumb->Clear();
+    lbFileDate->clear();
+    lbDim->clear();
+    lbFilesize->clear();
+    lbForcePreView->update();
+    ImWidth = 1;
+    ImHeight = 1;
+}
+
+void TfrmIDL::ShowActiveFile() {
+    TActiveFileFacts facts = ReadActiveFile(ActiveFile, useEXIFThumbnail_, ScreenPixels(this));
+    ClearFileInfo();
+    imThumb->setToolTip(ActiveFile);
+    pnFileInfo->SetCaption(facts.Name);
+    FrameImgData = std::move(facts.ImgData);
+    lbFileDate->setText(facts.DateText);
+    imThumb->SetPicture(facts.Thumbnail);
+    imFileInfo->SetPicture(facts.Picture.Image);
+    ImWidth = facts.Picture.Width;
+    ImHeight = facts.Picture.Height;
+    lbDim->setText(ImWidth < 1 ? QString() : QStringLiteral("%1 x %2").arg(ImWidth).arg(ImHeight));
+    lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + facts.SizeText);
+}
+
+void TfrmIDL::SetUseEXIFThumbnail(bool value) {
+    useEXIFThumbnail_ = value;
+    {
+        const QSignalBlocker blocker(cxForcePreview);
+        cxForcePreview->setChecked(value);
+    }
+    imThumb->Clear();
+    try {
+        if (value) {
+            if (FrameImgData) imThumb->SetPicture(ThumbnailPicture(*FrameImgData));
+        } else if (!ActiveFile.isEmpty()) {
+            const TLoadedPicture picture = LoadPictureFile(ActiveFile, QSize(kThumbWidth, kThumbHeight));
+            imThumb->SetPicture(picture.Image);
+            ImWidth = picture.Width;
+            ImHeight = picture.Height;
+        }
+    } catch (const std::exception& error) {
+        ReportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TfrmIDL::cxForcePreviewClick() { SetUseEXIFThumbnail(cxForcePreview->isChecked()); }
+
+void TfrmIDL::lbForcePreViewClick() { SetUseEXIFThumbnail(!useEXIFThumbnail_); }
+
+void TfrmIDL::pmiFileListClearClick() {
+    const QSignalBlocker blocker(lbFileList);
+    lbFileList->clear();
+    FilePaths.clear();
+}
+
+// Files chosen here join the list as if they had been dropped.
+void TfrmIDL::pmiFileListLoadClick() {
+    if (!opdlg) {
+        opdlg = new QFileDialog(this);
+        opdlg->setObjectName(QStringLiteral("opdlg"));
+        opdlg->setFileMode(QFileDialog::ExistingFiles);
+        opdlg->setOption(QFileDialog::ReadOnly);
+        opdlg->setNameFilters({QStringLiteral("All (*.jpg *.jpe *.jpeg)"), QStringLiteral("JPEG Image File (*.jpg)"),
+                               QStringLiteral("JPEG Image File (*.jpe)"), QStringLiteral("JPEG Image File (*.jpeg)")});
+    }
+    if (opdlg->exec() != QDialog::Accepted) return;
+    AppendFiles(opdlg->selectedFiles());
+}
+
+void TfrmIDL::imThumbDblClick() {
+    if (!frmPicView) return;
+    frmPicView->imMain->SetPicture(imFileInfo->Picture());
+    frmPicView->exec();
+}
+
+bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        lbForcePreViewClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ivel

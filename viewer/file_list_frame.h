@@ -1,0 +1,137 @@
+#pragma once
+// The frame along the top of the viewer: the list of dropped picture files on the right,
+// the facts of the active file (name, time, pixel size, megapixels, file size) and its
+// thumbnail on the left. It keeps its own reader for the embedded thumbnail and tells its
+// host through OnAfterImageSelect that a file became active.
+#include <QDateTime>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+#include <memory>
+
+#include "reader/img_data.h"
+#include "shell/notify_event.h"
+
+class QCheckBox;
+class QFileDialog;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QAction;
+
+namespace ivel {
+
+class TPictureBox;
+
+// True for the extensions ".JPG", ".JPE", ".JPEG" and ".BMP" in any letter case.
+bool IsImageFile(const QString& fileName);
+
+// The size in KB, rounded to the nearest integer (a half to the even one), without grouping.
+QString FileSizeText(qint64 bytes);
+
+// Megapixels with the locale's thousands separators and two decimals.
+QString MegapixelText(int width, int height);
+
+// The last-write time as the file list shows it: two-second resolution, short date and long
+// time, the time left out at exactly midnight.
+QString FileTimeText(const QDateTime& lastWrite);
+
+// A picture file read for showing: its pixel size and its pixels, decoded no larger than
+// needed to cover maxSize (a null size: full size). Throws std::runtime_error with a message
+// for the user when the file cannot be read or decoded.
+struct TLoadedPicture {
+    int Width = 0;
+    int Height = 0;
+    QImage Image;
+};
+TLoadedPicture LoadPictureFile(const QString& fileName, const QSize& maxSize = QSize());
+
+// The decoded embedded thumbnail of imgData; a null image when it has none or it is not a
+// JPEG. Throws when its bytes cannot be decoded.
+QImage ThumbnailPicture(const TimgData& imgData);
+
+// A panel whose caption is drawn at its top left, the way the frame's two panels show the
+// file name and "JPEG files".
+class TCaptionPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TCaptionPanel(QWidget* parent = nullptr);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
+};
+
+class TfrmIDL : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPanelWidth = 260;
+    static constexpr int kThumbWidth = 120;
+    static constexpr int kThumbHeight = 90;
+
+    explicit TfrmIDL(QWidget* parent = nullptr);
+    ~TfrmIDL() override;
+
+    int ImWidth = 1;
+    int ImHeight = 1;
+    QString ActiveFile;
+    bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
+    void SetUseEXIFThumbnail(bool value);
+    const TNotifyEvent& OnAfterImageSelect() const { return onAfterImageSelect_; }
+    void SetOnAfterImageSelect(TNotifyEvent handler) { onAfterImageSelect_ = std::move(handler); }
+
+    // One-time set-up; fontColor is the host window's.
+    void InitFrame(const QColor& fontColor);
+
+    // The handler for the shell's OnAfterFileDrop: appends the dropped picture files, sorted,
+    // and activates the first of them.
+    void OonAfterFileDrop(QObject* sender);
+
+    void lbFileListClick();
+    void cxForcePreviewClick();
+    void lbForcePreViewClick();
+    void pmiFileListClearClick();
+    void pmiFileListLoadClick();
+    void imThumbDblClick();
+
+    // Full paths, one per entry of lbFileList, at the same index.
+    QStringList FilePaths;
+    // The reader of the last file whose thumbnail was read.
+    std::unique_ptr<TimgData> FrameImgData;
+
+    TCaptionPanel* pnFileInfo = nullptr;
+    TPictureBox* imThumb = nullptr;
+    QLabel* lbFileDate = nullptr;
+    QLabel* lbDim = nullptr;
+    QLabel* lbFilesize = nullptr;
+    QCheckBox* cxForcePreview = nullptr;
+    QLabel* lbForcePreView = nullptr;
+    TCaptionPanel* pnFileList = nullptr;
+    QListWidget* lbFileList = nullptr;
+    TPictureBox* imFileInfo = nullptr;
+    QMenu* pmFileList = nullptr;
+    QAction* pmiFileListClear = nullptr;
+    QAction* pmiFileListLoad = nullptr;
+    QFileDialog* opdlg = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateFileInfoPanel();
+    void CreateFileListPanel();
+    void CreatePopupMenu();
+    void AppendFiles(QStringList paths);
+    bool ActivateFile();
+    void ClearFileInfo();
+    void ShowActiveFile();
+
+    bool useEXIFThumbnail_ = true;
+    TNotifyEvent onAfterImageSelect_;
+};
+
+}  // namespace ivel

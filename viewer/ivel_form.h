@@ -1,0 +1,58 @@
+#pragma once
+// The viewer form. It is never shown itself: at creation it moves its content panel into the
+// shell window, configures the shell and the About box, and builds the file list frame, the
+// summary panel and the tag list tabs. Whenever the frame reports a selected file, the
+// viewer's document reads it and the form shows what the document holds.
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+
+#include "viewer/core/viewer_document.h"
+
+namespace ivel {
+
+class TfrmIDL;
+class TSummaryPanel;
+class TTagListTabs;
+
+class TfrmIvel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWinMinWidth = 550;
+    static constexpr int kWinMinHeight = 455;
+    static constexpr int kEXIFHeight = 237;
+
+    explicit TfrmIvel(QWidget* parent = nullptr);
+    ~TfrmIvel() override;
+
+    void DoAfterImageSelect(QObject* sender);
+    void LoadFile(const QString& fileName);
+
+    // What the form shows: the last file that loaded without an error.
+    const ViewerDocument& Document() const { return *document_; }
+
+    QPointer<QWidget> pnlMain;
+    TfrmIDL* FrameIDL = nullptr;
+    QWidget* pnEXIF = nullptr;
+    TSummaryPanel* cabtEXIF = nullptr;
+    TTagListTabs* pnEXIFTabs = nullptr;
+
+private:
+    void CreateComponents();
+    void FormCreate();
+    void SetUpShell();
+    void SetUpAboutBox();
+    void SetUpPanels();
+    void ClearViewer();
+    void FillSummary();
+
+    // A file is read into the spare document; only a load without an error replaces what
+    // is shown.
+    std::unique_ptr<ViewerDocument> document_ = std::make_unique<ViewerDocument>();
+    std::unique_ptr<ViewerDocument> spare_ = std::make_unique<ViewerDocument>();
+};
+
+// The program's one viewer form.
+extern TfrmIvel* frmIvel;
+
+}  // namespace ivel

@@ -1,0 +1,73 @@
+#include "viewer/summary_panel.h"
+
+#include "shell/colors.h"
+#include "shell/design_font.h"
+#include "viewer/core/display_text.h"
+#include "viewer/label_fit.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr int kLabelLeft = 5;
+constexpr int kColumnStep = 90;
+constexpr int kLabelTop = 2;
+constexpr int kCaptionWidth = 100;
+constexpr int kValueWidth = 160;
+constexpr int kLabelHeight = 15;
+constexpr int kCaptionRoom = kColumnStep - 2;  // a caption ends before the value begins
+
+}  // namespace
+
+TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
+    setObjectName(QStringLiteral("cabtEXIF"));
+    setFixedWidth(kWidth);
+    setFocusPolicy(Qt::NoFocus);
+    setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    setPalette(palette);
+    for (int row = 0; row < kSummaryRowCount; ++row) AddCategory({});
+    SetBandHeight(kRowHeight);
+}
+
+void TSummaryPanel::BuildPanel() {
+    for (int column = 0; column < 2; ++column)
+        for (int row = 0; row < kSummaryRowCount; ++row)
+            SummaryLabels[static_cast<size_t>(column)][static_cast<size_t>(row)] = CreateLabel(column, row);
+    const QColor gradient = ColorFromBGR(kSummaryGradientColour);
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
+        caption->setText(QString::fromLatin1(SummaryRows()[static_cast<size_t>(row)].caption));
+        FitLabelTextToWidth(caption, kCaptionRoom);
+        SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(SummaryRowColour(row)), gradient);
+    }
+}
+
+QLabel* TSummaryPanel::CreateLabel(int column, int row) {
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("lblSummary%1_%2").arg(column).arg(row));
+    label->setGeometry(column * kColumnStep + kLabelLeft, row * kRowHeight + kLabelTop,
+                       column == 0 ? kCaptionWidth : kValueWidth, kLabelHeight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont labelFont = font();
+    labelFont.setBold(column == 0);
+    label->setFont(labelFont);
+    label->show();
+    return label;
+}
+
+void TSummaryPanel::ShowValues(const SummaryValues& values) {
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        QLabel* label = SummaryLabels[1][static_cast<size_t>(row)];
+        if (!label) continue;
+        const QString text = DisplayText(values[static_cast<size_t>(row)]);
+        label->setText(text);
+        // A value too long for its band can still be read in full.
+        label->setToolTip(text);
+    }
+}
+
+void TSummaryPanel::ClearValues() { ShowValues({}); }
+
+}  // namespace ivel

@@ -1,0 +1,34 @@
+#pragma once
+// The summary panel: thirteen coloured bands, each with a bold caption and one value of the
+// loaded file laid over it. The rows themselves (captions, colours, values) are the viewer
+// core's; this only shows them.
+#include <QLabel>
+#include <array>
+
+#include "shell/title_strip.h"
+#include "viewer/core/summary.h"
+
+namespace ivel {
+
+class TSummaryPanel : public TCategoryButtons {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 260;
+    static constexpr int kRowHeight = 18;
+
+    explicit TSummaryPanel(QWidget* parent = nullptr);
+
+    // The 26 labels and the band colours; done once, at start-up.
+    void BuildPanel();
+
+    void ShowValues(const SummaryValues& values);
+    void ClearValues();
+
+    // Column 0 holds the captions, column 1 the values.
+    std::array<std::array<QLabel*, kSummaryRowCount>, 2> SummaryLabels{};
+
+private:
+    QLabel* CreateLabel(int column, int row);
+};
+
+}  // namespace ivel

@@ -1,0 +1,222 @@
+#include "viewer/tag_list_tabs.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdlib>
+
+#include "shell/colors.h"
+#include "shell/design_font.h"
+#include "shell/kv_classes.h"
+#include "viewer/core/display_text.h"
+#include "viewer/core/tag_line.h"
+#include "viewer/core/viewer_document.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr uint32_t kTabColor = 1031615;          // 0x0FBDBF
+constexpr uint32_t kSelectedTabColor = 3394815;  // 0x33CCFF
+constexpr int kSizingMargin = 3;
+constexpr int kMinimumKeyColumnWidth = 20;
+
+QTableWidgetItem* KeyItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    // The key column looks and behaves like a fixed column: drawn like a header, not selectable.
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(QApplication::palette().color(QPalette::Button));
+    item->setToolTip(text);
+    return item;
+}
+
+QTableWidgetItem* ValueItem(const QString& text) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setToolTip(text);
+    return item;
+}
+
+}  // namespace
+
+void FillValueList(const SortedTextList& list, QTableWidget* grid) {
+    TdpVLStrings pair;
+    grid->clearSpans();
+    grid->setWordWrap(false);
+    grid->setRowCount(0);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TagLineDisplayParts parts = SplitTagLineForDisplay(list[i]);
+        pair.Tag.append(parts.key);
+        pair.Val.append(parts.value);
+    }
+    grid->setRowCount(static_cast<int>(pair.Tag.size()));
+    for (int row = 0; row < pair.Tag.size(); ++row) {
+        grid->setItem(row, 0, KeyItem(pair.Tag[row]));
+        grid->setItem(row, 1, ValueItem(pair.Val[row]));
+    }
+}
+
+namespace {
+
+// The comment is free text, not a tag line: it is shown whole, across both columns, with as
+// many text lines as it needs.
+void FillWholeLines(const SortedTextList& list, QTableWidget* grid) {
+    grid->clearSpans();
+    grid->setWordWrap(true);
+    grid->setRowCount(list.Count());
+    for (int row = 0; row < list.Count(); ++row) {
+        grid->setItem(row, 0, ValueItem(DisplayText(list[row])));
+        grid->setSpan(row, 0, 1, 2);
+    }
+    grid->resizeRowsToContents();
+}
+
+}  // namespace
+
+TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QWidget(parent), document_(&document) {
+    setObjectName(QStringLiteral("pnEXIFTabs"));
+    setFixedWidth(kWidth);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    pnEXIFbg = new QWidget(this);
+    pnEXIFbg->setObjectName(QStringLiteral("pnEXIFbg"));
+    QPalette background = pnEXIFbg->palette();
+    background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    pnEXIFbg->setPalette(background);
+    pnEXIFbg->setAutoFillBackground(true);
+    layout->addWidget(pnEXIFbg, 1);
+    CreateGrid();
+    CreateTabs();
+    layout->addWidget(tsEXIF);
+}
+
+void TTagListTabs::CreateTabs() {
+    tsEXIF = new QTabBar(this);
+    tsEXIF->setObjectName(QStringLiteral("tsEXIF"));
+    tsEXIF->setShape(QTabBar::RoundedSouth);
+    tsEXIF->setFixedHeight(kTabHeight);
+    tsEXIF->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    tsEXIF->setDrawBase(false);
+    tsEXIF->setExpanding(false);
+    tsEXIF->setUsesScrollButtons(false);
+    tsEXIF->setElideMode(Qt::ElideNone);
+    tsEXIF->setFocusPolicy(Qt::NoFocus);
+    for (const ViewerTab& tab : kViewerTabs) tsEXIF->addTab(QString::fromLatin1(tab.caption));
+    tsEXIF->setCurrentIndex(0);
+    connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
+}
+
+void TTagListTabs::CreateGrid() {
+    vleEXIF = new QTableWidget(0, 2, pnEXIFbg);
+    vleEXIF->setObjectName(QStringLiteral("vleEXIF"));
+    vleEXIF->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Value")});
+    vleEXIF->horizontalHeader()->hide();
+    vleEXIF->verticalHeader()->hide();
+    vleEXIF->verticalHeader()->setMinimumSectionSize(kRowHeight);
+    vleEXIF->verticalHeader()->setDefaultSectionSize(kRowHeight);
+    vleEXIF->horizontalHeader()->setDefaultSectionSize(kKeyColumnWidth);
+    vleEXIF->setColumnWidth(0, kKeyColumnWidth);
+    vleEXIF->setColumnWidth(1, kValueColumnWidth);
+    vleEXIF->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    vleEXIF->setSelectionMode(QAbstractItemView::SingleSelection);
+    vleEXIF->setSelectionBehavior(QAbstractItemView::SelectItems);
+    vleEXIF->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    vleEXIF->setShowGrid(true);
+    // Long names are cut at the column's edge like any grid cell, not abbreviated.
+    vleEXIF->setTextElideMode(Qt::ElideNone);
+    vleEXIF->setTabKeyNavigation(true);
+    vleEXIF->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    QPalette palette = vleEXIF->palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    vleEXIF->setPalette(palette);
+    vleEXIF->viewport()->setMouseTracking(true);
+    vleEXIF->viewport()->installEventFilter(this);
+    auto* layout = new QVBoxLayout(pnEXIFbg);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(vleEXIF);
+    vleEXIF->hide();
+}
+
+void TTagListTabs::SetTabColors() {
+    const QString tab = ColorFromBGR(kTabColor).name();
+    const QString selected = ColorFromBGR(kSelectedTabColor).name();
+    tsEXIF->setStyleSheet(QStringLiteral("QTabBar { background: black; }"
+                                         "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
+                                         " border-top: none; border-bottom-left-radius: 4px;"
+                                         " border-bottom-right-radius: 4px; padding: 1px 5px 2px 5px; margin-right: 1px; }"
+                                         "QTabBar::tab:selected { background: %2; }")
+                              .arg(tab, selected));
+}
+
+void TTagListTabs::tsEXIFChange(int newTab) {
+    if (newTab < 0 || newTab >= kTabCount) return;
+    ShowList(newTab);
+}
+
+void TTagListTabs::ShowFirstTab() {
+    tsEXIF->setCurrentIndex(0);
+    ShowList(0);
+    vleEXIF->setColumnWidth(1, kLoadedValueColumnWidth);
+}
+
+void TTagListTabs::ClearGrid() {
+    vleEXIF->clearSpans();
+    vleEXIF->setRowCount(0);
+}
+
+void TTagListTabs::ShowList(int tab) {
+    const SortedTextList& list = document_->TabLines(tab);
+    if (tab == kCommentTab) FillWholeLines(list, vleEXIF);
+    else FillValueList(list, vleEXIF);
+    ApplyVisibilityRule(list);
+}
+
+// An empty list leaves the plain background; a single data set or a comment is worth seeing.
+void TTagListTabs::ApplyVisibilityRule(const SortedTextList& list) { vleEXIF->setVisible(!list.IsEmpty()); }
+
+bool TTagListTabs::OnKeyColumnEdge(int x) const {
+    const int edge = vleEXIF->columnViewportPosition(0) + vleEXIF->columnWidth(0);
+    return std::abs(x - edge) <= kSizingMargin;
+}
+
+// Without a title row there is no header to drag, so the line between the columns is.
+bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != vleEXIF->viewport()) return QWidget::eventFilter(watched, event);
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() == Qt::LeftButton && OnKeyColumnEdge(mouse->position().toPoint().x())) {
+            sizingKeyColumn_ = true;
+            return true;
+        }
+        break;
+    case QEvent::MouseMove: {
+        const int x = mouse->position().toPoint().x();
+        if (sizingKeyColumn_) {
+            vleEXIF->setColumnWidth(0, std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0)));
+            return true;
+        }
+        if (OnKeyColumnEdge(x)) vleEXIF->viewport()->setCursor(Qt::SplitHCursor);
+        else vleEXIF->viewport()->unsetCursor();
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        if (sizingKeyColumn_ && mouse->button() == Qt::LeftButton) {
+            sizingKeyColumn_ = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ivel

@@ -1,0 +1,65 @@
+#pragma once
+// The right part of the metadata area: one of the five tag lists of the loaded file in a
+// two-column grid (tag, value), chosen by a row of tabs under it. The lists are the viewer
+// document's; choosing a tab never reads the file again.
+#include <QWidget>
+
+#include "viewer/core/sorted_text_list.h"
+
+class QTabBar;
+class QTableWidget;
+
+namespace ivel {
+
+class ViewerDocument;
+
+// Replaces the grid's rows by the key and value of every tag line of list, in list order.
+void FillValueList(const SortedTextList& list, QTableWidget* grid);
+
+class TTagListTabs : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 258;
+    static constexpr int kTabHeight = 21;
+    static constexpr int kRowHeight = 18;
+    static constexpr int kKeyColumnWidth = 110;
+    static constexpr int kValueColumnWidth = 134;
+    static constexpr int kLoadedValueColumnWidth = 200;
+    static constexpr int kCommentTab = 4;
+
+    explicit TTagListTabs(const ViewerDocument& document, QWidget* parent = nullptr);
+
+    // The document whose lists the tabs show from now on.
+    void SetDocument(const ViewerDocument& document) { document_ = &document; }
+
+    // The tab colours: unselected and selected, on black.
+    void SetTabColors();
+
+    // Shows the list of newTab; raised by every change of the selected tab.
+    void tsEXIFChange(int newTab);
+
+    // After a load that filled the summary: tab 0 and the EXIF list.
+    void ShowFirstTab();
+
+    // Removes the grid's rows; the selected tab and the grid's visibility stay.
+    void ClearGrid();
+
+    QTabBar* tsEXIF = nullptr;
+    QWidget* pnEXIFbg = nullptr;
+    QTableWidget* vleEXIF = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateTabs();
+    void CreateGrid();
+    void ShowList(int tab);
+    void ApplyVisibilityRule(const SortedTextList& list);
+    bool OnKeyColumnEdge(int x) const;
+
+    const ViewerDocument* document_;
+    bool sizingKeyColumn_ = false;
+};
+
+}  // namespace ivel
