@@ -1,6 +1,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTabBar>
+#include <QMouseEvent>
+#include <QTest>
 #include <QTimer>
 
 #include "shell/about_box.h"
@@ -124,6 +126,24 @@ TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVis
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+}
+
+TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    shell_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
+    QWidget* cells = Grid().viewport();
+    const int edge = Grid().columnWidth(0);
+    QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(edge, 5));
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 40, 5), cells->mapToGlobal(QPointF(edge + 40, 5)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cells, &move);
+    QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(edge + 40, 5));
+    EXPECT_EQ(Grid().columnWidth(0), edge + 40);
+    // A press inside a cell selects as usual.
+    QTest::mouseClick(cells, Qt::LeftButton, {}, QPoint(edge + 60, 5));
+    EXPECT_EQ(Grid().columnWidth(0), edge + 40);
+    EXPECT_EQ(Grid().currentColumn(), 1);
 }
 
 // A JPEG comment section right after the start of the picture.
