@@ -176,6 +176,9 @@ const NikonKindCase kNikonKinds[] = {
     {"Version0220", "NIKON", "0220", false, "E775", true},
     {"Version0221MixedCaseMake", "Nikon Corp", "0221", false, "", true},
     {"Version0210", "NIKON", "0210", false, "NIKON D70", false},
+    // Versions compare as byte strings: "1" is after "0210", and a byte above 127 counts high.
+    {"ShortVersionComparedAsText", "NIKON", "1", false, "", true},
+    {"VersionWithByteAbove127", "NIKON", "\xB0" "210", false, "", true},
     {"TiffWithoutVersionDSeries", "NIKON CORPORATION", "", true, "NIKON D70", true},
     {"JpegWithoutVersionDSeries", "NIKON CORPORATION", "", false, "NIKON D70", false},
     {"TiffModelWithoutBlank", "NIKON", "", true, "D1X", true},
