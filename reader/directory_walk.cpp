@@ -132,6 +132,11 @@ private:
 void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int kind) {
     if (walkStack_.size() >= kMaxWalkDepth) return;
     if (walkedDirectories_.contains(start)) return;
+    // The directories of a real file never share bytes, so one walk cannot read more entries
+    // than the block holds. Crafted directories that overlap (each starting one entry into the
+    // last) are all different directories, yet would make the walk read and store a number of
+    // entries that grows with the square of the block's size.
+    if (walkStack_.empty()) walkEntriesLeft_ = static_cast<int64_t>(Block.size()) / kEntrySize + 1;
     const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
     const int64_t count = Get16(start);
@@ -140,7 +145,10 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int 
         return;
     }
     RecordThumbnailLink(start, base, length, kind, count);
-    for (int64_t i = 0; i < count; ++i) ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+    for (int64_t i = 0; i < count && walkEntriesLeft_ > 0; ++i) {
+        --walkEntriesLeft_;
+        ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+    }
 }
 
 void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count) {

@@ -75,6 +75,7 @@ public:
 private:
     std::vector<int64_t> walkStack_;  // directories on the current walk, to refuse cycles
     std::set<int64_t> walkedDirectories_;  // every directory of the current walk, to refuse a second visit
+    int64_t walkEntriesLeft_ = 0;  // entries the current walk may still read (see ReadDirectory)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count);

@@ -2,9 +2,11 @@
 // or memory exhaustion.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures.h"
@@ -123,6 +125,39 @@ TEST(DamagedFilesTest, ThumbnailDirectoryLeadingBackIntoTheWalkIsRefused) {
     img.ExifInfo->ReadThumbnailDirectory();
     EXPECT_EQ(img.ExifInfo->ThumbTagCount(), 3);
     EXPECT_EQ(img.ExifInfo->ThumbnailCompression, 6);
+}
+
+// Directories that overlap, each beginning one entry into the one before, whose entries all
+// point to the next: every directory is a new one, so only a bound on the entries of one walk
+// keeps the work (and the store) from growing with the square of the size.
+std::string OverlappingDirectories(bool bigEndian, int entries, int64_t entryOffsetBase) {
+    const ByteOrder order{bigEndian};
+    std::string bytes = order.U16(static_cast<uint16_t>(entries));
+    for (int j = 0; j < entries; ++j)
+        bytes += order.U16(0x8769) + order.U16(kLong) + order.U32(1) +
+                 order.U32(static_cast<uint32_t>(entryOffsetBase + 12 * (j + 1)));
+    return bytes + std::string(4, '\0');
+}
+
+TEST(DamagedFilesTest, OverlappingDirectoriesCostOnlyTheEntriesTheBlockHolds) {
+    for (bool bigEndian : {false, true}) {
+        // A TIFF file: the pool starts at offset 8 (block position 1); directory k at block
+        // position 1 + 12k has as its count the last two bytes of entry k - 1.
+        const std::string tiffHeader = bigEndian ? std::string("MM\0\x2A\0\0\0\x08", 8) : std::string("II\x2A\0\x08\0\0\0", 8);
+        const std::string tiffFile = tiffHeader + OverlappingDirectories(bigEndian, 20000, 8);
+        // An EXIF segment: the pool starts at TIFF offset 8.
+        const std::string exifTiff = tiffHeader + OverlappingDirectories(bigEndian, 5000, 8);
+        const std::string jpegFile = JpegFile({ExifSegment(exifTiff)});
+        for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"a.tif", tiffFile}, {"a.jpg", jpegFile}}) {
+            TimgData img(255);
+            const auto started = std::chrono::steady_clock::now();
+            ASSERT_TRUE(img.LoadImageBytes(name, bytes)) << name;
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+            EXPECT_LE(img.ExifInfo->TagCount(), static_cast<int>(img.ExifInfo->Block.size() / 12 + 1)) << name;
+            EXPECT_GT(img.ExifInfo->TagCount(), 1000) << name;
+            EXPECT_LT(seconds, 10.0) << name;
+        }
+    }
 }
 
 TEST(DamagedFilesTest, EntryCountOf65535) {
