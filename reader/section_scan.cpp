@@ -31,7 +31,8 @@ bool ReadExactly(std::istream& in, std::string& out, size_t count) {
     out.resize(count);
     if (count == 0) return true;
     in.read(out.data(), static_cast<std::streamsize>(count));
-    return static_cast<size_t>(in.gcount()) == count;
+    out.resize(static_cast<size_t>(in.gcount()));  // only the bytes that were there
+    return out.size() == count;
 }
 
 bool ReadByte(std::istream& in, uint8_t& byte) {
@@ -51,18 +52,22 @@ bool ReadMarkerCode(std::istream& in, int& code) {
 }
 
 // The segment's bytes from its length bytes on; false when the file ends first or the
-// declared length cannot even hold the length bytes.
+// declared length cannot even hold the length bytes. The slot is counted either way, so it
+// never keeps the bytes of an earlier file: a segment cut short holds what was there.
 bool ReadSegment(std::istream& in, int code, tSection& slot) {
+    slot.Kind = code;
+    slot.Size = 0;
+    slot.Data.clear();
     std::string lengthBytes;
     if (!ReadExactly(in, lengthBytes, 2)) return false;
     const int size = static_cast<uint8_t>(lengthBytes[0]) * 256 + static_cast<uint8_t>(lengthBytes[1]);
+    slot.Size = size;
+    slot.Data = lengthBytes;
     if (size < 2) return false;
     std::string body;
-    if (!ReadExactly(in, body, static_cast<size_t>(size - 2))) return false;
-    slot.Kind = code;
-    slot.Size = size;
-    slot.Data = lengthBytes + body;
-    return true;
+    const bool complete = ReadExactly(in, body, static_cast<size_t>(size - 2));
+    slot.Data += body;
+    return complete;
 }
 
 }  // namespace

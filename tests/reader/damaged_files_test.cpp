@@ -61,6 +61,31 @@ TEST(DamagedFilesTest, SectionScanEndsAtTheEndOfTheData) {
     EXPECT_EQ(img.CommentText(), "kept");
 }
 
+TEST(DamagedFilesTest, SegmentCutShortKeepsItsSlotWithTheBytesThatWereThere) {
+    const std::string comment = CommentSegment("kept");
+    const std::string exif = ExifWithMake();
+    TimgData img(255);
+    // A first file fills slot 2 with a whole EXIF segment.
+    ASSERT_TRUE(img.LoadImageBytes("a.jpg", "\xFF\xD8" + comment + exif));
+    ASSERT_EQ(img.Sections[2].Kind, 0xE1);
+    // The next file's second segment ends early: its slot is counted, holds its marker, its
+    // declared size and what was read, and is not examined.
+    const std::string cut = exif.substr(0, 20);
+    ASSERT_TRUE(img.LoadImageBytes("b.jpg", "\xFF\xD8" + comment + cut));
+    EXPECT_EQ(img.SectionCount, 2);
+    EXPECT_EQ(img.Sections[2].Kind, 0xE1);
+    EXPECT_EQ(img.Sections[2].Size, static_cast<uint8_t>(exif[2]) * 256 + static_cast<uint8_t>(exif[3]));
+    EXPECT_EQ(img.Sections[2].Data, cut.substr(2));
+    EXPECT_FALSE(img.HasExifSection());
+    // A length that cannot hold its own bytes: the slot holds the marker and the length bytes.
+    ASSERT_TRUE(img.LoadImageBytes("c.jpg", "\xFF\xD8" + comment + std::string("\xFF\xFE\x00\x01", 4) + exif));
+    EXPECT_EQ(img.SectionCount, 2);
+    EXPECT_EQ(img.Sections[2].Kind, 0xFE);
+    EXPECT_EQ(img.Sections[2].Size, 1);
+    EXPECT_EQ(img.Sections[2].Data, std::string("\x00\x01", 2));
+    EXPECT_EQ(img.CommentText(), "kept");
+}
+
 TEST(DamagedFilesTest, DirectoryCyclesOfAnyLengthAreRefused) {
     struct Case {
         const char* what;
