@@ -4,6 +4,8 @@
 #include <turbojpeg.h>
 
 #include <climits>
+#include <new>
+#include <string>
 
 namespace ivel {
 
@@ -30,6 +32,11 @@ struct Header {
     int width = 0;
     int height = 0;
 };
+
+// A header may claim up to 65535 x 65535 pixels in a few hundred bytes. The largest camera
+// pictures hold some 150 million pixels; a claim beyond this bound is refused before the
+// decoder (or the pixel buffer) asks for gigabytes.
+constexpr long long kMaxPixels = 1LL << 28;
 
 Header ReadHeader(const Decompressor& decompressor, const std::string& bytes) {
     if (bytes.empty() || bytes.size() > ULONG_MAX) throw JpegDecodeError("No JPEG data");
@@ -80,11 +87,19 @@ void JpegDimensions(const std::string& bytes, int& width, int& height) {
 std::unique_ptr<JpegImage> DecodeJpeg(const std::string& bytes, int maxWidth, int maxHeight) {
     const Decompressor decompressor;
     const Header header = ReadHeader(decompressor, bytes);
+    if (static_cast<long long>(header.width) * header.height > kMaxPixels)
+        throw JpegDecodeError("JPEG picture too large: " + std::to_string(header.width) + " x " +
+                              std::to_string(header.height) + " pixels");
     const tjscalingfactor scale = ChooseScale(header, maxWidth, maxHeight);
     auto image = std::make_unique<JpegImage>();
     image->Width = TJSCALED(header.width, scale);
     image->Height = TJSCALED(header.height, scale);
-    image->Rgb.resize(static_cast<size_t>(image->Width) * static_cast<size_t>(image->Height) * 3);
+    try {
+        image->Rgb.resize(static_cast<size_t>(image->Width) * static_cast<size_t>(image->Height) * 3);
+    } catch (const std::bad_alloc&) {
+        throw JpegDecodeError("No memory for a picture of " + std::to_string(image->Width) + " x " +
+                              std::to_string(image->Height) + " pixels");
+    }
     if (tjDecompress2(decompressor.get(), reinterpret_cast<const unsigned char*>(bytes.data()),
                       static_cast<unsigned long>(bytes.size()), image->Rgb.data(), image->Width, 0, image->Height,
                       TJPF_RGB, 0) != 0) {

@@ -22,7 +22,8 @@ struct JpegImage {
 // Width and height from the JPEG header without decoding; throws JpegDecodeError.
 void JpegDimensions(const std::string& bytes, int& width, int& height);
 // Decodes the picture; with maxWidth/maxHeight above 0 the library's DCT scaling picks the
-// smallest scale that still covers that box. Throws JpegDecodeError.
+// smallest scale that still covers that box. Throws JpegDecodeError, also for a header that
+// claims more than 2^28 pixels.
 std::unique_ptr<JpegImage> DecodeJpeg(const std::string& bytes, int maxWidth = 0, int maxHeight = 0);
 
 }  // namespace ivel

@@ -44,6 +44,19 @@ TEST(JpegImageTest, BytesThatAreNoPictureThrow) {
     }
 }
 
+TEST(JpegImageTest, HeaderClaimingAHugePictureIsRefusedBeforeAnyPixelIsKept) {
+    std::string jpeg = PreviewJpeg(64, 48);
+    const size_t frame = jpeg.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    jpeg.replace(frame + 5, 4, std::string("\xFF\x00\xFF\x00", 4));  // height and width 65280
+    int width = 0, height = 0;
+    JpegDimensions(jpeg, width, height);  // the header alone is read as it stands
+    EXPECT_EQ(width, 65280);
+    EXPECT_EQ(height, 65280);
+    EXPECT_THROW(DecodeJpeg(jpeg), JpegDecodeError);
+    EXPECT_THROW(DecodeJpeg(jpeg, 100, 100), JpegDecodeError);
+}
+
 TEST(JpegImageTest, PictureCutShortStillDecodesToItsFullSize) {
     const std::string jpeg = PreviewJpeg(320, 240);
     const auto image = DecodeJpeg(jpeg.substr(0, jpeg.size() * 2 / 3));

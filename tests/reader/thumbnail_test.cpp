@@ -10,6 +10,7 @@
 #include "fixtures.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
+#include "reader/jpeg_image.h"
 
 namespace ivel {
 namespace {
@@ -95,6 +96,17 @@ TEST(ThumbnailTest, OnlyPreviewsStartingWithATableMarkerAreFound) {
             EXPECT_EQ(img->ThumbnailJpegImage(), nullptr) << c.what;
         }
     }
+}
+
+TEST(ThumbnailTest, PreviewClaimingAHugePictureReachesTheCallerAsADecodingError) {
+    std::string preview = PreviewJpeg(64, 48);
+    const size_t frame = preview.find("\xFF\xC0");
+    ASSERT_NE(frame, std::string::npos);
+    preview.replace(frame + 5, 4, std::string("\xFF\x00\xFF\x00", 4));  // 65280 x 65280
+    const auto img = LoadWithThumbnail({preview, 6, false, std::string(300, 'x')});
+    img->ExifInfo->ReadThumbnailDirectory();
+    EXPECT_EQ(img->ThumbnailJpegBytes(), preview);
+    EXPECT_THROW(img->ThumbnailJpegImage(), JpegDecodeError);
 }
 
 TEST(ThumbnailTest, UncompressedThumbnailGivesNoImage) {
