@@ -81,7 +81,10 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     EXPECT_EQ(selects, 1);
 
     // The same files again are appended again; the first new entry becomes the selected one.
-    Drop({SamplePath("makernotes/BMP.bmp"), a});
+    // The BMP lies beside the others, so that the sorted order does not depend on where the
+    // samples are checked out.
+    const QString bmp = MakeFile(QStringLiteral("BMP.bmp"), ReadBytes(SamplePath("makernotes/BMP.bmp")));
+    Drop({bmp, a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "A.jpeg", "BMP.bmp"}));
     EXPECT_EQ(Frame().lbFileList->currentRow(), 2);
     EXPECT_EQ(Frame().ActiveFile, a);
