@@ -189,8 +189,11 @@ bool TTagListTabs::OnKeyColumnEdge(int x) const {
 // Without a title row there is no header to drag, so the line between the columns is.
 bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
     if (watched != vleEXIF->viewport()) return QWidget::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
+        return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
     case QEvent::MouseButtonPress:
         if (mouse->button() == Qt::LeftButton && OnKeyColumnEdge(mouse->position().toPoint().x())) {
             sizingKeyColumn_ = true;

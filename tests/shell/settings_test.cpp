@@ -75,7 +75,8 @@ TEST(SettingsFile, DamagedValuesFallBackKeyByKey) {
 TEST(SettingsFile, BinaryJunkGivesTheDefaults) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ivel.ini"));
-    WriteAll(path, QByteArray("\x00\xFF\xFE[Main\x00]\nSlim=\x01\n", 20));
+    static const char junk[] = "\x00\xFF\xFE[Main\x00]\nSlim=\x01\n";
+    WriteAll(path, QByteArray(junk, sizeof junk - 1));
     const TShellSettings read = ReadShellSettings(path, {});
     EXPECT_FALSE(read.Slim);
     EXPECT_EQ(read.Left, 0);
