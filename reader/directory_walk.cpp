@@ -177,7 +177,7 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
     ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
 
-    if (!StoresEntries(BuildMode)) return;
+    if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
     try {
         row.Text = KeepWithinBudget(text);
         row.RawBytes = KeepWithinBudget(raw);
@@ -218,6 +218,21 @@ std::string TImageInfo::KeepWithinBudget(const std::string& bytes) {
     const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
     storeBudget_ -= kept;
     return kept == static_cast<int64_t>(bytes.size()) ? bytes : bytes.substr(0, static_cast<size_t>(kept));
+}
+
+bool TImageInfo::ChargeEntry(const TTagEntry& row) {
+    // The entries themselves (their own size and table texts) have a budget of their own, so
+    // that a hostile file's many small entries, or a maker array decoded into many settings
+    // a thousand times over, cannot exhaust memory either. Once the values' budget is spent,
+    // entries are still listed (with their values cut), until this one is spent too.
+    const auto cost = static_cast<int64_t>(sizeof(TTagEntry) + row.Name.size() + row.Label.size() +
+                                           row.DecodeList.size() + row.FormatPattern.size());
+    if (entryBudget_ < cost) {
+        entryBudget_ = 0;
+        return false;
+    }
+    entryBudget_ -= cost;
+    return true;
 }
 
 }  // namespace ivel

@@ -77,12 +77,15 @@ private:
     std::set<int64_t> walkedDirectories_;  // every directory of the current walk, to refuse a second visit
     int64_t walkEntriesLeft_ = 0;  // entries the current walk may still read (see ReadDirectory)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
+    int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count);
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, int kind);
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
     std::string KeepWithinBudget(const std::string& bytes);
+    bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
+    bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagEntry> table,
                         int64_t valueBase, int64_t fallbackBase);
 };

@@ -99,7 +99,9 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
 
     const int idx = FirstRowOf(table, tagNo);
     const std::string entryLabel = idx < 0 ? std::string("Unknown") : table[idx].Label;
-    if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode)) return;
+    // Maker entries change nothing but the stores, so once these are full the rest of the
+    // directory is not even rendered.
+    if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode) || StoresFull()) return;
 
     std::string text;
     if (type == 2) {
@@ -119,7 +121,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     else
         text = PrintableText(text);
 
-    if (idx < 0) return;
+    if (idx < 0 || !ChargeEntry(table[idx])) return;
     try {
         TTagEntry entry = table[idx];
         entry.Text = KeepWithinBudget(text);
@@ -139,9 +141,10 @@ void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value
         entry.ValueType = valueType;
         entry.Name = name;
         entry.Label = name;
-        entry.Text = value;
-        entry.RawBytes = value;
-        entry.RawSize = static_cast<int32_t>(value.size());
+        if (!ChargeEntry(entry)) return;
+        entry.Text = KeepWithinBudget(value);
+        entry.RawBytes = KeepWithinBudget(value);
+        entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
         Tags.push_back(std::move(entry));
     } catch (const std::exception&) {
     }

@@ -259,5 +259,35 @@ TEST(HostileCrafted, BrokenJpegSegmentsLoad) {
     }
 }
 
+// Bytes the stores hold for the entries (values, texts and the entries themselves).
+int64_t StoredBytes(const TImageInfo& info) {
+    int64_t total = 0;
+    for (const TTagEntry& e : info.Tags)
+        total += static_cast<int64_t>(sizeof(TTagEntry) + e.Name.size() + e.Label.size() + e.DecodeList.size() +
+                                      e.FormatPattern.size() + e.Text.size() + e.RawBytes.size());
+    return total;
+}
+
+TEST(HostileCrafted, DecodedMakerSettingsCannotFloodTheStores) {
+    // A Canon note of 20,000 custom-function arrays that all point at one value of 129 numbers:
+    // each array decodes into 128 settings, which would be 2.5 million entries (gigabytes)
+    // for a file of a quarter megabyte.
+    constexpr uint32_t kArrays = 20000, kNote = 400, kNumbers = 129;
+    RawTiff t(kNote + 2 + 12 * kArrays + 4);
+    t.Dir(8, {{0x010F, kAscii, 6, 100}, {kExifIfd, kLong, 1, 40}})
+        .Dir(40, {{kMakerNote, kUndefined, 2 + 12 * kArrays + 4, kNote}})
+        .Text(100, std::string("Canon\0", 6))
+        .Text(110, std::string(kNote - 110, '\x01'));  // 0x0101: custom function 1, setting 1
+    std::vector<Field> arrays(kArrays, Field{0x000F, kShort, kNumbers, 120});
+    t.Dir(kNote, arrays);
+
+    TimgData data(255);
+    data.LoadImageBytes("x.tif", t.bytes);
+    ASSERT_TRUE(data.ExifInfo);
+    const TImageInfo& info = *data.ExifInfo;
+    EXPECT_GT(info.TagCount(), 1000);  // the first arrays are decoded and kept
+    EXPECT_LT(StoredBytes(info), int64_t{128} << 20);  // 64 MiB of values, 64 MiB of entries
+}
+
 }  // namespace
 }  // namespace ivel
