@@ -1,0 +1,56 @@
+# Shared by test-fuzz.sh and fuzz-campaign.sh (sourced, not run): the fuzz build, the seed
+# corpora and one bounded run of a target.
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-fuzz"
+samples="$root/../shared/samples"
+regressions="$root/tests/data/regressions"
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote)
+# Only the metadata area of a file is read (the scan stops at the picture data), so seeds are
+# cut short to keep every run fast.
+seed_bytes=70000
+
+build_fuzz_targets() {
+  "$root/scripts/setup.sh"
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DIVEL_FUZZ=ON -DIVEL_GUI=OFF \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+  mkdir -p "$build/findings"
+}
+
+seed_corpus() {
+  local target="$1" corpus="$2"
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  if [ "$target" = fuzz_makernote ]; then
+    if command -v python3 >/dev/null; then
+      python3 "$root/fuzz/makernote_seeds.py" "$samples" "$corpus"
+    fi
+    return
+  fi
+  local file
+  while IFS= read -r -d '' file; do
+    head -c "$seed_bytes" "$file" >"$corpus/$(basename "$file")"
+  done < <(find "$samples" "$regressions" -type f ! -name '*.md' -print0 2>/dev/null)
+}
+
+# run_target TARGET SECONDS: fuzzes for that long on build-fuzz/corpus/TARGET; returns non-zero
+# on a finding (left in build-fuzz/findings/) and prints the run's figures.
+run_target() {
+  local target="$1" seconds="$2"
+  local log="$build/findings/$target.log"
+  local status=0
+  "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" -timeout=10 \
+    -rss_limit_mb=2048 -max_len="$seed_bytes" -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target-" >"$log" 2>&1 || status=1
+  if [ "$status" -ne 0 ]; then
+    echo "FINDING in $target (see $log):"
+    grep -E "ERROR|SUMMARY|Test unit written" "$log" | head -20 || true
+  fi
+  grep -E "^stat::number_of_executed_units|^Done [0-9]+ runs" "$log" || true
+  return "$status"
+}
+
+# Executions of the last run of a target, from its log.
+executions_of() {
+  sed -n 's/^stat::number_of_executed_units: *//p' "$build/findings/$1.log" | tail -1
+}
