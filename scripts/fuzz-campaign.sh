@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A long fuzzing campaign: every target for the seconds given (TARGET=SECONDS arguments; 3600
-# for any target not named), as many at once as there are cores, on corpora kept in
+# for any target not named, 0 leaves a target out), as many at once as there are cores, on corpora kept in
 # build-fuzz/corpus/ from earlier runs (seeded from the samples when missing). Prints each
 # target's executions and the total; fails on any finding.
 #   scripts/fuzz-campaign.sh fuzz_iptc=1200 fuzz_tiff_load=5400
@@ -28,6 +28,7 @@ mapfile -t order < <(for t in "${targets[@]}"; do echo "${seconds[$t]} $t"; done
 status=0
 running=0
 for target in "${order[@]}"; do
+  [ "${seconds[$target]}" -gt 0 ] || continue
   if [ "$running" -ge "$(nproc)" ]; then
     wait -n || status=1
     running=$((running - 1))
@@ -43,6 +44,7 @@ done
 
 total=0
 for target in "${targets[@]}"; do
+  [ "${seconds[$target]}" -gt 0 ] || continue
   runs="$(executions_of "$target")"
   printf '%-16s %12s executions in %ss\n' "$target" "${runs:-0}" "${seconds[$target]}"
   total=$((total + ${runs:-0}))
