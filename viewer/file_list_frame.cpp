@@ -405,7 +405,7 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     try {
         if (value) {
             if (FrameImgData) imThumb->SetPicture(ThumbnailPicture(*FrameImgData));
-        } else if (!ActiveFile.isEmpty()) {
+        } else {  // with no active file the load fails for the empty name and is reported
             const TLoadedPicture picture = LoadPictureFile(ActiveFile, QSize(kThumbWidth, kThumbHeight));
             imThumb->SetPicture(picture.Image);
             ImWidth = picture.Width;

@@ -132,10 +132,14 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     EXPECT_TRUE(errors_.isEmpty());
 }
 
-TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndReportsNothing) {
+TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileReportsTheFailedLoadAndShowsNothing) {
     QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().imThumb->IsEmpty());
+    EXPECT_EQ(errors_.size(), 1);
+    errors_.clear();
+    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);  // back to the EXIF thumbnail: nothing to load
+    EXPECT_TRUE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(errors_.isEmpty());
 }
 
