@@ -1,7 +1,10 @@
 #include "shell/settings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include "shell/ini_file.h"
 
@@ -25,9 +28,27 @@ QString IniPathForProgram(const QString& programPath) {
     return stem + QStringLiteral(".ini");
 }
 
+QString UserSettingsFileName() {
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return config + QStringLiteral("/ivel/ivel.ini");
+}
+
+QString ChooseSettingsFile(const QString& besideProgram, const QString& userFile,
+                           const std::function<bool(const QString& folder)>& folderWritable) {
+    if (QFile::exists(besideProgram)) return besideProgram;
+    return folderWritable(QFileInfo(besideProgram).absolutePath()) ? besideProgram : userFile;
+}
+
+bool ProgramFolderWritable(const QString& folder) {
+    const QString path = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    if (path == QStringLiteral("/usr") || path.startsWith(QStringLiteral("/usr/"))) return false;
+    return QFileInfo(path).isWritable();
+}
+
 QString SettingsFileName() {
     if (!SettingsOverride().isEmpty()) return SettingsOverride();
-    return IniPathForProgram(QCoreApplication::applicationFilePath());
+    return ChooseSettingsFile(IniPathForProgram(QCoreApplication::applicationFilePath()), UserSettingsFileName(),
+                              ProgramFolderWritable);
 }
 
 void SetSettingsFileOverride(const QString& path) { SettingsOverride() = path; }
@@ -43,6 +64,7 @@ TShellSettings ReadShellSettings(const QString& fileName, const TShellSettings& 
 }
 
 void WriteShellSettings(const QString& fileName, const TShellSettings& settings) {
+    if (fileName == UserSettingsFileName()) QDir().mkpath(QFileInfo(fileName).absolutePath());
     TIniFile ini(fileName);
     ini.WriteBool(kSection, QStringLiteral("Slim"), settings.Slim);
     ini.WriteBool(kSection, QStringLiteral("StayOnTop"), settings.StayOnTop);

@@ -1,11 +1,26 @@
 #pragma once
-// Where the program keeps its settings: an INI file beside the program file.
+// Where the program keeps its settings: an INI file beside the program file, or in the
+// user's configuration folder when the program sits in a folder the user cannot write.
 #include <QString>
+
+#include <functional>
 
 namespace ivel {
 
 // The program file's path with its extension replaced by ".ini" (added when it has none).
 QString IniPathForProgram(const QString& programPath);
+
+// The user's own settings file: ivel/ivel.ini in $XDG_CONFIG_HOME (~/.config by default).
+QString UserSettingsFileName();
+
+// The file beside the program while its folder can be written or already holds the file (a
+// copy run from a folder of its own); otherwise the user's file.
+QString ChooseSettingsFile(const QString& besideProgram, const QString& userFile,
+                           const std::function<bool(const QString& folder)>& folderWritable);
+
+// Whether the program may keep its settings in this folder. Folders under /usr belong to the
+// system's packages and never count, not even for root, who can write anywhere.
+bool ProgramFolderWritable(const QString& folder);
 
 // The settings file of this program, or the path set by SetSettingsFileOverride.
 QString SettingsFileName();
@@ -27,7 +42,8 @@ inline constexpr char kSettingsSection[] = "Main";
 TShellSettings ReadShellSettings(const QString& fileName, const TShellSettings& defaults);
 
 // Writes "Slim", "StayOnTop", "Left", "Top" in this order; throws EIniFileError (ini_file.h)
-// at the first key that cannot be written.
+// at the first key that cannot be written. The user's configuration folder is created when
+// missing; any other folder is expected to be there.
 void WriteShellSettings(const QString& fileName, const TShellSettings& settings);
 
 }  // namespace ivel

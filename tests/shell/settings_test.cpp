@@ -101,6 +101,64 @@ TEST(SettingsFile, UnwritableFileRaisesTheWriteErrorNamingIt) {
     }
 }
 
+struct SettingsPlaceCase {
+    const char* name;
+    bool folderWritable;
+    bool fileBesideProgram;
+    bool expectBesideProgram;
+};
+
+TEST(SettingsPlace, BesideTheProgramWhenItsFolderIsWritableOrAlreadyHoldsTheFile) {
+    const SettingsPlaceCase cases[] = {
+        {"copy run from its own writable folder", true, false, true},
+        {"writable folder with the file", true, true, true},
+        {"installed in a read-only folder", false, false, false},
+        {"read-only folder that already holds the file", false, true, true},
+    };
+    for (const SettingsPlaceCase& c : cases) {
+        QTemporaryDir program;
+        const QString beside = program.filePath(QStringLiteral("ivel.ini"));
+        const QString user = QStringLiteral("/home/someone/.config/ivel/ivel.ini");
+        if (c.fileBesideProgram) WriteAll(beside, "[Main]\n");
+        QString askedFolder;
+        const auto writable = [&](const QString& folder) {
+            askedFolder = folder;
+            return c.folderWritable;
+        };
+        EXPECT_EQ(ChooseSettingsFile(beside, user, writable), c.expectBesideProgram ? beside : user) << c.name;
+        if (!c.fileBesideProgram) {
+            EXPECT_EQ(askedFolder, program.path()) << c.name;
+        }
+    }
+}
+
+TEST(SettingsPlace, SystemFoldersAndMissingFoldersAreNotTheProgramsToWrite) {
+    QTemporaryDir own;
+    const std::pair<QString, bool> cases[] = {
+        {own.path(), true},
+        {QStringLiteral("/usr/bin"), false},
+        {QStringLiteral("/usr/local/bin"), false},
+        {QStringLiteral("/usr"), false},
+        {own.filePath(QStringLiteral("no-such-folder")), false},
+    };
+    for (const auto& [folder, writable] : cases) EXPECT_EQ(ProgramFolderWritable(folder), writable) << folder.toStdString();
+}
+
+TEST(SettingsPlace, UserFileFollowsXdgConfigHomeAndItsFolderIsCreatedOnWrite) {
+    QTemporaryDir config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString user = UserSettingsFileName();
+    EXPECT_EQ(user, config.filePath(QStringLiteral("ivel/ivel.ini")));
+    WriteShellSettings(user, {false, true, 1, 2});
+    EXPECT_EQ(ReadAll(user), QStringLiteral("[Main]\nSlim=0\nStayOnTop=1\nLeft=1\nTop=2\n"));
+    if (saved.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+}
+
 TEST(SettingsFile, OverrideRedirectsTheSettingsFile) {
     SetSettingsFileOverride(QStringLiteral("/tmp/elsewhere.ini"));
     EXPECT_EQ(SettingsFileName(), QStringLiteral("/tmp/elsewhere.ini"));
