@@ -2,7 +2,16 @@
 # corpora and one bounded run of a target.
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
-samples="$root/../shared/samples"
+# The real sample files seed the corpora when they are there (IVEL_SAMPLES_DIR, as for the
+# build); without them the seeds are the regression files alone, unless IVEL_REQUIRE_SAMPLES=1.
+samples="${IVEL_SAMPLES_DIR:-$root/../shared/samples}"
+if [ ! -d "$samples" ]; then
+  if [ "${IVEL_REQUIRE_SAMPLES:-0}" != 0 ]; then
+    echo "sample folder not found: $samples" >&2
+    exit 1
+  fi
+  echo "sample folder not found: $samples (seeding from the regression files only)" >&2
+fi
 regressions="$root/tests/data/regressions"
 targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote)
 # Only the metadata area of a file is read (the scan stops at the picture data), so seeds are

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "viewer_fixture.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -52,6 +53,7 @@ TEST(GuiFileListText, TimeAtTwoSecondsAndLeftOutAtMidnight) {
 using GuiFileListFrame = ViewerFixture;
 
 TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
+    SKIP_WITHOUT_SAMPLES();
     const QByteArray jpeg = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
     const QString b = MakeFile(QStringLiteral("b.JPG"), jpeg);
     const QString text = MakeFile(QStringLiteral("a.txt"), "text");
@@ -92,6 +94,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
 }
 
 TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
+    SKIP_WITHOUT_SAMPLES();
     const QString path = SamplePath("exif-org/canon-ixus.jpg");
     Drop({path});
     const QFileInfo info(path);
@@ -110,6 +113,7 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
 }
 
 TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("makernotes/BMP.bmp")});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(Frame().ImWidth, 1);
@@ -144,6 +148,7 @@ TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileReportsTheFailedLoadAndSho
 }
 
 TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) {
+    SKIP_WITHOUT_SAMPLES();
     const QString good = SamplePath("exif-org/canon-ixus.jpg");
     Drop({good});
     const QByteArray jpeg = ReadBytes(good);
@@ -167,6 +172,7 @@ TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) 
 }
 
 TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneChangesOnlyTheActiveFile) {
+    SKIP_WITHOUT_SAMPLES();
     const QString copy = MakeFile(QStringLiteral("copy.jpg"), ReadBytes(SamplePath("exif-org/canon-ixus.jpg")));
     Drop({copy});
     Drop({SamplePath("makernotes/BMP.bmp")});
@@ -179,6 +185,7 @@ TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneChangesOnlyTheActiveFile) {
 }
 
 TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     EXPECT_FALSE(Frame().pmiFileListLoad->isEnabled());
     Frame().pmiFileListClear->trigger();

@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "viewer_fixture.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -27,6 +28,7 @@ TEST(GuiPictureBox, ShrinksToFitButNeverEnlarges) {
 using GuiPictureViewer = ViewerFixture;
 
 TEST_F(GuiPictureViewer, DoubleClickOnTheThumbnailShowsThePictureUntilItIsClicked) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     bool shown = false;
     QSize picture;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "viewer_fixture.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 using GuiViewerScreenshot = ViewerFixture;
 
 TEST_F(GuiViewerScreenshot, SavesTheViewerWithAFileDroppedAndThePictureViewer) {
+    SKIP_WITHOUT_SAMPLES();
     const QString folder = qEnvironmentVariable("IVEL_GUI_SCREENSHOT_DIR");
     if (folder.isEmpty()) GTEST_SKIP() << "IVEL_GUI_SCREENSHOT_DIR not set";
     QDir().mkpath(folder);

@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "viewer/core/tag_line.h"
 #include "viewer_fixture.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -67,6 +68,7 @@ TEST_F(GuiViewerFirstStart, ShowsTheAboutBoxWhenNoSettingsFileExists) {
 }
 
 TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWidened) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     const QStringList expected = {"Canon", "Canon DIGITAL IXUS.", "2001:06:09 15:17:32", "640 x 480", "", "F4.0",
                                   "1/350 sec", "", "", "Off", "10.81 mm (71.45 in 35 mm)", "Center", ""};
@@ -87,6 +89,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
 }
 
 TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     QTabBar& tabs = *viewer_->pnEXIFTabs->tsEXIF;
     struct Case {
@@ -106,6 +109,7 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
 }
 
 TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVisibility) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
     ASSERT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
@@ -129,6 +133,7 @@ TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVis
 }
 
 TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
+    SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     shell_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
@@ -155,6 +160,7 @@ QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
 }
 
 TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
+    SKIP_WITHOUT_SAMPLES();
     const QByteArray comment = "Shot at f=8, no flash";
     Drop({MakeFile(QStringLiteral("commented.jpg"), WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(TTagListTabs::kCommentTab);

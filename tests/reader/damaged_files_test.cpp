@@ -13,6 +13,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/jpeg_image.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -247,6 +248,7 @@ TEST(DamagedFilesTest, HugeCountsCostOnlyTheBytesThatAreThere) {
 // Every sample cut at many lengths and with bytes overwritten at random: each read ends,
 // and every query afterwards answers.
 TEST(DamagedFilesTest, TruncatedAndCorruptedSamplesNeverCrash) {
+    SKIP_WITHOUT_SAMPLES();
     std::vector<std::string> files;
     for (const char* folder : {"cameras", "exif-org", "makernotes"})
         for (const auto& item : std::filesystem::directory_iterator(SampleDir() + "/" + folder))

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "fuzz/reader_load_sequence.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -69,6 +70,7 @@ size_t StepFor(size_t metadataEnd) { return metadataEnd <= 3000 ? 1 : (metadataE
 class HostileSamples : public testing::TestWithParam<HostileSample> {};
 
 TEST_P(HostileSamples, EveryPrefixOfTheMetadataLoads) {
+    SKIP_WITHOUT_SAMPLES();
     const std::string file = ReadSample(GetParam().path);
     ASSERT_FALSE(file.empty()) << GetParam().path;
     const size_t end = MetadataEnd(file);
@@ -78,6 +80,7 @@ TEST_P(HostileSamples, EveryPrefixOfTheMetadataLoads) {
 }
 
 TEST_P(HostileSamples, SingleByteChangesAcrossTheMetadataLoad) {
+    SKIP_WITHOUT_SAMPLES();
     const std::string file = ReadSample(GetParam().path);
     ASSERT_FALSE(file.empty()) << GetParam().path;
     const size_t end = MetadataEnd(file);

@@ -7,6 +7,7 @@
 
 #include "reader/img_data.h"
 #include "reader/iptc.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -155,6 +156,7 @@ TEST(IptcTagTable, RowsAreUniqueAndInRecordsTwoAndEight) {
 }
 
 TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
+    SKIP_WITHOUT_SAMPLES();
     TimgData data(255);
     ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
     ASSERT_NE(data.IptcSection, nullptr);

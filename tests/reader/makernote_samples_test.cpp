@@ -11,6 +11,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "tests/reader/fixtures.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -77,6 +78,7 @@ const SampleCase kSamples[] = {
 class MakerNoteSamples : public ::testing::TestWithParam<SampleCase> {};
 
 TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
+    SKIP_WITHOUT_SAMPLES();
     const SampleCase& c = GetParam();
     TimgData data(255);
     ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/" + c.file));
@@ -107,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSampl
 });
 
 TEST(MakerNoteSamplesCanon, CameraSettingsComeBeforeTheirArrayEntry) {
+    SKIP_WITHOUT_SAMPLES();
     TimgData data(255);
     ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/makernotes/Canon.jpg"));
     const std::vector<TTagEntry>& tags = data.ExifInfo->Tags;

@@ -9,6 +9,7 @@
 #include "fixtures.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -26,6 +27,7 @@ std::vector<std::string> SampleFiles() {
 }
 
 TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
+    SKIP_WITHOUT_SAMPLES();
     struct Case {
         const char* file;
         int width;
@@ -63,6 +65,7 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
 }
 
 TEST(SamplesTest, PreviewsWithAJfifHeaderAreNotFound) {
+    SKIP_WITHOUT_SAMPLES();
     // These previews begin with start of image and an APP0 header.
     TimgData img(255);
     ASSERT_TRUE(img.LoadImageFile(Sample("cameras/Canon_40D.jpg")));
@@ -74,6 +77,7 @@ TEST(SamplesTest, PreviewsWithAJfifHeaderAreNotFound) {
 }
 
 TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
+    SKIP_WITHOUT_SAMPLES();
     struct Case {
         const char* file;
         const char* text;
@@ -96,6 +100,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
 }
 
 TEST(SamplesTest, CameraFileStoresSubDirectoriesBeforeTheirPointers) {
+    SKIP_WITHOUT_SAMPLES();
     TimgData img(255);
     ASSERT_TRUE(img.LoadImageFile(Sample("makernotes/Canon.jpg")));
     const TImageInfo& info = *img.ExifInfo;
@@ -119,6 +124,7 @@ TEST(SamplesTest, CameraFileStoresSubDirectoriesBeforeTheirPointers) {
 }
 
 TEST(SamplesTest, FilesWithoutUsableExif) {
+    SKIP_WITHOUT_SAMPLES();
     struct Case {
         const char* file;
         bool result;
@@ -142,6 +148,7 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
 }
 
 TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
+    SKIP_WITHOUT_SAMPLES();
     for (const char* file : {"makernotes/Nikon.nef", "makernotes/ExifTool.tif"}) {
         TimgData img(255);
         ASSERT_TRUE(img.LoadImageFile(Sample(file))) << file;
@@ -158,6 +165,7 @@ TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
 }
 
 TEST(SamplesTest, IptcAndGpsSections) {
+    SKIP_WITHOUT_SAMPLES();
     TimgData iptc(255);
     ASSERT_TRUE(iptc.LoadImageFile(Sample("makernotes/IPTC.jpg")));
     ASSERT_NE(iptc.IptcSection, nullptr);
@@ -171,6 +179,7 @@ TEST(SamplesTest, IptcAndGpsSections) {
 }
 
 TEST(SamplesTest, ReadingBytesGivesTheSameResultAsReadingTheFile) {
+    SKIP_WITHOUT_SAMPLES();
     for (const std::string& path : SampleFiles()) {
         TimgData fromFile(255), fromBytes(255);
         const bool fileResult = fromFile.LoadImageFile(path);

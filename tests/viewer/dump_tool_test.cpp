@@ -17,11 +17,13 @@
 #include "viewer/core/display_text.h"
 #include "viewer/core/tag_line.h"
 #include "viewer/core/viewer_document.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
 
 const QString kDumpTool = QStringLiteral(IVEL_BIN_DIR "/ivel-dump");
+const QString kSamples = QStringLiteral(IVEL_SAMPLES_DIR "/");
 const QStringList kListHeaders = {"[EXIF]", "[Maker]", "[IPTC]", "[Thumbnail]", "[Comment]"};
 const QStringList kJsonLists = {"exif", "maker", "iptc", "thumbnail", "comment"};
 
@@ -50,7 +52,7 @@ DumpRun RunDump(const QStringList& arguments, const QString& locale = QString())
 QStringList SampleFiles() {
     QStringList files;
     for (const char* folder : {"cameras", "exif-org", "makernotes"}) {
-        const QDir dir(QStringLiteral("../shared/samples/") + folder);
+        const QDir dir(kSamples + folder);
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
             if (!name.endsWith(".md")) files << dir.filePath(name);
     }
@@ -111,6 +113,7 @@ void ExpectWellFormedBlocks(const QStringList& lines, const QStringList& files) 
 }
 
 TEST(DumpTool, SamplesGiveOneWellFormedBlockEachMatchingTheViewer) {
+    SKIP_WITHOUT_SAMPLES();
     const QStringList files = SampleFiles();
     ASSERT_GT(files.size(), 20);
     const DumpRun run = RunDump(files);
@@ -124,6 +127,7 @@ TEST(DumpTool, SamplesGiveOneWellFormedBlockEachMatchingTheViewer) {
 }
 
 TEST(DumpTool, OutputDoesNotDependOnTheUsersLocale) {
+    SKIP_WITHOUT_SAMPLES();
     const QStringList files = SampleFiles();
     const DumpRun plain = RunDump(files, QStringLiteral("C"));
     ASSERT_EQ(plain.exitCode, 0);
@@ -134,8 +138,9 @@ TEST(DumpTool, OutputDoesNotDependOnTheUsersLocale) {
 }
 
 TEST(DumpTool, FileThatCannotBeOpenedStillGetsItsBlockAndExitStatusOne) {
-    const QString missing = QStringLiteral("../shared/samples/makernotes/no-such-file.jpg");
-    const QStringList files = {"../shared/samples/makernotes/Canon.jpg", missing, "../shared/samples/makernotes/BMP.bmp"};
+    SKIP_WITHOUT_SAMPLES();
+    const QString missing = kSamples + "makernotes/no-such-file.jpg";
+    const QStringList files = {kSamples + "makernotes/Canon.jpg", missing, kSamples + "makernotes/BMP.bmp"};
     const DumpRun run = RunDump(files);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.contains(missing.toUtf8())) << run.err.toStdString();
@@ -148,7 +153,7 @@ TEST(DumpTool, FileThatCannotBeOpenedStillGetsItsBlockAndExitStatusOne) {
 }
 
 TEST(DumpTool, DirectoryOrDeviceCannotBeOpened) {
-    for (const QString& path : {QStringLiteral("../shared/samples"), QStringLiteral("/dev/null")}) {
+    for (const QString& path : {QStringLiteral(IVEL_BIN_DIR), QStringLiteral("/dev/null")}) {
         const DumpRun run = RunDump({path});
         EXPECT_EQ(run.exitCode, 1) << path.toStdString();
         EXPECT_TRUE(run.err.contains(path.toUtf8())) << path.toStdString();
@@ -157,10 +162,11 @@ TEST(DumpTool, DirectoryOrDeviceCannotBeOpened) {
 }
 
 TEST(DumpTool, UnreadableFileCannotBeOpened) {
+    SKIP_WITHOUT_SAMPLES();
     if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     QTemporaryDir dir;
     const QString path = QDir(dir.path()).filePath("locked.jpg");
-    QFile::copy("../shared/samples/makernotes/Canon.jpg", path);
+    QFile::copy(kSamples + "makernotes/Canon.jpg", path);
     QFile::setPermissions(path, QFileDevice::WriteOwner);
     const DumpRun run = RunDump({path});
     EXPECT_EQ(run.exitCode, 1);
@@ -177,7 +183,8 @@ TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
 }
 
 TEST(DumpTool, JsonOptionAfterTheFiles) {
-    const DumpRun run = RunDump({"../shared/samples/makernotes/BMP.bmp", "--json"});
+    SKIP_WITHOUT_SAMPLES();
+    const DumpRun run = RunDump({kSamples + "makernotes/BMP.bmp", "--json"});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(QJsonDocument::fromJson(run.out).isArray());
 }
@@ -228,8 +235,9 @@ TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
 }
 
 TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
+    SKIP_WITHOUT_SAMPLES();
     QStringList files = SampleFiles();
-    files << QStringLiteral("../shared/samples/makernotes/no-such-file.jpg");
+    files << kSamples + "makernotes/no-such-file.jpg";
     const DumpRun run = RunDump(QStringList{"--json"} + files);
     EXPECT_EQ(run.exitCode, 1);
     QJsonParseError error;

@@ -15,6 +15,7 @@
 
 #include "reader/img_data.h"
 #include "viewer/core/viewer_document.h"
+#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -48,6 +49,7 @@ std::map<std::string, FileState> FolderState(const fs::path& folder) {
 class NothingWrittenFolder : public testing::Test {
 protected:
     void SetUp() override {
+        SKIP_WITHOUT_SAMPLES();
         folder_ = fs::temp_directory_path() / ("ivel-nothing-written-" + std::to_string(::getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);

@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "samples.h"
+
 namespace ivel {
 namespace {
 
-const std::string kSamples = "../shared/samples/";
+const std::string kSamples = IVEL_SAMPLES_DIR "/";
 
 // Every tab's list, the summary and the summary flag are empty.
 void ExpectEverythingEmpty(const ViewerDocument& document) {
@@ -56,6 +58,7 @@ TEST(ViewerDocumentLoad, TabsMapToTheirListsInOrder) {
 }
 
 TEST(ViewerDocumentLoad, BmpFileLeavesEverythingEmpty) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "makernotes/BMP.bmp");
     ExpectEverythingEmpty(document);
@@ -82,6 +85,7 @@ TEST(ViewerDocumentLoad, CommentOnlyFileGivesOneUnchangedLineAndNoSummary) {
 }
 
 TEST(ViewerDocumentLoad, ExifFileFillsListsAndSummary) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "cameras/Canon_DIGITAL_IXUS_400.jpg");
     EXPECT_TRUE(document.SummaryFilled());
@@ -93,6 +97,7 @@ TEST(ViewerDocumentLoad, ExifFileFillsListsAndSummary) {
 }
 
 TEST(ViewerDocumentLoad, ExifWithoutMakerNoteOrThumbnailLeavesThoseTabsEmpty) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "makernotes/GPS.jpg");  // no maker note, no thumbnail directory
     EXPECT_TRUE(document.SummaryFilled());
@@ -103,6 +108,7 @@ TEST(ViewerDocumentLoad, ExifWithoutMakerNoteOrThumbnailLeavesThoseTabsEmpty) {
 }
 
 TEST(ViewerDocumentLoad, ThumbnailStartAndLengthSortAmongTheThumbnailTags) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "cameras/Canon_40D.jpg");
     const std::vector<std::string> lines = document.ThumbnailLines.Lines();
@@ -122,6 +128,7 @@ TEST(ViewerDocumentLoad, ThumbnailStartAndLengthSortAmongTheThumbnailTags) {
 }
 
 TEST(ViewerDocumentLoad, ListsAreSortedWithoutCaseDuplicates) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "makernotes/Canon.jpg");
     for (int tab = 0; tab < kTabCount; ++tab) {
@@ -134,6 +141,7 @@ TEST(ViewerDocumentLoad, ListsAreSortedWithoutCaseDuplicates) {
 }
 
 TEST(ViewerDocumentLoad, EachLoadRemovesEverythingOfTheFileBefore) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "cameras/Canon_DIGITAL_IXUS_400.jpg");
     ASSERT_FALSE(document.MakerLines.IsEmpty());
@@ -157,6 +165,7 @@ TEST(ViewerDocumentLoad, EachLoadRemovesEverythingOfTheFileBefore) {
 }
 
 TEST(ViewerDocumentLoad, SameFileTwiceGivesTheSameLists) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     const std::string file = kSamples + "exif-org/sanyo-vpcsx550.jpg";
     document.LoadFile(file);
@@ -174,6 +183,7 @@ struct CameraSummary {
 class ViewerDocumentCameraSummary : public ::testing::TestWithParam<CameraSummary> {};
 
 TEST_P(ViewerDocumentCameraSummary, RowsShowTheirTags) {
+    SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + GetParam().file);
     ASSERT_TRUE(document.SummaryFilled());
