@@ -15,7 +15,6 @@ constexpr double kMillimetresPerCentimetre = 10.0;
 constexpr double kFilmDiagonal35mm = 43.26661531;  // of a 36 x 24 mm frame
 constexpr int kUnitInch = 2;
 constexpr int kUnitCentimetre = 3;
-constexpr uint16_t kRationalType = 10;
 
 // 0 when the unit is not one the sensor size can be computed in.
 double MillimetresPerUnit(int unit) {
@@ -53,7 +52,7 @@ void TImageInfo::DeriveFocalLength35() {
     entry.Text = FormatText("%5.2f", {focalLength * factor});
     entry.RawBytes.clear();
     entry.FormatPattern = "%s mm";
-    entry.ValueType = kRationalType;
+    entry.ValueType = kRational;
     AddTag(entry);
 }
 

@@ -39,7 +39,7 @@ bool NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t 
 
 }  // namespace
 
-TImageInfo::TImageInfo(TimgData* parent, int buildMode) : Parent(parent), BuildMode(buildMode) {
+TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode) : Parent(parent), BuildMode(buildMode) {
     PrepareLabels();
 }
 

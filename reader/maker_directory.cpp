@@ -15,8 +15,6 @@ namespace {
 constexpr uint32_t kMakerGroup = 1;
 constexpr int kEntrySize = 12;
 
-bool StoresEntries(int buildMode) { return buildMode == 4 || buildMode == 255; }
-
 // The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
 // block for the walk; whatever happens, the block is given back afterwards.
 class BlockSwap {
@@ -104,9 +102,9 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode) || StoresFull()) return;
 
     std::string text;
-    if (type == 2) {
+    if (type == kAscii) {
         text = Quoted(raw.substr(0, raw.find('\0')));
-    } else if (type == 7) {
+    } else if (type == kUndefined) {
         text = Quoted(raw);
     } else {
         try {

@@ -78,17 +78,17 @@ void PrepareLabels()
     GpsTagTable();
 }
 
-TTagEntry FindTagRow(uint16_t tagNo, int kind)
+TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind)
 {
     const std::vector<TTagEntry>& tiff = TiffTagTable();
     const TTagEntry& unknown = tiff[kTiffTagRows];
-    if (kind == 1 || kind == 4) {
+    if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail) {
         const auto end = tiff.begin() + kTiffTagRows;
         const auto found = std::find_if(tiff.begin(), end,
                                         [tagNo](const TTagEntry& row) { return row.Tag == tagNo; });
         return found != end ? *found : unknown;
     }
-    if (kind == 2) {
+    if (kind == TDirectoryKind::Gps) {
         const std::vector<TTagEntry>& gps = GpsTagTable();
         const auto found = std::find_if(gps.begin(), gps.end(),
                                         [tagNo](const TTagEntry& row) { return row.Tag == tagNo; });

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reader/tag_entry.h"
+#include "reader/tiff_types.h"
 
 namespace ivel {
 
@@ -36,8 +37,8 @@ const std::vector<TTagEntry>& GpsTagTable();
 void PrepareLabels();
 std::string SpaceCamelCase(const std::string& name);
 
-// Kind 1 or 4: TIFF/EXIF table; kind 2: GPS table; otherwise "Unknown".
-TTagEntry FindTagRow(uint16_t tagNo, int kind);
+// Image and thumbnail directories: TIFF/EXIF table; GPS directory: GPS table; otherwise "Unknown".
+TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind);
 // Index among the first 250 rows of the TIFF/EXIF table, names compared ignoring case; -1 when none.
 int FindTiffRow(const std::string& name);
 

@@ -155,7 +155,7 @@ TEST(IptcTagTable, RowsAreUniqueAndInRecordsTwoAndEight) {
 }
 
 TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
     ASSERT_NE(data.IptcSection, nullptr);
     ASSERT_NE(data.IptcInfo, nullptr);

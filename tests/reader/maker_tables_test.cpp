@@ -102,8 +102,8 @@ TEST(MakerTables, CasioQvcRowsKeepTheirOrder) {
 // A maker directory walked on its own: the values sit in the entries.
 std::vector<std::string> WalkLines(std::span<const TTagEntry> table, const std::vector<fixtures::Entry>& entries) {
     const ByteOrder order{false};
-    TimgData parent(255);
-    TImageInfo info(&parent, 255);
+    TimgData parent(TBuildMode::RenderAndStore);
+    TImageInfo info(&parent, TBuildMode::RenderAndStore);
     info.ReadMakerDirectory(fixtures::DirectoryBytes(order, entries, 0), table, 0, 1, 0);
     std::vector<std::string> lines;
     for (const TTagEntry& e : info.Tags) lines.push_back(e.Label + " = " + e.Text);

@@ -37,7 +37,7 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
         {"ricoh-rdc5300.jpg", 160, 120},  {"sanyo-vpcg250.jpg", 80, 60},   {"sanyo-vpcsx550.jpg", 160, 120},
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(std::string("exif-org/") + c.file))) << c.file;
         ASSERT_TRUE(img.HasThumbnailData()) << c.file;
         TImageInfo& info = *img.ExifInfo;
@@ -64,7 +64,7 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
 
 TEST(SamplesTest, PreviewsWithAJfifHeaderAreNotFound) {
     // These previews begin with start of image and an APP0 header.
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(Sample("cameras/Canon_40D.jpg")));
     ASSERT_TRUE(img.HasThumbnailData());
     img.ExifInfo->ReadThumbnailDirectory();
@@ -86,7 +86,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
         {"exif-org/nikon-e950.jpg", "", false},          // no focal-plane resolution
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(c.file))) << c.file;
         EXPECT_EQ(img.ExifInfo->ValueByName("FocalLengthIn35mmFilm"), c.text) << c.file;
         if (c.derived) {
@@ -96,7 +96,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
 }
 
 TEST(SamplesTest, CameraFileStoresSubDirectoriesBeforeTheirPointers) {
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(Sample("makernotes/Canon.jpg")));
     const TImageInfo& info = *img.ExifInfo;
     EXPECT_EQ(info.CameraMake, "Canon");
@@ -131,7 +131,7 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
         {"makernotes/BMP.bmp", false, false, "Not an EXIF file"},
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         EXPECT_EQ(img.LoadImageFile(Sample(c.file)), c.result) << c.file;
         EXPECT_EQ(img.HasExifSection(), c.exif) << c.file;
         EXPECT_EQ(img.ErrorText, c.status) << c.file;
@@ -143,7 +143,7 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
 
 TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
     for (const char* file : {"makernotes/Nikon.nef", "makernotes/ExifTool.tif"}) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(file))) << file;
         const TImageInfo& info = *img.ExifInfo;
         EXPECT_TRUE(info.IsTiffFile) << file;
@@ -151,20 +151,20 @@ TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
         EXPECT_FALSE(img.HasThumbnailData()) << file;
         EXPECT_GT(info.TagCount(), 10) << file;
     }
-    TimgData nef(255);
+    TimgData nef(TBuildMode::RenderAndStore);
     ASSERT_TRUE(nef.LoadImageFile(Sample("makernotes/Nikon.nef")));
     EXPECT_EQ(nef.ExifInfo->CameraMake, "NIKON CORPORATION");
     EXPECT_EQ(nef.ExifInfo->MakerNoteDecoded, 1);
 }
 
 TEST(SamplesTest, IptcAndGpsSections) {
-    TimgData iptc(255);
+    TimgData iptc(TBuildMode::RenderAndStore);
     ASSERT_TRUE(iptc.LoadImageFile(Sample("makernotes/IPTC.jpg")));
     ASSERT_NE(iptc.IptcSection, nullptr);
     EXPECT_NE(iptc.IptcInfo, nullptr);
     EXPECT_EQ(iptc.IptcSection->Kind, 0xED);
 
-    TimgData gps(255);
+    TimgData gps(TBuildMode::RenderAndStore);
     ASSERT_TRUE(gps.LoadImageFile(Sample("makernotes/GPS.jpg")));
     EXPECT_NE(gps.ExifInfo->ValueByName("GPSLatitude").find("Degrees"), std::string::npos);
     EXPECT_GE(gps.ExifInfo->IndexByName("GPSInfo"), 0);
@@ -172,7 +172,7 @@ TEST(SamplesTest, IptcAndGpsSections) {
 
 TEST(SamplesTest, ReadingBytesGivesTheSameResultAsReadingTheFile) {
     for (const std::string& path : SampleFiles()) {
-        TimgData fromFile(255), fromBytes(255);
+        TimgData fromFile(TBuildMode::RenderAndStore), fromBytes(TBuildMode::RenderAndStore);
         const bool fileResult = fromFile.LoadImageFile(path);
         const bool bytesResult = fromBytes.LoadImageBytes(path, ReadFileBytes(path));
         EXPECT_EQ(fileResult, bytesResult) << path;
