@@ -46,11 +46,10 @@ void TImageInfo::DeriveFocalLength35() {
     if (!(ccdWidth * ccdHeight > 0)) return;
 
     const double factor = kFilmDiagonal35mm / std::sqrt(ccdWidth * ccdWidth + ccdHeight * ccdHeight);
-    const int row = FindTiffRow("FocalLengthIn35mmFilm");
-    if (row < 0) return;
-    TTagEntry entry = TiffTagTable()[row];
+    const TTagTableRow* row = FindTiffRow("FocalLengthIn35mmFilm");
+    if (row == nullptr) return;
+    TTagEntry entry = MakeEntry(*row);
     entry.Text = FormatText("%5.2f", {focalLength * factor});
-    entry.RawBytes.clear();
     entry.FormatPattern = "%s mm";
     entry.ValueType = kRational;
     AddTag(entry);

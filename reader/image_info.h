@@ -8,6 +8,7 @@
 
 #include "reader/end_ind.h"
 #include "reader/tag_entry.h"
+#include "reader/tag_table_row.h"
 #include "reader/tiff_types.h"
 
 namespace ivel {
@@ -68,7 +69,7 @@ public:
     void DeriveFocalLength35();
 
     // Maker notes: the private directory walk and entries added by name (group 1).
-    void ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table,
+    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table,
                             int64_t start, int64_t adjust, int64_t fallbackBase);
     void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
 
@@ -86,7 +87,7 @@ private:
     std::string KeepWithinBudget(const std::string& bytes);
     bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
     bool StoresFull() const { return entryBudget_ <= 0; }
-    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagEntry> table,
+    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);
 };
 

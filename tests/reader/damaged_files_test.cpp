@@ -221,7 +221,7 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     // The status text shows before a successful load replaces it.
     TImageInfo direct(&img, TBuildMode::RenderAndStore);
     direct.Block = img.Block;
-    direct.ReadMakerDirectory(note, std::span<const TTagEntry>(), 0, 0, 0);
+    direct.ReadMakerDirectory(note, std::span<const TTagTableRow>(), 0, 0, 0);
     EXPECT_EQ(img.ErrorText.rfind("Error Detected = ", 0), 0u) << img.ErrorText;
     EXPECT_EQ(direct.Block, img.Block);
 }

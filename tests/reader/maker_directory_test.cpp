@@ -23,19 +23,12 @@ std::string AddThreeNamedEntries(const std::string& text, TImageInfo& reader) {
 
 std::string FailingDecoder(const std::string&, TImageInfo&) { throw ReaderError("cannot decode"); }
 
-TTagEntry Row(uint16_t tag, const std::string& label, const std::string& decodeList = "",
-              const std::string& pattern = "", TagDecoder decoder = nullptr) {
-    TTagEntry row;
-    row.Tag = tag;
-    row.Name = label;
-    row.Label = label;
-    row.DecodeList = decodeList;
-    row.FormatPattern = pattern;
-    row.Decoder = decoder;
-    return row;
+constexpr TTagTableRow Row(uint16_t tag, const char* label, const char* decodeList = "", const char* pattern = "",
+                           TagDecoder decoder = nullptr) {
+    return {tag, label, label, decodeList, pattern, decoder};
 }
 
-const std::vector<TTagEntry> kTable = {
+constexpr TTagTableRow kTable[] = {
     Row(0x0001, "Settings", "", "", AddThreeNamedEntries),
     Row(0x0002, "skip"),
     Row(0x0003, "SkIp"),

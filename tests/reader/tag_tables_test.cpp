@@ -17,17 +17,17 @@ constexpr TDirectoryKind kThumbnail = TDirectoryKind::Thumbnail;
 
 TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast)
 {
-    const auto& tiff = TiffTagTable();
+    const auto tiff = TiffTagTable();
     ASSERT_EQ(tiff.size(), 251u);
     EXPECT_EQ(tiff.front().Tag, 0x0001);
-    EXPECT_EQ(tiff.front().Name, "InteroperabilityIndex");
+    EXPECT_STREQ(tiff.front().Name, "InteroperabilityIndex");
     EXPECT_EQ(tiff[249].Tag, 0xA420);
-    EXPECT_EQ(tiff[249].Name, "ImageUniqueID");
+    EXPECT_STREQ(tiff[249].Name, "ImageUniqueID");
     EXPECT_EQ(tiff.back().Tag, 0);
-    EXPECT_EQ(tiff.back().Name, "Unknown");
-    EXPECT_EQ(tiff.back().Label, "Unknown");
+    EXPECT_STREQ(tiff.back().Name, "Unknown");
+    EXPECT_EQ(LabelOf(tiff.back()), "Unknown");
 
-    const auto& gps = GpsTagTable();
+    const auto gps = GpsTagTable();
     ASSERT_EQ(gps.size(), 31u);
     for (size_t i = 0; i < gps.size(); ++i)
         EXPECT_EQ(gps[i].Tag, i) << gps[i].Name;  // row number equals tag number
@@ -35,28 +35,37 @@ TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast)
 
 TEST(TagTablesTest, TagNumbersAreUniqueAndIncreasing)
 {
-    const auto& tiff = TiffTagTable();
-    for (int i = 1; i < kTiffTagRows; ++i)
+    const auto tiff = TiffTagTable();
+    for (size_t i = 1; i < kTiffTagRows; ++i)
         EXPECT_LT(tiff[i - 1].Tag, tiff[i].Tag) << tiff[i].Name;
     std::set<uint16_t> gpsTags;
-    for (const TTagEntry& row : GpsTagTable())
+    for (const TTagTableRow& row : GpsTagTable())
         EXPECT_TRUE(gpsTags.insert(row.Tag).second) << row.Name;
 }
 
-TEST(TagTablesTest, RowsAreBlankApartFromTheirTableColumns)
+TEST(TagTablesTest, EveryRowHasALabelAndNoRecord)
 {
-    for (const auto* table : {&TiffTagTable(), &GpsTagTable()}) {
-        for (const TTagEntry& row : *table) {
-            EXPECT_EQ(row.Group, 0u);
-            EXPECT_EQ(row.ValueType, 0);
+    for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
+        for (const TTagTableRow& row : table) {
             EXPECT_EQ(row.Record, 0);
-            EXPECT_TRUE(row.Text.empty());
-            EXPECT_TRUE(row.RawBytes.empty());
-            EXPECT_EQ(row.ValuePos, 0);
-            EXPECT_EQ(row.RawSize, 0);
-            EXPECT_FALSE(row.Label.empty()) << row.Name;
+            EXPECT_FALSE(LabelOf(row).empty()) << row.Name;
         }
     }
+}
+
+TEST(TagTablesTest, EntriesMadeFromARowStartWithAnEmptyValue)
+{
+    const TTagEntry entry = FindTagRow(0x0112, kImage);
+    EXPECT_EQ(entry.Tag, 0x0112);
+    EXPECT_EQ(entry.Name, "Orientation");
+    EXPECT_EQ(entry.Label, "Orientation");
+    EXPECT_EQ(entry.Group, 0u);
+    EXPECT_EQ(entry.ValueType, 0);
+    EXPECT_EQ(entry.Record, 0);
+    EXPECT_TRUE(entry.Text.empty());
+    EXPECT_TRUE(entry.RawBytes.empty());
+    EXPECT_EQ(entry.ValuePos, 0);
+    EXPECT_EQ(entry.RawSize, 0);
 }
 
 TEST(TagTablesTest, NamesKeepTheirOddSpellings)
@@ -76,8 +85,8 @@ TEST(TagTablesTest, NamesKeepTheirOddSpellings)
 TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags)
 {
     std::map<std::string, int> counts;
-    for (int i = 0; i < kTiffTagRows; ++i)
-        ++counts[TiffTagTable()[i].Name];
+    for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows))
+        ++counts[row.Name];
     std::set<std::string> twice;
     for (const auto& [name, count] : counts) {
         EXPECT_LE(count, 2) << name;
@@ -126,8 +135,8 @@ TEST(TagTablesTest, DecodersAreWiredToTheirTags)
     for (const auto& w : wiring) {
         EXPECT_EQ(FindTagRow(w.tag, w.kind).Decoder, w.decoder) << std::hex << w.tag;
     }
-    for (const auto* table : {&TiffTagTable(), &GpsTagTable()}) {
-        for (const TTagEntry& row : *table)
+    for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
+        for (const TTagTableRow& row : table)
             decoded += row.Decoder != nullptr;
     }
     EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));  // no other row has a decoder
@@ -150,10 +159,8 @@ TEST(TagTablesTest, SpaceCamelCaseSplitsBeforeCapitalsAfterNonCapitals)
         EXPECT_EQ(SpaceCamelCase(c.name), c.label) << c.name;
 }
 
-TEST(TagTablesTest, LabelsAreCompiledOrSpacedOnce)
+TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName)
 {
-    PrepareLabels();
-    PrepareLabels();  // later calls change nothing
     EXPECT_EQ(FindTagRow(0xA405, kImage).Label, "Focal Length in 35mm Film");
     EXPECT_EQ(FindTagRow(0x83BB, kImage).Label, "IPTC/NAA");
     EXPECT_EQ(FindTagRow(0xA216, kImage).Label, "TIFF/EPStandardID");
@@ -192,14 +199,17 @@ TEST(TagTablesTest, FindTagRowByDirectoryKind)
 
 TEST(TagTablesTest, FindTiffRowIgnoresCase)
 {
-    const int row = FindTiffRow("FocalLengthIn35mmFilm");
-    ASSERT_GE(row, 0);
-    EXPECT_EQ(TiffTagTable()[row].Tag, 0xA405);
-    EXPECT_EQ(TiffTagTable()[FindTiffRow("make")].Tag, 0x010F);
-    EXPECT_EQ(TiffTagTable()[FindTiffRow("FLASHENERGY")].Tag, 0x920B);  // the first of two
-    EXPECT_EQ(FindTiffRow("Unknown"), -1);  // the final row is not searched
-    EXPECT_EQ(FindTiffRow("GPSLatitude"), -1);
-    EXPECT_EQ(FindTiffRow(""), -1);
+    const TTagTableRow* row = FindTiffRow("FocalLengthIn35mmFilm");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Tag, 0xA405);
+    ASSERT_NE(FindTiffRow("make"), nullptr);
+    EXPECT_EQ(FindTiffRow("make")->Tag, 0x010F);
+    ASSERT_NE(FindTiffRow("FLASHENERGY"), nullptr);
+    EXPECT_EQ(FindTiffRow("FLASHENERGY")->Tag, 0x920B);  // the first of two
+    EXPECT_EQ(FindTiffRow("Unknown"), nullptr);  // the final row is not searched
+    EXPECT_EQ(FindTiffRow("GPSLatitude"), nullptr);
+    EXPECT_EQ(FindTiffRow(""), nullptr);
+    EXPECT_EQ(FindTiffRow("Mak\xC5"), nullptr);  // bytes above 127 are not letters
 }
 
 TEST(TagTablesTest, BytesPerFormatByFieldType)
