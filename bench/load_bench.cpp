@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%-60s %12s %12s %8s\n", "file", "load us", "thumb us", "lines");
     ivel::ViewerDocument document;
-    ivel::TimgData frameReader(255);
+    ivel::TimgData frameReader(ivel::TBuildMode::RenderAndStore);
     for (const std::string& file : files) {
         const double loadUs = MicrosecondsPerRun(runs, [&] { document.LoadFile(file); });
         size_t lines = 0;

@@ -6,8 +6,13 @@
 #include <string>
 
 #include "fuzz/reader_load_sequence.h"
+#include "reader/tiff_types.h"
 
 namespace {
+
+using ivel::kAscii;
+using ivel::kLong;
+using ivel::kUndefined;
 
 struct MakerChoice {
     const char* make;
@@ -42,7 +47,7 @@ public:
     }
     void InlineText(uint16_t tag, const char* four) {
         Put16(tag);
-        Put16(7);
+        Put16(kUndefined);
         Put32(4);
         bytes.append(four, 4);
     }
@@ -56,8 +61,6 @@ private:
     }
     bool bigEndian_;
 };
-
-constexpr uint16_t kAscii = 2, kLong = 4, kUndefined = 7;
 
 std::string BuildTiff(uint8_t control, const std::string& makerNote) {
     const MakerChoice& maker = kMakers[control & 7];

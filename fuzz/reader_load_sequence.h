@@ -61,13 +61,13 @@ inline size_t RunThumbnailPath(TimgData& frameData) {
 
 // Loads the bytes twice, as the viewer and the file list frame each do, and runs both paths.
 inline std::vector<std::string> RunLoadSequence(const std::string& fileName, const std::string& bytes) {
-    TimgData viewerData(255);
-    viewerData.BuildMode = 255;
+    TimgData viewerData(TBuildMode::RenderAndStore);
+    viewerData.BuildMode = TBuildMode::RenderAndStore;
     viewerData.LoadImageBytes(fileName, bytes);
     std::vector<std::string> lines = RunViewerReads(viewerData);
     lines.push_back(viewerData.ErrorText);
 
-    TimgData frameData(255);
+    TimgData frameData(TBuildMode::RenderAndStore);
     frameData.LoadImageBytes(fileName, bytes);
     lines.push_back(std::to_string(RunThumbnailPath(frameData)));
     return lines;

@@ -15,16 +15,10 @@ namespace ivel {
 
 namespace {
 
-constexpr int kImageDirectory = 1;
-constexpr int kGpsDirectory = 2;
-constexpr int kThumbnailDirectory = 4;
 constexpr int kEntrySize = 12;
 // A real file nests image, EXIF, interoperability and GPS directories three deep at most.
 constexpr size_t kMaxWalkDepth = 16;
 constexpr uint16_t kUserCommentTag = 0x9286;
-
-bool RendersValues(int buildMode) { return buildMode == 2 || buildMode == 255; }
-bool StoresEntries(int buildMode) { return buildMode == 4 || buildMode == 255; }
 
 // Everything the side effects of one entry may need.
 struct EntryContext {
@@ -32,7 +26,7 @@ struct EntryContext {
     int64_t start;  // the directory's own position
     int64_t base;
     int64_t length;
-    int kind;
+    TDirectoryKind kind;
     int type;
     int64_t valuePos;
     const std::string& raw;
@@ -42,7 +36,7 @@ struct EntryContext {
 void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
 void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
 void SetThumbnailCompression(const EntryContext& c) {
-    if (c.kind == kThumbnailDirectory)
+    if (c.kind == TDirectoryKind::Thumbnail)
         c.reader.ThumbnailCompression = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
 }
 void SetCameraMake(const EntryContext& c) { c.reader.CameraMake = c.text.substr(0, 32); }
@@ -53,7 +47,7 @@ void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr
 void WalkSubDirectory(const EntryContext& c) {
     try {
         const int64_t sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
-        if (sub != c.start) c.reader.ReadDirectory(sub, c.base, c.length, kImageDirectory);
+        if (sub != c.start) c.reader.ReadDirectory(sub, c.base, c.length, TDirectoryKind::Image);
     } catch (const std::exception&) {
     }
 }
@@ -61,7 +55,7 @@ void WalkSubDirectory(const EntryContext& c) {
 void WalkGpsDirectory(const EntryContext& c) {
     try {
         c.reader.ReadDirectory(static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base, c.base, c.length,
-                               kGpsDirectory);
+                               TDirectoryKind::Gps);
     } catch (const std::exception&) {
     }
 }
@@ -129,7 +123,7 @@ private:
 
 }  // namespace
 
-void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int kind) {
+void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
     if (walkStack_.size() >= kMaxWalkDepth) return;
     if (walkedDirectories_.contains(start)) return;
     // The directories of a real file never share bytes, so one walk cannot read more entries
@@ -151,14 +145,15 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, int 
     }
 }
 
-void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count) {
-    if (kind != kImageDirectory || ThumbnailStart != 0 || IsTiffFile) return;
+void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+                                     int64_t count) {
+    if (kind != TDirectoryKind::Image || ThumbnailStart != 0 || IsTiffFile) return;
     const int32_t link = Get32(start + 2 + kEntrySize * count);
     ThumbnailStart = link;
     ThumbnailLength = ClampToInt32(base + length - link);
 }
 
-void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, int kind) {
+void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
     const uint16_t tagNo = Get16(p);
     const int type = Get16(p + 2);
     const int64_t n = Get32(p + 4);
@@ -184,7 +179,7 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
         row.RawSize = static_cast<int32_t>(row.RawBytes.size());
         row.ValuePos = ClampToInt32(valuePos);
         row.ValueType = static_cast<uint16_t>(type);
-        if (kind == kThumbnailDirectory)
+        if (kind == TDirectoryKind::Thumbnail)
             AddThumbTag(row);
         else
             AddTag(row);
@@ -195,9 +190,9 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size,
                                         int64_t valuePos, const std::string& raw) {
     std::string text;
-    if (type == 2)
+    if (type == kAscii)
         text = ClippedBytes(Block, valuePos, size - 1);  // the terminating zero is dropped
-    else if (type == 7)
+    else if (type == kUndefined)
         text = QuotedUpToZero(raw);
     else
         text = RenderValue(raw, type, row.DecodeList, row.FormatPattern);

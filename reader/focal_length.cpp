@@ -15,7 +15,6 @@ constexpr double kMillimetresPerCentimetre = 10.0;
 constexpr double kFilmDiagonal35mm = 43.26661531;  // of a 36 x 24 mm frame
 constexpr int kUnitInch = 2;
 constexpr int kUnitCentimetre = 3;
-constexpr uint16_t kRationalType = 10;
 
 // 0 when the unit is not one the sensor size can be computed in.
 double MillimetresPerUnit(int unit) {
@@ -47,13 +46,12 @@ void TImageInfo::DeriveFocalLength35() {
     if (!(ccdWidth * ccdHeight > 0)) return;
 
     const double factor = kFilmDiagonal35mm / std::sqrt(ccdWidth * ccdWidth + ccdHeight * ccdHeight);
-    const int row = FindTiffRow("FocalLengthIn35mmFilm");
-    if (row < 0) return;
-    TTagEntry entry = TiffTagTable()[row];
+    const TTagTableRow* row = FindTiffRow("FocalLengthIn35mmFilm");
+    if (row == nullptr) return;
+    TTagEntry entry = MakeEntry(*row);
     entry.Text = FormatText("%5.2f", {focalLength * factor});
-    entry.RawBytes.clear();
     entry.FormatPattern = "%s mm";
-    entry.ValueType = kRationalType;
+    entry.ValueType = kRational;
     AddTag(entry);
 }
 

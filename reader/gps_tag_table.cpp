@@ -8,8 +8,8 @@ namespace ivel {
 
 namespace {
 
-// Tag, Name, compiled Label, DecodeList, FormatPattern, Decoder. GPSDestBearingkRef keeps
-// its historical spelling: it is the key of by-name lookups.
+// Tag, Name, compiled Label (empty: derived from the Name), DecodeList, FormatPattern, Decoder.
+// GPSDestBearingkRef keeps its historical spelling: it is the key of by-name lookups.
 constexpr TTagTableRow kGpsRows[] = {
     {0x0000, "GPSVersionID"},
     {0x0001, "GPSLatitudeRef"},
@@ -47,14 +47,9 @@ static_assert(std::size(kGpsRows) == kGpsTagRows, "31 GPS rows");
 
 }  // namespace
 
-const std::vector<TTagEntry>& GpsTagTable()
+std::span<const TTagTableRow> GpsTagTable()
 {
-    static const std::vector<TTagEntry> table = [] {
-        std::vector<TTagEntry> rows = ToTagEntries(kGpsRows);
-        FillEmptyLabels(rows);
-        return rows;
-    }();
-    return table;
+    return kGpsRows;
 }
 
 }  // namespace ivel

@@ -8,6 +8,8 @@
 
 #include "reader/end_ind.h"
 #include "reader/tag_entry.h"
+#include "reader/tag_table_row.h"
+#include "reader/tiff_types.h"
 
 namespace ivel {
 
@@ -15,7 +17,7 @@ class TimgData;
 
 class TImageInfo : public tEndInd {
 public:
-    TImageInfo(TimgData* parent, int buildMode);
+    TImageInfo(TimgData* parent, TBuildMode buildMode);
     virtual ~TImageInfo() = default;
 
     std::vector<TTagEntry> Tags;      // main store
@@ -25,7 +27,7 @@ public:
     std::string CameraModel;          // at most 40 bytes
     int32_t ImageHeight = 0;
     int32_t ImageWidth = 0;
-    int32_t BuildMode = 0;
+    TBuildMode BuildMode = {};
     std::string MakerNoteRaw;
     bool IsTiffFile = false;
     int32_t ThumbnailStart = 0;
@@ -40,8 +42,7 @@ public:
     int32_t TagCount() const { return static_cast<int32_t>(Tags.size()); }
     int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
 
-    // Kind 1: image/EXIF/interoperability; 2: GPS; 4: thumbnail directory.
-    void ReadDirectory(int64_t start, int64_t base, int64_t length, int kind);
+    void ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
 
     int AddTag(const TTagEntry& entry);
     int AddThumbTag(const TTagEntry& entry);
@@ -68,7 +69,7 @@ public:
     void DeriveFocalLength35();
 
     // Maker notes: the private directory walk and entries added by name (group 1).
-    void ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table,
+    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table,
                             int64_t start, int64_t adjust, int64_t fallbackBase);
     void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
 
@@ -79,14 +80,14 @@ private:
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
 
-    void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, int kind, int64_t count);
-    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, int kind);
+    void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
+    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
     std::string KeepWithinBudget(const std::string& bytes);
     bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
     bool StoresFull() const { return entryBudget_ <= 0; }
-    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagEntry> table,
+    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);
 };
 

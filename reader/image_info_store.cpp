@@ -5,7 +5,6 @@
 
 #include "reader/image_info.h"
 #include "reader/render.h"
-#include "reader/tag_tables.h"
 #include "reader/text_format.h"
 
 namespace ivel {
@@ -39,9 +38,7 @@ bool NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t 
 
 }  // namespace
 
-TImageInfo::TImageInfo(TimgData* parent, int buildMode) : Parent(parent), BuildMode(buildMode) {
-    PrepareLabels();
-}
+TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode) : Parent(parent), BuildMode(buildMode) {}
 
 int TImageInfo::AddTag(const TTagEntry& entry) { return AppendUnlessTagZero(Tags, entry); }
 

@@ -77,7 +77,7 @@ double LastWriteDateTime(const std::filesystem::path& path) {
 
 }  // namespace
 
-TimgData::TimgData(int buildMode) : BuildMode(buildMode) { ClearImageData(); }
+TimgData::TimgData(TBuildMode buildMode) : BuildMode(buildMode) { ClearImageData(); }
 
 TimgData::~TimgData() = default;
 

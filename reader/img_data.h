@@ -11,6 +11,7 @@
 #include "reader/image_info.h"
 #include "reader/iptc.h"
 #include "reader/jpeg_image.h"
+#include "reader/tiff_types.h"
 
 namespace ivel {
 
@@ -23,14 +24,14 @@ struct tSection {
 
 class TimgData : public tEndInd {
 public:
-    explicit TimgData(int buildMode);
+    explicit TimgData(TBuildMode buildMode);
     ~TimgData();
     TimgData(const TimgData&) = delete;
     TimgData& operator=(const TimgData&) = delete;
 
     std::array<tSection, 22> Sections;  // slots 1..21 used; slot 0 unused
     bool IsTiffFile = false;
-    int32_t BuildMode = 0;
+    TBuildMode BuildMode = {};
     int32_t SectionCount = 0;
     tSection* ExifSection = nullptr;
     tSection* IptcSection = nullptr;

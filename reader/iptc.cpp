@@ -37,13 +37,6 @@ bool HasDataSetHeaderAt(const std::string& data, std::size_t pos) {
     return data.size() >= kDataSetHeaderSize && pos <= data.size() - kDataSetHeaderSize;
 }
 
-const TTagEntry* FindIptcRow(unsigned record, unsigned number) {
-    for (const TTagEntry& row : IptcTagTable()) {
-        if (row.Record == record && row.Tag == number) return &row;
-    }
-    return nullptr;
-}
-
 TTagEntry CustomEntry(unsigned record, unsigned number) {
     TTagEntry entry;
     entry.Record = static_cast<uint16_t>(record);
@@ -69,9 +62,9 @@ bool TIPTCdata::ReadDataSet(const std::string& sectionData, std::size_t& pos, TT
     pos = dataStart + length + 1;
 
     if (!IsReportedRecord(record)) return false;
-    const TTagEntry* row = FindIptcRow(record, number);
-    if (row != nullptr && row->Name == "SKIP") return false;
-    entry = row != nullptr ? *row : CustomEntry(record, number);
+    const TTagTableRow* row = FindRow(IptcTagTable(), static_cast<uint16_t>(number), static_cast<uint16_t>(record));
+    if (row != nullptr && std::string_view(row->Name) == "SKIP") return false;
+    entry = row != nullptr ? MakeEntry(*row) : CustomEntry(record, number);
     // A length running past the end takes the bytes that are there.
     entry.Text = sectionData.substr(dataStart, length);
     return true;

@@ -1,17 +1,19 @@
 #pragma once
 // IPTC data sets of a Photoshop APP13 section, as display lines.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "reader/tag_entry.h"
+#include "reader/tag_table_row.h"
 
 namespace ivel {
 
 class TimgData;
 
-inline constexpr int kIptcTagRows = 49;
-const std::vector<TTagEntry>& IptcTagTable();
+inline constexpr std::size_t kIptcTagRows = 49;
+std::span<const TTagTableRow> IptcTagTable();
 
 class TIPTCdata {
 public:

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "reader/image_info.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr uint32_t kMakerGroup = 1;
 constexpr int kEntrySize = 12;
-
-bool StoresEntries(int buildMode) { return buildMode == 4 || buildMode == 255; }
 
 // The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
 // block for the walk; whatever happens, the block is given back afterwards.
@@ -33,8 +32,8 @@ private:
     std::string saved_;
 };
 
-bool IsSkipLabel(const std::string& label) {
-    static const std::string kSkip = "SKIP";
+bool IsSkipLabel(std::string_view label) {
+    constexpr std::string_view kSkip = "SKIP";
     if (label.size() != kSkip.size()) return false;
     for (size_t i = 0; i < label.size(); ++i) {
         const char c = label[i];
@@ -44,14 +43,8 @@ bool IsSkipLabel(const std::string& label) {
     return true;
 }
 
-int FirstRowOf(std::span<const TTagEntry> table, uint16_t tagNo) {
-    for (size_t i = 0; i < table.size(); ++i)
-        if (table[i].Tag == tagNo) return static_cast<int>(i);
-    return -1;
-}
-
 // The decode list comes from the last row of the tag, the rest from the first.
-std::string LastDecodeListOf(std::span<const TTagEntry> table, uint16_t tagNo) {
+std::string LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t tagNo) {
     for (size_t i = table.size(); i-- > 0;)
         if (table[i].Tag == tagNo) return table[i].DecodeList;
     return {};
@@ -61,7 +54,7 @@ std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
 
 }  // namespace
 
-void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table, int64_t start,
+void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start,
                                     int64_t adjust, int64_t fallbackBase) {
     const int64_t countPos = start + 1;
     const int64_t valueBase = start - adjust + 2;
@@ -76,7 +69,7 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
     }
 }
 
-void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagEntry> table,
+void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagTableRow> table,
                                 int64_t valueBase, int64_t fallbackBase) {
     const uint16_t tagNo = Get16(e);
     const int type = Get16(e + 2);
@@ -97,33 +90,34 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     else if (Parent)
         raw = ClippedBytes(Parent->Block, fallbackBase + off, size);
 
-    const int idx = FirstRowOf(table, tagNo);
-    const std::string entryLabel = idx < 0 ? std::string("Unknown") : table[idx].Label;
+    const TTagTableRow* row = FindRow(table, tagNo);
+    const std::string_view entryLabel = row == nullptr ? "Unknown" : row->Label;
     // Maker entries change nothing but the stores, so once these are full the rest of the
     // directory is not even rendered.
     if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode) || StoresFull()) return;
 
     std::string text;
-    if (type == 2) {
+    if (type == kAscii) {
         text = Quoted(raw.substr(0, raw.find('\0')));
-    } else if (type == 7) {
+    } else if (type == kUndefined) {
         text = Quoted(raw);
     } else {
         try {
-            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), idx < 0 ? std::string() : table[idx].FormatPattern);
+            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern);
         } catch (const std::exception&) {
             text = Quoted(raw);
         }
     }
 
-    if (idx >= 0 && table[idx].Decoder)
-        text = table[idx].Decoder(text, *this);
+    if (row != nullptr && row->Decoder)
+        text = row->Decoder(text, *this);
     else
         text = PrintableText(text);
 
-    if (idx < 0 || !ChargeEntry(table[idx])) return;
+    if (row == nullptr) return;
     try {
-        TTagEntry entry = table[idx];
+        TTagEntry entry = MakeEntry(*row);
+        if (!ChargeEntry(entry)) return;
         entry.Text = KeepWithinBudget(text);
         entry.RawBytes = KeepWithinBudget(raw);
         entry.ValueType = static_cast<uint16_t>(type);

@@ -23,7 +23,7 @@ struct NoteFacts {
 };
 
 using Condition = bool (*)(const NoteFacts&);
-using TableAccessor = std::span<const TTagEntry> (*)();
+using TableAccessor = std::span<const TTagTableRow> (*)();
 
 // Adjust is either a fixed number or the maker note's offset (P) plus a delta.
 enum class AdjustFrom { Fixed, MakerNoteOffset };

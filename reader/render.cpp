@@ -7,6 +7,7 @@
 #include "reader/reader_error.h"
 #include "reader/tag_entry.h"
 #include "reader/text_format.h"
+#include "reader/tiff_types.h"
 
 namespace ivel {
 
@@ -18,17 +19,17 @@ constexpr size_t kPrintableLength = 50;
 
 bool IsIntegerType(int type)
 {
-    return type == 1 || type == 3 || type == 4 || type == 6 || type == 8 || type == 9;
+    return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
 }
 
 bool IsRationalType(int type)
 {
-    return type == 5 || type == 10;
+    return type == kRational || type == kSRational;
 }
 
 bool IsFloatType(int type)
 {
-    return type == 11 || type == 12;
+    return type == kFloat || type == kDouble;
 }
 
 std::string RenderElement(const std::string& element, int type, const std::string& decodeList,

@@ -154,7 +154,7 @@ void TimgData::ReadExifSection() {
     int32_t offset = Get32(kFirstDirectoryOffsetPos);
     if (offset == 0) offset = kDefaultFirstDirectory;
     ExifInfo->ReadDirectory(static_cast<int64_t>(offset) + kTiffHeaderPosition, kTiffHeaderPosition,
-                            static_cast<int64_t>(ExifSection->Size) - 6, 1);
+                            static_cast<int64_t>(ExifSection->Size) - 6, TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The tag record: the row of every static tag table and the entry stored by the walks.
+// The tag entry the walks store and the viewer reads; tables hold TTagTableRow rows (tag_table_row.h).
 #include <cstdint>
 #include <string>
 

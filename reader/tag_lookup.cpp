@@ -1,111 +1,98 @@
-// Display names from key names, and the lookups of the TIFF/EXIF and GPS tables.
-#include <algorithm>
-
+// Display names from key names, the stored entry made from a table row, and the lookups.
 #include "reader/tag_tables.h"
 
 namespace ivel {
 
 namespace {
 
-bool IsCapital(char c)
+constexpr bool IsCapital(char c)
 {
     return c >= 'A' && c <= 'Z';
 }
 
-// ASCII-only lower-casing: table names are ASCII, and bytes above 127 of a file's text
-// must compare as they are, whatever the locale.
-std::string AsciiLower(const std::string& text)
+// ASCII-only: table names are ASCII, and bytes above 127 of a file's text must compare as
+// they are, whatever the locale.
+constexpr char AsciiLower(char c)
 {
-    std::string lowered = text;
-    for (char& c : lowered) {
-        if (IsCapital(c))
-            c = static_cast<char>(c - 'A' + 'a');
+    return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
     }
-    return lowered;
+    return true;
+}
+
+// Where SpaceCamelCase puts a blank: before a capital whose previous character is not one.
+constexpr bool BlankBefore(std::string_view name, size_t i)
+{
+    return i > 0 && IsCapital(name[i]) && !IsCapital(name[i - 1]);
 }
 
 }  // namespace
 
-std::vector<TTagEntry> ToTagEntries(std::span<const TTagTableRow> rows)
+std::string SpaceCamelCase(std::string_view name)
 {
-    std::vector<TTagEntry> entries;
-    entries.reserve(rows.size());
-    for (const TTagTableRow& row : rows) {
-        TTagEntry entry;
-        entry.Tag = row.Tag;
-        entry.Name = row.Name;
-        entry.Label = row.Label;
-        entry.DecodeList = row.DecodeList;
-        entry.FormatPattern = row.FormatPattern;
-        entry.Decoder = row.Decoder;
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-void FillEmptyLabels(std::vector<TTagEntry>& table)
-{
-    for (TTagEntry& entry : table) {
-        if (entry.Label.empty())
-            entry.Label = SpaceCamelCase(entry.Name);
-    }
-}
-
-std::string SpaceCamelCase(const std::string& name)
-{
-    if (name.empty())
-        return {};
-    std::string label(1, name[0]);
-    bool previousWasCapital = true;
-    for (size_t i = 1; i < name.size(); ++i) {
-        const char c = name[i];
-        if (IsCapital(c)) {
-            if (!previousWasCapital)
-                label += ' ';
-            previousWasCapital = true;
-        } else {
-            previousWasCapital = false;
-        }
-        label += c;
+    // Measured first, so that the label is allocated once, at its own size.
+    size_t blanks = 0;
+    for (size_t i = 0; i < name.size(); ++i)
+        blanks += BlankBefore(name, i) ? 1 : 0;
+    std::string label;
+    label.reserve(name.size() + blanks);
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (BlankBefore(name, i))
+            label += ' ';
+        label += name[i];
     }
     return label;
 }
 
-void PrepareLabels()
+std::string LabelOf(const TTagTableRow& row)
 {
-    // The tables fill their labels when first built; touching both is all it takes.
-    TiffTagTable();
-    GpsTagTable();
+    return *row.Label != '\0' ? std::string(row.Label) : SpaceCamelCase(row.Name);
 }
 
-TTagEntry FindTagRow(uint16_t tagNo, int kind)
+TTagEntry MakeEntry(const TTagTableRow& row)
 {
-    const std::vector<TTagEntry>& tiff = TiffTagTable();
-    const TTagEntry& unknown = tiff[kTiffTagRows];
-    if (kind == 1 || kind == 4) {
-        const auto end = tiff.begin() + kTiffTagRows;
-        const auto found = std::find_if(tiff.begin(), end,
-                                        [tagNo](const TTagEntry& row) { return row.Tag == tagNo; });
-        return found != end ? *found : unknown;
-    }
-    if (kind == 2) {
-        const std::vector<TTagEntry>& gps = GpsTagTable();
-        const auto found = std::find_if(gps.begin(), gps.end(),
-                                        [tagNo](const TTagEntry& row) { return row.Tag == tagNo; });
-        return found != gps.end() ? *found : unknown;
-    }
-    return unknown;
+    TTagEntry entry;
+    entry.Record = row.Record;
+    entry.Tag = row.Tag;
+    entry.Name = row.Name;
+    entry.Label = LabelOf(row);
+    entry.DecodeList = row.DecodeList;
+    entry.FormatPattern = row.FormatPattern;
+    entry.Decoder = row.Decoder;
+    return entry;
 }
 
-int FindTiffRow(const std::string& name)
+const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::string_view name)
 {
-    const std::string wanted = AsciiLower(name);
-    const std::vector<TTagEntry>& tiff = TiffTagTable();
-    for (int i = 0; i < kTiffTagRows; ++i) {
-        if (AsciiLower(tiff[static_cast<size_t>(i)].Name) == wanted)
-            return i;
+    for (const TTagTableRow& row : rows) {
+        if (SameNameIgnoringCase(row.Name, name))
+            return &row;
     }
-    return -1;
+    return nullptr;
+}
+
+TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind)
+{
+    const std::span<const TTagTableRow> tiff = TiffTagTable();
+    const TTagTableRow* row = nullptr;
+    if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail)
+        row = FindRow(tiff.first(kTiffTagRows), tagNo);  // the "Unknown" row itself is not searched
+    else if (kind == TDirectoryKind::Gps)
+        row = FindRow(GpsTagTable(), tagNo);
+    return MakeEntry(row != nullptr ? *row : tiff[kTiffTagRows]);
+}
+
+const TTagTableRow* FindTiffRow(std::string_view name)
+{
+    return FindRowByName(TiffTagTable().first(kTiffTagRows), name);
 }
 
 }  // namespace ivel

@@ -12,7 +12,6 @@ namespace ivel {
 
 namespace {
 
-constexpr int kThumbnailDirectory = 4;
 constexpr int32_t kJpegCompression = 6;
 // Below these figures the link and the area cannot hold a directory and a preview.
 constexpr int32_t kMinThumbnailStart = 21;
@@ -29,7 +28,7 @@ void TImageInfo::ReadThumbnailDirectory() {
     try {
         // The link counts from the TIFF header, which starts at position 9 of the EXIF section.
         ReadDirectory(static_cast<int64_t>(ThumbnailStart) + 9, 9, static_cast<int64_t>(ThumbnailLength) - 12,
-                      kThumbnailDirectory);
+                      TDirectoryKind::Thumbnail);
     } catch (const std::exception&) {
         // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing more.
     }

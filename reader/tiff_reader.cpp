@@ -56,7 +56,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->Block = section.Data;
         Block = section.Data;
         ExifInfo->BigEndian = mark == "MM";
-        ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, 1);
+        ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
         return true;
     } catch (...) {

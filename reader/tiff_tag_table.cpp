@@ -8,9 +8,9 @@ namespace ivel {
 
 namespace {
 
-// Tag, Name, compiled Label, DecodeList, FormatPattern, Decoder. Names keep their
-// historical spellings (GrayReponseUnit, ExtraSample, FocalLengthin35mmFilm): they are the
-// keys of by-name lookups. The degree sign is the single byte 0xB0.
+// Tag, Name, compiled Label (empty: derived from the Name), DecodeList, FormatPattern, Decoder.
+// Names keep their historical spellings (GrayReponseUnit, ExtraSample, FocalLengthin35mmFilm):
+// they are the keys of by-name lookups. The degree sign is the single byte 0xB0.
 constexpr TTagTableRow kTiffRows[] = {
     {0x0001, "InteroperabilityIndex"},
     {0x0002, "InteroperabilityVersion"},
@@ -268,14 +268,9 @@ static_assert(std::size(kTiffRows) == kTiffTagRows + 1, "250 tag rows and the Un
 
 }  // namespace
 
-const std::vector<TTagEntry>& TiffTagTable()
+std::span<const TTagTableRow> TiffTagTable()
 {
-    static const std::vector<TTagEntry> table = [] {
-        std::vector<TTagEntry> rows = ToTagEntries(kTiffRows);
-        FillEmptyLabels(rows);
-        return rows;
-    }();
-    return table;
+    return kTiffRows;
 }
 
 }  // namespace ivel

@@ -46,7 +46,6 @@ constexpr int kCheckBoxWidth = 15;
 constexpr int kCheckBoxHeight = 17;
 constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
-constexpr int kRenderAndStore = 255;
 
 const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
 const QString kBmpExtension = QStringLiteral(".BMP");
@@ -130,8 +129,8 @@ TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, 
     TActiveFileFacts facts;
     facts.SizeText = FileSizeText(FileSizeOf(fileName));
     facts.Name = QFileInfo(fileName).fileName();
-    facts.ImgData = std::make_unique<TimgData>(kRenderAndStore);
-    facts.ImgData->BuildMode = kRenderAndStore;
+    facts.ImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
+    facts.ImgData->BuildMode = TBuildMode::RenderAndStore;
     facts.ImgData->LoadImageFile(NativeName(fileName));
     if (facts.ImgData->HasMetadata()) {
         if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
@@ -310,7 +309,7 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
     FilePaths.clear();
-    FrameImgData = std::make_unique<TimgData>(kRenderAndStore);
+    FrameImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     ClearFileInfo();
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }

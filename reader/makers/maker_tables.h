@@ -1,9 +1,9 @@
 #pragma once
-// The ten maker-note tag tables: constant rows in the tag-record layout, searched first to last.
+// The ten maker-note tag tables: constant rows of the one table-row type, searched first to last.
 #include <cstddef>
 #include <span>
 
-#include "reader/tag_entry.h"
+#include "reader/tag_table_row.h"
 
 namespace ivel {
 
@@ -18,27 +18,15 @@ inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
 
-std::span<const TTagEntry> NikonTagTable1();
-std::span<const TTagEntry> NikonTagTable2();
-std::span<const TTagEntry> OlympusTagTable();
-std::span<const TTagEntry> CasioTagTable1();
-std::span<const TTagEntry> CasioTagTable2();
-std::span<const TTagEntry> FujifilmTagTable();
-std::span<const TTagEntry> CanonTagTable();
-std::span<const TTagEntry> SeikoTagTable();
-std::span<const TTagEntry> SanyoTagTable();
-std::span<const TTagEntry> MinoltaTagTable();
-
-// One maker-table row: only tag, name, label, decode list and decoder are ever filled.
-inline TTagEntry MakerRow(uint16_t tag, const char* name, const char* label,
-                          const char* decodeList = "", TagDecoder decoder = nullptr) {
-    TTagEntry row;
-    row.Tag = tag;
-    row.Name = name;
-    row.Label = label;
-    row.DecodeList = decodeList;
-    row.Decoder = decoder;
-    return row;
-}
+std::span<const TTagTableRow> NikonTagTable1();
+std::span<const TTagTableRow> NikonTagTable2();
+std::span<const TTagTableRow> OlympusTagTable();
+std::span<const TTagTableRow> CasioTagTable1();
+std::span<const TTagTableRow> CasioTagTable2();
+std::span<const TTagTableRow> FujifilmTagTable();
+std::span<const TTagTableRow> CanonTagTable();
+std::span<const TTagTableRow> SeikoTagTable();
+std::span<const TTagTableRow> SanyoTagTable();
+std::span<const TTagTableRow> MinoltaTagTable();
 
 }  // namespace ivel

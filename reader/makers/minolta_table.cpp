@@ -5,11 +5,11 @@
 
 namespace ivel {
 
-std::span<const TTagEntry> MinoltaTagTable() {
+std::span<const TTagTableRow> MinoltaTagTable() {
     // clang-format off
-    static const TTagEntry rows[] = {
-        MakerRow(0x0000, "ModelID", "ModelID"),
-        MakerRow(0x0E00, "PIMdata", "PIMdata"),
+    static constexpr TTagTableRow rows[] = {
+        {0x0000, "ModelID", "ModelID"},
+        {0x0E00, "PIMdata", "PIMdata"},
     };
     // clang-format on
     static_assert(std::size(rows) == kMinoltaTagTableRows);

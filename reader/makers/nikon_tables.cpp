@@ -6,57 +6,57 @@
 
 namespace ivel {
 
-std::span<const TTagEntry> NikonTagTable1() {
+std::span<const TTagTableRow> NikonTagTable1() {
     // clang-format off
-    static const TTagEntry rows[] = {
-        MakerRow(0x0002, "FamilyID", "FamilyID"),
-        MakerRow(0x0003, "Quality", "Quality", "1:Vga Basic,2:Vga Normal,3:Vga Fine,4:SXGA Basic,5:SXGA Normal,6:SXGA Fine,10:2 Mpixel Basic,11:2 Mpixel Normal,12:2 Mpixel Fine"),
-        MakerRow(0x0004, "ColorMode", "ColorMode", "1:Color,2:Monochrome"),
-        MakerRow(0x0005, "ImageAdjustment", "ImageAdjustment", "0:Normal,1:Bright+,2:Bright-,3:Contrast+,4:Contrast-"),
-        MakerRow(0x0006, "ISOSpeed", "ISOSpeed", "0:ISO80,2:ISO160,4:ISO320,5:ISO100"),
-        MakerRow(0x0007, "WhiteBalance", "WhiteBalance", "0:Auto,1:Preset,2:Daylight,3:Incandescense,4:Fluorescence,5:Cloudy,6:SpeedLight"),
-        MakerRow(0x0008, "Focus", "Focus"),
-        MakerRow(0x0009, "Skip", "Skip"),
-        MakerRow(0x000A, "DigitalZoom", "DigitalZoom"),
-        MakerRow(0x000B, "Converter", "Converter", "0:Not used,1:Used"),
-        MakerRow(0x0F00, "Skip", "Skip"),
+    static constexpr TTagTableRow rows[] = {
+        {0x0002, "FamilyID", "FamilyID"},
+        {0x0003, "Quality", "Quality", "1:Vga Basic,2:Vga Normal,3:Vga Fine,4:SXGA Basic,5:SXGA Normal,6:SXGA Fine,10:2 Mpixel Basic,11:2 Mpixel Normal,12:2 Mpixel Fine"},
+        {0x0004, "ColorMode", "ColorMode", "1:Color,2:Monochrome"},
+        {0x0005, "ImageAdjustment", "ImageAdjustment", "0:Normal,1:Bright+,2:Bright-,3:Contrast+,4:Contrast-"},
+        {0x0006, "ISOSpeed", "ISOSpeed", "0:ISO80,2:ISO160,4:ISO320,5:ISO100"},
+        {0x0007, "WhiteBalance", "WhiteBalance", "0:Auto,1:Preset,2:Daylight,3:Incandescense,4:Fluorescence,5:Cloudy,6:SpeedLight"},
+        {0x0008, "Focus", "Focus"},
+        {0x0009, "Skip", "Skip"},
+        {0x000A, "DigitalZoom", "DigitalZoom"},
+        {0x000B, "Converter", "Converter", "0:Not used,1:Used"},
+        {0x0F00, "Skip", "Skip"},
     };
     // clang-format on
     static_assert(std::size(rows) == kNikonTagTable1Rows);
     return rows;
 }
 
-std::span<const TTagEntry> NikonTagTable2() {
+std::span<const TTagTableRow> NikonTagTable2() {
     // clang-format off
-    static const TTagEntry rows[] = {
-        MakerRow(0x0001, "FamilyID", "Family ID"),
-        MakerRow(0x0002, "ISOSpeed", "ISO Speed"),
-        MakerRow(0x0003, "ColorMode", "Color Mode"),
-        MakerRow(0x0004, "Quality", "Quality"),
-        MakerRow(0x0005, "WhiteBalance", "White Balance"),
-        MakerRow(0x0006, "ImageSharpening", "Image Sharpening"),
-        MakerRow(0x0007, "FocusMode", "Focus Mode"),
-        MakerRow(0x0008, "FlashSetting", "Flash Setting"),
-        MakerRow(0x0009, "AutoFlashMode", "Auto Flash Mode"),
-        MakerRow(0x000A, "Skip", "Skip"),
-        MakerRow(0x000B, "WhiteBiasValue", "White Bias Value"),
-        MakerRow(0x000F, "DigitalZoom", "Digital Zoom"),
-        MakerRow(0x0010, "Skip", "Skip"),
-        MakerRow(0x0011, "Skip", "Skip"),
-        MakerRow(0x0080, "ImageAdjustment", "Image Adjustment"),
-        MakerRow(0x0081, "ImageAdjustment", "Image Adjustment"),
-        MakerRow(0x0082, "Adapter", "Adapter"),
-        MakerRow(0x0084, "LensInformation", "Lens information", "", DecodeLensInformation),
-        MakerRow(0x0085, "ManualFocusDistance", "Manual Focus Distance"),
-        MakerRow(0x0086, "DigitalZoom", "Digital Zoom"),
-        MakerRow(0x0088, "FocusArea", "Focus Area"),
-        MakerRow(0x0089, "Mode", "Mode"),
-        MakerRow(0x008D, "ColorMode", "Color Mode", "", DecodeColorMode),
-        MakerRow(0x008F, "SceneMode", "Scene Mode"),
-        MakerRow(0x0092, "HueAdjustment", "Hue Adjustment"),
-        MakerRow(0x0094, "Saturation", "Saturation"),
-        MakerRow(0x0095, "NoiseReduction", "Noise Reduction"),
-        MakerRow(0x0F00, "Skip", "Skip"),
+    static constexpr TTagTableRow rows[] = {
+        {0x0001, "FamilyID", "Family ID"},
+        {0x0002, "ISOSpeed", "ISO Speed"},
+        {0x0003, "ColorMode", "Color Mode"},
+        {0x0004, "Quality", "Quality"},
+        {0x0005, "WhiteBalance", "White Balance"},
+        {0x0006, "ImageSharpening", "Image Sharpening"},
+        {0x0007, "FocusMode", "Focus Mode"},
+        {0x0008, "FlashSetting", "Flash Setting"},
+        {0x0009, "AutoFlashMode", "Auto Flash Mode"},
+        {0x000A, "Skip", "Skip"},
+        {0x000B, "WhiteBiasValue", "White Bias Value"},
+        {0x000F, "DigitalZoom", "Digital Zoom"},
+        {0x0010, "Skip", "Skip"},
+        {0x0011, "Skip", "Skip"},
+        {0x0080, "ImageAdjustment", "Image Adjustment"},
+        {0x0081, "ImageAdjustment", "Image Adjustment"},
+        {0x0082, "Adapter", "Adapter"},
+        {0x0084, "LensInformation", "Lens information", "", "", DecodeLensInformation},
+        {0x0085, "ManualFocusDistance", "Manual Focus Distance"},
+        {0x0086, "DigitalZoom", "Digital Zoom"},
+        {0x0088, "FocusArea", "Focus Area"},
+        {0x0089, "Mode", "Mode"},
+        {0x008D, "ColorMode", "Color Mode", "", "", DecodeColorMode},
+        {0x008F, "SceneMode", "Scene Mode"},
+        {0x0092, "HueAdjustment", "Hue Adjustment"},
+        {0x0094, "Saturation", "Saturation"},
+        {0x0095, "NoiseReduction", "Noise Reduction"},
+        {0x0F00, "Skip", "Skip"},
     };
     // clang-format on
     static_assert(std::size(rows) == kNikonTagTable2Rows);

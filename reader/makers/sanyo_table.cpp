@@ -5,15 +5,15 @@
 
 namespace ivel {
 
-std::span<const TTagEntry> SanyoTagTable() {
+std::span<const TTagTableRow> SanyoTagTable() {
     // clang-format off
-    static const TTagEntry rows[] = {
-        MakerRow(0x0200, "Special Mode", "Special Mode"),
-        MakerRow(0x0201, "JpegQuality", "JpegQuality"),
-        MakerRow(0x0202, "Macro", "Macro"),
-        MakerRow(0x0203, "Skip", "Skip"),
-        MakerRow(0x0204, "DigiZoom", "DigiZoom"),
-        MakerRow(0x0F00, "DataDump", "DataDump"),
+    static constexpr TTagTableRow rows[] = {
+        {0x0200, "Special Mode", "Special Mode"},
+        {0x0201, "JpegQuality", "JpegQuality"},
+        {0x0202, "Macro", "Macro"},
+        {0x0203, "Skip", "Skip"},
+        {0x0204, "DigiZoom", "DigiZoom"},
+        {0x0F00, "DataDump", "DataDump"},
     };
     // clang-format on
     static_assert(std::size(rows) == kSanyoTagTableRows);

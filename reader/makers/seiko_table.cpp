@@ -5,21 +5,21 @@
 
 namespace ivel {
 
-std::span<const TTagEntry> SeikoTagTable() {
+std::span<const TTagTableRow> SeikoTagTable() {
     // clang-format off
-    static const TTagEntry rows[] = {
-        MakerRow(0x0200, "Special Mode", "Special Mode"),
-        MakerRow(0x0201, "JpegQuality", "JpegQuality"),
-        MakerRow(0x0202, "Macro", "Macro"),
-        MakerRow(0x0203, "Skip", "Skip"),
-        MakerRow(0x0204, "DigiZoom", "DigiZoom"),
-        MakerRow(0x0209, "CameraID", "CameraID"),
-        MakerRow(0x020A, "Comments", "Comments"),
-        MakerRow(0x020B, "Width", "Width"),
-        MakerRow(0x020C, "Height", "Height"),
-        MakerRow(0x020D, "SoftRelease", "SoftRelease"),
-        MakerRow(0x0300, "??", "??"),
-        MakerRow(0x0F00, "skip", "skip"),
+    static constexpr TTagTableRow rows[] = {
+        {0x0200, "Special Mode", "Special Mode"},
+        {0x0201, "JpegQuality", "JpegQuality"},
+        {0x0202, "Macro", "Macro"},
+        {0x0203, "Skip", "Skip"},
+        {0x0204, "DigiZoom", "DigiZoom"},
+        {0x0209, "CameraID", "CameraID"},
+        {0x020A, "Comments", "Comments"},
+        {0x020B, "Width", "Width"},
+        {0x020C, "Height", "Height"},
+        {0x020D, "SoftRelease", "SoftRelease"},
+        {0x0300, "??", "??"},
+        {0x0F00, "skip", "skip"},
     };
     // clang-format on
     static_assert(std::size(rows) == kSeikoTagTableRows);

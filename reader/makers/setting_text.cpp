@@ -56,7 +56,7 @@ namespace {
 // array's text and an entry of its own.
 std::string AddSetting(const std::string& label, const std::string& value, TImageInfo& reader) {
     if (TrimText(value).empty()) return std::string();
-    reader.AddNamedEntry(label, value, 2);
+    reader.AddNamedEntry(label, value, kAscii);
     return SettingLine(label, value);
 }
 

@@ -52,12 +52,12 @@ TEST(DamagedFilesTest, SectionScanEndsAtTheEndOfTheData) {
         {"EXIF, then the data ends", "\xFF\xD8" + exif, true, true},
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         EXPECT_EQ(img.LoadImageBytes("damaged.jpg", c.bytes), c.result) << c.what;
         EXPECT_EQ(img.ErrorText, c.result ? "<none>" : "Not an EXIF file") << c.what;
         EXPECT_EQ(img.HasExifSection(), c.hasExif) << c.what;
     }
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", "\xFF\xD8" + comment + exif.substr(0, 20)));
     EXPECT_EQ(img.CommentText(), "kept");
 }
@@ -65,7 +65,7 @@ TEST(DamagedFilesTest, SectionScanEndsAtTheEndOfTheData) {
 TEST(DamagedFilesTest, SegmentCutShortKeepsItsSlotWithTheBytesThatWereThere) {
     const std::string comment = CommentSegment("kept");
     const std::string exif = ExifWithMake();
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     // A first file fills slot 2 with a whole EXIF segment.
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", "\xFF\xD8" + comment + exif));
     ASSERT_EQ(img.Sections[2].Kind, 0xE1);
@@ -108,7 +108,7 @@ TEST(DamagedFilesTest, DirectoryCyclesOfAnyLengthAreRefused) {
             tiff.AddDirectory({tiff.Rational(0x829A, 1, 60), tiff.Pointer(0xA005, c.interopTarget)});
             tiff.AddDirectory({tiff.Ascii(0x0001, "N"), tiff.Pointer(0x8825, c.gpsTarget)});
             for (const std::string& name : {std::string("a.jpg"), std::string("a.tif")}) {
-                TimgData img(255);
+                TimgData img(TBuildMode::RenderAndStore);
                 const std::string bytes = name == "a.jpg" ? JpegFile({ExifSegment(tiff.Build())}) : tiff.Build();
                 ASSERT_TRUE(img.LoadImageBytes(name, bytes)) << c.what;
                 const TImageInfo& info = *img.ExifInfo;
@@ -133,7 +133,7 @@ TEST(DamagedFilesTest, DirectoriesPointingManyTimesAtEachOtherAreWalkedOnce) {
             for (int k = 0; k < 40; ++k) entries.push_back(tiff.Pointer(k % 2 ? 0x8769 : 0x014A, level + 1));
         tiff.AddDirectory(entries);
     }
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({ExifSegment(tiff.Build())})));
     int widths = 0;
     for (const TTagEntry& entry : img.ExifInfo->Tags) widths += entry.Name == "ImageWidth";
@@ -146,7 +146,7 @@ TEST(DamagedFilesTest, ThumbnailDirectoryLeadingBackIntoTheWalkIsRefused) {
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
     tiff.AddDirectory({tiff.Short(0x0103, {6}), tiff.Pointer(0x8769, 0), tiff.Pointer(0x014A, 1)});
     tiff.SetNextDirectory(0, 1);
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({ExifSegment(tiff.Build() + std::string(300, '\0'))})));
     img.ExifInfo->ReadThumbnailDirectory();
     EXPECT_EQ(img.ExifInfo->ThumbTagCount(), 3);
@@ -175,7 +175,7 @@ TEST(DamagedFilesTest, OverlappingDirectoriesCostOnlyTheEntriesTheBlockHolds) {
         const std::string exifTiff = tiffHeader + OverlappingDirectories(bigEndian, 5000, 8);
         const std::string jpegFile = JpegFile({ExifSegment(exifTiff)});
         for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"a.tif", tiffFile}, {"a.jpg", jpegFile}}) {
-            TimgData img(255);
+            TimgData img(TBuildMode::RenderAndStore);
             const auto started = std::chrono::steady_clock::now();
             ASSERT_TRUE(img.LoadImageBytes(name, bytes)) << name;
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -193,7 +193,7 @@ TEST(DamagedFilesTest, EntryCountOf65535) {
         tiff.AddDirectory({tiff.Rational(0x829A, 1, 60)});
         tiff.SetDeclaredCount(directory, 65535);
         for (const std::string& name : {std::string("a.jpg"), std::string("a.tif")}) {
-            TimgData img(255);
+            TimgData img(TBuildMode::RenderAndStore);
             const std::string bytes = name == "a.jpg" ? JpegFile({ExifSegment(tiff.Build())}) : tiff.Build();
             ASSERT_TRUE(img.LoadImageBytes(name, bytes)) << name;
             EXPECT_EQ(img.ErrorText, "<none>");
@@ -211,7 +211,7 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
     tiff.AddDirectory({tiff.Undefined(0x927C, note)});
     // The note's offsets count from the TIFF header; with only small values nothing depends on them.
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({ExifSegment(tiff.Build())})));
     const TImageInfo& info = *img.ExifInfo;
     EXPECT_EQ(info.MakerNoteDecoded, 1);
@@ -220,9 +220,9 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     EXPECT_EQ(info.Block, img.Block);  // the reader's block is its own again
 
     // The status text shows before a successful load replaces it.
-    TImageInfo direct(&img, 255);
+    TImageInfo direct(&img, TBuildMode::RenderAndStore);
     direct.Block = img.Block;
-    direct.ReadMakerDirectory(note, std::span<const TTagEntry>(), 0, 0, 0);
+    direct.ReadMakerDirectory(note, std::span<const TTagTableRow>(), 0, 0, 0);
     EXPECT_EQ(img.ErrorText.rfind("Error Detected = ", 0), 0u) << img.ErrorText;
     EXPECT_EQ(direct.Block, img.Block);
 }
@@ -236,7 +236,7 @@ TEST(DamagedFilesTest, HugeCountsCostOnlyTheBytesThatAreThere) {
         entries.push_back(tiff.AtOffset(i % 2 ? 0x9286 : 0x8773, kUndefined, 0x7FFFFFFF, 8));
     tiff.AddDirectory(entries);
     const std::string bytes = tiff.Build() + std::string(100000, 'v');
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("hostile.tif", bytes));
     size_t kept = 0;
     for (const TTagEntry& entry : img.ExifInfo->Tags) kept += entry.RawBytes.size() + entry.Text.size();
@@ -255,7 +255,7 @@ TEST(DamagedFilesTest, TruncatedAndCorruptedSamplesNeverCrash) {
             files.push_back(item.path().string());
     std::mt19937 random(20261214);
     auto exercise = [](const std::string& name, const std::string& bytes) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         img.LoadImageBytes(name, bytes);
         img.HasMetadata();
         if (img.CommentSection) img.CommentText();

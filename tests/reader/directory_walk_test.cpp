@@ -15,7 +15,7 @@ namespace {
 
 using namespace fixtures;
 
-std::unique_ptr<TimgData> LoadExif(const TiffBuilder& tiff, int buildMode = 255) {
+std::unique_ptr<TimgData> LoadExif(const TiffBuilder& tiff, TBuildMode buildMode = TBuildMode::RenderAndStore) {
     auto img = std::make_unique<TimgData>(buildMode);
     img->LoadImageBytes("walk.jpg", JpegFile({ExifSegment(tiff.Build())}));
     return img;
@@ -133,14 +133,14 @@ TEST(DirectoryWalkTest, ValuesLeavingTheBlockYieldTheBytesInside) {
 TEST(DirectoryWalkTest, BuildModeDecidesRenderingAndStoring) {
     TiffBuilder tiff(false);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Short(0x0100, {640})});
-    const auto renderOnly = LoadExif(tiff, 2);
+    const auto renderOnly = LoadExif(tiff, TBuildMode::RenderOnly);
     EXPECT_EQ(renderOnly->ExifInfo->TagCount(), 0);
     EXPECT_EQ(renderOnly->ExifInfo->CameraMake, "Canon");
-    const auto storeOnly = LoadExif(tiff, 4);
+    const auto storeOnly = LoadExif(tiff, TBuildMode::StoreOnly);
     EXPECT_EQ(storeOnly->ExifInfo->TagCount(), 0);  // no row looked up, nothing to store
     EXPECT_EQ(storeOnly->ExifInfo->CameraMake, "");
     EXPECT_EQ(storeOnly->ExifInfo->ImageWidth, 640);
-    const auto neither = LoadExif(tiff, 7);
+    const auto neither = LoadExif(tiff, static_cast<TBuildMode>(7));
     EXPECT_EQ(neither->ExifInfo->TagCount(), 0);
 }
 
@@ -150,7 +150,7 @@ TEST(DirectoryWalkTest, ThumbnailLinkOfTheFirstImageDirectory) {
     tiff.AddDirectory({tiff.Short(0x0103, {6})});
     tiff.SetNextDirectory(0, 1);
     const std::string segment = ExifSegment(tiff.Build());
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({segment})));
     const int32_t size = static_cast<int32_t>(segment.size()) - 2;
     EXPECT_EQ(img.ExifInfo->ThumbnailStart, static_cast<int32_t>(tiff.DirectoryOffset(1)));
@@ -174,13 +174,13 @@ TEST(DirectoryWalkTest, RefusedDirectoriesLeaveTheRestOfTheWalk) {
 }
 
 TEST(DirectoryWalkTest, OversizedDirectoryIsReportedAndSkipped) {
-    TimgData parent(255);
-    TImageInfo info(&parent, 255);
+    TimgData parent(TBuildMode::RenderAndStore);
+    TImageInfo info(&parent, TBuildMode::RenderAndStore);
     TiffBuilder tiff(false);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
     tiff.SetDeclaredCount(0, 10000);
     info.Block = std::string(8, '\0') + tiff.Build() + std::string(30000, '\0');
-    info.ReadDirectory(17, 9, 30000, 1);
+    info.ReadDirectory(17, 9, 30000, TDirectoryKind::Image);
     EXPECT_EQ(parent.ErrorText, "Illegally sized directory");
     EXPECT_EQ(info.TagCount(), 0);
     EXPECT_EQ(info.ThumbnailStart, 0);
@@ -210,8 +210,8 @@ TEST(DirectoryWalkTest, DeeplyNestedDirectoriesStopAtTheDepthBound) {
 }
 
 TEST(DirectoryWalkTest, QueriesByNameIgnoreCaseAndTakeTheFirstEntry) {
-    TImageInfo info(nullptr, 255);
-    info.AddNamedEntry("WhiteBalance", "Daylight", 2);
+    TImageInfo info(nullptr, TBuildMode::RenderAndStore);
+    info.AddNamedEntry("WhiteBalance", "Daylight", kAscii);
     TTagEntry balance;
     balance.Tag = 0xA403;
     balance.Name = "WhiteBalance";
@@ -238,7 +238,7 @@ TEST(DirectoryWalkTest, QueriesByNameIgnoreCaseAndTakeTheFirstEntry) {
 }
 
 TEST(DirectoryWalkTest, StoresRefuseTagZeroAndReturnTheLastIndex) {
-    TImageInfo info(nullptr, 255);
+    TImageInfo info(nullptr, TBuildMode::RenderAndStore);
     TTagEntry entry;
     entry.Name = "GPSVersionID";
     EXPECT_EQ(info.AddTag(entry), -1);
@@ -252,7 +252,7 @@ TEST(DirectoryWalkTest, StoresRefuseTagZeroAndReturnTheLastIndex) {
 }
 
 TEST(DirectoryWalkTest, CursorsVisitOneGroupAndStopAtTheEnd) {
-    TImageInfo info(nullptr, 255);
+    TImageInfo info(nullptr, TBuildMode::RenderAndStore);
     for (uint32_t group : {0u, 1u, 0u, 1u}) {
         TTagEntry entry;
         entry.Tag = static_cast<uint16_t>(info.TagCount() + 1);

@@ -19,12 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "reader/tiff_types.h"
+
 namespace ivel::fixtures {
 
-enum FieldType : uint16_t {
-    kByte = 1, kAscii = 2, kShort = 3, kLong = 4, kRational = 5, kSByte = 6,
-    kUndefined = 7, kSShort = 8, kSLong = 9, kSRational = 10, kFloat = 11, kDouble = 12,
-};
+// The field types kByte .. kDouble are the reader's own (reader/tiff_types.h).
 
 // Integers written in one byte order.
 struct ByteOrder {

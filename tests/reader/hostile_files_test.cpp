@@ -25,11 +25,11 @@ std::string ReadSample(const std::string& relativePath) {
 
 // Loads the bytes as the viewer does; returns the status text of the load.
 std::string LoadAll(const std::string& fileName, const std::string& bytes) {
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     data.LoadImageBytes(fileName, bytes);
     fuzzing::RunViewerReads(data);
     EXPECT_LT(data.ExifInfo ? data.ExifInfo->TagCount() : 0, 10000) << fileName;
-    TimgData frame(255);
+    TimgData frame(TBuildMode::RenderAndStore);
     frame.LoadImageBytes(fileName, bytes);
     fuzzing::RunThumbnailPath(frame);
     return data.ErrorText;
@@ -284,7 +284,7 @@ TEST(HostileCrafted, DecodedMakerSettingsCannotFloodTheStores) {
     std::vector<Field> arrays(kArrays, Field{0x000F, kShort, kNumbers, 120});
     t.Dir(kNote, arrays);
 
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     data.LoadImageBytes("x.tif", t.bytes);
     ASSERT_TRUE(data.ExifInfo);
     const TImageInfo& info = *data.ExifInfo;

@@ -143,21 +143,21 @@ TEST(IptcReadDataSet, CustomEntryCarriesRecordAndNumber) {
 }
 
 TEST(IptcTagTable, RowsAreUniqueAndInRecordsTwoAndEight) {
-    const auto& table = IptcTagTable();
-    ASSERT_EQ(static_cast<int>(table.size()), kIptcTagRows);
+    const auto table = IptcTagTable();
+    ASSERT_EQ(table.size(), kIptcTagRows);
     std::set<std::pair<int, int>> seen;
-    for (const TTagEntry& row : table) {
+    for (const TTagTableRow& row : table) {
         EXPECT_TRUE(row.Record == 2 || row.Record == 8) << row.Name;
         EXPECT_TRUE(seen.insert({row.Record, row.Tag}).second) << row.Name;
-        EXPECT_FALSE(row.Label.empty()) << row.Name;
+        EXPECT_STRNE(row.Label, "") << row.Name;
     }
-    EXPECT_EQ(table.front().Name, "SKIP");
-    EXPECT_EQ(table.back().Label, "Subfile");
+    EXPECT_STREQ(table.front().Name, "SKIP");
+    EXPECT_STREQ(table.back().Label, "Subfile");
 }
 
 TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
     SKIP_WITHOUT_SAMPLES();
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
     ASSERT_NE(data.IptcSection, nullptr);
     ASSERT_NE(data.IptcInfo, nullptr);

@@ -16,15 +16,15 @@ namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
 struct DecoderReader {
-    TimgData parent{255};
-    TImageInfo info{&parent, 255};
+    TimgData parent{TBuildMode::RenderAndStore};
+    TImageInfo info{&parent, TBuildMode::RenderAndStore};
 
     Entries NamedEntries() const {
         Entries out;
         for (const TTagEntry& e : info.Tags) {
             EXPECT_EQ(e.Group, 1u);
             EXPECT_EQ(e.Tag, 0);
-            EXPECT_EQ(e.ValueType, 2);
+            EXPECT_EQ(e.ValueType, kAscii);
             EXPECT_EQ(e.Name, e.Label);
             EXPECT_EQ(e.RawBytes, e.Text);
             out.emplace_back(e.Label, e.Text);

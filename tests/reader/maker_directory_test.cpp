@@ -17,25 +17,18 @@ namespace {
 using namespace fixtures;
 
 std::string AddThreeNamedEntries(const std::string& text, TImageInfo& reader) {
-    for (const char* name : {"Macro", "Quality", "Flash Mode"}) reader.AddNamedEntry(name, std::string(name) + " value", 2);
+    for (const char* name : {"Macro", "Quality", "Flash Mode"}) reader.AddNamedEntry(name, std::string(name) + " value", kAscii);
     return "decoded " + text;
 }
 
 std::string FailingDecoder(const std::string&, TImageInfo&) { throw ReaderError("cannot decode"); }
 
-TTagEntry Row(uint16_t tag, const std::string& label, const std::string& decodeList = "",
-              const std::string& pattern = "", TagDecoder decoder = nullptr) {
-    TTagEntry row;
-    row.Tag = tag;
-    row.Name = label;
-    row.Label = label;
-    row.DecodeList = decodeList;
-    row.FormatPattern = pattern;
-    row.Decoder = decoder;
-    return row;
+constexpr TTagTableRow Row(uint16_t tag, const char* label, const char* decodeList = "", const char* pattern = "",
+                           TagDecoder decoder = nullptr) {
+    return {tag, label, label, decodeList, pattern, decoder};
 }
 
-const std::vector<TTagEntry> kTable = {
+constexpr TTagTableRow kTable[] = {
     Row(0x0001, "Settings", "", "", AddThreeNamedEntries),
     Row(0x0002, "skip"),
     Row(0x0003, "SkIp"),
@@ -49,7 +42,7 @@ const std::vector<TTagEntry> kTable = {
 };
 
 struct MakerFixture {
-    explicit MakerFixture(bool bigEndian) : parent(255), info(&parent, 255), maker{ByteOrder{bigEndian}} {
+    explicit MakerFixture(bool bigEndian) : parent(TBuildMode::RenderAndStore), info(&parent, TBuildMode::RenderAndStore), maker{ByteOrder{bigEndian}} {
         parent.Block = std::string(5007, '.') + "LBACKVALUE";
         info.Block = parent.Block;
         info.BigEndian = bigEndian;
@@ -99,7 +92,7 @@ TEST_P(MakerDirectoryTest, EntriesAreNamedRenderedAndStoredAsGroupOne) {
     EXPECT_EQ(named.Name, "Macro");
     EXPECT_EQ(named.RawBytes, "Macro value");
     EXPECT_EQ(named.RawSize, 11);
-    EXPECT_EQ(named.ValueType, 2);
+    EXPECT_EQ(named.ValueType, kAscii);
     const TTagEntry& settings = f.info.Tags[3];
     EXPECT_EQ(settings.Tag, 0x0001);
     EXPECT_EQ(settings.ValueType, kShort);
@@ -154,9 +147,9 @@ TEST(MakerDirectoryTest, DirectoryAfterAHeaderWithOffsetsFromAnotherOrigin) {
 
 TEST(MakerDirectoryTest, NothingIsStoredOrDecodedWithoutStoringBuildMode) {
     MakerFixture f(false);
-    f.info.BuildMode = 2;
+    f.info.BuildMode = TBuildMode::RenderOnly;
     f.Walk({f.maker.Short(0x0001, {1}), f.maker.Short(0x000A, {1})});
-    f.info.AddNamedEntry("Name", "Value", 2);
+    f.info.AddNamedEntry("Name", "Value", kAscii);
     EXPECT_EQ(f.info.TagCount(), 0);
     EXPECT_EQ(f.parent.ErrorText, "");  // the failing decoder was not reached
 }

@@ -22,7 +22,7 @@ using fixtures::EntryMaker;
 
 struct NamedTable {
     const char* name;
-    std::span<const TTagEntry> (*rows)();
+    std::span<const TTagTableRow> (*rows)();
     std::size_t count;
 };
 
@@ -58,18 +58,14 @@ TEST(MakerTables, ShapeOfEveryTable) {
         EXPECT_EQ(rows.size(), table.count);
         total += rows.size();
         std::set<uint16_t> tags;
-        for (const TTagEntry& row : rows) {
+        for (const TTagTableRow& row : rows) {
             EXPECT_TRUE(tags.insert(row.Tag).second) << "tag " << row.Tag << " twice";
-            EXPECT_FALSE(row.Name.empty());
-            EXPECT_FALSE(row.Label.empty());
-            EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(row.DecodeList)) << row.DecodeList;
+            EXPECT_STRNE(row.Name, "");
+            EXPECT_STRNE(row.Label, "");
+            EXPECT_TRUE(*row.DecodeList == '\0' || IsWellFormedDecodeList(row.DecodeList)) << row.DecodeList;
             // Only tag, name, label, decode list and decoder are ever filled.
-            EXPECT_EQ(row.Group, 0u);
-            EXPECT_EQ(row.ValueType, 0);
             EXPECT_EQ(row.Record, 0);
-            EXPECT_TRUE(row.Text.empty() && row.RawBytes.empty() && row.FormatPattern.empty());
-            EXPECT_EQ(row.ValuePos, 0);
-            EXPECT_EQ(row.RawSize, 0);
+            EXPECT_STREQ(row.FormatPattern, "");
             if (row.Decoder) ++decoderRows;
         }
     }
@@ -78,8 +74,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
 }
 
 TEST(MakerTables, DecoderRows) {
-    const auto decoderOf = [](std::span<const TTagEntry> rows, uint16_t tag) -> TagDecoder {
-        for (const TTagEntry& row : rows)
+    const auto decoderOf = [](std::span<const TTagTableRow> rows, uint16_t tag) -> TagDecoder {
+        for (const TTagTableRow& row : rows)
             if (row.Tag == tag) return row.Decoder;
         return nullptr;
     };
@@ -93,17 +89,17 @@ TEST(MakerTables, DecoderRows) {
 TEST(MakerTables, CasioQvcRowsKeepTheirOrder) {
     const auto rows = CasioTagTable2();
     std::vector<uint16_t> tags;
-    for (const TTagEntry& row : rows) tags.push_back(row.Tag);
+    for (const TTagTableRow& row : rows) tags.push_back(row.Tag);
     const auto at2013 = std::find(tags.begin(), tags.end(), 0x2013);
     ASSERT_NE(at2013 + 1, tags.end());
     EXPECT_EQ(*(at2013 + 1), 0x2012);
 }
 
 // A maker directory walked on its own: the values sit in the entries.
-std::vector<std::string> WalkLines(std::span<const TTagEntry> table, const std::vector<fixtures::Entry>& entries) {
+std::vector<std::string> WalkLines(std::span<const TTagTableRow> table, const std::vector<fixtures::Entry>& entries) {
     const ByteOrder order{false};
-    TimgData parent(255);
-    TImageInfo info(&parent, 255);
+    TimgData parent(TBuildMode::RenderAndStore);
+    TImageInfo info(&parent, TBuildMode::RenderAndStore);
     info.ReadMakerDirectory(fixtures::DirectoryBytes(order, entries, 0), table, 0, 1, 0);
     std::vector<std::string> lines;
     for (const TTagEntry& e : info.Tags) lines.push_back(e.Label + " = " + e.Text);

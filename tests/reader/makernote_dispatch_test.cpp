@@ -40,7 +40,7 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == 3 ? 2 : type == 4 ? 4 : 1; }
+int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1; }
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -71,8 +71,8 @@ std::string BuildNote(const std::string& header, size_t start, const std::vector
 
 // A reader at the point where the directory walk meets the MakerNote entry.
 struct NoteReader {
-    TimgData parent{255};
-    TImageInfo info{&parent, 255};
+    TimgData parent{TBuildMode::RenderAndStore};
+    TImageInfo info{&parent, TBuildMode::RenderAndStore};
 
     NoteReader(const std::string& make, const std::string& note, bool bigEndian) {
         info.CameraMake = make;
@@ -145,7 +145,7 @@ TEST_P(MakerNoteDispatchPlacement, FindsDirectoryAndValuesOfEachMaker) {
     ASSERT_EQ(reader.info.Tags.size(), 1u);
     EXPECT_EQ(reader.info.Tags[0].Group, 1u);
     EXPECT_EQ(reader.info.Tags[0].Tag, c.tag);
-    EXPECT_EQ(reader.info.Tags[0].ValueType, 2);
+    EXPECT_EQ(reader.info.Tags[0].ValueType, kAscii);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMakers, MakerNoteDispatchPlacement,
@@ -290,8 +290,8 @@ TEST(MakerNoteDispatch, FujifilmRestoresBigEndianAfterDamage) {
 
 TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
     // A TIFF-family block puts the TIFF header at -7: the same note 16 positions earlier.
-    TimgData parent(255);
-    TImageInfo info(&parent, 255);
+    TimgData parent(TBuildMode::RenderAndStore);
+    TImageInfo info(&parent, TBuildMode::RenderAndStore);
     info.MakerNotePosition = 85;
     EXPECT_EQ(TmsInfo(true, info).MakerNoteOffset, 101);
     EXPECT_EQ(TmsInfo(false, info).MakerNoteOffset, 85);

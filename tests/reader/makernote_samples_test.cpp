@@ -80,7 +80,7 @@ class MakerNoteSamples : public ::testing::TestWithParam<SampleCase> {};
 TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
     SKIP_WITHOUT_SAMPLES();
     const SampleCase& c = GetParam();
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/" + c.file));
     EXPECT_EQ(data.ErrorText, "<none>");
     const Lines lines = MakerLines(data);
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSampl
 
 TEST(MakerNoteSamplesCanon, CameraSettingsComeBeforeTheirArrayEntry) {
     SKIP_WITHOUT_SAMPLES();
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/makernotes/Canon.jpg"));
     const std::vector<TTagEntry>& tags = data.ExifInfo->Tags;
     const auto array = std::find_if(tags.begin(), tags.end(), [](const TTagEntry& e) { return e.Name == "ExposureInfo1"; });
@@ -155,9 +155,9 @@ TEST(MakerNoteSamplesCrafted, JpegAndTiffFileGiveTheSameMakerEntries) {
     for (const bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
         const std::string tiff = CanonTiff(bigEndian);
-        TimgData jpeg(255);
+        TimgData jpeg(TBuildMode::RenderAndStore);
         ASSERT_TRUE(jpeg.LoadImageBytes("crafted.jpg", fixtures::JpegFile({fixtures::ExifSegment(tiff)})));
-        TimgData tif(255);
+        TimgData tif(TBuildMode::RenderAndStore);
         ASSERT_TRUE(tif.LoadImageBytes("crafted.tif", tiff));
         const Lines expected = {"ImageNumber = 42", "OwnerName = \"Owner name\""};
         EXPECT_EQ(MakerLines(jpeg), expected);
@@ -170,7 +170,7 @@ TEST(MakerNoteSamplesCrafted, DamagedMakerDirectoryEndsOnlyItsOwnWalk) {
     // Count 65535 with two entries present: the walk stops at the end of the maker note, the
     // rest of the file is read and the load succeeds.
     const std::string tiff = CanonTiff(false, 65535);
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageBytes("damaged.jpg", fixtures::JpegFile({fixtures::ExifSegment(tiff)})));
     EXPECT_EQ(data.ErrorText, "<none>");
     EXPECT_EQ(MakerLines(data), (Lines{"ImageNumber = 42", "OwnerName = \"Owner name\""}));
@@ -190,7 +190,7 @@ TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {
             0);
         tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
         tiff.AddDirectory({tiff.Undefined(0x927C, bytes)});
-        TimgData data(255);
+        TimgData data(TBuildMode::RenderAndStore);
         ASSERT_TRUE(data.LoadImageBytes("far.jpg", JpegFile({ExifSegment(tiff.Build())})));
         const Lines lines = MakerLines(data);
         ASSERT_FALSE(lines.empty());
@@ -206,7 +206,7 @@ TEST(MakerNoteSamplesCrafted, MakerWhiteBalanceWinsByNameWhenItsExifTagComesLate
                              DirectoryBytes(ByteOrder{false}, {note.Short(0x1002, {256}), note.Short(0x1001, {3})}, 12);
     tiff.AddDirectory({tiff.Ascii(0x010F, "FUJIFILM"), tiff.Pointer(0x8769, 1)});
     tiff.AddDirectory({tiff.Undefined(0x927C, fuji), tiff.Short(0xA403, {0}), tiff.Short(0xA40A, {0})});
-    TimgData data(255);
+    TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageBytes("fuji.jpg", JpegFile({ExifSegment(tiff.Build())})));
     EXPECT_EQ(MakerLines(data), (Lines{"WhiteBalance = Daylight", "Sharpness = Normal"}));
     EXPECT_EQ(data.ExifInfo->ValueByName("WhiteBalance"), "Daylight");

@@ -29,7 +29,7 @@ std::string LeRational(int32_t num, int32_t den)
     return Le32(static_cast<uint32_t>(num)) + Le32(static_cast<uint32_t>(den));
 }
 
-const std::string kOrientation = FindTagRow(0x0112, 1).DecodeList;
+const std::string kOrientation = FindTagRow(0x0112, TDirectoryKind::Image).DecodeList;
 
 TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder)
 {
@@ -64,29 +64,29 @@ struct RenderCase {
 TEST(RenderValueTest, RendersByTypeListAndPattern)
 {
     const RenderCase cases[] = {
-        {"ExposureTime", LeRational(1, 60), 5, "", "%s sec", "1/60 sec"},
-        {"FNumber", LeRational(28, 10), 5, "", "F%0.1f", "F2.8"},
-        {"FocalLength", LeRational(350, 10), 5, "", "%5.2f mm", "35.00 mm"},
-        {"XResolution", LeRational(72, 1), 5, "", "%5.2f", "72.00"},
-        {"ApertureValue", LeRational(30, 10), 5, "", "F%0.1f", "F3.0"},
-        {"Orientation 6", Le16(6), 3, kOrientation, "", "CounterClockwise 90\xB0"},
-        {"Orientation 3", Le16(3), 3, kOrientation, "", "Rotated 180\xB0"},
-        {"Orientation without item", Le16(2), 3, kOrientation, "", ""},
-        {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), 3, "", "", "8, 8, 8"},
+        {"ExposureTime", LeRational(1, 60), kRational, "", "%s sec", "1/60 sec"},
+        {"FNumber", LeRational(28, 10), kRational, "", "F%0.1f", "F2.8"},
+        {"FocalLength", LeRational(350, 10), kRational, "", "%5.2f mm", "35.00 mm"},
+        {"XResolution", LeRational(72, 1), kRational, "", "%5.2f", "72.00"},
+        {"ApertureValue", LeRational(30, 10), kRational, "", "F%0.1f", "F3.0"},
+        {"Orientation 6", Le16(6), kShort, kOrientation, "", "CounterClockwise 90\xB0"},
+        {"Orientation 3", Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
+        {"Orientation without item", Le16(2), kShort, kOrientation, "", ""},
+        {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), kShort, "", "", "8, 8, 8"},
         {"type 0", "\x01"s, 0, "", "%s sec", "0"},
         {"type 13", "\x01\x02"s, 13, "", "F%0.1f", "0"},
-        {"rational 0/0", LeRational(0, 0), 5, "", "", "0/0"},
-        {"SRATIONAL", LeRational(-1, 3), 10, "", "", "-1/3"},
-        {"SSHORT -5", "\xFB\xFF"s, 8, "", "", "65531"},
-        {"SBYTE -1", "\xFF"s, 6, "", "", "255"},
-        {"SLONG -1", "\xFF\xFF\xFF\xFF"s, 9, "", "", "-1"},
-        {"FLOAT", "\x00\x00\x80\x3F"s, 11, "", "", "-9999.99"},
-        {"DOUBLE pair", std::string(16, '\0'), 12, "", "", "-9999.99, -9999.99"},
-        {"ASCII", "ab"s, 2, "", "", "?, ?"},
-        {"bytes short of one value", "\x01"s, 4, "", "", ""},
-        {"trailing partial value dropped", Le16(7) + "\x01"s, 3, "", "", "7"},
+        {"rational 0/0", LeRational(0, 0), kRational, "", "", "0/0"},
+        {"SRATIONAL", LeRational(-1, 3), kSRational, "", "", "-1/3"},
+        {"SSHORT -5", "\xFB\xFF"s, kSShort, "", "", "65531"},
+        {"SBYTE -1", "\xFF"s, kSByte, "", "", "255"},
+        {"SLONG -1", "\xFF\xFF\xFF\xFF"s, kSLong, "", "", "-1"},
+        {"FLOAT", "\x00\x00\x80\x3F"s, kFloat, "", "", "-9999.99"},
+        {"DOUBLE pair", std::string(16, '\0'), kDouble, "", "", "-9999.99, -9999.99"},
+        {"ASCII", "ab"s, kAscii, "", "", "?, ?"},
+        {"bytes short of one value", "\x01"s, kLong, "", "", ""},
+        {"trailing partial value dropped", Le16(7) + "\x01"s, kShort, "", "", "7"},
         // A pattern without %s gets the number of the whole value, not of its first element.
-        {"pattern over whole raw", Le16(1) + Le16(1), 3, "", "%d", "65537"},
+        {"pattern over whole raw", Le16(1) + Le16(1), kShort, "", "%d", "65537"},
     };
     for (const RenderCase& c : cases)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
@@ -95,10 +95,10 @@ TEST(RenderValueTest, RendersByTypeListAndPattern)
 TEST(RenderValueTest, SeparatorsFollowWhatWasAppended)
 {
     const RenderCase cases[] = {
-        {"both match", Le16(1) + Le16(3), 3, kOrientation, "", "Normal, Rotated 180\xB0"},
-        {"first empty: no leading separator", Le16(5) + Le16(3), 3, kOrientation, "", "Rotated 180\xB0"},
-        {"last empty: separator stays", Le16(1) + Le16(5), 3, kOrientation, "", "Normal, "},
-        {"none match", Le16(5) + Le16(5), 3, kOrientation, "", ""},
+        {"both match", Le16(1) + Le16(3), kShort, kOrientation, "", "Normal, Rotated 180\xB0"},
+        {"first empty: no leading separator", Le16(5) + Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
+        {"last empty: separator stays", Le16(1) + Le16(5), kShort, kOrientation, "", "Normal, "},
+        {"none match", Le16(5) + Le16(5), kShort, kOrientation, "", ""},
     };
     for (const RenderCase& c : cases)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
@@ -235,7 +235,7 @@ TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly)
 
 class RenderDecoderTest : public ::testing::Test {
 protected:
-    TImageInfo reader{nullptr, 255};
+    TImageInfo reader{nullptr, TBuildMode::RenderAndStore};
 };
 
 TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes)

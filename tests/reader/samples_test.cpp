@@ -39,7 +39,7 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
         {"ricoh-rdc5300.jpg", 160, 120},  {"sanyo-vpcg250.jpg", 80, 60},   {"sanyo-vpcsx550.jpg", 160, 120},
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(std::string("exif-org/") + c.file))) << c.file;
         ASSERT_TRUE(img.HasThumbnailData()) << c.file;
         TImageInfo& info = *img.ExifInfo;
@@ -67,7 +67,7 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
 TEST(SamplesTest, PreviewsWithAJfifHeaderAreNotFound) {
     SKIP_WITHOUT_SAMPLES();
     // These previews begin with start of image and an APP0 header.
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(Sample("cameras/Canon_40D.jpg")));
     ASSERT_TRUE(img.HasThumbnailData());
     img.ExifInfo->ReadThumbnailDirectory();
@@ -90,7 +90,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
         {"exif-org/nikon-e950.jpg", "", false},          // no focal-plane resolution
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(c.file))) << c.file;
         EXPECT_EQ(img.ExifInfo->ValueByName("FocalLengthIn35mmFilm"), c.text) << c.file;
         if (c.derived) {
@@ -101,7 +101,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
 
 TEST(SamplesTest, CameraFileStoresSubDirectoriesBeforeTheirPointers) {
     SKIP_WITHOUT_SAMPLES();
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(Sample("makernotes/Canon.jpg")));
     const TImageInfo& info = *img.ExifInfo;
     EXPECT_EQ(info.CameraMake, "Canon");
@@ -137,7 +137,7 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
         {"makernotes/BMP.bmp", false, false, "Not an EXIF file"},
     };
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         EXPECT_EQ(img.LoadImageFile(Sample(c.file)), c.result) << c.file;
         EXPECT_EQ(img.HasExifSection(), c.exif) << c.file;
         EXPECT_EQ(img.ErrorText, c.status) << c.file;
@@ -150,7 +150,7 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
 TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
     SKIP_WITHOUT_SAMPLES();
     for (const char* file : {"makernotes/Nikon.nef", "makernotes/ExifTool.tif"}) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(file))) << file;
         const TImageInfo& info = *img.ExifInfo;
         EXPECT_TRUE(info.IsTiffFile) << file;
@@ -158,7 +158,7 @@ TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
         EXPECT_FALSE(img.HasThumbnailData()) << file;
         EXPECT_GT(info.TagCount(), 10) << file;
     }
-    TimgData nef(255);
+    TimgData nef(TBuildMode::RenderAndStore);
     ASSERT_TRUE(nef.LoadImageFile(Sample("makernotes/Nikon.nef")));
     EXPECT_EQ(nef.ExifInfo->CameraMake, "NIKON CORPORATION");
     EXPECT_EQ(nef.ExifInfo->MakerNoteDecoded, 1);
@@ -166,13 +166,13 @@ TEST(SamplesTest, TiffFamilyFilesAreReadWithoutThumbnail) {
 
 TEST(SamplesTest, IptcAndGpsSections) {
     SKIP_WITHOUT_SAMPLES();
-    TimgData iptc(255);
+    TimgData iptc(TBuildMode::RenderAndStore);
     ASSERT_TRUE(iptc.LoadImageFile(Sample("makernotes/IPTC.jpg")));
     ASSERT_NE(iptc.IptcSection, nullptr);
     EXPECT_NE(iptc.IptcInfo, nullptr);
     EXPECT_EQ(iptc.IptcSection->Kind, 0xED);
 
-    TimgData gps(255);
+    TimgData gps(TBuildMode::RenderAndStore);
     ASSERT_TRUE(gps.LoadImageFile(Sample("makernotes/GPS.jpg")));
     EXPECT_NE(gps.ExifInfo->ValueByName("GPSLatitude").find("Degrees"), std::string::npos);
     EXPECT_GE(gps.ExifInfo->IndexByName("GPSInfo"), 0);
@@ -181,7 +181,7 @@ TEST(SamplesTest, IptcAndGpsSections) {
 TEST(SamplesTest, ReadingBytesGivesTheSameResultAsReadingTheFile) {
     SKIP_WITHOUT_SAMPLES();
     for (const std::string& path : SampleFiles()) {
-        TimgData fromFile(255), fromBytes(255);
+        TimgData fromFile(TBuildMode::RenderAndStore), fromBytes(TBuildMode::RenderAndStore);
         const bool fileResult = fromFile.LoadImageFile(path);
         const bool bytesResult = fromBytes.LoadImageBytes(path, ReadFileBytes(path));
         EXPECT_EQ(fileResult, bytesResult) << path;

@@ -35,7 +35,7 @@ struct Loaded {
 };
 
 Loaded Load(const std::string& bytes, const std::string& name = "picture.jpg") {
-    auto img = std::make_unique<TimgData>(255);
+    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     const bool result = img->LoadImageBytes(name, bytes);
     return {result, std::move(img)};
 }
@@ -161,7 +161,7 @@ TEST(SectionScanTest, ErrorInTheFirstDirectoryFailsTheLoadButKeepsWhatWasFound) 
 }
 
 TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({SimpleExif(), CommentSegment("x")})));
     EXPECT_FALSE(img.LoadImageBytes("b.jpg", "not a jpeg"));
     EXPECT_FALSE(img.HasMetadata());
@@ -233,7 +233,7 @@ TEST(SectionScanTest, LoadImageFileRecordsFileFacts) {
     const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
     std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(when));
 
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(path.string()));
     EXPECT_EQ(img.FileName, path.string());
     EXPECT_EQ(img.FileSize, static_cast<int64_t>(bytes.size()));
@@ -256,7 +256,7 @@ TEST(SectionScanTest, FileThatCannotBeOpenedIsAnIllegalConstruction) {
     }
     std::filesystem::permissions(path, std::filesystem::perms::none);
     const bool readable = static_cast<bool>(std::ifstream(path));
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     const bool result = img.LoadImageFile(path.string());
     std::filesystem::remove(path);
     if (readable) GTEST_SKIP() << "this user reads files whatever their permissions";
@@ -266,7 +266,7 @@ TEST(SectionScanTest, FileThatCannotBeOpenedIsAnIllegalConstruction) {
 }
 
 TEST(SectionScanTest, FolderIsNoFile) {
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "ivel_section_scan_folder.jpg";
     std::filesystem::create_directories(folder);
     EXPECT_FALSE(img.LoadImageFile(folder.string()));

@@ -32,7 +32,7 @@ std::unique_ptr<TimgData> LoadWithThumbnail(const ThumbnailFile& file) {
                        tiff.PointerToBlob(0x0201, blob),
                        tiff.Long(0x0202, {static_cast<uint32_t>(file.preview.size())})});
     tiff.SetNextDirectory(0, 1);
-    auto img = std::make_unique<TimgData>(255);
+    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     img->LoadImageBytes("thumb.jpg", JpegFile({ExifSegment(tiff.Build())}));
     return img;
 }
@@ -125,9 +125,9 @@ TEST(ThumbnailTest, LinkAndAreaMustBeLargeEnough) {
     };
     const Case cases[] = {{20, 1000, false}, {21, 1000, false}, {22, 1000, true}, {22, 256, false}, {22, 257, true}};
     for (const Case& c : cases) {
-        TimgData img(255);
+        TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({CommentSegment("c")})));
-        img.ExifInfo = std::make_unique<TImageInfo>(&img, 255);
+        img.ExifInfo = std::make_unique<TImageInfo>(&img, TBuildMode::RenderAndStore);
         img.ExifInfo->ThumbnailStart = c.start;
         img.ExifInfo->ThumbnailLength = c.length;
         EXPECT_FALSE(img.HasThumbnailData()) << "no EXIF section";
@@ -137,7 +137,7 @@ TEST(ThumbnailTest, LinkAndAreaMustBeLargeEnough) {
 }
 
 TEST(ThumbnailTest, ThumbnailDirectoryRunningOffTheBlockIsHarmless) {
-    TimgData img(255);
+    TimgData img(TBuildMode::RenderAndStore);
     TiffBuilder tiff(false);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Camera")});
     // The last two bytes of the segment declare five entries that are not there.
@@ -173,7 +173,7 @@ std::unique_ptr<TimgData> LoadFocal(const FocalFile& file, bool tiffFile = false
     if (file.with35) exif.push_back(tiff.Short(0xA405, {38}));
     tiff.AddDirectory(ifd0);
     tiff.AddDirectory(exif);
-    auto img = std::make_unique<TimgData>(255);
+    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     if (tiffFile)
         img->LoadImageBytes("focal.tif", tiff.Build());
     else
@@ -190,7 +190,7 @@ TEST(FocalLength35Test, DerivedFromTheFocalPlaneResolution) {
         EXPECT_EQ(derived.Text, "62.74");
         EXPECT_EQ(derived.Label, "Focal Length in 35mm Film");
         EXPECT_EQ(derived.FormatPattern, "%s mm");
-        EXPECT_EQ(derived.ValueType, 10);
+        EXPECT_EQ(derived.ValueType, kRational);
         EXPECT_EQ(derived.Group, 0u);
         EXPECT_EQ(derived.RawBytes, "");
         EXPECT_EQ(info.NumericValueByName("FocalLengthin35mmFilm"), 0.0);

@@ -78,7 +78,7 @@ TEST_F(NothingWrittenFolder, LoadSequenceAndThumbnailLeaveEveryFileAsItWas) {
         document.LoadFile(path);
         if (!document.TabLines(0).IsEmpty()) ++filesWithLines;
 
-        TimgData frameData(255);
+        TimgData frameData(TBuildMode::RenderAndStore);
         frameData.LoadImageFile(path);
         if (frameData.HasThumbnailData() && frameData.ExifInfo) {
             frameData.ExifInfo->ReadThumbnailDirectory();

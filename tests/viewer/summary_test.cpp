@@ -30,7 +30,7 @@ TEST(SummaryRows, CaptionsAndBandColoursInRowOrder) {
 
 class SummaryValuesFixture : public ::testing::Test {
 protected:
-    TImageInfo exif{nullptr, 255};
+    TImageInfo exif{nullptr, TBuildMode::RenderAndStore};
 
     void Add(const std::string& name, const std::string& text, uint32_t group = 0) {
         TTagEntry entry;

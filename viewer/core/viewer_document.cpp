@@ -5,12 +5,6 @@
 
 namespace ivel {
 
-namespace {
-
-constexpr int kRenderAndStore = 255;
-
-}  // namespace
-
 std::string TagLineOf(const TTagEntry& entry) { return entry.Label + " = " + entry.Text; }
 
 ViewerDocument::ViewerDocument() = default;
@@ -42,7 +36,7 @@ void ViewerDocument::LoadFile(const std::string& fileName) {
 }
 
 void ViewerDocument::RunLoadSequence(const std::string& fileName) {
-    ViewerImgData.BuildMode = kRenderAndStore;
+    ViewerImgData.BuildMode = TBuildMode::RenderAndStore;
     ViewerImgData.LoadImageFile(fileName);
     FillEXIFList();
     if (!ViewerImgData.HasMetadata()) return;

@@ -42,7 +42,7 @@ public:
     // The list shown by tab tabIndex (0 to kTabCount - 1).
     const SortedTextList& TabLines(int tabIndex) const;
 
-    TimgData ViewerImgData{255};
+    TimgData ViewerImgData{TBuildMode::RenderAndStore};
     SortedTextList EXIFLines;
     SortedTextList MakerLines;
     SortedTextList IPTCLines;
