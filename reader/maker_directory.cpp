@@ -7,6 +7,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/render.h"
+#include "reader/walk_reasons.h"
 
 namespace ivel {
 
@@ -59,6 +60,11 @@ std::string LastDecodeListOf(std::span<const TTagEntry> table, uint16_t tagNo) {
 
 std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
 
+// Positions inside the maker note, which itself lies at a position of the EXIF block.
+std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
+    return PlaceAt(what, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
+}
+
 }  // namespace
 
 void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagEntry> table, int64_t start,
@@ -73,6 +79,7 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
             ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
         if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
+        AddWarning(StopReason(MakerPlace("maker-note directory", start + 1, MakerNotePosition), error));
     }
 }
 
@@ -111,7 +118,8 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     } else {
         try {
             text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), idx < 0 ? std::string() : table[idx].FormatPattern);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " shown as its bytes", error));
             text = Quoted(raw);
         }
     }
@@ -129,7 +137,8 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
         AddTag(entry);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
     }
 }
 
@@ -146,7 +155,8 @@ void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value
         entry.RawBytes = KeepWithinBudget(value);
         entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
         Tags.push_back(std::move(entry));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AddWarning(StopReason("maker setting " + name + " not kept", error));
     }
 }
 
