@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "reader/makernote.h"
 #include "reader/render.h"
 #include "reader/tag_tables.h"
+#include "reader/walk_reasons.h"
 
 namespace ivel {
 
@@ -43,20 +45,35 @@ void SetCameraMake(const EntryContext& c) { c.reader.CameraMake = c.text.substr(
 void SetCameraModel(const EntryContext& c) { c.reader.CameraModel = c.text.substr(0, 40); }
 void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr(0, 6); }
 
-// A damaged sub-directory must not cost the rest of the directory that points to it.
-void WalkSubDirectory(const EntryContext& c) {
+// Where a sub-directory's walk stopped: at the directory, or at its pointer when that could not be read.
+std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::optional<int64_t> sub) {
+    if (sub) return PlaceAt(name, *sub);
+    return PlaceAt(std::string("pointer to the ") + name, c.valuePos);
+}
+
+// A damaged sub-directory must not cost the rest of the directory that points to it; the
+// reason is kept, naming the sub-directory by the tag that points to it.
+void WalkSubDirectory(const EntryContext& c, const char* name) {
+    std::optional<int64_t> sub;
     try {
-        const int64_t sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
-        if (sub != c.start) c.reader.ReadDirectory(sub, c.base, c.length, TDirectoryKind::Image);
-    } catch (const std::exception&) {
+        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
+        if (*sub != c.start) c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Image);
+    } catch (const std::exception& error) {
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), error));
     }
 }
 
+void WalkSubImageDirectory(const EntryContext& c) { WalkSubDirectory(c, "sub-image directory"); }
+void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
+void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, "interoperability directory"); }
+
 void WalkGpsDirectory(const EntryContext& c) {
+    std::optional<int64_t> sub;
     try {
-        c.reader.ReadDirectory(static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base, c.base, c.length,
-                               TDirectoryKind::Gps);
-    } catch (const std::exception&) {
+        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
+        c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Gps);
+    } catch (const std::exception& error) {
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, "GPS directory", sub), error));
     }
 }
 
@@ -79,7 +96,7 @@ constexpr SideEffectRow kSideEffects[] = {
     {0x0103, SetThumbnailCompression},
     {0x010F, SetCameraMake},    {0x0110, SetCameraModel},
     {0x9000, SetExifVersion},
-    {0x014A, WalkSubDirectory}, {0x8769, WalkSubDirectory}, {0xA005, WalkSubDirectory},
+    {0x014A, WalkSubImageDirectory}, {0x8769, WalkExifDirectory}, {0xA005, WalkInteroperabilityDirectory},
     {0x8825, WalkGpsDirectory},
     {0x927C, DecodeMakerNote},
 };
@@ -87,6 +104,16 @@ constexpr SideEffectRow kSideEffects[] = {
 void ApplySideEffect(uint16_t tag, const EntryContext& context) {
     for (const SideEffectRow& row : kSideEffects)
         if (row.tag == tag) row.apply(context);
+}
+
+// How reasons name a directory the walk was given; sub-directories are named by their tag.
+std::string KindName(TDirectoryKind kind) {
+    switch (kind) {
+        case TDirectoryKind::Image: return "image directory";
+        case TDirectoryKind::Gps: return "GPS directory";
+        case TDirectoryKind::Thumbnail: return "thumbnail directory";
+    }
+    return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
 std::string QuotedUpToZero(const std::string& raw) {
@@ -124,24 +151,44 @@ private:
 }  // namespace
 
 void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
-    if (walkStack_.size() >= kMaxWalkDepth) return;
-    if (walkedDirectories_.contains(start)) return;
+    const std::string place = PlaceAt(KindName(kind), start);
+    if (walkStack_.size() >= kMaxWalkDepth) {
+        AddWarning(place + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
+        return;
+    }
+    if (walkedDirectories_.contains(start)) {
+        AddWarning(place + " not read: already read on this walk");
+        return;
+    }
     // The directories of a real file never share bytes, so one walk cannot read more entries
     // than the block holds. Crafted directories that overlap (each starting one entry into the
     // last) are all different directories, yet would make the walk read and store a number of
     // entries that grows with the square of the block's size.
-    if (walkStack_.empty()) walkEntriesLeft_ = static_cast<int64_t>(Block.size()) / kEntrySize + 1;
+    const bool outermost = walkStack_.empty();
+    if (outermost) walkEntriesLeft_ = static_cast<int64_t>(Block.size()) / kEntrySize + 1;
     const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
-    const int64_t count = Get16(start);
-    if (2 + kEntrySize * count > base + length) {
-        if (Parent) Parent->ErrorText = "Illegally sized directory";
-        return;
-    }
-    RecordThumbnailLink(start, base, length, kind, count);
-    for (int64_t i = 0; i < count && walkEntriesLeft_ > 0; ++i) {
-        --walkEntriesLeft_;
-        ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+    try {
+        const int64_t count = Get16(start);
+        if (2 + kEntrySize * count > base + length) {
+            if (Parent) Parent->ErrorText = "Illegally sized directory";
+            AddWarning(place + " not read: its " + std::to_string(count) + " entries do not fit in the data");
+            return;
+        }
+        RecordThumbnailLink(start, base, length, kind, count);
+        for (int64_t i = 0; i < count; ++i) {
+            if (walkEntriesLeft_ <= 0) {
+                AddWarning(place + ": entries from number " + std::to_string(i + 1) +
+                           " on not read: the walk has read as many entries as the data can hold");
+                break;
+            }
+            --walkEntriesLeft_;
+            ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+        }
+    } catch (const std::exception& error) {
+        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to it.
+        if (outermost) AddWarning(StopReason(place, error));
+        throw;
     }
 }
 
@@ -183,7 +230,8 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
             AddThumbTag(row);
         else
             AddTag(row);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
     }
 }
 
@@ -211,6 +259,8 @@ std::string TImageInfo::KeepWithinBudget(const std::string& bytes) {
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.
     const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
+    if (kept < static_cast<int64_t>(bytes.size()) && storeBudget_ > 0)
+        AddWarning("values cut from here on: the stores' room for values is spent");
     storeBudget_ -= kept;
     return kept == static_cast<int64_t>(bytes.size()) ? bytes : bytes.substr(0, static_cast<size_t>(kept));
 }
@@ -223,6 +273,7 @@ bool TImageInfo::ChargeEntry(const TTagEntry& row) {
     const auto cost = static_cast<int64_t>(sizeof(TTagEntry) + row.Name.size() + row.Label.size() +
                                            row.DecodeList.size() + row.FormatPattern.size());
     if (entryBudget_ < cost) {
+        if (entryBudget_ > 0) AddWarning("entries left out from here on: the stores are full");
         entryBudget_ = 0;
         return false;
     }

@@ -73,6 +73,9 @@ public:
                             int64_t start, int64_t adjust, int64_t fallbackBase);
     void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
 
+    // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
+    void AddWarning(std::string reason) const;
+
 private:
     std::vector<int64_t> walkStack_;  // directories on the current walk, to refuse cycles
     std::set<int64_t> walkedDirectories_;  // every directory of the current walk, to refuse a second visit

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "reader/walk_reasons.h"
+
 namespace ivel {
 
 namespace {
@@ -91,6 +93,7 @@ void TimgData::ClearImageData() {
     FileDateTime = 0;
     FileSize = 0;
     ErrorText.clear();
+    Warnings.clear();
     ExifInfo.reset();
     IptcInfo.reset();
     BigEndian = false;
@@ -117,6 +120,10 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
             return false;
         }
         return ReadByExtension(fileName, in);
+    } catch (const std::exception& error) {
+        ErrorText = kIllegalConstruction;
+        AddWarning(StopReason("file", error));
+        return false;
     } catch (...) {
         ErrorText = kIllegalConstruction;
         return false;
@@ -131,6 +138,10 @@ bool TimgData::LoadImageBytes(const std::string& fileName, const std::string& by
     try {
         std::istringstream in(bytes, std::ios::binary);
         return ReadByExtension(fileName, in);
+    } catch (const std::exception& error) {
+        ErrorText = kIllegalConstruction;
+        AddWarning(StopReason("file", error));
+        return false;
     } catch (...) {
         ErrorText = kIllegalConstruction;
         return false;
@@ -145,6 +156,10 @@ bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
             case FileFamily::Tiff: result = ReadTiffFile(in); break;
             case FileFamily::Other: return false;
         }
+    } catch (const std::exception& error) {
+        ErrorText = kIllegalConstruction;
+        AddWarning(StopReason("file", error));
+        return false;
     } catch (...) {
         ErrorText = kIllegalConstruction;
         return false;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "reader/end_ind.h"
 #include "reader/image_info.h"
@@ -41,10 +42,18 @@ public:
     double FileDateTime = 0;  // last-write time, days since 1899-12-30 (local time)
     int64_t FileSize = 0;
     std::string ErrorText;
+    // Why a walk stopped early and the reading went on (a sub-directory, a maker note, the
+    // thumbnail directory, IPTC data sets), one short reason each, oldest first. Never shown
+    // by the viewer; ivel-dump --warnings prints them. Cleared at each load.
+    std::vector<std::string> Warnings;
     std::unique_ptr<TImageInfo> ExifInfo;
     std::unique_ptr<TIPTCdata> IptcInfo;
 
     void ClearImageData();
+    // Keeps a reason in Warnings; past kMaxWarnings one closing line says more were left out,
+    // so a hostile file cannot fill memory with reasons.
+    void AddWarning(std::string reason);
+    static constexpr size_t kMaxWarnings = 100;
     bool LoadImageFile(const std::string& fileName);
     // Reads file bytes already in memory; fileName chooses the reader by its extension
     // and is recorded as given. The file system is not touched.

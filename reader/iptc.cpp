@@ -2,6 +2,9 @@
 
 #include <string_view>
 
+#include "reader/img_data.h"
+#include "reader/walk_reasons.h"
+
 namespace ivel {
 
 namespace {
@@ -62,6 +65,14 @@ bool TIPTCdata::ReadDataSet(const std::string& sectionData, std::size_t& pos, TT
     pos = dataStart + length + 1;
 
     if (!IsReportedRecord(record)) return false;
+    // Only reported data sets are told about: past the last one the walk may step through bytes
+    // that are no data sets at all, as it does not look for the marker.
+    if (length > sectionData.size() - dataStart && Parent != nullptr) {
+        Parent->AddWarning(PlaceAt("IPTC data set " + std::to_string(record) + ":" + std::to_string(number),
+                                   static_cast<int64_t>(dataStart - kDataSetHeaderSize) + 1) +
+                           " of the section cut short: " + std::to_string(length) + " bytes declared, " +
+                           std::to_string(sectionData.size() - dataStart) + " there");
+    }
     const TTagTableRow* row = FindRow(IptcTagTable(), static_cast<uint16_t>(number), static_cast<uint16_t>(record));
     if (row != nullptr && std::string_view(row->Name) == "SKIP") return false;
     entry = row != nullptr ? MakeEntry(*row) : CustomEntry(record, number);

@@ -8,6 +8,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/render.h"
+#include "reader/walk_reasons.h"
 
 namespace ivel {
 
@@ -52,6 +53,11 @@ std::string LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t tagNo
 
 std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
 
+// Positions inside the maker note, which itself lies at a position of the EXIF block.
+std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
+    return PlaceAt(what, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
+}
+
 }  // namespace
 
 void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start,
@@ -66,6 +72,7 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
             ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
         if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
+        AddWarning(StopReason(MakerPlace("maker-note directory", start + 1, MakerNotePosition), error));
     }
 }
 
@@ -104,7 +111,8 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     } else {
         try {
             text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " shown as its bytes", error));
             text = Quoted(raw);
         }
     }
@@ -123,7 +131,8 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
         AddTag(entry);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
     }
 }
 
@@ -140,7 +149,8 @@ void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value
         entry.RawBytes = KeepWithinBudget(value);
         entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
         Tags.push_back(std::move(entry));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        AddWarning(StopReason("maker setting " + name + " not kept", error));
     }
 }
 

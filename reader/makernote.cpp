@@ -12,6 +12,7 @@
 
 #include "reader/image_info.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/walk_reasons.h"
 
 namespace ivel {
 namespace {
@@ -129,7 +130,11 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
 bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) {
     const NoteFacts facts{imageInfo, IsTiffFile};
     const PlacementRow* row = FindPlacement(MakeKey(imageInfo.CameraMake), facts);
-    if (row == nullptr) return false;
+    if (row == nullptr) {
+        imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
+                             " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");
+        return false;
+    }
 
     const int64_t adjust =
         row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);

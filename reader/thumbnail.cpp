@@ -1,6 +1,7 @@
 // The embedded preview of an EXIF section: its directory, its JPEG bytes and its decoded picture.
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,59 @@ constexpr int32_t kJpegCompression = 6;
 // Below these figures the link and the area cannot hold a directory and a preview.
 constexpr int32_t kMinThumbnailStart = 21;
 constexpr int32_t kMinThumbnailLength = 256;
+// Offsets in the thumbnail directory count from the TIFF header, at position 9 of the block.
+constexpr int64_t kTiffHeaderPosition = 9;
+constexpr uint16_t kJpegInterchangeFormat = 0x0201;
+constexpr uint16_t kJpegInterchangeFormatLength = 0x0202;
+constexpr int kShortType = 3;
+constexpr int kLongType = 4;
 
-// Start of image followed by a quantisation table, or else by a Huffman table.
-constexpr std::string_view kStartWithQuantTable{"\xFF\xD8\xFF\xDB", 4};
-constexpr std::string_view kStartWithHuffmanTable{"\xFF\xD8\xFF\xC4", 4};
+// Start of image followed by any marker: previews begin with a table, an APP0 or APP1 header,
+// a comment, whatever their writer chose.
+constexpr std::string_view kStartOfImage{"\xFF\xD8\xFF", 3};
 constexpr std::string_view kEndOfImage{"\xFF\xD9", 2};
+
+// The one SHORT or LONG value of a thumbnail entry; none when the entry is missing or holds
+// anything else.
+std::optional<uint32_t> ThumbnailNumber(const TImageInfo& info, uint16_t tag) {
+    for (const TTagEntry& entry : info.ThumbTags) {
+        if (entry.Tag != tag) continue;
+        const bool oneNumber = (entry.ValueType == kShortType || entry.ValueType == kLongType) &&
+                               entry.RawBytes.size() == static_cast<size_t>(BytesPerFormat(entry.ValueType));
+        if (!oneNumber) return std::nullopt;
+        return static_cast<uint32_t>(info.BytesToInt(entry.RawBytes));
+    }
+    return std::nullopt;
+}
+
+// The bytes from a start of image up to and including the first end of image; empty when
+// there is none, as a preview cut off before it is no picture (handing it on would only fail later).
+std::string UpToEndOfImage(std::string_view bytes) {
+    const size_t end = bytes.find(kEndOfImage, kStartOfImage.size());
+    if (end == std::string_view::npos) return {};
+    return std::string(bytes.substr(0, end + kEndOfImage.size()));
+}
+
+// The preview where the thumbnail directory says it is, when that lies inside the block and
+// begins with a start of image; empty otherwise.
+std::string DeclaredPreview(const std::string& block, const TImageInfo& info) {
+    const std::optional<uint32_t> offset = ThumbnailNumber(info, kJpegInterchangeFormat);
+    const std::optional<uint32_t> length = ThumbnailNumber(info, kJpegInterchangeFormatLength);
+    if (!offset || !length) return {};
+    const int64_t first = kTiffHeaderPosition + *offset - 1;  // 0-based
+    const auto size = static_cast<int64_t>(block.size());
+    if (*length < kStartOfImage.size() || first > size || *length > size - first) return {};
+    const std::string_view preview = std::string_view(block).substr(static_cast<size_t>(first), *length);
+    if (!preview.starts_with(kStartOfImage)) return {};
+    return UpToEndOfImage(preview);
+}
+
+// The first start of image in the thumbnail area, up to its end of image.
+std::string SearchedPreview(const std::string& area) {
+    const size_t begin = area.find(kStartOfImage);
+    if (begin == std::string::npos) return {};
+    return UpToEndOfImage(std::string_view(area).substr(begin));
+}
 
 }  // namespace
 
@@ -30,7 +79,8 @@ void TImageInfo::ReadThumbnailDirectory() {
         ReadDirectory(static_cast<int64_t>(ThumbnailStart) + 9, 9, static_cast<int64_t>(ThumbnailLength) - 12,
                       TDirectoryKind::Thumbnail);
     } catch (const std::exception&) {
-        // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing more.
+        // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing
+        // more. The walk has kept the reason.
     }
 }
 
@@ -41,15 +91,11 @@ bool TimgData::HasThumbnailData() const {
 
 std::string TimgData::ThumbnailJpegBytes() const {
     if (!HasThumbnailData()) return {};
-    // The area begins nine bytes before the thumbnail directory; the preview is found by searching.
-    const std::string area = ClippedBytes(Block, ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength);
-    size_t begin = area.find(kStartWithQuantTable);
-    if (begin == std::string::npos) begin = area.find(kStartWithHuffmanTable);
-    if (begin == std::string::npos) return {};
-    const size_t end = area.find(kEndOfImage, begin);
-    // A preview cut off before its end of image is no picture; handing it on would only fail later.
-    if (end == std::string::npos) return {};
-    return area.substr(begin, end + kEndOfImage.size() - begin);
+    std::string preview = DeclaredPreview(Block, *ExifInfo);
+    if (!preview.empty()) return preview;
+    // Without a usable offset the preview is searched for in the area, which begins nine bytes
+    // before the thumbnail directory.
+    return SearchedPreview(ClippedBytes(Block, ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength));
 }
 
 std::unique_ptr<JpegImage> TimgData::ThumbnailJpegImage() const {

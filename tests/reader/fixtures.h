@@ -7,7 +7,7 @@
 //   const int ifd0 = tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
 //   tiff.AddDirectory({tiff.Rational(0x829A, 1, 60)});        // directory 1: the EXIF directory
 //   const std::string jpeg = JpegFile({ExifSegment(tiff.Build())});
-//   TimgData img(255); img.LoadImageBytes("x.jpg", jpeg);
+//   TimgData img(TBuildMode::RenderAndStore); img.LoadImageBytes("x.jpg", jpeg);
 //
 // Layout made by TiffBuilder::Build: the 8-byte header (first directory at offset 8), then each
 // directory in the order added, each followed by the values of its entries that do not fit in

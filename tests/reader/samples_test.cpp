@@ -64,16 +64,22 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
     }
 }
 
-TEST(SamplesTest, PreviewsWithAJfifHeaderAreNotFound) {
+TEST(SamplesTest, EveryCameraJpegPreviewIsFoundAndDecodes) {
     SKIP_WITHOUT_SAMPLES();
-    // These previews begin with start of image and an APP0 header.
-    TimgData img(TBuildMode::RenderAndStore);
-    ASSERT_TRUE(img.LoadImageFile(Sample("cameras/Canon_40D.jpg")));
-    ASSERT_TRUE(img.HasThumbnailData());
-    img.ExifInfo->ReadThumbnailDirectory();
-    EXPECT_EQ(img.ExifInfo->ThumbnailCompression, 6);
-    EXPECT_EQ(img.ThumbnailJpegBytes(), "");
-    EXPECT_EQ(img.ThumbnailJpegImage(), nullptr);
+    // Most of these previews begin with an APP0 header rather than a table.
+    int previews = 0;
+    for (const auto& item : std::filesystem::directory_iterator(Sample("cameras"))) {
+        const std::string file = item.path().string();
+        TimgData img(TBuildMode::RenderAndStore);
+        ASSERT_TRUE(img.LoadImageFile(file)) << file;
+        if (!img.HasThumbnailData()) continue;
+        img.ExifInfo->ReadThumbnailDirectory();
+        if (img.ExifInfo->ThumbnailCompression != 6) continue;
+        ++previews;
+        EXPECT_EQ(img.ThumbnailJpegBytes().substr(0, 3), "\xFF\xD8\xFF") << file;
+        EXPECT_NE(img.ThumbnailJpegImage(), nullptr) << file;
+    }
+    EXPECT_GT(previews, 0);
 }
 
 TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {

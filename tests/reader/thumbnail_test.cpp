@@ -68,31 +68,115 @@ TEST_P(ThumbnailTest, PreviewIsCutOutAndDecoded) {
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, ThumbnailTest, ::testing::Bool());
 
-TEST(ThumbnailTest, OnlyPreviewsStartingWithATableMarkerAreFound) {
-    const std::string preview = PreviewJpeg(64, 48);  // FF D8 FF DB ...
-    ASSERT_EQ(preview.substr(0, 4), "\xFF\xD8\xFF\xDB");
-    std::string huffmanFirst = preview;
+// The preview with a segment of the given marker put right after its start of image.
+std::string PreviewBeginningWith(uint8_t marker, const std::string& payload) {
+    const std::string plain = PreviewJpeg(64, 48);
+    return plain.substr(0, 2) + Segment(marker, payload) + plain.substr(2);
+}
+
+// A thumbnail directory whose JPEGInterchangeFormat and length fields hold the figures given
+// (the offset counted from the start of the blob), over a blob that holds a decoy preview, the
+// preview and a trailer. Whenever the fields cannot be used, the area is searched and the
+// decoy, being first, is found.
+struct PlacedPreview {
+    std::string preview;
+    int64_t offsetFromBlob = 0;
+    int64_t length = 0;
+};
+
+std::unique_ptr<TimgData> LoadWithPlacedPreview(const std::string& decoy, const PlacedPreview& placed) {
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Camera")});
+    const int blob = tiff.AddBlob(decoy + placed.preview + std::string(300, 'x'));
+    auto thumbnailEntries = [&](uint32_t offset) {
+        return std::vector<Entry>{tiff.Short(0x0103, {6}), tiff.AtOffset(0x0201, kLong, 1, offset),
+                                  tiff.AtOffset(0x0202, kLong, 1, static_cast<uint32_t>(placed.length))};
+    };
+    tiff.AddDirectory(thumbnailEntries(0));
+    tiff.SetEntries(1, thumbnailEntries(static_cast<uint32_t>(tiff.BlobOffset(blob) + placed.offsetFromBlob)));
+    tiff.SetNextDirectory(0, 1);
+    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
+    img->LoadImageBytes("thumb.jpg", JpegFile({ExifSegment(tiff.Build())}));
+    return img;
+}
+
+TEST(ThumbnailTest, PreviewsAreFoundWhateverMarkerFollowsTheStartOfImage) {
+    const std::string quantFirst = PreviewJpeg(64, 48);  // FF D8 FF DB ...
+    ASSERT_EQ(quantFirst.substr(0, 4), "\xFF\xD8\xFF\xDB");
+    std::string huffmanFirst = quantFirst;  // only the bytes are looked at here
     huffmanFirst[3] = '\xC4';
-    std::string withHeader = preview;
-    withHeader[3] = '\xE0';
-    const std::string noEnd = preview.substr(0, preview.size() - 2);
     struct Case {
         const char* what;
         std::string preview;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"quantisation table", quantFirst, true},
+        {"Huffman table", huffmanFirst, false},
+        {"APP0 header", PreviewBeginningWith(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14)), true},
+        {"APP1 header", PreviewBeginningWith(0xE1, std::string("Exif\0\0", 6)), true},
+        {"comment", PreviewBeginningWith(0xFE, "made by a camera"), true},
+        {"fill byte before the table", "\xFF\xD8\xFF" + quantFirst.substr(2), true},
+    };
+    for (const Case& c : cases) {
+        // Found at the declared offset, and by the search when the offset field is of no use.
+        for (bool declared : {true, false}) {
+            const PlacedPreview placed{c.preview, 0, declared ? static_cast<int64_t>(c.preview.size()) : 0};
+            const auto img = LoadWithPlacedPreview("", placed);
+            ASSERT_TRUE(img->HasThumbnailData()) << c.what;
+            img->ExifInfo->ReadThumbnailDirectory();
+            EXPECT_EQ(img->ThumbnailJpegBytes(), c.preview) << c.what << (declared ? ", declared" : ", searched");
+            if (c.decodes) {
+                const auto image = img->ThumbnailJpegImage();
+                ASSERT_NE(image, nullptr) << c.what;
+                EXPECT_EQ(image->Width, 64) << c.what;
+            }
+        }
+    }
+}
+
+TEST(ThumbnailTest, DeclaredOffsetIsTakenOnlyWhenItHoldsAStartOfImageInsideTheBlock) {
+    const std::string decoy = PreviewJpeg(16, 16);
+    const std::string preview = PreviewBeginningWith(0xE0, "JFIF");
+    const auto decoySize = static_cast<int64_t>(decoy.size());
+    const auto previewSize = static_cast<int64_t>(preview.size());
+    struct Case {
+        const char* what;
+        PlacedPreview placed;
         std::string expected;
     };
     const Case cases[] = {
-        {"quantisation table first", preview, preview},
-        {"Huffman table first", huffmanFirst, huffmanFirst},
-        {"APP0 header first", withHeader, ""},
-        {"no end of image", noEnd, ""},
+        {"inside the block", {preview, decoySize, previewSize}, preview},
+        {"length reaching past the end of image", {preview, decoySize, previewSize + 200}, preview},
+        {"offset beyond the block", {preview, 1 << 20, previewSize}, decoy},
+        {"length running past the block", {preview, decoySize, 1 << 20}, decoy},
+        {"offset one byte off", {preview, decoySize + 1, previewSize}, decoy},
+        {"length too short to hold the end of image", {preview, decoySize, previewSize - 2}, decoy},
+        {"no length", {preview, decoySize, 0}, decoy},
     };
     for (const Case& c : cases) {
-        const auto img = LoadWithThumbnail({c.preview, 6, false, std::string(300, 'x')});
+        const auto img = LoadWithPlacedPreview(decoy, c.placed);
         ASSERT_TRUE(img->HasThumbnailData()) << c.what;
         img->ExifInfo->ReadThumbnailDirectory();
         EXPECT_EQ(img->ThumbnailJpegBytes(), c.expected) << c.what;
-        if (c.expected.empty()) {
+    }
+}
+
+TEST(ThumbnailTest, NoPreviewWithoutAStartOfImageOrAnEndOfImage) {
+    const std::string preview = PreviewJpeg(64, 48);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"no end of image", preview.substr(0, preview.size() - 2)},
+        {"start of image without a marker", "\xFF\xD8\x00" + preview.substr(3)},
+    };
+    for (const auto& c : cases) {
+        for (int64_t length : {static_cast<int64_t>(c.bytes.size()), int64_t{0}}) {
+            const auto img = LoadWithPlacedPreview("", {c.bytes, 0, length});
+            ASSERT_TRUE(img->HasThumbnailData()) << c.what;
+            img->ExifInfo->ReadThumbnailDirectory();
+            EXPECT_EQ(img->ThumbnailJpegBytes(), "") << c.what;
             EXPECT_EQ(img->ThumbnailJpegImage(), nullptr) << c.what;
         }
     }

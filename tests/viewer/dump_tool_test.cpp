@@ -234,6 +234,43 @@ TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
     EXPECT_EQ(comment.at(0).toArray().at(1).toString(), QStringLiteral("yes"));
 }
 
+// A JPEG whose EXIF pointer sends the walk far outside the data.
+class DamagedExifPointer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string tiff = std::string("II*\0\x08\0\0\0", 8) + std::string("\x01\0", 2) +
+                                 std::string("\x69\x87\x04\0\x01\0\0\0\x00\xFF\xFF\x00", 12) +
+                                 std::string(4, '\0');
+        const std::string payload = std::string("Exif\0\0", 6) + tiff;
+        std::string bytes = "\xFF\xD8\xFF\xE1";
+        bytes += static_cast<char>(0);
+        bytes += static_cast<char>(payload.size() + 2);
+        bytes += payload + "\xFF\xD9";
+        path = QDir(dir.path()).filePath("damaged.jpg");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    QTemporaryDir dir;
+    QString path;
+};
+
+TEST_F(DamagedExifPointer, WarningsGoToStandardErrorAndLeaveTheOutputAsItWas) {
+    const QString sound = QStringLiteral("../shared/samples/makernotes/Canon.jpg");
+    const QByteArray reason = "ivel-dump: " + path.toUtf8() +
+                              ": EXIF directory at position 16776969: read of 2 bytes outside the data at position "
+                              "16776969\n";
+    for (const QStringList& format : {QStringList{}, QStringList{"--json"}}) {
+        const DumpRun plain = RunDump(format + QStringList{sound, path});
+        const DumpRun warned = RunDump(format + QStringList{"--warnings", sound, path});
+        ASSERT_EQ(plain.exitCode, 0);
+        ASSERT_EQ(warned.exitCode, 0);
+        EXPECT_EQ(warned.out, plain.out) << format.join(' ').toStdString();
+        EXPECT_TRUE(plain.err.isEmpty()) << plain.err.toStdString();
+        EXPECT_EQ(warned.err, reason) << format.join(' ').toStdString();  // nothing for the sound file
+    }
+}
+
 TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
     SKIP_WITHOUT_SAMPLES();
     QStringList files = SampleFiles();

@@ -18,12 +18,15 @@ constexpr int kExitSomeNotOpened = 1;
 constexpr int kExitUsage = 2;
 
 const char kUsage[] =
-    "Usage: ivel-dump [--json] [--] FILE...\n"
+    "Usage: ivel-dump [--json] [--warnings] [--] FILE...\n"
     "Prints the summary and the EXIF, maker-note, IPTC, thumbnail and comment lines\n"
-    "the viewer shows for each FILE.\n";
+    "the viewer shows for each FILE.\n"
+    "  --warnings  after each file, print to standard error why a walk of its metadata\n"
+    "              stopped early (a damaged directory or maker note, for instance)\n";
 
 struct Arguments {
     bool json = false;
+    bool warnings = false;
     bool help = false;
     std::vector<std::string> files;
     std::string error;
@@ -42,6 +45,8 @@ Arguments ParseArguments(int argc, char** argv) {
             optionsEnded = true;
         } else if (argument == "--json") {
             arguments.json = true;
+        } else if (argument == "--warnings") {
+            arguments.warnings = true;
         } else if (argument == "--help" || argument == "-h") {
             arguments.help = true;
         } else {
@@ -59,10 +64,15 @@ void ReportToStandardError(const std::string& path, const std::string& problem) 
     std::fprintf(stderr, "ivel-dump: %s: %s\n", path.c_str(), problem.c_str());
 }
 
+// The reasons the reader kept for the file just loaded, one line each.
+void ReportWarnings(const std::string& path, const ivel::ViewerDocument& document) {
+    for (const std::string& reason : document.ViewerImgData.Warnings) ReportToStandardError(path, reason);
+}
+
 // Loads every file with one document, as the window does when the user chooses file after
 // file, and hands each loaded document to onLoaded. Returns whether every file could be opened.
 template <typename OnLoaded>
-bool LoadEach(const std::vector<std::string>& files, OnLoaded onLoaded) {
+bool LoadEach(const std::vector<std::string>& files, bool printWarnings, OnLoaded onLoaded) {
     ivel::ViewerDocument document;
     bool allOpened = true;
     for (const std::string& path : files) {
@@ -74,20 +84,21 @@ bool LoadEach(const std::vector<std::string>& files, OnLoaded onLoaded) {
         document.LoadFile(path);
         if (!document.LoadError().empty()) ReportToStandardError(path, document.LoadError());
         onLoaded(path, document);
+        if (printWarnings) ReportWarnings(path, document);
     }
     return allOpened;
 }
 
-bool DumpText(const std::vector<std::string>& files) {
-    return LoadEach(files, [](const std::string& path, const ivel::ViewerDocument& document) {
+bool DumpText(const std::vector<std::string>& files, bool printWarnings) {
+    return LoadEach(files, printWarnings, [](const std::string& path, const ivel::ViewerDocument& document) {
         Write(ivel::dump::TextBlock(path, document));
         std::fflush(stdout);
     });
 }
 
-bool DumpJson(const std::vector<std::string>& files) {
+bool DumpJson(const std::vector<std::string>& files, bool printWarnings) {
     QJsonArray blocks;
-    const bool allOpened = LoadEach(files, [&blocks](const std::string& path, const ivel::ViewerDocument& document) {
+    const bool allOpened = LoadEach(files, printWarnings, [&blocks](const std::string& path, const ivel::ViewerDocument& document) {
         blocks.append(ivel::dump::JsonBlock(path, document));
     });
     const QByteArray json = QJsonDocument(blocks).toJson(QJsonDocument::Indented);
@@ -107,7 +118,8 @@ int main(int argc, char** argv) {
         Write(kUsage);
         return kExitAllOpened;
     }
-    const bool allOpened = arguments.json ? DumpJson(arguments.files) : DumpText(arguments.files);
+    const bool allOpened = arguments.json ? DumpJson(arguments.files, arguments.warnings)
+                                          : DumpText(arguments.files, arguments.warnings);
     std::fflush(stdout);
     return allOpened ? kExitAllOpened : kExitSomeNotOpened;
 }
