@@ -29,9 +29,9 @@ int AppendUnlessTagZero(std::vector<TTagEntry>& store, const TTagEntry& entry) {
 bool NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t group, TTagEntry& entry) {
     entry = TTagEntry{};
     const auto count = static_cast<int32_t>(store.size());
-    while (cursor < count && store[cursor].Group != group) ++cursor;
+    while (cursor < count && store[static_cast<size_t>(cursor)].Group != group) ++cursor;
     if (cursor >= count) return false;
-    entry = store[cursor];
+    entry = store[static_cast<size_t>(cursor)];
     ++cursor;
     return true;
 }
@@ -52,12 +52,12 @@ int TImageInfo::IndexByName(const std::string& name) const {
 
 std::string TImageInfo::ValueByName(const std::string& name) const {
     const int index = IndexByName(name);
-    return index < 0 ? std::string() : Tags[index].Text;
+    return index < 0 ? std::string() : Tags[static_cast<size_t>(index)].Text;
 }
 
 TTagEntry TImageInfo::TagByName(const std::string& name) const {
     const int index = IndexByName(name);
-    return index < 0 ? TTagEntry{} : Tags[index];
+    return index < 0 ? TTagEntry{} : Tags[static_cast<size_t>(index)];
 }
 
 double TImageInfo::NumericValueByName(const std::string& name) const {

@@ -89,7 +89,7 @@ bool TimgData::ScanSections(std::istream& in) {
         int code = 0;
         if (!ReadMarkerCode(in, code)) return HasMetadata();
         ++SectionCount;
-        tSection& slot = Sections[SectionCount];
+        tSection& slot = Sections[static_cast<size_t>(SectionCount)];
         if (!ReadSegment(in, code, slot)) return HasMetadata();
         if (SectionCount == kGiveUpSection && !HasMetadata()) return false;
         bool result = false;

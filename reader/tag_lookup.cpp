@@ -40,8 +40,10 @@ std::string SpaceCamelCase(std::string_view name)
 {
     // Measured first, so that the label is allocated once, at its own size.
     size_t blanks = 0;
-    for (size_t i = 0; i < name.size(); ++i)
-        blanks += BlankBefore(name, i) ? 1 : 0;
+    for (size_t i = 0; i < name.size(); ++i) {
+        if (BlankBefore(name, i))
+            ++blanks;
+    }
     std::string label;
     label.reserve(name.size() + blanks);
     for (size_t i = 0; i < name.size(); ++i) {
