@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "shell/application.h"
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 
 #ifdef IVEL_HAS_VIEWER
@@ -26,6 +27,9 @@ void DestroyInReverseOrder(FormList& forms) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const ivel::TCommandLine commandLine = ivel::ParseCommandLine(argc, argv);
+    if (commandLine.Action != ivel::TCommandLine::TAction::OpenWindow)
+        return ivel::AnswerWithoutWindow(commandLine, stdout, stderr);
     ivel::TApplication application(argc, argv);
     FormList forms;
     auto shell = std::make_unique<ivel::TfrmMain>();
@@ -36,6 +40,7 @@ int main(int argc, char* argv[]) {
     forms.push_back(std::make_unique<ivel::TfrmPicView>());
 #endif
     mainForm->show();
+    ivel::DropPaths(*mainForm, commandLine.Paths);
     const int exitCode = application.exec();
     DestroyInReverseOrder(forms);
     return exitCode;
