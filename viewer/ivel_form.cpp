@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "shell/about_box.h"
 #include "shell/design_font.h"
@@ -123,19 +123,16 @@ void TfrmIvel::SetUpPanels() {
 
 void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
 
+// The frame already shows the new file's name and facts, so the tabs show its metadata too,
+// also when the sequence ended early: what was read up to that point, and the reason.
 void TfrmIvel::LoadFile(const QString& fileName) {
-    spare_->LoadFile(QFile::encodeName(fileName).toStdString());
-    if (!spare_->LoadError().empty()) {
-        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read.\n%2")
-                        .arg(fileName, QString::fromLocal8Bit(spare_->LoadError())));
-        spare_->ClearViewer();
-        return;
-    }
-    std::swap(document_, spare_);
-    spare_->ClearViewer();
-    pnEXIFTabs->SetDocument(*document_);
+    document_->LoadFile(QFile::encodeName(fileName).toStdString());
     ClearViewer();
     if (document_->SummaryFilled()) FillSummary();
+    else if (!document_->LoadError().empty()) pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+    if (!document_->LoadError().empty())
+        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read completely.\n%2")
+                        .arg(fileName, QString::fromLocal8Bit(document_->LoadError())));
 }
 
 // The document empties its lists itself when it loads; the form empties what shows them.

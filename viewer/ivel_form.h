@@ -28,7 +28,7 @@ public:
     void DoAfterImageSelect(QObject* sender);
     void LoadFile(const QString& fileName);
 
-    // What the form shows: the last file that loaded without an error.
+    // What the form shows: the last file loaded, as far as it could be read.
     const ViewerDocument& Document() const { return *document_; }
 
     QPointer<QWidget> pnlMain;
@@ -46,10 +46,7 @@ private:
     void ClearViewer();
     void FillSummary();
 
-    // A file is read into the spare document; only a load without an error replaces what
-    // is shown.
     std::unique_ptr<ViewerDocument> document_ = std::make_unique<ViewerDocument>();
-    std::unique_ptr<ViewerDocument> spare_ = std::make_unique<ViewerDocument>();
 };
 
 // The program's one viewer form.
