@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,15 +15,13 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <exception>
-#include <stdexcept>
 
-#include "shell/about_box.h"
 #include "shell/design_font.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "viewer/label_fit.h"
+#include "viewer/loading/active_file.h"
 #include "viewer/picture_viewer.h"
 
 namespace ivel {
@@ -48,60 +43,6 @@ constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
 constexpr int kRenderAndStore = 255;
 
-const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
-const QString kBmpExtension = QStringLiteral(".BMP");
-
-QString ExtensionOf(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot).toUpper();
-}
-
-std::string NativeName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
-
-[[noreturn]] void FailToShow(const QString& fileName, const QString& reason) {
-    throw std::runtime_error(
-        QStringLiteral("\"%1\" cannot be shown.\n%2").arg(QFileInfo(fileName).fileName(), reason).toStdString());
-}
-
-QByteArray ReadWholeFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    return file.readAll();
-}
-
-QImage ImageOf(const JpegImage& picture) {
-    QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
-    const size_t rowBytes = static_cast<size_t>(picture.Width) * 3;
-    for (int row = 0; row < picture.Height; ++row)
-        std::memcpy(image.scanLine(row), picture.Rgb.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
-    return image;
-}
-
-TLoadedPicture LoadJpegPicture(const QString& fileName, const QSize& maxSize) {
-    const QByteArray bytes = ReadWholeFile(fileName);
-    const std::string data(bytes.constData(), static_cast<size_t>(bytes.size()));
-    try {
-        TLoadedPicture picture;
-        JpegDimensions(data, picture.Width, picture.Height);
-        picture.Image = ImageOf(*DecodeJpeg(data, std::max(0, maxSize.width()), std::max(0, maxSize.height())));
-        return picture;
-    } catch (const JpegDecodeError& error) {
-        FailToShow(fileName, QString::fromUtf8(error.what()));
-    }
-}
-
-TLoadedPicture LoadOtherPicture(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    QImageReader reader(&file, ExtensionOf(fileName) == kBmpExtension ? QByteArray("bmp") : QByteArray());
-    TLoadedPicture picture;
-    picture.Image = reader.read();
-    if (picture.Image.isNull()) FailToShow(fileName, QStringLiteral("Not a readable picture: ") + reader.errorString());
-    picture.Width = picture.Image.width();
-    picture.Height = picture.Image.height();
-    return picture;
-}
-
 // Large pictures are decoded only as large as the full view can show them.
 QSize ScreenPixels(const QWidget* widget) {
     QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
@@ -109,80 +50,7 @@ QSize ScreenPixels(const QWidget* widget) {
     return screen->size() * screen->devicePixelRatio();
 }
 
-// Everything the frame shows of one file, read before anything on screen changes, so that a
-// file that cannot be read leaves the previous one shown.
-struct TActiveFileFacts {
-    QString Name;
-    QString DateText;
-    QString SizeText;
-    std::unique_ptr<TimgData> ImgData;
-    QImage Thumbnail;
-    TLoadedPicture Picture;
-};
-
-qint64 FileSizeOf(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    return file.size();
-}
-
-TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, const QSize& screen) {
-    TActiveFileFacts facts;
-    facts.SizeText = FileSizeText(FileSizeOf(fileName));
-    facts.Name = QFileInfo(fileName).fileName();
-    facts.ImgData = std::make_unique<TimgData>(kRenderAndStore);
-    facts.ImgData->BuildMode = kRenderAndStore;
-    facts.ImgData->LoadImageFile(NativeName(fileName));
-    if (facts.ImgData->HasMetadata()) {
-        if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
-        try {
-            facts.Thumbnail = ThumbnailPicture(*facts.ImgData);
-        } catch (const JpegDecodeError& error) {
-            FailToShow(fileName, QStringLiteral("Its EXIF thumbnail is damaged: ") + QString::fromUtf8(error.what()));
-        }
-    }
-    facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
-    facts.Picture = LoadPictureFile(fileName, screen);
-    if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
-    return facts;
-}
-
 }  // namespace
-
-bool IsImageFile(const QString& fileName) {
-    const QString extension = ExtensionOf(fileName);
-    return kJpegExtensions.contains(extension) || extension == kBmpExtension;
-}
-
-QString FileSizeText(qint64 bytes) {
-    qint64 kilobytes = bytes / 1024;
-    const qint64 rest = bytes % 1024;
-    if (rest > 512 || (rest == 512 && kilobytes % 2 != 0)) ++kilobytes;
-    return QString::number(kilobytes) + QStringLiteral(" KB");
-}
-
-QString MegapixelText(int width, int height) {
-    const double megapixels = static_cast<double>(width) * static_cast<double>(height) / 1000000.0;
-    return QLocale().toString(megapixels, 'f', 2);
-}
-
-QString FileTimeText(const QDateTime& lastWrite) {
-    const QTime time = lastWrite.time();
-    QDateTime evenSeconds = lastWrite;
-    evenSeconds.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
-    return FileDateText(evenSeconds);
-}
-
-TLoadedPicture LoadPictureFile(const QString& fileName, const QSize& maxSize) {
-    if (kJpegExtensions.contains(ExtensionOf(fileName))) return LoadJpegPicture(fileName, maxSize);
-    return LoadOtherPicture(fileName);
-}
-
-QImage ThumbnailPicture(const TimgData& imgData) {
-    if (!imgData.HasExifSection() || !imgData.HasThumbnailData()) return QImage();
-    const std::unique_ptr<JpegImage> thumbnail = imgData.ThumbnailJpegImage();
-    return thumbnail ? ImageOf(*thumbnail) : QImage();
-}
 
 TCaptionPanel::TCaptionPanel(QWidget* parent) : QWidget(parent) {}
 
@@ -199,7 +67,7 @@ void TCaptionPanel::paintEvent(QPaintEvent*) {
                      fontMetrics().elidedText(caption_, Qt::ElideMiddle, width()));
 }
 
-TfrmIDL::TfrmIDL(QWidget* parent) : QWidget(parent) {
+TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent), pictureViewer_(pictureViewer) {
     setObjectName(QStringLiteral("FrameIDL"));
     setFixedHeight(kFrameHeight);
     auto* layout = new QHBoxLayout(this);
@@ -317,7 +185,6 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
 
 void TfrmIDL::OonAfterFileDrop(QObject* sender) {
     auto* shell = qobject_cast<TfrmMain*>(sender);
-    if (!shell) shell = frmMain;
     if (!shell) return;
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -441,9 +308,8 @@ void TfrmIDL::pmiFileListLoadClick() {
 }
 
 void TfrmIDL::imThumbDblClick() {
-    if (!frmPicView) return;
-    frmPicView->imMain->SetPicture(imFileInfo->Picture());
-    frmPicView->exec();
+    pictureViewer_.imMain->SetPicture(imFileInfo->Picture());
+    pictureViewer_.exec();
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {

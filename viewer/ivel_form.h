@@ -12,6 +12,9 @@
 namespace ivel {
 
 class TfrmIDL;
+class TfrmMain;
+class TfrmPicView;
+class TkvAboutForm;
 class TSummaryPanel;
 class TTagListTabs;
 
@@ -22,7 +25,9 @@ public:
     static constexpr int kWinMinHeight = 455;
     static constexpr int kEXIFHeight = 237;
 
-    explicit TfrmIvel(QWidget* parent = nullptr);
+    // The viewer moves its content into the shell, fills the About box, and hands the picture
+    // viewer on to its file list frame.
+    TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
     void DoAfterImageSelect(QObject* sender);
@@ -38,7 +43,7 @@ public:
     TTagListTabs* pnEXIFTabs = nullptr;
 
 private:
-    void CreateComponents();
+    void CreateComponents(TfrmPicView& pictureViewer);
     void FormCreate();
     void SetUpShell();
     void SetUpAboutBox();
@@ -47,9 +52,8 @@ private:
     void FillSummary();
 
     std::unique_ptr<ViewerDocument> document_ = std::make_unique<ViewerDocument>();
+    TfrmMain& shell_;
+    TkvAboutForm& aboutBox_;
 };
-
-// The program's one viewer form.
-extern TfrmIvel* frmIvel;
 
 }  // namespace ivel

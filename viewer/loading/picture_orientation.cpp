@@ -1,4 +1,4 @@
-#include "viewer/picture_orientation.h"
+#include "viewer/loading/picture_orientation.h"
 
 #include <QTransform>
 

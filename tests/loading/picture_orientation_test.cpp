@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QStringList>
 
-#include "viewer/picture_orientation.h"
+#include "viewer/loading/picture_orientation.h"
 
 namespace ivel {
 namespace {

@@ -1,0 +1,46 @@
+#include "viewer/loading/active_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "reader/jpeg_image.h"
+#include "viewer/loading/file_facts.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr int kRenderAndStore = 255;
+
+std::string NativeName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
+
+qint64 FileSizeOf(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
+    return file.size();
+}
+
+}  // namespace
+
+TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, const QSize& screenSize) {
+    TActiveFileFacts facts;
+    facts.SizeText = FileSizeText(FileSizeOf(fileName));
+    facts.Name = QFileInfo(fileName).fileName();
+    facts.ImgData = std::make_unique<TimgData>(kRenderAndStore);
+    facts.ImgData->BuildMode = kRenderAndStore;
+    facts.ImgData->LoadImageFile(NativeName(fileName));
+    if (facts.ImgData->HasMetadata()) {
+        if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
+        try {
+            facts.Thumbnail = ThumbnailPicture(*facts.ImgData);
+        } catch (const JpegDecodeError& error) {
+            FailToShow(fileName, QStringLiteral("Its EXIF thumbnail is damaged: ") + QString::fromUtf8(error.what()));
+        }
+    }
+    facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
+    facts.Picture = LoadPictureFile(fileName, screenSize);
+    if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
+    return facts;
+}
+
+}  // namespace ivel
