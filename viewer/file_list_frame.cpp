@@ -20,8 +20,11 @@
 #include "shell/design_font.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
+#include "viewer/dropped_folders.h"
+#include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
+#include "viewer/loading/picture_orientation.h"
 #include "viewer/picture_viewer.h"
 
 namespace ivel {
@@ -100,7 +103,7 @@ void TfrmIDL::CreateFileInfoPanel() {
 
     const QFont labelFont = DesignFont(QStringLiteral("Tahoma"), 11);
     auto factLabel = [&](const char* name, int top) {
-        auto* label = new QLabel(pnFileInfo);
+        auto* label = new TFactLabel(pnFileInfo);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(labelFont);
         label->setGeometry(kFactsLeft, top, kFactsWidth, kFactsHeight);
@@ -142,6 +145,11 @@ void TfrmIDL::CreateFileListPanel() {
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
     connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    // A click on the entry already highlighted changes no row, yet tries its file again.
+    lbFileList->viewport()->installEventFilter(this);
+    connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == rowAtPress_) lbFileListClick();
+    });
     connect(lbFileList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { pmFileList->popup(lbFileList->viewport()->mapToGlobal(position)); });
 }
@@ -186,11 +194,13 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
 void TfrmIDL::OonAfterFileDrop(QObject* sender) {
     auto* shell = qobject_cast<TfrmMain*>(sender);
     if (!shell) return;
+    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(shell->DroppedFiles);
+    if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(shell->DroppedFiles.begin(), shell->DroppedFiles.end(),
+    std::stable_sort(dropped.Files.begin(), dropped.Files.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    AppendFiles(shell->DroppedFiles);
+    AppendFiles(dropped.Files);
 }
 
 // Folders whose names look like pictures are passed over like any other folder.
@@ -270,11 +280,12 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     }
     imThumb->Clear();
     try {
+        const int orientation = FrameImgData ? ExifOrientation(*FrameImgData) : 1;
         if (value) {
-            if (FrameImgData) imThumb->SetPicture(ThumbnailPicture(*FrameImgData));
+            if (FrameImgData) imThumb->SetPicture(UprightPicture(ThumbnailPicture(*FrameImgData), orientation));
         } else {  // with no active file the load fails for the empty name and is reported
             const TLoadedPicture picture = LoadPictureFile(ActiveFile, QSize(kThumbWidth, kThumbHeight));
-            imThumb->SetPicture(picture.Image);
+            imThumb->SetPicture(UprightPicture(picture.Image, orientation));
             ImWidth = picture.Width;
             ImHeight = picture.Height;
         }
@@ -313,6 +324,8 @@ void TfrmIDL::imThumbDblClick() {
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowAtPress_ = lbFileList->currentRow();
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lbForcePreViewClick();

@@ -108,6 +108,7 @@ private:
 
     TfrmPicView& pictureViewer_;
     bool useEXIFThumbnail_ = true;
+    int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
     TNotifyEvent onAfterImageSelect_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "reader/jpeg_image.h"
 #include "viewer/loading/file_facts.h"
+#include "viewer/loading/picture_orientation.h"
 
 namespace ivel {
 
@@ -39,6 +40,10 @@ TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, 
     }
     facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
     facts.Picture = LoadPictureFile(fileName, screenSize);
+    // The facts keep the stored pixel size; what is drawn stands upright.
+    const int orientation = ExifOrientation(*facts.ImgData);
+    facts.Thumbnail = UprightPicture(facts.Thumbnail, orientation);
+    facts.Picture.Image = UprightPicture(facts.Picture.Image, orientation);
     if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
     return facts;
 }
