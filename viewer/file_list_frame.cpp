@@ -37,7 +37,10 @@ constexpr int kPaddingBottom = 5;
 constexpr int kCaptionPadding = 13;
 constexpr int kThumbTop = 16;
 constexpr int kFactsLeft = 140;
-constexpr int kFactsWidth = 120;
+// The facts column also takes the room the window leaves between the two panels, so that a
+// date and time in a long locale format still fits (a longer one ends in an ellipsis).
+constexpr int kFactsRoom = 26;
+constexpr int kFactsWidth = 120 + kFactsRoom;
 constexpr int kFactsHeight = 15;
 constexpr int kCheckBoxTop = 64;
 constexpr int kCheckBoxWidth = 15;
@@ -94,7 +97,7 @@ TfrmIDL::~TfrmIDL() = default;
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
     pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));
-    pnFileInfo->setFixedWidth(kPanelWidth);
+    pnFileInfo->setFixedWidth(kPanelWidth + kFactsRoom);
 
     imThumb = new TPictureBox(pnFileInfo);
     imThumb->setObjectName(QStringLiteral("imThumb"));

@@ -163,9 +163,22 @@ TEST_F(GuiPhotosAndFolders, AFactTooLongForItsLabelEndsInAnEllipsisWithTheWholeT
     EXPECT_EQ(label.ShownText(), label.text());
     EXPECT_TRUE(label.toolTip().isEmpty());
 
-    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    // The frame's facts are such labels, wide enough for a date and time in usual locales.
     for (QLabel* fact : {Frame().lbFileDate, Frame().lbDim, Frame().lbFilesize})
-        EXPECT_NE(qobject_cast<TFactLabel*>(fact), nullptr) << fact->objectName().toStdString();
+        ASSERT_NE(qobject_cast<TFactLabel*>(fact), nullptr) << fact->objectName().toStdString();
+    const QString photo = MakeFile(QStringLiteral("late.jpg"), Jpeg());
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(23, 58, 48)), QFileDevice::FileModificationTime));
+    file.close();
+    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German),
+                                  QLocale(QLocale::French), QLocale(QLocale::Swedish)}) {
+        QLocale::setDefault(locale);
+        Drop({photo});
+        const auto& date = static_cast<const TFactLabel&>(*Frame().lbFileDate);
+        EXPECT_EQ(date.ShownText(), date.text()) << locale.name().toStdString();
+    }
 }
 
 }  // namespace
