@@ -1,17 +1,15 @@
 // Arbitrary bytes read as a JPEG file through the viewer's whole load sequence: the reader
-// calls in the viewer's order, the file list's thumbnail path and, when the viewer core is
-// built, the viewer document itself (its lists and summary), which reads from a file.
+// calls in the viewer's order, the file list's thumbnail path and the viewer document itself
+// (its lists and summary), which reads from a file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "fuzz/reader_load_sequence.h"
-
-#ifdef IVEL_FUZZ_VIEWER_CORE
 #include <unistd.h>
 
+#include "fuzz/reader_load_sequence.h"
 #include "viewer/core/viewer_document.h"
 
 namespace {
@@ -34,13 +32,10 @@ void RunViewerDocument(const std::string& bytes) {
 }
 
 }  // namespace
-#endif
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string input(reinterpret_cast<const char*>(bytes), size);
     ivel::fuzzing::RunLoadSequence("x.jpg", input);
-#ifdef IVEL_FUZZ_VIEWER_CORE
     RunViewerDocument(input);
-#endif
     return 0;
 }

@@ -13,18 +13,16 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "shell/colors.h"
 #include "shell/design_font.h"
+#include "shell/file_date_text.h"
 #include "shell/pictures.h"
 
 namespace ivel {
-
-TkvAboutForm* kvAboutForm = nullptr;
 
 std::function<bool(const QUrl&)> TkvAboutForm::UrlOpener = [](const QUrl& url) {
     return QDesktopServices::openUrl(url);
@@ -74,21 +72,7 @@ void SetBackground(QWidget* widget, const QColor& color) {
     widget->setAutoFillBackground(true);
 }
 
-QString LongTimeFormatWithoutZone() {
-    QString format = QLocale().timeFormat(QLocale::LongFormat);
-    format.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
-    format.remove(QRegularExpression(QStringLiteral("^\\s*t+\\s*")));
-    return format.trimmed();
-}
-
 }  // namespace
-
-QString FileDateText(const QDateTime& localTime) {
-    const QLocale locale;
-    QString text = locale.toString(localTime.date(), QLocale::ShortFormat);
-    if (localTime.time() != QTime(0, 0)) text += QLatin1Char(' ') + locale.toString(localTime.time(), LongTimeFormatWithoutZone());
-    return text;
-}
 
 TkvAboutForm::TkvAboutForm(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {

@@ -92,14 +92,7 @@ private:
     bool sortingCredits_ = false;
 };
 
-// The program's one About box, owned by the shell.
-extern TkvAboutForm* kvAboutForm;
-
 // The contact address the mail link shows.
 inline constexpr char kContactAddress[] = "ivel@quendra.se";
-
-// A file time as the user's short date, a blank and the long time; the time is left out at
-// exactly midnight.
-QString FileDateText(const QDateTime& localTime);
 
 }  // namespace ivel

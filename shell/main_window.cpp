@@ -29,8 +29,6 @@
 
 namespace ivel {
 
-TfrmMain* frmMain = nullptr;
-
 std::function<void(QWidget*)> TfrmMain::WindowMover = [](QWidget* window) {
     if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
 };
@@ -64,16 +62,12 @@ int SlimWindowHeight(int winMinHeight, int frameHeight, int menuBarHeight, int s
 
 TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
-    if (!frmMain) frmMain = this;
     CreateComponents();
     FormCreate();
 }
 
 TfrmMain::~TfrmMain() {
     FormDestroy();
-    if (kvAboutForm && kvAboutForm->parent() == this) kvAboutForm = nullptr;
-    if (kvVCForm && kvVCForm->parent() == this) kvVCForm = nullptr;
-    if (frmMain == this) frmMain = nullptr;
 }
 
 void TfrmMain::CreateComponents() {
@@ -148,8 +142,8 @@ void TfrmMain::FormCreate() {
     imgClose->setParent(cabtTitle);
     imgClose->move(imgClose->x(), kCloseButtonTop);
 
-    kvAboutForm = new TkvAboutForm(this);
-    kvVCForm = new TkvVCForm(this);
+    aboutBox_ = new TkvAboutForm(this);
+    templateForm_ = new TkvVCForm(this);
     AssignActionImages();
 
     DroppedFiles.clear();

@@ -21,6 +21,8 @@ namespace ivel {
 class TCategoryButtons;
 class TCloseImage;
 class TSimpleStatusBar;
+class TkvAboutForm;
+class TkvVCForm;
 
 // The slim window keeps the title strip and the host's panel: it loses exactly the frame,
 // the menu bar and the status bar.
@@ -69,6 +71,11 @@ public:
     // The shell's font colour, which hosts copy; the client area shows its texts in it.
     QColor FontColor() const { return fontColor_; }
     void SetFontColor(const QColor& color);
+
+    // The About box and the template form the shell creates and owns; the host fills the
+    // About box's credits and links.
+    TkvAboutForm& AboutBox() const { return *aboutBox_; }
+    TkvVCForm& TemplateForm() const { return *templateForm_; }
 
     // The host's content panel: placed below the title strip, filling the rest of the window.
     void SetClientPanel(QWidget* panel);
@@ -163,9 +170,8 @@ private:
     QColor fontColor_;
     QWidget* clientArea_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
+    TkvAboutForm* aboutBox_ = nullptr;
+    TkvVCForm* templateForm_ = nullptr;
 };
-
-// The program's one shell window.
-extern TfrmMain* frmMain;
 
 }  // namespace ivel

@@ -98,9 +98,8 @@ void TfrmMain::CreateActions() {
 
 // The menus mirror these icons, so they appear as soon as the template form exists.
 void TfrmMain::AssignActionImages() {
-    if (!kvVCForm) return;
     for (const ActionRow& row : kActionRows)
-        if (row.image >= 0 && row.image < kvVCForm->ImageList.size()) (this->*row.member)->setIcon(kvVCForm->ImageList.at(row.image));
+        if (row.image >= 0 && row.image < templateForm_->ImageList.size()) (this->*row.member)->setIcon(templateForm_->ImageList.at(row.image));
 }
 
 void TfrmMain::CreateMainMenu() {
@@ -141,9 +140,8 @@ void TfrmMain::CreatePopupMenu() {
 void TfrmMain::actAppExitExecute() { close(); }
 
 void TfrmMain::actAboutExecute() {
-    if (!kvAboutForm) return;
-    kvAboutForm->SetLanguage(0);
-    kvAboutForm->exec();
+    aboutBox_->SetLanguage(0);
+    aboutBox_->exec();
 }
 
 void TfrmMain::actViewStayOnTopExecute() { SetPrefsStayOnTop(actViewStayOnTop->isChecked()); }

@@ -5,8 +5,6 @@
 
 namespace ivel {
 
-TkvVCForm* kvVCForm = nullptr;
-
 namespace {
 
 // Every painter draws into a 16 x 16 square.

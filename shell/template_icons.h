@@ -22,9 +22,6 @@ public:
     QAction* actAppExit = nullptr;
 };
 
-// The program's one template form, owned by the shell.
-extern TkvVCForm* kvVCForm;
-
 // One of the eight 16 x 16 menu pictures (also drawn at twice the size for dense screens).
 QIcon TemplateIcon(int index);
 

@@ -2,15 +2,12 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -18,15 +15,16 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cstring>
 #include <exception>
-#include <stdexcept>
 
-#include "shell/about_box.h"
 #include "shell/design_font.h"
 #include "shell/error_report.h"
 #include "shell/main_window.h"
+#include "viewer/dropped_folders.h"
+#include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
+#include "viewer/loading/active_file.h"
+#include "viewer/loading/picture_orientation.h"
 #include "viewer/picture_viewer.h"
 
 namespace ivel {
@@ -39,67 +37,16 @@ constexpr int kPaddingBottom = 5;
 constexpr int kCaptionPadding = 13;
 constexpr int kThumbTop = 16;
 constexpr int kFactsLeft = 140;
-constexpr int kFactsWidth = 120;
+// The facts column also takes the room the window leaves between the two panels, so that a
+// date and time in a long locale format still fits (a longer one ends in an ellipsis).
+constexpr int kFactsRoom = 26;
+constexpr int kFactsWidth = 120 + kFactsRoom;
 constexpr int kFactsHeight = 15;
 constexpr int kCheckBoxTop = 64;
 constexpr int kCheckBoxWidth = 15;
 constexpr int kCheckBoxHeight = 17;
 constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
-
-const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
-const QString kBmpExtension = QStringLiteral(".BMP");
-
-QString ExtensionOf(const QString& fileName) {
-    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? QString() : fileName.mid(dot).toUpper();
-}
-
-std::string NativeName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
-
-[[noreturn]] void FailToShow(const QString& fileName, const QString& reason) {
-    throw std::runtime_error(
-        QStringLiteral("\"%1\" cannot be shown.\n%2").arg(QFileInfo(fileName).fileName(), reason).toStdString());
-}
-
-QByteArray ReadWholeFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    return file.readAll();
-}
-
-QImage ImageOf(const JpegImage& picture) {
-    QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
-    const size_t rowBytes = static_cast<size_t>(picture.Width) * 3;
-    for (int row = 0; row < picture.Height; ++row)
-        std::memcpy(image.scanLine(row), picture.Rgb.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
-    return image;
-}
-
-TLoadedPicture LoadJpegPicture(const QString& fileName, const QSize& maxSize) {
-    const QByteArray bytes = ReadWholeFile(fileName);
-    const std::string data(bytes.constData(), static_cast<size_t>(bytes.size()));
-    try {
-        TLoadedPicture picture;
-        JpegDimensions(data, picture.Width, picture.Height);
-        picture.Image = ImageOf(*DecodeJpeg(data, std::max(0, maxSize.width()), std::max(0, maxSize.height())));
-        return picture;
-    } catch (const JpegDecodeError& error) {
-        FailToShow(fileName, QString::fromUtf8(error.what()));
-    }
-}
-
-TLoadedPicture LoadOtherPicture(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    QImageReader reader(&file, ExtensionOf(fileName) == kBmpExtension ? QByteArray("bmp") : QByteArray());
-    TLoadedPicture picture;
-    picture.Image = reader.read();
-    if (picture.Image.isNull()) FailToShow(fileName, QStringLiteral("Not a readable picture: ") + reader.errorString());
-    picture.Width = picture.Image.width();
-    picture.Height = picture.Image.height();
-    return picture;
-}
 
 // Large pictures are decoded only as large as the full view can show them.
 QSize ScreenPixels(const QWidget* widget) {
@@ -108,80 +55,7 @@ QSize ScreenPixels(const QWidget* widget) {
     return screen->size() * screen->devicePixelRatio();
 }
 
-// Everything the frame shows of one file, read before anything on screen changes, so that a
-// file that cannot be read leaves the previous one shown.
-struct TActiveFileFacts {
-    QString Name;
-    QString DateText;
-    QString SizeText;
-    std::unique_ptr<TimgData> ImgData;
-    QImage Thumbnail;
-    TLoadedPicture Picture;
-};
-
-qint64 FileSizeOf(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    return file.size();
-}
-
-TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, const QSize& screen) {
-    TActiveFileFacts facts;
-    facts.SizeText = FileSizeText(FileSizeOf(fileName));
-    facts.Name = QFileInfo(fileName).fileName();
-    facts.ImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
-    facts.ImgData->BuildMode = TBuildMode::RenderAndStore;
-    facts.ImgData->LoadImageFile(NativeName(fileName));
-    if (facts.ImgData->HasMetadata()) {
-        if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
-        try {
-            facts.Thumbnail = ThumbnailPicture(*facts.ImgData);
-        } catch (const JpegDecodeError& error) {
-            FailToShow(fileName, QStringLiteral("Its EXIF thumbnail is damaged: ") + QString::fromUtf8(error.what()));
-        }
-    }
-    facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
-    facts.Picture = LoadPictureFile(fileName, screen);
-    if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
-    return facts;
-}
-
 }  // namespace
-
-bool IsImageFile(const QString& fileName) {
-    const QString extension = ExtensionOf(fileName);
-    return kJpegExtensions.contains(extension) || extension == kBmpExtension;
-}
-
-QString FileSizeText(qint64 bytes) {
-    qint64 kilobytes = bytes / 1024;
-    const qint64 rest = bytes % 1024;
-    if (rest > 512 || (rest == 512 && kilobytes % 2 != 0)) ++kilobytes;
-    return QString::number(kilobytes) + QStringLiteral(" KB");
-}
-
-QString MegapixelText(int width, int height) {
-    const double megapixels = static_cast<double>(width) * static_cast<double>(height) / 1000000.0;
-    return QLocale().toString(megapixels, 'f', 2);
-}
-
-QString FileTimeText(const QDateTime& lastWrite) {
-    const QTime time = lastWrite.time();
-    QDateTime evenSeconds = lastWrite;
-    evenSeconds.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
-    return FileDateText(evenSeconds);
-}
-
-TLoadedPicture LoadPictureFile(const QString& fileName, const QSize& maxSize) {
-    if (kJpegExtensions.contains(ExtensionOf(fileName))) return LoadJpegPicture(fileName, maxSize);
-    return LoadOtherPicture(fileName);
-}
-
-QImage ThumbnailPicture(const TimgData& imgData) {
-    if (!imgData.HasExifSection() || !imgData.HasThumbnailData()) return QImage();
-    const std::unique_ptr<JpegImage> thumbnail = imgData.ThumbnailJpegImage();
-    return thumbnail ? ImageOf(*thumbnail) : QImage();
-}
 
 TCaptionPanel::TCaptionPanel(QWidget* parent) : QWidget(parent) {}
 
@@ -198,7 +72,7 @@ void TCaptionPanel::paintEvent(QPaintEvent*) {
                      fontMetrics().elidedText(caption_, Qt::ElideMiddle, width()));
 }
 
-TfrmIDL::TfrmIDL(QWidget* parent) : QWidget(parent) {
+TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent), pictureViewer_(pictureViewer) {
     setObjectName(QStringLiteral("FrameIDL"));
     setFixedHeight(kFrameHeight);
     auto* layout = new QHBoxLayout(this);
@@ -222,7 +96,7 @@ TfrmIDL::~TfrmIDL() = default;
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
     pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));
-    pnFileInfo->setFixedWidth(kPanelWidth);
+    pnFileInfo->setFixedWidth(kPanelWidth + kFactsRoom);
 
     imThumb = new TPictureBox(pnFileInfo);
     imThumb->setObjectName(QStringLiteral("imThumb"));
@@ -231,7 +105,7 @@ void TfrmIDL::CreateFileInfoPanel() {
 
     const QFont labelFont = DesignFont(QStringLiteral("Tahoma"), 11);
     auto factLabel = [&](const char* name, int top) {
-        auto* label = new QLabel(pnFileInfo);
+        auto* label = new TFactLabel(pnFileInfo);
         label->setObjectName(QString::fromLatin1(name));
         label->setFont(labelFont);
         label->setGeometry(kFactsLeft, top, kFactsWidth, kFactsHeight);
@@ -273,6 +147,11 @@ void TfrmIDL::CreateFileListPanel() {
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
     connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    // A click on the entry already highlighted changes no row, yet tries its file again.
+    lbFileList->viewport()->installEventFilter(this);
+    connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == rowAtPress_) lbFileListClick();
+    });
     connect(lbFileList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { pmFileList->popup(lbFileList->viewport()->mapToGlobal(position)); });
 }
@@ -316,13 +195,14 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
 
 void TfrmIDL::OonAfterFileDrop(QObject* sender) {
     auto* shell = qobject_cast<TfrmMain*>(sender);
-    if (!shell) shell = frmMain;
     if (!shell) return;
+    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(shell->DroppedFiles);
+    if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(shell->DroppedFiles.begin(), shell->DroppedFiles.end(),
+    std::stable_sort(dropped.Files.begin(), dropped.Files.end(),
                      [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
-    AppendFiles(shell->DroppedFiles);
+    AppendFiles(dropped.Files);
 }
 
 // Folders whose names look like pictures are passed over like any other folder.
@@ -402,11 +282,12 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     }
     imThumb->Clear();
     try {
+        const int orientation = FrameImgData ? ExifOrientation(*FrameImgData) : 1;
         if (value) {
-            if (FrameImgData) imThumb->SetPicture(ThumbnailPicture(*FrameImgData));
+            if (FrameImgData) imThumb->SetPicture(UprightPicture(ThumbnailPicture(*FrameImgData), orientation));
         } else {  // with no active file the load fails for the empty name and is reported
             const TLoadedPicture picture = LoadPictureFile(ActiveFile, QSize(kThumbWidth, kThumbHeight));
-            imThumb->SetPicture(picture.Image);
+            imThumb->SetPicture(UprightPicture(picture.Image, orientation));
             ImWidth = picture.Width;
             ImHeight = picture.Height;
         }
@@ -440,12 +321,13 @@ void TfrmIDL::pmiFileListLoadClick() {
 }
 
 void TfrmIDL::imThumbDblClick() {
-    if (!frmPicView) return;
-    frmPicView->imMain->SetPicture(imFileInfo->Picture());
-    frmPicView->exec();
+    pictureViewer_.imMain->SetPicture(imFileInfo->Picture());
+    pictureViewer_.exec();
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
+        rowAtPress_ = lbFileList->currentRow();
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lbForcePreViewClick();

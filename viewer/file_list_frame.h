@@ -3,7 +3,6 @@
 // the facts of the active file (name, time, pixel size, megapixels, file size) and its
 // thumbnail on the left. It keeps its own reader for the embedded thumbnail and tells its
 // host through OnAfterImageSelect that a file became active.
-#include <QDateTime>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +10,8 @@
 
 #include "reader/img_data.h"
 #include "shell/notify_event.h"
+#include "viewer/loading/file_facts.h"
+#include "viewer/loading/picture_loading.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -21,34 +22,8 @@ class QAction;
 
 namespace ivel {
 
+class TfrmPicView;
 class TPictureBox;
-
-// True for the extensions ".JPG", ".JPE", ".JPEG" and ".BMP" in any letter case.
-bool IsImageFile(const QString& fileName);
-
-// The size in KB, rounded to the nearest integer (a half to the even one), without grouping.
-QString FileSizeText(qint64 bytes);
-
-// Megapixels with the locale's thousands separators and two decimals.
-QString MegapixelText(int width, int height);
-
-// The last-write time as the file list shows it: two-second resolution, short date and long
-// time, the time left out at exactly midnight.
-QString FileTimeText(const QDateTime& lastWrite);
-
-// A picture file read for showing: its pixel size and its pixels, decoded no larger than
-// needed to cover maxSize (a null size: full size). Throws std::runtime_error with a message
-// for the user when the file cannot be read or decoded.
-struct TLoadedPicture {
-    int Width = 0;
-    int Height = 0;
-    QImage Image;
-};
-TLoadedPicture LoadPictureFile(const QString& fileName, const QSize& maxSize = QSize());
-
-// The decoded embedded thumbnail of imgData; a null image when it has none or it is not a
-// JPEG. Throws when its bytes cannot be decoded.
-QImage ThumbnailPicture(const TimgData& imgData);
 
 // A panel whose caption is drawn at its top left, the way the frame's two panels show the
 // file name and "JPEG files".
@@ -73,7 +48,8 @@ public:
     static constexpr int kThumbWidth = 120;
     static constexpr int kThumbHeight = 90;
 
-    explicit TfrmIDL(QWidget* parent = nullptr);
+    // A double-click on the thumbnail shows the picture in pictureViewer.
+    explicit TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIDL() override;
 
     int ImWidth = 1;
@@ -87,8 +63,8 @@ public:
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
-    // The handler for the shell's OnAfterFileDrop: appends the dropped picture files, sorted,
-    // and activates the first of them.
+    // The handler for the shell's OnAfterFileDrop (the sender is the shell): appends the
+    // dropped picture files, sorted, and activates the first of them.
     void OonAfterFileDrop(QObject* sender);
 
     void lbFileListClick();
@@ -130,7 +106,9 @@ private:
     void ClearFileInfo();
     void ShowActiveFile();
 
+    TfrmPicView& pictureViewer_;
     bool useEXIFThumbnail_ = true;
+    int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
     TNotifyEvent onAfterImageSelect_;
 };
 

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTabBar>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "shell/about_box.h"
 #include "shell/design_font.h"
@@ -17,8 +17,6 @@
 #include "viewer/tag_list_tabs.h"
 
 namespace ivel {
-
-TfrmIvel* frmIvel = nullptr;
 
 namespace {
 
@@ -34,24 +32,23 @@ const char* const kCredits[] = {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Cos
 
 }  // namespace
 
-TfrmIvel::TfrmIvel(QWidget* parent) : QWidget(parent) {
+TfrmIvel::TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent)
+    : QWidget(parent), shell_(shell), aboutBox_(aboutBox) {
     setObjectName(QStringLiteral("frmIvel"));
-    if (!frmIvel) frmIvel = this;
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     resize(kDesignClientWidth, kDesignClientHeight);
-    CreateComponents();
+    CreateComponents(pictureViewer);
     FormCreate();
 }
 
 // The content panel lives in the shell's window; it goes with the viewer unless the shell
 // has already taken it down.
 TfrmIvel::~TfrmIvel() {
-    if (frmMain) frmMain->SetOnAfterFileDrop(nullptr);
+    shell_.SetOnAfterFileDrop(nullptr);
     delete pnlMain.data();
-    if (frmIvel == this) frmIvel = nullptr;
 }
 
-void TfrmIvel::CreateComponents() {
+void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     pnlMain = new QWidget(this);
     pnlMain->setObjectName(QStringLiteral("pnlMain"));
     QPalette palette = pnlMain->palette();
@@ -62,7 +59,7 @@ void TfrmIvel::CreateComponents() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    FrameIDL = new TfrmIDL(pnlMain);
+    FrameIDL = new TfrmIDL(pictureViewer, pnlMain);
     layout->addWidget(FrameIDL);
 
     pnEXIF = new QWidget(pnlMain);
@@ -83,37 +80,35 @@ void TfrmIvel::CreateComponents() {
 void TfrmIvel::FormCreate() {
     SetUpShell();
     SetUpAboutBox();
-    FrameIDL->InitFrame(frmMain ? frmMain->FontColor() : palette().color(QPalette::WindowText));
+    FrameIDL->InitFrame(shell_.FontColor());
     FrameIDL->SetOnAfterImageSelect([this](QObject* sender) { DoAfterImageSelect(sender); });
     SetUpPanels();
 }
 
 void TfrmIvel::SetUpShell() {
     QApplication::setApplicationDisplayName(QString::fromLatin1(kProgramTitle));
-    if (!frmMain) return;
-    frmMain->SetClientPanel(pnlMain);
-    frmMain->SetWinMinWidth(kWinMinWidth);
-    frmMain->SetWinMinHeight(kWinMinHeight);
-    frmMain->SetAllowFileDrop(true);
-    frmMain->setWindowTitle(QString::fromLatin1(kProgramTitle));
-    frmMain->SetTitleText(QString::fromLatin1(kTitleText));
-    frmMain->SetStatusText(QString::fromLatin1(kStatusText));
-    frmMain->SetOnAfterFileDrop([this](QObject* sender) { FrameIDL->OonAfterFileDrop(sender); });
+    shell_.SetClientPanel(pnlMain);
+    shell_.SetWinMinWidth(kWinMinWidth);
+    shell_.SetWinMinHeight(kWinMinHeight);
+    shell_.SetAllowFileDrop(true);
+    shell_.setWindowTitle(QString::fromLatin1(kProgramTitle));
+    shell_.SetTitleText(QString::fromLatin1(kTitleText));
+    shell_.SetStatusText(QString::fromLatin1(kStatusText));
+    shell_.SetOnAfterFileDrop([this](QObject* sender) { FrameIDL->OonAfterFileDrop(sender); });
     // Assigning the current value again applies the final geometry now that the sizes are known.
-    frmMain->SetPrefsSlim(frmMain->PrefsSlim());
+    shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
 
 void TfrmIvel::SetUpAboutBox() {
-    if (!kvAboutForm) return;
-    for (const char* name : kCredits) kvAboutForm->lbCredits->addItem(QString::fromLatin1(name));
-    kvAboutForm->lbCredits->clearSelection();
-    kvAboutForm->lbCredits->setCurrentRow(-1);
-    kvAboutForm->SetMailTo(QStringLiteral("mailto:%1?subject=%2")
-                               .arg(QString::fromLatin1(kContactAddress), QString::fromLatin1(kProgramTitle)));
-    kvAboutForm->SetHomePageTXT(QString::fromLatin1(kHomePageText));
-    kvAboutForm->SetURLHomePage(QString::fromLatin1(kHomePageUrl));
+    for (const char* name : kCredits) aboutBox_.lbCredits->addItem(QString::fromLatin1(name));
+    aboutBox_.lbCredits->clearSelection();
+    aboutBox_.lbCredits->setCurrentRow(-1);
+    aboutBox_.SetMailTo(QStringLiteral("mailto:%1?subject=%2")
+                            .arg(QString::fromLatin1(kContactAddress), QString::fromLatin1(kProgramTitle)));
+    aboutBox_.SetHomePageTXT(QString::fromLatin1(kHomePageText));
+    aboutBox_.SetURLHomePage(QString::fromLatin1(kHomePageUrl));
     // No settings file yet means the program has never run here: introduce it.
-    if (frmMain && !QFile::exists(SettingsFileName())) frmMain->actAboutExecute();
+    if (!QFile::exists(SettingsFileName())) shell_.actAboutExecute();
 }
 
 void TfrmIvel::SetUpPanels() {
@@ -123,19 +118,16 @@ void TfrmIvel::SetUpPanels() {
 
 void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
 
+// The frame already shows the new file's name and facts, so the tabs show its metadata too,
+// also when the sequence ended early: what was read up to that point, and the reason.
 void TfrmIvel::LoadFile(const QString& fileName) {
-    spare_->LoadFile(QFile::encodeName(fileName).toStdString());
-    if (!spare_->LoadError().empty()) {
-        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read.\n%2")
-                        .arg(fileName, QString::fromLocal8Bit(spare_->LoadError())));
-        spare_->ClearViewer();
-        return;
-    }
-    std::swap(document_, spare_);
-    spare_->ClearViewer();
-    pnEXIFTabs->SetDocument(*document_);
+    document_->LoadFile(QFile::encodeName(fileName).toStdString());
     ClearViewer();
     if (document_->SummaryFilled()) FillSummary();
+    else if (!document_->LoadError().empty()) pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+    if (!document_->LoadError().empty())
+        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read completely.\n%2")
+                        .arg(fileName, QString::fromLocal8Bit(document_->LoadError())));
 }
 
 // The document empties its lists itself when it loads; the form empties what shows them.

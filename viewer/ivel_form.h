@@ -12,6 +12,9 @@
 namespace ivel {
 
 class TfrmIDL;
+class TfrmMain;
+class TfrmPicView;
+class TkvAboutForm;
 class TSummaryPanel;
 class TTagListTabs;
 
@@ -22,13 +25,15 @@ public:
     static constexpr int kWinMinHeight = 455;
     static constexpr int kEXIFHeight = 237;
 
-    explicit TfrmIvel(QWidget* parent = nullptr);
+    // The viewer moves its content into the shell, fills the About box, and hands the picture
+    // viewer on to its file list frame.
+    TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
     void DoAfterImageSelect(QObject* sender);
     void LoadFile(const QString& fileName);
 
-    // What the form shows: the last file that loaded without an error.
+    // What the form shows: the last file loaded, as far as it could be read.
     const ViewerDocument& Document() const { return *document_; }
 
     QPointer<QWidget> pnlMain;
@@ -38,7 +43,7 @@ public:
     TTagListTabs* pnEXIFTabs = nullptr;
 
 private:
-    void CreateComponents();
+    void CreateComponents(TfrmPicView& pictureViewer);
     void FormCreate();
     void SetUpShell();
     void SetUpAboutBox();
@@ -46,13 +51,9 @@ private:
     void ClearViewer();
     void FillSummary();
 
-    // A file is read into the spare document; only a load without an error replaces what
-    // is shown.
     std::unique_ptr<ViewerDocument> document_ = std::make_unique<ViewerDocument>();
-    std::unique_ptr<ViewerDocument> spare_ = std::make_unique<ViewerDocument>();
+    TfrmMain& shell_;
+    TkvAboutForm& aboutBox_;
 };
-
-// The program's one viewer form.
-extern TfrmIvel* frmIvel;
 
 }  // namespace ivel

@@ -11,8 +11,6 @@
 
 namespace ivel {
 
-TfrmPicView* frmPicView = nullptr;
-
 namespace {
 
 constexpr int kDesignClientWidth = 543;
@@ -64,7 +62,6 @@ void TPictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
 TfrmPicView::TfrmPicView(QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmPicView"));
-    if (!frmPicView) frmPicView = this;
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
@@ -83,7 +80,6 @@ TfrmPicView::TfrmPicView(QWidget* parent)
 
 TfrmPicView::~TfrmPicView() {
     FormClose();
-    if (frmPicView == this) frmPicView = nullptr;
 }
 
 // Full screen is what a maximised window without a frame over a hidden taskbar amounts to

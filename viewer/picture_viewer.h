@@ -61,7 +61,4 @@ private:
     bool taskbarHidden_ = false;
 };
 
-// The program's one picture viewer.
-extern TfrmPicView* frmPicView;
-
 }  // namespace ivel

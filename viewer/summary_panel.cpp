@@ -1,8 +1,12 @@
 #include "viewer/summary_panel.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "shell/colors.h"
 #include "shell/design_font.h"
 #include "viewer/core/display_text.h"
+#include "viewer/copied_lines.h"
 #include "viewer/label_fit.h"
 
 namespace ivel {
@@ -29,6 +33,29 @@ TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
     setPalette(palette);
     for (int row = 0; row < kSummaryRowCount; ++row) AddCategory({});
     SetBandHeight(kRowHeight);
+    CreateCopyMenu();
+}
+
+void TSummaryPanel::CreateCopyMenu() {
+    actCopySummary = new QAction(QStringLiteral("Copy summary"), this);
+    actCopySummary->setObjectName(QStringLiteral("actCopySummary"));
+    connect(actCopySummary, &QAction::triggered, this, [this] { CopyLines(SummaryLines()); });
+    pmSummary = new QMenu(this);
+    pmSummary->setObjectName(QStringLiteral("pmSummary"));
+    pmSummary->addAction(actCopySummary);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { pmSummary->popup(mapToGlobal(position)); });
+}
+
+QStringList TSummaryPanel::SummaryLines() const {
+    QStringList lines;
+    for (int row = 0; row < kSummaryRowCount; ++row) {
+        const QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
+        const QLabel* value = SummaryLabels[1][static_cast<size_t>(row)];
+        if (caption && value) lines.append(ShownTagLine(caption->text(), value->text()));
+    }
+    return lines;
 }
 
 void TSummaryPanel::BuildPanel() {

@@ -3,10 +3,14 @@
 // loaded file laid over it. The rows themselves (captions, colours, values) are the viewer
 // core's; this only shows them.
 #include <QLabel>
+#include <QStringList>
 #include <array>
 
 #include "shell/title_strip.h"
 #include "viewer/core/summary.h"
+
+class QAction;
+class QMenu;
 
 namespace ivel {
 
@@ -24,11 +28,18 @@ public:
     void ShowValues(const SummaryValues& values);
     void ClearValues();
 
+    // The thirteen rows as tag lines ("Caption = Value"), as shown.
+    QStringList SummaryLines() const;
+
+    QMenu* pmSummary = nullptr;
+    QAction* actCopySummary = nullptr;
+
     // Column 0 holds the captions, column 1 the values.
     std::array<std::array<QLabel*, kSummaryRowCount>, 2> SummaryLabels{};
 
 private:
     QLabel* CreateLabel(int column, int row);
+    void CreateCopyMenu();
 };
 
 }  // namespace ivel

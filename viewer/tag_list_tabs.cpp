@@ -1,8 +1,11 @@
 #include "viewer/tag_list_tabs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -15,6 +18,7 @@
 #include "viewer/core/display_text.h"
 #include "viewer/core/tag_line.h"
 #include "viewer/core/viewer_document.h"
+#include "viewer/copied_lines.h"
 
 namespace ivel {
 
@@ -67,6 +71,7 @@ namespace {
 void FillWholeLines(const SortedTextList& list, QTableWidget* grid) {
     grid->clearSpans();
     grid->setWordWrap(true);
+    grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
     grid->setRowCount(list.Count());
     for (int row = 0; row < list.Count(); ++row) {
         grid->setItem(row, 0, ValueItem(DisplayText(list[row])));
@@ -94,6 +99,8 @@ TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QW
     CreateGrid();
     CreateTabs();
     layout->addWidget(tsEXIF);
+    CreateCopyActions();
+    CreateTabShortcuts();
 }
 
 void TTagListTabs::CreateTabs() {
@@ -124,8 +131,8 @@ void TTagListTabs::CreateGrid() {
     vleEXIF->setColumnWidth(0, kKeyColumnWidth);
     vleEXIF->setColumnWidth(1, kValueColumnWidth);
     vleEXIF->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    vleEXIF->setSelectionMode(QAbstractItemView::SingleSelection);
-    vleEXIF->setSelectionBehavior(QAbstractItemView::SelectItems);
+    vleEXIF->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    vleEXIF->setSelectionBehavior(QAbstractItemView::SelectRows);
     vleEXIF->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     vleEXIF->setShowGrid(true);
     // Long names are cut at the column's edge like any grid cell, not abbreviated.
@@ -142,6 +149,100 @@ void TTagListTabs::CreateGrid() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vleEXIF);
     vleEXIF->hide();
+}
+
+void TTagListTabs::CreateCopyActions() {
+    auto action = [this](const char* name, const char* caption) {
+        auto* created = new QAction(QString::fromLatin1(caption), vleEXIF);
+        created->setObjectName(QString::fromLatin1(name));
+        return created;
+    };
+    actCopy = action("actCopy", "Copy");
+    actCopy->setShortcut(QKeySequence::Copy);
+    actCopy->setShortcutContext(Qt::WidgetShortcut);
+    // The grid's own Ctrl+C would copy the one cell under the cursor, not the rows.
+    vleEXIF->addAction(actCopy);
+    actCopyValue = action("actCopyValue", "Copy value");
+    actCopyAll = action("actCopyAll", "Copy all");
+    connect(actCopy, &QAction::triggered, this, [this] { CopyLines(SelectedLines()); });
+    connect(actCopyValue, &QAction::triggered, this, [this] { CopyLines(SelectedValues()); });
+    connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
+
+    pmEXIF = new QMenu(this);
+    pmEXIF->setObjectName(QStringLiteral("pmEXIF"));
+    pmEXIF->addActions({actCopy, actCopyValue, actCopyAll});
+    vleEXIF->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(vleEXIF, &QWidget::customContextMenuRequested, this, [this](const QPoint& position) {
+        const bool anySelected = !SelectedRows().isEmpty();
+        actCopy->setEnabled(anySelected);
+        actCopyValue->setEnabled(anySelected);
+        actCopyAll->setEnabled(vleEXIF->rowCount() > 0);
+        pmEXIF->popup(vleEXIF->viewport()->mapToGlobal(position));
+    });
+}
+
+// The file list keeps the focus while the tabs change, so the keys work anywhere in the
+// window.
+void TTagListTabs::CreateTabShortcuts() {
+    const struct {
+        QKeySequence keys;
+        int step;
+    } kTabKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+    };
+    for (const auto& key : kTabKeys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = key.step] { SelectNextTab(step); });
+    }
+}
+
+void TTagListTabs::SelectNextTab(int step) {
+    tsEXIF->setCurrentIndex(((tsEXIF->currentIndex() + step) % kTabCount + kTabCount) % kTabCount);
+}
+
+QList<int> TTagListTabs::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : vleEXIF->selectionModel()->selectedIndexes())
+        if (!rows.contains(index.row())) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+// A comment spans the row in its first cell and has no second.
+QString TTagListTabs::RowLine(int row) const {
+    const QTableWidgetItem* key = vleEXIF->item(row, 0);
+    const QTableWidgetItem* value = vleEXIF->item(row, 1);
+    if (!value) return key ? key->text() : QString();
+    return ShownTagLine(key ? key->text() : QString(), value->text());
+}
+
+QString TTagListTabs::RowValue(int row) const {
+    const QTableWidgetItem* value = vleEXIF->item(row, 1);
+    if (!value) value = vleEXIF->item(row, 0);
+    return value ? value->text() : QString();
+}
+
+QStringList TTagListTabs::SelectedLines() const {
+    QStringList lines;
+    for (int row : SelectedRows()) lines.append(RowLine(row));
+    return lines;
+}
+
+QStringList TTagListTabs::SelectedValues() const {
+    QStringList values;
+    for (int row : SelectedRows()) values.append(RowValue(row));
+    return values;
+}
+
+QStringList TTagListTabs::AllLines() const {
+    QStringList lines;
+    for (int row = 0; row < vleEXIF->rowCount(); ++row) lines.append(RowLine(row));
+    return lines;
 }
 
 void TTagListTabs::SetTabColors() {

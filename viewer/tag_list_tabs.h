@@ -6,6 +6,8 @@
 
 #include "viewer/core/sorted_text_list.h"
 
+class QAction;
+class QMenu;
 class QTabBar;
 class QTableWidget;
 
@@ -44,9 +46,21 @@ public:
     // Removes the grid's rows; the selected tab and the grid's visibility stay.
     void ClearGrid();
 
+    // The rows as the grid shows them: tag lines ("Label = Value"); a comment as its text.
+    QStringList SelectedLines() const;
+    QStringList SelectedValues() const;
+    QStringList AllLines() const;
+
+    // The next or the previous tab, round the ends.
+    void SelectNextTab(int step);
+
     QTabBar* tsEXIF = nullptr;
     QWidget* pnEXIFbg = nullptr;
     QTableWidget* vleEXIF = nullptr;
+    QMenu* pmEXIF = nullptr;
+    QAction* actCopy = nullptr;
+    QAction* actCopyValue = nullptr;
+    QAction* actCopyAll = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +68,11 @@ protected:
 private:
     void CreateTabs();
     void CreateGrid();
+    void CreateCopyActions();
+    void CreateTabShortcuts();
+    QList<int> SelectedRows() const;
+    QString RowLine(int row) const;
+    QString RowValue(int row) const;
     void ShowList(int tab);
     void ApplyVisibilityRule(const SortedTextList& list);
     bool OnKeyColumnEdge(int x) const;

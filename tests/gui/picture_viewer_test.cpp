@@ -45,15 +45,20 @@ TEST_F(GuiPictureViewer, DoubleClickOnTheThumbnailShowsThePictureUntilItIsClicke
     EXPECT_FALSE(picView_->isVisible());
 }
 
-TEST_F(GuiPictureViewer, WithoutAnActiveFileShowsAnEmptyBlackScreen) {
+// The frame alone, with a picture viewer of the test's own in place of the program's.
+TEST(GuiFrameAlone, WithoutAnActiveFileTheDoubleClickShowsAnEmptyBlackScreen) {
+    EnsureTestApplication();
+    TfrmPicView standIn;
+    TfrmIDL frame(standIn);
+    frame.InitFrame(Qt::white);
     bool shown = false;
-    QTimer::singleShot(100, picView_.get(), [&] {
-        shown = picView_->isVisible() && picView_->imMain->IsEmpty();
-        QTest::mouseClick(picView_->imMain, Qt::LeftButton);
+    QTimer::singleShot(100, &standIn, [&] {
+        shown = standIn.isVisible() && standIn.imMain->IsEmpty();
+        QTest::mouseClick(standIn.imMain, Qt::LeftButton);
     });
-    QTest::mouseDClick(Frame().imThumb, Qt::LeftButton);
+    QTest::mouseDClick(frame.imThumb, Qt::LeftButton);
     EXPECT_TRUE(shown);
-    EXPECT_FALSE(picView_->isVisible());
+    EXPECT_FALSE(standIn.isVisible());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The program's three forms as main() creates them, with the shell's fixture underneath: a
+// The program's three forms, each handed its collaborators, with the shell's fixture underneath: a
 // settings file of its own (present, so the About box stays closed), errors recorded
 // instead of shown. Files are dropped the way the shell hands a drop on.
 #include <gtest/gtest.h>
@@ -36,13 +36,13 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         if (WritesSettingsFirst()) WriteSettings("[Main]\n");
         shell_ = std::make_unique<TfrmMain>();
-        viewer_ = std::make_unique<TfrmIvel>();
         picView_ = std::make_unique<TfrmPicView>();
+        viewer_ = std::make_unique<TfrmIvel>(*shell_, shell_->AboutBox(), *picView_);
     }
 
     void TearDown() override {
-        picView_.reset();
         viewer_.reset();
+        picView_.reset();
         shell_.reset();
         QLocale::setDefault(QLocale::c());
         ShellWindowFixture::TearDown();
@@ -83,8 +83,8 @@ protected:
     }
 
     std::unique_ptr<TfrmMain> shell_;
-    std::unique_ptr<TfrmIvel> viewer_;
     std::unique_ptr<TfrmPicView> picView_;
+    std::unique_ptr<TfrmIvel> viewer_;
 };
 
 }  // namespace ivel

@@ -25,12 +25,12 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_EQ(shell_->WinMinWidth(), 550);
     EXPECT_EQ(shell_->WinMinHeight(), 455);
     EXPECT_TRUE(shell_->AllowFileDrop());
-    EXPECT_EQ(kvAboutForm->lbCredits->count(), 4);
-    EXPECT_TRUE(kvAboutForm->lbCredits->selectedItems().isEmpty());
-    EXPECT_TRUE(kvAboutForm->MailTo().startsWith(QStringLiteral("mailto:")));
-    EXPECT_TRUE(kvAboutForm->MailTo().endsWith(QStringLiteral("subject=Quendra Ivel")));
-    EXPECT_FALSE(kvAboutForm->URLHomePage().isEmpty());
-    EXPECT_FALSE(kvAboutForm->HomePageTXT().isEmpty());
+    EXPECT_EQ(shell_->AboutBox().lbCredits->count(), 4);
+    EXPECT_TRUE(shell_->AboutBox().lbCredits->selectedItems().isEmpty());
+    EXPECT_TRUE(shell_->AboutBox().MailTo().startsWith(QStringLiteral("mailto:")));
+    EXPECT_TRUE(shell_->AboutBox().MailTo().endsWith(QStringLiteral("subject=Quendra Ivel")));
+    EXPECT_FALSE(shell_->AboutBox().URLHomePage().isEmpty());
+    EXPECT_FALSE(shell_->AboutBox().HomePageTXT().isEmpty());
 
     for (int row = 0; row < kSummaryRowCount; ++row) {
         EXPECT_EQ(viewer_->cabtEXIF->SummaryLabels[0][static_cast<size_t>(row)]->text(),
@@ -51,9 +51,9 @@ protected:
         EnsureTestApplication();
         // The About box opens modally while the viewer is created; close it as a user would.
         QTimer::singleShot(200, &guard_, [this] {
-            if (kvAboutForm && kvAboutForm->isVisible()) {
+            if (shell_->AboutBox().isVisible()) {
                 aboutShown_ = true;
-                kvAboutForm->reject();
+                shell_->AboutBox().reject();
             }
         });
         ViewerFixture::SetUp();

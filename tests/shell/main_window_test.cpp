@@ -230,8 +230,7 @@ using ShellWindowActions = ShellWindowFixture;
 
 TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
     TfrmMain form;
-    ASSERT_NE(kvVCForm, nullptr);
-    ASSERT_EQ(kvVCForm->ImageList.size(), 8);
+    ASSERT_EQ(form.TemplateForm().ImageList.size(), 8);
     for (const ActionCase& c : kActionCases) {
         auto* action = form.findChild<QAction*>(QString::fromLatin1(c.name));
         ASSERT_NE(action, nullptr) << c.name;
@@ -243,7 +242,7 @@ TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
         EXPECT_EQ(action->isVisible(), c.visible) << c.name;
         EXPECT_EQ(action->isCheckable(), c.checkable) << c.name;
         if (c.image >= 0)
-            EXPECT_EQ(action->icon().pixmap(16).toImage(), kvVCForm->ImageList.at(c.image).pixmap(16).toImage()) << c.name;
+            EXPECT_EQ(action->icon().pixmap(16).toImage(), form.TemplateForm().ImageList.at(c.image).pixmap(16).toImage()) << c.name;
         else
             EXPECT_TRUE(action->icon().isNull()) << c.name;
     }
@@ -327,21 +326,20 @@ TEST_F(ShellWindowActions, OptionsCallsItsHandlerWithTheShellAsSender) {
 
 TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {
     TfrmMain form;
-    ASSERT_NE(kvAboutForm, nullptr);
-    EXPECT_EQ(kvAboutForm->parent(), &form);
-    kvAboutForm->SetLanguage(1);
+    EXPECT_EQ(form.AboutBox().parent(), &form);
+    form.AboutBox().SetLanguage(1);
     bool shown = false;
     QString caption;
     QTimer::singleShot(0, [&] {
-        shown = kvAboutForm->isVisible() && kvAboutForm->isModal();
-        caption = kvAboutForm->windowTitle();
-        kvAboutForm->btClose->click();
+        shown = form.AboutBox().isVisible() && form.AboutBox().isModal();
+        caption = form.AboutBox().windowTitle();
+        form.AboutBox().btClose->click();
     });
     form.actAbout->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("About "));
-    EXPECT_EQ(kvAboutForm->Language(), 0);
-    EXPECT_EQ(kvAboutForm->result(), QDialog::Accepted);
+    EXPECT_EQ(form.AboutBox().Language(), 0);
+    EXPECT_EQ(form.AboutBox().result(), QDialog::Accepted);
 }
 
 using ShellWindowHost = ShellWindowFixture;

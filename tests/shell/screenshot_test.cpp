@@ -55,16 +55,16 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/shell-slim.png")));
 
     for (const char* name : {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"})
-        kvAboutForm->lbCredits->addItem(QString::fromLatin1(name));
-    kvAboutForm->SetHomePageTXT(QStringLiteral("www.quendra.se"));
-    kvAboutForm->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(kvAboutForm));
+        form.AboutBox().lbCredits->addItem(QString::fromLatin1(name));
+    form.AboutBox().SetHomePageTXT(QStringLiteral("www.quendra.se"));
+    form.AboutBox().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.AboutBox()));
     QTest::qWait(300);
-    EXPECT_TRUE(kvAboutForm->grab().save(folder + QStringLiteral("/about-version.png")));
-    kvAboutForm->pcAbout->setCurrentIndex(1);
+    EXPECT_TRUE(form.AboutBox().grab().save(folder + QStringLiteral("/about-version.png")));
+    form.AboutBox().pcAbout->setCurrentIndex(1);
     QTest::qWait(100);
-    EXPECT_TRUE(kvAboutForm->grab().save(folder + QStringLiteral("/about-credits.png")));
-    kvAboutForm->hide();
+    EXPECT_TRUE(form.AboutBox().grab().save(folder + QStringLiteral("/about-credits.png")));
+    form.AboutBox().hide();
 
     form.SetPrefsSlim(false);
     form.ActionMainMenuBar->actions().first()->menu()->popup(form.mapToGlobal(QPoint(0, 24)));
@@ -82,7 +82,7 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
     {
         QPainter painter(&sheet);
         for (int index = 0; index < TkvVCForm::kImageCount; ++index)
-            painter.drawPixmap(index * 24 + 4, 6, kvVCForm->ImageList.at(index).pixmap(16));
+            painter.drawPixmap(index * 24 + 4, 6, form.TemplateForm().ImageList.at(index).pixmap(16));
         const TCloseButtonState states[] = {TCloseButtonState::Normal, TCloseButtonState::MouseOver,
                                             TCloseButtonState::Pressed};
         for (int state = 0; state < 3; ++state) painter.drawPixmap(8 * 24 + state * 29 + 4, 4, CloseButtonPicture(states[state]));

@@ -1,0 +1,17 @@
+#pragma once
+// What the copy commands put on the clipboard: tag lines as the window shows them,
+// "Label = Value", one a line.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QString>
+#include <QStringList>
+
+namespace ivel {
+
+inline QString ShownTagLine(const QString& label, const QString& value) { return label + QStringLiteral(" = ") + value; }
+
+inline void CopyLines(const QStringList& lines) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lines.join(QLatin1Char('\n')));
+}
+
+}  // namespace ivel

@@ -1,0 +1,48 @@
+#include "viewer/loading/file_facts.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include "shell/file_date_text.h"
+
+namespace ivel {
+
+namespace {
+
+const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
+const QString kBmpExtension = QStringLiteral(".BMP");
+
+QString ExtensionOf(const QString& fileName) {
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : fileName.mid(dot).toUpper();
+}
+
+}  // namespace
+
+bool IsImageFile(const QString& fileName) {
+    const QString extension = ExtensionOf(fileName);
+    return kJpegExtensions.contains(extension) || extension == kBmpExtension;
+}
+
+bool IsJpegFileName(const QString& fileName) { return kJpegExtensions.contains(ExtensionOf(fileName)); }
+
+QString FileSizeText(qint64 bytes) {
+    qint64 kilobytes = bytes / 1024;
+    const qint64 rest = bytes % 1024;
+    if (rest > 512 || (rest == 512 && kilobytes % 2 != 0)) ++kilobytes;
+    return QString::number(kilobytes) + QStringLiteral(" KB");
+}
+
+QString MegapixelText(int width, int height) {
+    const double megapixels = static_cast<double>(width) * static_cast<double>(height) / 1000000.0;
+    return QLocale().toString(megapixels, 'f', 2);
+}
+
+QString FileTimeText(const QDateTime& lastWrite) {
+    const QTime time = lastWrite.time();
+    QDateTime evenSeconds = lastWrite;
+    evenSeconds.setTime(QTime(time.hour(), time.minute(), time.second() - time.second() % 2));
+    return FileDateText(evenSeconds);
+}
+
+}  // namespace ivel
