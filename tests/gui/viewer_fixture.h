@@ -4,6 +4,7 @@
 // instead of shown. Files are dropped the way the shell hands a drop on.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -54,6 +55,13 @@ protected:
         shell_->DroppedFiles = paths;
         ASSERT_TRUE(shell_->OnAfterFileDrop());
         shell_->OnAfterFileDrop()(shell_.get());
+    }
+
+    // Selects an entry as a click would, and waits until the frame has read it.
+    void Choose(int row) {
+        Frame().lbFileList->setCurrentRow(row);
+        for (int round = 0; round < 1000 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
+        ASSERT_FALSE(Frame().SelectionPending());
     }
 
     // A file of the temporary folder with the given bytes.
