@@ -305,11 +305,13 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         if (value) {
             if (FrameImgData) imThumb->SetPicture(ThumbnailPicture(*FrameImgData));
         } else {
-            // With no file shown the load fails for the active file's name and is reported.
-            if (!shown_) FailToShow(ActiveFile, TLoadProblem::CannotOpen, QStringLiteral("No file is chosen"));
-            imThumb->SetPicture(shown_->Picture(ThumbBox()));
-            ImWidth = shown_->Width();
-            ImHeight = shown_->Height();
+            // The active file is read afresh when it is not the one shown (it could not be
+            // shown, or there is none): its load fails again and says why.
+            std::unique_ptr<TActiveFile> other;
+            TActiveFile& file = shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
+            imThumb->SetPicture(file.Picture(ThumbBox()));
+            ImWidth = file.Width();
+            ImHeight = file.Height();
         }
     } catch (...) {
         ReportError(MessageForCurrentException(ActiveFile));

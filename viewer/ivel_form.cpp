@@ -13,6 +13,8 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"
+#include "viewer/loading/file_source.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
 
@@ -118,12 +120,23 @@ void TfrmIvel::SetUpPanels() {
 
 void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
 
+// The frame has just shown this file's facts, so a load that fails shows no metadata at all
+// rather than the previous file's under this one's name.
 void TfrmIvel::LoadFile(const QString& fileName) {
-    spare_->LoadFile(QFile::encodeName(fileName).toStdString());
-    if (!spare_->LoadError().empty()) {
-        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read.\n%2")
-                        .arg(fileName, QString::fromLocal8Bit(spare_->LoadError())));
+    QString problem;
+    try {
+        CheckReadableFile(fileName);
+        spare_->LoadFile(QFile::encodeName(fileName).toStdString());
+        if (!spare_->LoadError().empty()) problem = MetadataProblemMessage(fileName, spare_->LoadError());
+    } catch (...) {
+        problem = MessageForCurrentException(fileName);
+    }
+    if (!problem.isEmpty()) {
         spare_->ClearViewer();
+        document_->ClearViewer();
+        pnEXIFTabs->SetDocument(*document_);
+        ClearViewer();
+        ReportError(problem);
         return;
     }
     std::swap(document_, spare_);

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "loading/loading_fixture.h"
 #include "shell/shell_window_fixture.h"
 #include "viewer/file_list_frame.h"
 #include "viewer/ivel_form.h"
@@ -20,15 +21,6 @@
 #include "viewer/tag_list_tabs.h"
 
 namespace ivel {
-
-inline QString SamplePath(const char* relative) {
-    return QDir::cleanPath(QDir(QStringLiteral(IVEL_SAMPLES_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ViewerFixture : public ShellWindowFixture {
 protected:

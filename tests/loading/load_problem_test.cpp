@@ -63,5 +63,11 @@ TEST(LoadProblem, ThrownErrorsBecomeWords) {
               CannotShowMessage(file, TLoadProblem::FileEnded));
 }
 
+TEST(LoadProblem, LoadSequenceErrorsBecomeWords) {
+    const QString file = QStringLiteral("/x/c.jpg");
+    EXPECT_EQ(MetadataProblemMessage(file, std::bad_alloc().what()), CannotShowMessage(file, TLoadProblem::OutOfMemory));
+    EXPECT_EQ(MetadataProblemMessage(file, "basic_string::_M_create"), CannotShowMessage(file, TLoadProblem::Unknown));
+}
+
 }  // namespace
 }  // namespace ivel

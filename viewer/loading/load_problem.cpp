@@ -52,6 +52,13 @@ void RethrowAsCannotShow(const QString& fileName) {
     }
 }
 
+QString MetadataProblemMessage(const QString& fileName, const std::string& loadError) {
+    // The sequence keeps only the text of what it caught; running out of memory is the one
+    // cause a user can act on.
+    const bool outOfMemory = loadError == std::bad_alloc().what() || loadError == std::bad_array_new_length().what();
+    return CannotShowMessage(fileName, outOfMemory ? TLoadProblem::OutOfMemory : TLoadProblem::Unknown);
+}
+
 QString MessageForCurrentException(const QString& fileName) {
     try {
         RethrowAsCannotShow(fileName);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <array>
 #include <stdexcept>
+#include <string>
 
 namespace ivel {
 
@@ -62,6 +63,9 @@ TLoadProblem ProblemOfErrno(int error, bool opening);
 // Inside a catch block: whatever was thrown while fileName was read, thrown again as
 // TCannotShow with its cause in words.
 [[noreturn]] void RethrowAsCannotShow(const QString& fileName);
+
+// The message for a load sequence that ended early; loadError is what the sequence caught.
+QString MetadataProblemMessage(const QString& fileName, const std::string& loadError);
 
 // Inside a catch block: the message for whatever was thrown while fileName was read.
 QString MessageForCurrentException(const QString& fileName);
