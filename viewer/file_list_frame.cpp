@@ -19,6 +19,8 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <exception>
 
 #include "shell/design_font.h"
@@ -65,6 +67,21 @@ QSize ScreenPixels(const QWidget* widget) {
     QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen) return QSize();
     return screen->size() * screen->devicePixelRatio();
+}
+
+// Case-insensitive and in the user's locale. Each path's sort key is made once, so that a
+// drop of thousands of files sorts in a moment.
+void SortPaths(QStringList& paths) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i) keys.emplace_back(collator.sortKey(paths[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(paths.size());
+    for (const auto& key : keys) sorted.append(paths[key.second]);
+    paths = std::move(sorted);
 }
 
 }  // namespace
@@ -209,10 +226,7 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
 void TfrmIDL::OonAfterFileDrop(QObject* sender) {
     auto* shell = qobject_cast<TfrmMain*>(sender);
     if (!shell) return;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(shell->DroppedFiles.begin(), shell->DroppedFiles.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    SortPaths(shell->DroppedFiles);
     AppendFiles(shell->DroppedFiles);
 }
 
