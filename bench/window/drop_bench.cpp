@@ -1,6 +1,7 @@
 // Prints the time the window takes to list a drop of many picture files (sorting them,
 // filling the list, showing the first) and what each listed file costs in memory.
-// Usage: drop_bench [COUNT]   (runs on the offscreen platform unless QT_QPA_PLATFORM is set)
+// Usage: drop_bench [COUNT [PICTURE]]   (offscreen unless QT_QPA_PLATFORM is set)
+// With a count of 1 and a large camera picture it shows what choosing one file costs.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
+#include <time.h>
 #include <unistd.h>
 
 #include "shell/main_window.h"
@@ -27,6 +29,12 @@ long ResidentKilobytes() {
     return 0;
 }
 
+double CpuMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,7 +43,8 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir dir;
     ivel::SetSettingsFileOverride(dir.filePath(QStringLiteral("ivel.ini")));
-    QFile::copy(QStringLiteral(IVEL_SAMPLES_DIR "/exif-org/canon-ixus.jpg"), dir.filePath(QStringLiteral("original.jpg")));
+    const QString picture = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(IVEL_SAMPLES_DIR "/exif-org/canon-ixus.jpg");
+    QFile::copy(picture, dir.filePath(QStringLiteral("original.jpg")));
     { QFile settings(dir.filePath(QStringLiteral("ivel.ini"))); settings.open(QIODevice::WriteOnly); settings.write("[Main]\n"); }
 
     // Links to one file, named so that the drop arrives in reverse order.
@@ -54,6 +63,7 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     const long before = ResidentKilobytes();
+    const double cpuBefore = CpuMilliseconds();
     QElapsedTimer timer;
     timer.start();
     shell.DroppedFiles = paths;
@@ -61,12 +71,14 @@ int main(int argc, char* argv[]) {
     const qint64 dropped = timer.elapsed();
     QApplication::processEvents();
     const qint64 painted = timer.elapsed();
+    const double cpu = CpuMilliseconds() - cpuBefore;
     paths.clear();
     shell.DroppedFiles.clear();
     const long after = ResidentKilobytes();
 
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",
                 viewer.FrameIDL->lbFileList->count(), static_cast<long long>(dropped), static_cast<long long>(painted));
+    std::printf("processor time: %.1f ms\n", cpu);
     std::printf("memory: %.0f bytes per listed file (path %lld characters)\n",
                 (after - before) * 1024.0 / count, static_cast<long long>(viewer.FrameIDL->FilePaths.value(0).size()));
     return 0;
