@@ -12,9 +12,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QHelpEvent>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <exception>
 
 #include "shell/design_font.h"
@@ -25,6 +31,7 @@
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/picture_orientation.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer/picture_viewer.h"
 
 namespace ivel {
@@ -48,11 +55,38 @@ constexpr int kCheckBoxHeight = 17;
 constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
 
+// Every entry of the list is one line high; a row costs no size of its own.
+class TFixedHeightDelegate : public QStyledItemDelegate {
+public:
+    TFixedHeightDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), height_(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), height_);
+    }
+
+private:
+    int height_;
+};
+
 // Large pictures are decoded only as large as the full view can show them.
 QSize ScreenPixels(const QWidget* widget) {
     QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen) return QSize();
     return screen->size() * screen->devicePixelRatio();
+}
+
+// Case-insensitive and in the user's locale. Each path's sort key is made once, so that a
+// drop of thousands of files sorts in a moment.
+void SortPaths(QStringList& paths) {
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
+    keys.reserve(static_cast<size_t>(paths.size()));
+    for (qsizetype i = 0; i < paths.size(); ++i) keys.emplace_back(collator.sortKey(paths[i]), i);
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    QStringList sorted;
+    sorted.reserve(paths.size());
+    for (const auto& key : keys) sorted.append(paths[key.second]);
+    paths = std::move(sorted);
 }
 
 }  // namespace
@@ -144,6 +178,8 @@ void TfrmIDL::CreateFileListPanel() {
     palette.setColor(QPalette::Base, Qt::white);
     lbFileList->setPalette(palette);
     lbFileList->setUniformItemSizes(true);
+    lbFileList->setItemDelegate(new TFixedHeightDelegate(kListItemHeight, lbFileList));
+    lbFileList->viewport()->installEventFilter(this);
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
     connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
@@ -152,6 +188,10 @@ void TfrmIDL::CreateFileListPanel() {
     connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.row() == rowAtPress_) lbFileListClick();
     });
+    selectionTimer_ = new QTimer(this);
+    selectionTimer_->setSingleShot(true);
+    selectionTimer_->setInterval(0);
+    connect(selectionTimer_, &QTimer::timeout, this, &TfrmIDL::ChooseSelectedFile);
     connect(lbFileList, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& position) { pmFileList->popup(lbFileList->viewport()->mapToGlobal(position)); });
 }
@@ -198,51 +238,52 @@ void TfrmIDL::OonAfterFileDrop(QObject* sender) {
     if (!shell) return;
     TDroppedFiles dropped = ReplaceFoldersByTheirFiles(shell->DroppedFiles);
     if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(dropped.Files.begin(), dropped.Files.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    SortPaths(dropped.Files);
     AppendFiles(dropped.Files);
 }
 
-// Folders whose names look like pictures are passed over like any other folder.
+// Folders whose names look like pictures are passed over like any other folder. A listed
+// file costs its path and its name: everything else is read when it is chosen.
 void TfrmIDL::AppendFiles(QStringList paths) {
     const int firstNew = lbFileList->count();
-    QString firstAppended;
+    QStringList names;
     for (const QString& path : paths) {
         if (!IsImageFile(path) || QFileInfo(path).isDir()) continue;
-        auto* item = new QListWidgetItem(QFileInfo(path).fileName());
-        item->setSizeHint(QSize(0, kListItemHeight));
-        item->setToolTip(path);
-        {
-            const QSignalBlocker blocker(lbFileList);
-            lbFileList->addItem(item);
-        }
+        names.append(QFileInfo(path).fileName());
         FilePaths.append(path);
-        if (firstAppended.isEmpty()) firstAppended = path;
     }
-    if (firstAppended.isEmpty()) return;
-    ActiveFile = firstAppended;
+    if (names.isEmpty()) return;
+    {
+        const QSignalBlocker blocker(lbFileList);
+        lbFileList->addItems(names);
+    }
+    ActiveFile = FilePaths[firstNew];
     // The selection stays with the file whose facts are shown.
     if (!ActivateFile()) return;
     const QSignalBlocker blocker(lbFileList);
     lbFileList->setCurrentRow(firstNew);
 }
 
-void TfrmIDL::lbFileListClick() {
+// Choosing waits for the event loop: while an arrow key is held, the selections that are
+// already outdated by the time the loop comes round are never read.
+void TfrmIDL::lbFileListClick() { selectionTimer_->start(); }
+
+bool TfrmIDL::SelectionPending() const { return selectionTimer_->isActive(); }
+
+void TfrmIDL::ChooseSelectedFile() {
     const int index = lbFileList->currentRow();
     if (index < 0 || index >= FilePaths.size()) return;
     ActiveFile = FilePaths[index];
-    if (QFileInfo(ActiveFile).isFile()) ActivateFile();
+    ActivateFile();
 }
 
 // A file that cannot be shown is reported; the host is not told, so the previous file's
-// facts and metadata stay on screen.
+// facts and metadata stay on screen, under its own name.
 bool TfrmIDL::ActivateFile() {
     try {
         ShowActiveFile();
-    } catch (const std::exception& error) {
-        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(MessageForCurrentException(ActiveFile));
         return false;
     }
     if (onAfterImageSelect_) onAfterImageSelect_(this);
@@ -259,20 +300,25 @@ void TfrmIDL::ClearFileInfo() {
     ImHeight = 1;
 }
 
+// Everything is read before anything on screen changes.
 void TfrmIDL::ShowActiveFile() {
-    TActiveFileFacts facts = ReadActiveFile(ActiveFile, useEXIFThumbnail_, ScreenPixels(this));
+    auto chosen = std::make_unique<TActiveFile>(ActiveFile);
+    const QImage thumbnail = useEXIFThumbnail_ ? chosen->ExifThumbnail() : chosen->Picture(ThumbBox());
     ClearFileInfo();
     imThumb->setToolTip(ActiveFile);
-    pnFileInfo->SetCaption(facts.Name);
-    FrameImgData = std::move(facts.ImgData);
-    lbFileDate->setText(facts.DateText);
-    imThumb->SetPicture(facts.Thumbnail);
-    imFileInfo->SetPicture(facts.Picture.Image);
-    ImWidth = facts.Picture.Width;
-    ImHeight = facts.Picture.Height;
+    pnFileInfo->SetCaption(chosen->Name());
+    FrameImgData = chosen->TakeImgData();
+    lbFileDate->setText(chosen->DateText());
+    imThumb->SetPicture(thumbnail);
+    imFileInfo->Clear();
+    ImWidth = chosen->Width();
+    ImHeight = chosen->Height();
     lbDim->setText(ImWidth < 1 ? QString() : QStringLiteral("%1 x %2").arg(ImWidth).arg(ImHeight));
-    lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + facts.SizeText);
+    lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + chosen->SizeText());
+    shown_ = std::move(chosen);
 }
+
+QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
 
 void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     useEXIFThumbnail_ = value;
@@ -285,14 +331,17 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         const int orientation = FrameImgData ? ExifOrientation(*FrameImgData) : 1;
         if (value) {
             if (FrameImgData) imThumb->SetPicture(UprightPicture(ThumbnailPicture(*FrameImgData), orientation));
-        } else {  // with no active file the load fails for the empty name and is reported
-            const TLoadedPicture picture = LoadPictureFile(ActiveFile, QSize(kThumbWidth, kThumbHeight));
-            imThumb->SetPicture(UprightPicture(picture.Image, orientation));
-            ImWidth = picture.Width;
-            ImHeight = picture.Height;
+        } else {
+            // The active file is read afresh when it is not the one shown (it could not be
+            // shown, or there is none): its load fails again and says why.
+            std::unique_ptr<TActiveFile> other;
+            TActiveFile& file = shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
+            imThumb->SetPicture(file.Picture(ThumbBox()));
+            ImWidth = file.Width();
+            ImHeight = file.Height();
         }
-    } catch (const std::exception& error) {
-        ReportError(QString::fromUtf8(error.what()));
+    } catch (...) {
+        ReportError(MessageForCurrentException(ActiveFile));
     }
 }
 
@@ -320,7 +369,17 @@ void TfrmIDL::pmiFileListLoadClick() {
     AppendFiles(opdlg->selectedFiles());
 }
 
+// The full picture is decoded here the first time, at the size the screen can show, and
+// kept with the file shown; a picture whose data is damaged is reported instead of shown.
 void TfrmIDL::imThumbDblClick() {
+    if (shown_) {
+        try {
+            imFileInfo->SetPicture(shown_->Picture(ScreenPixels(this)));
+        } catch (...) {
+            ReportError(MessageForCurrentException(shown_->Path()));
+            return;
+        }
+    }
     pictureViewer_.imMain->SetPicture(imFileInfo->Picture());
     pictureViewer_.exec();
 }
@@ -328,6 +387,14 @@ void TfrmIDL::imThumbDblClick() {
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
         rowAtPress_ = lbFileList->currentRow();
+    // An entry's full path is shown as its hint, looked up when asked for.
+    if (watched == lbFileList->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int row = lbFileList->indexAt(help->pos()).row();
+        if (row >= 0 && row < FilePaths.size()) QToolTip::showText(help->globalPos(), FilePaths[row], lbFileList);
+        else QToolTip::hideText();
+        return true;
+    }
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         lbForcePreViewClick();

@@ -10,8 +10,8 @@
 
 #include "reader/img_data.h"
 #include "shell/notify_event.h"
+#include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
-#include "viewer/loading/picture_loading.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -19,6 +19,7 @@ class QLabel;
 class QListWidget;
 class QMenu;
 class QAction;
+class QTimer;
 
 namespace ivel {
 
@@ -68,6 +69,8 @@ public:
     void OonAfterFileDrop(QObject* sender);
 
     void lbFileListClick();
+    // Whether a selection in the list waits to be read.
+    bool SelectionPending() const;
     void cxForcePreviewClick();
     void lbForcePreViewClick();
     void pmiFileListClearClick();
@@ -102,11 +105,16 @@ private:
     void CreateFileListPanel();
     void CreatePopupMenu();
     void AppendFiles(QStringList paths);
+    void ChooseSelectedFile();
     bool ActivateFile();
     void ClearFileInfo();
     void ShowActiveFile();
+    static QSize ThumbBox();
 
     TfrmPicView& pictureViewer_;
+    // The file whose facts are shown, with its pictures once decoded.
+    std::unique_ptr<TActiveFile> shown_;
+    QTimer* selectionTimer_ = nullptr;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
     TNotifyEvent onAfterImageSelect_;

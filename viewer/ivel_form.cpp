@@ -13,6 +13,8 @@
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"
+#include "viewer/loading/file_source.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
 
@@ -119,15 +121,22 @@ void TfrmIvel::SetUpPanels() {
 void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
 
 // The frame already shows the new file's name and facts, so the tabs show its metadata too,
-// also when the sequence ended early: what was read up to that point, and the reason.
+// also when the sequence ended early: what was read up to that point, and the reason. A file
+// that cannot be read at all shows no metadata rather than the previous file's.
 void TfrmIvel::LoadFile(const QString& fileName) {
-    document_->LoadFile(QFile::encodeName(fileName).toStdString());
+    QString problem;
+    try {
+        CheckReadableFile(fileName);
+        document_->LoadFile(QFile::encodeName(fileName).toStdString());
+        if (!document_->LoadError().empty()) problem = MetadataProblemMessage(fileName, document_->LoadError());
+    } catch (...) {
+        document_->ClearViewer();
+        problem = MessageForCurrentException(fileName);
+    }
     ClearViewer();
     if (document_->SummaryFilled()) FillSummary();
     else if (!document_->LoadError().empty()) pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
-    if (!document_->LoadError().empty())
-        ReportError(QStringLiteral("The metadata of \"%1\" cannot be read completely.\n%2")
-                        .arg(fileName, QString::fromLocal8Bit(document_->LoadError())));
+    if (!problem.isEmpty()) ReportError(problem);
 }
 
 // The document empties its lists itself when it loads; the form empties what shows them.

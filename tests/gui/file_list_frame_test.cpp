@@ -69,7 +69,8 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
     ASSERT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
     EXPECT_LE(Frame().imThumb->PictureRect().width(), TfrmIDL::kThumbWidth);
-    EXPECT_EQ(Frame().imFileInfo->Picture().size(), QSize(640, 480));
+    // The picture itself is decoded only when the picture viewer first needs it.
+    EXPECT_TRUE(Frame().imFileInfo->IsEmpty());
     EXPECT_FALSE(Frame().imFileInfo->isVisibleTo(&Frame()));
 }
 
@@ -90,10 +91,12 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().imThumb->IsEmpty());
 
-    // With the picture as source, the next file shows its picture too.
+    // With the picture as source, the next file shows its picture too, decoded at the
+    // smallest scale that fills the box.
     Frame().SetUseEXIFThumbnail(false);
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(640, 480));
+    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));
+    EXPECT_EQ(Frame().ImWidth, 640);
     EXPECT_TRUE(errors_.isEmpty());
 }
 
@@ -132,17 +135,37 @@ TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) 
     }
 }
 
-TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneChangesOnlyTheActiveFile) {
+// The previous file stays shown under its own name; the one message names the file that went.
+TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoOnce) {
     SKIP_WITHOUT_SAMPLES();
     const QString copy = MakeFile(QStringLiteral("copy.jpg"), ReadBytes(SamplePath("exif-org/canon-ixus.jpg")));
     Drop({copy});
     Drop({SamplePath("makernotes/BMP.bmp")});
     ASSERT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
     ASSERT_TRUE(QFile::remove(copy));
-    Frame().lbFileList->setCurrentRow(0);
+    Choose(0);
     EXPECT_EQ(Frame().ActiveFile, copy);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
-    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_EQ(errors_, QStringList{QStringLiteral("\"copy.jpg\" cannot be shown.\nIt could not be opened: No such file or directory.")});
+    Choose(1);
+    EXPECT_EQ(errors_.size(), 1);
+}
+
+// While an arrow key is held the list moves on faster than files are read: only the
+// selection that is current when the event loop comes round is read.
+TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
+    const QByteArray jpeg = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
+    QStringList paths;
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"}) paths.append(MakeFile(QString::fromLatin1(name), jpeg));
+    Drop(paths);
+    int selects = 0;
+    Frame().SetOnAfterImageSelect([&](QObject*) { ++selects; });
+    Frame().lbFileList->setFocus();
+    for (int step = 0; step < 3; ++step) QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
+    EXPECT_EQ(selects, 0);
+    for (int round = 0; round < 100 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(Frame().ActiveFile, paths[3]);
 }
 
 TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {

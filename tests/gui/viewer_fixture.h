@@ -4,6 +4,7 @@
 // instead of shown. Files are dropped the way the shell hands a drop on.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -11,6 +12,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "loading/loading_fixture.h"
 #include "shell/shell_window_fixture.h"
 #include "viewer/file_list_frame.h"
 #include "viewer/ivel_form.h"
@@ -19,15 +21,6 @@
 #include "viewer/tag_list_tabs.h"
 
 namespace ivel {
-
-inline QString SamplePath(const char* relative) {
-    return QDir::cleanPath(QDir(QStringLiteral(IVEL_SAMPLES_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
-}
-
-inline QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ViewerFixture : public ShellWindowFixture {
 protected:
@@ -54,6 +47,13 @@ protected:
         shell_->DroppedFiles = paths;
         ASSERT_TRUE(shell_->OnAfterFileDrop());
         shell_->OnAfterFileDrop()(shell_.get());
+    }
+
+    // Selects an entry as a click would, and waits until the frame has read it.
+    void Choose(int row) {
+        Frame().lbFileList->setCurrentRow(row);
+        for (int round = 0; round < 1000 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
+        ASSERT_FALSE(Frame().SelectionPending());
     }
 
     // A file of the temporary folder with the given bytes.

@@ -126,7 +126,7 @@ TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVis
     EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
 
     // A file with an EXIF section selects the first tab again.
-    Frame().lbFileList->setCurrentRow(0);
+    Choose(0);
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));

@@ -2,48 +2,150 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
+#include <functional>
+#include <unistd.h>
 
+#include "loading_fixture.h"
 #include "viewer/loading/file_facts.h"
+#include "viewer/loading/jpeg_picture.h"
+#include "viewer/loading/load_problem.h"
 
 namespace ivel {
 namespace {
 
-QString SamplePath(const char* relative) {
-    return QDir::cleanPath(QDir(QStringLiteral(IVEL_SAMPLES_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
-}
-
-TEST(ActiveFile, ReadsTheFactsThumbnailAndPictureOfAJpeg) {
-    const QString path = SamplePath("exif-org/canon-ixus.jpg");
-    const TActiveFileFacts facts = ReadActiveFile(path, true, QSize());
-    EXPECT_EQ(facts.Name, QStringLiteral("canon-ixus.jpg"));
-    EXPECT_EQ(facts.SizeText, FileSizeText(QFileInfo(path).size()));
-    EXPECT_EQ(facts.DateText, FileTimeText(QFileInfo(path).lastModified()));
-    EXPECT_EQ(facts.Picture.Width, 640);
-    EXPECT_EQ(facts.Picture.Height, 480);
-    EXPECT_EQ(facts.Picture.Image.size(), QSize(640, 480));
-    ASSERT_FALSE(facts.Thumbnail.isNull());
-    EXPECT_LT(facts.Thumbnail.width(), 640);
-    ASSERT_TRUE(facts.ImgData);
-    EXPECT_TRUE(facts.ImgData->HasExifSection());
-}
-
-TEST(ActiveFile, ThumbnailBoxShowsThePictureItselfWhenAsked) {
-    const TActiveFileFacts facts = ReadActiveFile(SamplePath("exif-org/canon-ixus.jpg"), false, QSize(120, 90));
-    EXPECT_EQ(facts.Picture.Width, 640);
-    EXPECT_LE(facts.Thumbnail.width(), 640 / 2);
-    EXPECT_GE(facts.Thumbnail.width(), 120);
-}
-
-TEST(ActiveFile, MissingFileIsNamedInTheMessage) {
-    try {
-        ReadActiveFile(QStringLiteral("/nonexistent/gone.jpg"), true, QSize());
-        FAIL() << "no error";
-    } catch (const TCannotShow& error) {
-        EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(QStringLiteral("\"gone.jpg\" cannot be shown.\n")))
-            << error.what();
+class ActiveFileTest : public ::testing::Test {
+protected:
+    QString Make(const QString& name, const QByteArray& bytes) const {
+        const QString path = dir_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
     }
+    // The problem choosing path reports; none when it can be chosen.
+    static std::optional<TLoadProblem> ProblemChoosing(const QString& path) {
+        try {
+            TActiveFile file(path);
+        } catch (const TCannotShow& error) {
+            return error.Problem();
+        }
+        return std::nullopt;
+    }
+    QTemporaryDir dir_;
+};
+
+TEST_F(ActiveFileTest, ChoosingReadsTheFactsThumbnailAndHeader) {
+    const QString path = SamplePath("exif-org/canon-ixus.jpg");
+    TActiveFile file(path);
+    EXPECT_EQ(file.Name(), QStringLiteral("canon-ixus.jpg"));
+    EXPECT_EQ(file.SizeText(), FileSizeText(QFileInfo(path).size()));
+    EXPECT_EQ(file.DateText(), FileTimeText(QFileInfo(path).lastModified()));
+    EXPECT_EQ(file.Width(), 640);
+    EXPECT_EQ(file.Height(), 480);
+    EXPECT_EQ(file.ExifThumbnail().size(), QSize(160, 120));
+    const std::unique_ptr<TimgData> imgData = file.TakeImgData();
+    ASSERT_TRUE(imgData);
+    EXPECT_TRUE(imgData->HasExifSection());
+}
+
+TEST_F(ActiveFileTest, PictureIsDecodedAtTheSmallestScaleThatCoversTheBox) {
+    TActiveFile file(SamplePath("exif-org/canon-ixus.jpg"));
+    EXPECT_EQ(file.Picture(QSize(120, 90)).size(), QSize(160, 120));
+    EXPECT_EQ(file.Picture(QSize(300, 300)).size(), QSize(400, 300));
+    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
+    EXPECT_EQ(file.Picture(QSize(5000, 5000)).size(), QSize(640, 480));  // never enlarged
+}
+
+TEST(JpegScale, EighthsThatCoverTheBox) {
+    const struct {
+        QSize picture, box;
+        int eighths;
+    } cases[] = {{{6000, 4000}, {120, 90}, 1},  {{6000, 4000}, {1280, 1024}, 3}, {{640, 480}, {120, 90}, 2},
+                 {{640, 480}, {640, 480}, 8},   {{640, 480}, {}, 8},             {{100, 100}, {120, 90}, 8},
+                 {{6000, 4000}, {0, 1000}, 2}, {{9, 9}, {3, 3}, 2}};
+    for (const auto& c : cases) EXPECT_EQ(ScaleEighthsToCover(c.picture, c.box), c.eighths) << c.box.width();
+}
+
+// The file stays open: a picture decoded after its name was taken away is still the one chosen.
+TEST_F(ActiveFileTest, PictureDecodedLaterIsThatOfTheFileChosen) {
+    const QString path = Make(QStringLiteral("photo.jpg"), CameraJpeg());
+    TActiveFile file(path);
+    ASSERT_TRUE(QFile::remove(path));
+    Make(QStringLiteral("photo.jpg"), QByteArray("something else"));
+    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
+}
+
+TEST_F(ActiveFileTest, DamagedPictureDataIsReportedWhenThePictureIsFirstAskedFor) {
+    const QByteArray jpeg = CameraJpeg();
+    const int scan = ScanDataStart(jpeg);
+    ASSERT_GT(scan, 0);
+    const QString cut = Make(QStringLiteral("cut.jpg"), jpeg.left(scan + (jpeg.size() - scan) / 3));
+    TActiveFile file(cut);  // the header is sound: choosing works
+    EXPECT_EQ(file.Width(), 640);
+    try {
+        file.Picture(QSize());
+        FAIL() << "decoded a picture cut short";
+    } catch (const TCannotShow& error) {
+        EXPECT_EQ(error.Problem(), TLoadProblem::FileEnded);
+        EXPECT_EQ(QString::fromUtf8(error.what()), CannotShowMessage(cut, TLoadProblem::FileEnded));
+    }
+}
+
+TEST_F(ActiveFileTest, FilesThatCannotBeChosenSayWhy) {
+    const QByteArray jpeg = CameraJpeg();
+    QByteArray brokenThumbnail = jpeg;
+    // The thumbnail's own start of frame is damaged; the picture's is left alone.
+    const int thumbnailFrame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    ASSERT_GT(thumbnailFrame, 0);
+    ASSERT_LT(thumbnailFrame, ScanDataStart(jpeg));
+    brokenThumbnail.replace(thumbnailFrame + 2, 8, QByteArray(8, '\xFF'));
+    ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.jpg")));
+
+    const struct {
+        const char* what;
+        QString path;
+        TLoadProblem problem;
+    } cases[] = {
+        {"missing", dir_.filePath(QStringLiteral("gone.jpg")), TLoadProblem::CannotOpen},
+        {"folder", dir_.filePath(QStringLiteral("folder.jpg")), TLoadProblem::NotRegularFile},
+        {"FIFO", MakeFifo(dir_.filePath(QStringLiteral("fifo.jpg"))), TLoadProblem::NotRegularFile},
+        {"socket", MakeSocket(dir_.filePath(QStringLiteral("socket.jpg"))), TLoadProblem::NotRegularFile},
+        {"link to a device", MakeLink(dir_.filePath(QStringLiteral("zero.jpg")), QStringLiteral("/dev/zero")),
+         TLoadProblem::NotRegularFile},
+        {"link to a FIFO", MakeLink(dir_.filePath(QStringLiteral("to-fifo.jpg")), dir_.filePath(QStringLiteral("fifo.jpg"))),
+         TLoadProblem::NotRegularFile},
+        {"empty", Make(QStringLiteral("empty.jpg"), QByteArray()), TLoadProblem::NotAPicture},
+        {"text", Make(QStringLiteral("text.jpg"), QByteArray("just some text")), TLoadProblem::NotAPicture},
+        {"metadata cut short", Make(QStringLiteral("short.jpg"), jpeg.left(300)), TLoadProblem::FileEnded},
+        {"no frame header", Make(QStringLiteral("noframe.jpg"), QByteArray("\xFF\xD8\xFF\xD9", 4)), TLoadProblem::NotAPicture},
+        {"damaged thumbnail", Make(QStringLiteral("thumb.jpg"), brokenThumbnail), TLoadProblem::DamagedThumbnail},
+        {"empty BMP", Make(QStringLiteral("empty.bmp"), QByteArray()), TLoadProblem::NotAPicture},
+        {"text BMP", Make(QStringLiteral("text.bmp"), QByteArray("BM but nothing else")), TLoadProblem::NotAPicture},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProblemChoosing(c.path), c.problem) << c.what;
+    EXPECT_EQ(ProblemChoosing(SamplePath("makernotes/BMP.bmp")), std::nullopt);
+}
+
+TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const QString path = Make(QStringLiteral("locked.jpg"), CameraJpeg());
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    try {
+        TActiveFile file(path);
+        FAIL();
+    } catch (const TCannotShow& error) {
+        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("\"locked.jpg\" cannot be shown.\nIt could not be opened: Permission denied."));
+    }
+}
+
+// Only what comes before the picture data and the picture's own bytes are read, whatever
+// follows them.
+TEST_F(ActiveFileTest, HugeFileBeginningWithAPictureIsChosenAndShown) {
+    const QString path = MakeSparseFile(dir_.filePath(QStringLiteral("huge.jpg")), CameraJpeg(), 6LL << 30);
+    TActiveFile file(path);
+    EXPECT_EQ(file.SizeText(), QStringLiteral("6291456 KB"));
+    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
 }
 
 }  // namespace

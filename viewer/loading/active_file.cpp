@@ -2,49 +2,88 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cstring>
+#include <new>
 
 #include "reader/jpeg_image.h"
 #include "viewer/loading/file_facts.h"
+#include "viewer/loading/jpeg_picture.h"
+#include "viewer/loading/load_problem.h"
+#include "viewer/loading/other_picture.h"
 #include "viewer/loading/picture_orientation.h"
 
 namespace ivel {
 
 namespace {
 
+// Two boxes are asked for: the thumbnail box and the screen.
+constexpr size_t kKeptPictures = 2;
 
-std::string NativeName(const QString& fileName) { return QFile::encodeName(fileName).toStdString(); }
-
-qint64 FileSizeOf(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) FailToShow(fileName, file.errorString());
-    return file.size();
+QImage ImageOf(const JpegImage& picture) {
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
+    if (image.isNull()) throw std::bad_alloc();
+    const size_t rowBytes = static_cast<size_t>(picture.Width) * 3;
+    for (int row = 0; row < picture.Height; ++row)
+        std::memcpy(image.scanLine(row), picture.Rgb.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
+    return image;
 }
+
+// Orientations 5 to 8 turn the picture a quarter round: a box for the upright picture is
+// the stored picture's box turned the same way.
+QSize StoredBox(const QSize& box, int orientation) { return orientation >= 5 && orientation <= 8 ? box.transposed() : box; }
 
 }  // namespace
 
-TActiveFileFacts ReadActiveFile(const QString& fileName, bool useEXIFThumbnail, const QSize& screenSize) {
-    TActiveFileFacts facts;
-    facts.SizeText = FileSizeText(FileSizeOf(fileName));
-    facts.Name = QFileInfo(fileName).fileName();
-    facts.ImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
-    facts.ImgData->BuildMode = TBuildMode::RenderAndStore;
-    facts.ImgData->LoadImageFile(NativeName(fileName));
-    if (facts.ImgData->HasMetadata()) {
-        if (facts.ImgData->HasThumbnailData() && facts.ImgData->ExifInfo) facts.ImgData->ExifInfo->ReadThumbnailDirectory();
-        try {
-            facts.Thumbnail = ThumbnailPicture(*facts.ImgData);
-        } catch (const JpegDecodeError& error) {
-            FailToShow(fileName, QStringLiteral("Its EXIF thumbnail is damaged: ") + QString::fromUtf8(error.what()));
+QImage ThumbnailPicture(const TimgData& imgData) {
+    if (!imgData.HasExifSection() || !imgData.HasThumbnailData()) return QImage();
+    const std::unique_ptr<JpegImage> thumbnail = imgData.ThumbnailJpegImage();
+    return thumbnail ? ImageOf(*thumbnail) : QImage();
+}
+
+TActiveFile::TActiveFile(const QString& path) : source_(path), isJpeg_(IsJpegFileName(path)) {
+    try {
+        // The reader checks again that the name is a regular file before it opens it, and
+        // reads the segments before the picture data only.
+        imgData_ = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
+        imgData_->BuildMode = TBuildMode::RenderAndStore;
+        imgData_->LoadImageFile(QFile::encodeName(path).toStdString());
+        if (imgData_->HasMetadata()) {
+            if (imgData_->HasThumbnailData() && imgData_->ExifInfo) imgData_->ExifInfo->ReadThumbnailDirectory();
+            orientation_ = ExifOrientation(*imgData_);
+            exifThumbnail_ = UprightPicture(ThumbnailPicture(*imgData_), orientation_);
         }
+        size_ = isJpeg_ ? ReadJpegHeader(source_) : ReadOtherPictureHeader(source_);
+    } catch (...) {
+        RethrowAsCannotShow(path);
     }
-    facts.DateText = FileTimeText(QFileInfo(fileName).lastModified());
-    facts.Picture = LoadPictureFile(fileName, screenSize);
+    // The reader opened the file by its name: that name must still be the file opened here.
+    if (!source_.StillNamedByPath()) FailToShow(path, TLoadProblem::FileChanged);
+}
+
+TActiveFile::~TActiveFile() = default;
+
+QString TActiveFile::Name() const { return QFileInfo(Path()).fileName(); }
+
+QString TActiveFile::DateText() const { return FileTimeText(source_.LastWrite()); }
+
+QString TActiveFile::SizeText() const { return FileSizeText(source_.Size()); }
+
+const QImage& TActiveFile::Picture(const QSize& box) {
+    for (const Decoded& kept : decoded_)
+        if (kept.box == box) return kept.picture;
     // The facts keep the stored pixel size; what is drawn stands upright.
-    const int orientation = ExifOrientation(*facts.ImgData);
-    facts.Thumbnail = UprightPicture(facts.Thumbnail, orientation);
-    facts.Picture.Image = UprightPicture(facts.Picture.Image, orientation);
-    if (!useEXIFThumbnail) facts.Thumbnail = facts.Picture.Image;
-    return facts;
+    QImage picture = UprightPicture(DecodePicture(StoredBox(box, orientation_)), orientation_);
+    if (decoded_.size() >= kKeptPictures) decoded_.erase(decoded_.begin());
+    decoded_.push_back({box, std::move(picture)});
+    return decoded_.back().picture;
+}
+
+QImage TActiveFile::DecodePicture(const QSize& box) const {
+    try {
+        return isJpeg_ ? DecodeJpegPicture(source_, box) : DecodeOtherPicture(source_);
+    } catch (...) {
+        RethrowAsCannotShow(Path());
+    }
 }
 
 }  // namespace ivel

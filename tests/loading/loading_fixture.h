@@ -1,0 +1,33 @@
+#pragma once
+// Files for the loading tests: samples, and files of every kind made in a temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace ivel {
+
+inline QString SamplePath(const char* relative) {
+    return QDir::cleanPath(QDir(QStringLiteral(IVEL_SAMPLES_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small camera JPEG with an EXIF thumbnail: 640 x 480, thumbnail 160 x 120.
+inline QByteArray CameraJpeg() { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
+
+// Where the picture data of a JPEG begins: just after its start-of-scan segment.
+int ScanDataStart(const QByteArray& jpeg);
+
+// Special files in a folder of their own.
+QString MakeFifo(const QString& path);
+QString MakeSocket(const QString& path);
+QString MakeLink(const QString& path, const QString& target);
+// A file of `size` bytes that begins with `start` and holds no blocks beyond it.
+QString MakeSparseFile(const QString& path, const QByteArray& start, qint64 size);
+
+}  // namespace ivel
