@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libturbojpeg0-dev libjpeg62-turbo-dev libgtest-dev
-          clang libclang-rt-dev xvfb xauth)
+          clang libclang-rt-dev clang-tidy xvfb xauth)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
