@@ -6,6 +6,7 @@
 #include <QCollator>
 #include <QString>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ivel {
@@ -23,14 +24,22 @@ public:
     const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)].bytes; }
     std::vector<std::string> Lines() const;
 
-    // Negative, zero or positive as a sorts before, equal to (ignoring case) or after b.
+    // Negative, zero or positive as a sorts before, equal to (ignoring case) or after b: the
+    // full comparison of two display texts with the list's collation.
     int Compare(const QString& a, const QString& b) const;
+
+    // The comparison Add orders by: the same result as Compare on the display texts of two
+    // 8-bit lines, found without the collator when both lines are plain ASCII.
+    int CompareLines(std::string_view a, std::string_view b) const;
 
 private:
     struct Line {
         std::string bytes;
-        QString display;
+        bool ascii = true;
+        QString display;  // only kept for lines that are not plain ASCII
     };
+    int CompareLines(const Line& a, const Line& b) const;
+
     std::vector<Line> lines_;
     QCollator collator_;
 };
