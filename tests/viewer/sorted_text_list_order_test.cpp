@@ -43,6 +43,14 @@ std::vector<std::string> TrickyLines() {
         "\xC3\x9F", "ss", "SS", "\x80\x81\x8D", "\xFF\xFE", "\xC3", "\xE2\x82", "\xED\xA0\x80", "\xEF\xBB\xBF" "a",
         "\xE2\x82\xAC = euro", "\x80 = euro", "\xEF\xBF\xBE", "Thumbnail Length = 4761", "Thumbnail Start = 5120",
         "ThumbnailOffset = 5120", "\x01", "\x01\x02", " ", "  ", "'", "\"", "-", "~",
+        // ASCII up to a character beyond it: combining marks, ignorables, expansions, letters
+        // of other scripts, and the reader's own Windows-1252 degree sign.
+        "e\xCC\x81", "e\xCC\x81x", "ex", "e\xCC\xA7", "a\xCC\x8A = 4", "a\xC2\xAD", "ab\xC2\xAD", "ab",
+        "a\xE2\x80\x8B" "b", "ae = 1", "\xC3\xA6 = 1", "af = 1", "ad = 1", "\xC3\x86", "A\xC3\xA6",
+        "Orientation = Clockwise 90\xB0", "Orientation = Clockwise 90\xC2\xB0", "Orientation = Clockwise 90",
+        "Orientation = Clockwise 900", "Orientation = Clockwise 90 ", "Orientation = Clockwise 90\x01\xB0",
+        "\xCE\xB1", "a\xCE\xB1", "a\xD0\xB0", "\xEF\xBC\xA1", "a\xEF\xBC\xA1", "a\xC2\xA0" "b", "a b",
+        "1\xC2\xBD", "1 1/2", "\xE2\x84\xAB", "\xC3\x85", "\xC2\xB5", "\xCE\xBC", "m", "x\xF0\x9F\x93\xB7", "x",
     };
     for (int c = 0; c < 0x80; ++c) {
         lines.push_back(std::string(1, static_cast<char>(c)));
