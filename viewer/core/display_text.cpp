@@ -49,6 +49,10 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const size_t length = Utf8SequenceLength(bytes, at);
         if (length == 0) return false;
         at += length;
@@ -77,6 +81,9 @@ QString DisplayText(std::string_view bytes) {
 }
 
 namespace {
+
+// Printable ASCII but the backslash: the bytes no conversion or escape ever touches.
+bool IsPrintableAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
 
 bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == '\\'; }
 
@@ -118,17 +125,23 @@ void AppendWindows1252Byte(std::string& out, unsigned char byte) {
 void AppendConverted(std::string& out, std::string_view bytes, bool escape) {
     const bool utf8 = IsValidUtf8(bytes);
     size_t from = 0;
-    for (size_t at = 0; at < bytes.size(); ++at) {
+    size_t at = 0;
+    while (at < bytes.size()) {
+        // Runs of printable ASCII, nearly all of every line, are copied as they are.
+        while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+        if (at == bytes.size()) break;
         const auto byte = static_cast<unsigned char>(bytes[at]);
         const bool escaped = escape && NeedsEscape(byte);
-        if (!escaped && (utf8 || byte < 0x80)) continue;
-        out.append(bytes.data() + from, at - from);
-        if (escaped) {
-            AppendEscape(out, byte);
-        } else {
-            AppendWindows1252Byte(out, byte);
+        if (escaped || (!utf8 && byte >= 0x80)) {
+            out.append(bytes.data() + from, at - from);
+            if (escaped) {
+                AppendEscape(out, byte);
+            } else {
+                AppendWindows1252Byte(out, byte);
+            }
+            from = at + 1;
         }
-        from = at + 1;
+        ++at;
     }
     out.append(bytes.data() + from, bytes.size() - from);
 }
