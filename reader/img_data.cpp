@@ -137,6 +137,18 @@ bool TimgData::LoadImageBytes(const std::string& fileName, const std::string& by
     }
 }
 
+bool TimgData::LoadImageStream(const std::string& fileName, std::istream& in) {
+    ClearImageData();
+    FileName = fileName;
+    ErrorText = kNotExif;
+    try {
+        return ReadByExtension(fileName, in);
+    } catch (...) {
+        ErrorText = kIllegalConstruction;
+        return false;
+    }
+}
+
 bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
     bool result = false;
     try {

@@ -115,14 +115,18 @@ struct FileReport {
 };
 
 // Loads one file with the thread's document, as the window does when the user chooses it.
+// The file is opened once; one that cannot be is loaded by name like any other, so that its
+// block shows what the viewer shows for it.
 FileReport Dump(ivel::ViewerDocument& document, const std::string& path, bool json) {
     FileReport report;
-    const std::string problem = ivel::dump::OpenProblem(path);
-    if (!problem.empty()) {
-        report.messagesBefore += Message(path, "cannot be opened: " + problem);
+    ivel::dump::OpenedFile file(path);
+    if (file.Problem().empty()) {
+        document.LoadOpenedFile(path, file.Stream());
+    } else {
+        report.messagesBefore += Message(path, "cannot be opened: " + file.Problem());
         report.opened = false;
+        document.LoadFile(path);
     }
-    document.LoadFile(path);
     if (!document.LoadError().empty()) report.messagesBefore += Message(path, document.LoadError());
     report.block = json ? ivel::dump::JsonBlock(path, document) : ivel::dump::TextBlock(path, document);
     return report;
