@@ -65,7 +65,7 @@ benchmarks=(
   "exiftool -a -G1|$slow_runs|exiftool -q -a -G1 *"
 )
 
-declare -A median peak
+declare -A median cpu peak
 names=()
 cd "$corpus"
 for entry in "${benchmarks[@]}"; do
@@ -75,6 +75,7 @@ for entry in "${benchmarks[@]}"; do
   hyperfine --style none --ignore-failure --warmup 1 --runs "$count" --export-json "$json" \
     --output null "$command" >/dev/null
   median[$name]=$(jq '.results[0].median' "$json")
+  cpu[$name]=$(jq '.results[0].user + .results[0].system' "$json")
   peak[$name]=$(/usr/bin/time -f %M bash -c "$command >/dev/null 2>&1" 2>&1 | tail -1)
 done
 
@@ -86,13 +87,14 @@ echo
 echo "Corpus: $files JPEG files, $megabytes MB ($copies copies of ${#jpegs[@]} samples); $cores cores;"
 echo "median of $runs runs ($slow_runs for exiftool), whole processes, output to /dev/null."
 echo
-printf '%-32s %10s %14s %10s\n' "command" "median s" "peak memory" "ratio"
+printf '%-32s %10s %8s %10s %14s\n' "command" "median s" "ratio" "CPU s" "peak memory"
 for name in "${names[@]}"; do
-  printf '%-32s %10.3f %11d KB %10s\n' "$name" "${median[$name]}" "${peak[$name]}" \
-    "$(ratio "${median[$name]}" "$reference" '%.2f')"
+  printf '%-32s %10.3f %8s %10.3f %11d KB\n' "$name" "${median[$name]}" \
+    "$(ratio "${median[$name]}" "$reference" '%.2f')" "${cpu[$name]}" "${peak[$name]}"
 done
 echo
-echo "ratio: the command's median divided by that of ivel-dump on one thread."
+echo "ratio: the command's median divided by that of ivel-dump on one thread;"
+echo "CPU s: mean user plus system time of a run (steadier than wall time on a busy machine)."
 echo "ivel-dump on one thread takes $(ratio "$reference" "${median["read floor"]}" '%.2f') times the read floor" \
      "and is $(ratio "${median["exiv2 -pa"]}" "$reference" '%.1f') times faster than exiv2 -pa;" \
      "on $cores threads it is $(ratio "$reference" "${median["ivel-dump, $cores threads"]}" '%.2f') times faster again."
