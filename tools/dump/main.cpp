@@ -5,6 +5,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <unistd.h>
 
 #include "tools/dump/dump_writer.h"
 #include "tools/dump/file_access.h"
@@ -171,9 +172,10 @@ int main(int argc, char** argv) {
         Write(std::string("ivel-dump ") + IVEL_VERSION + "\n");
         return kExitAllOpened;
     }
-    // Whole blocks go out in large writes; WriteMessages flushes before any message.
+    // Into a file or pipe, whole blocks go out in large writes (WriteMessages flushes before
+    // any message); on a terminal, lines show as they come.
     static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
     const bool allOpened = DumpAll(arguments);
     std::fflush(stdout);
     return allOpened ? kExitAllOpened : kExitSomeNotOpened;
