@@ -131,12 +131,17 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
 }
 
 bool TimgData::LoadImageBytes(const std::string& fileName, const std::string& bytes) {
+    std::istringstream in(bytes, std::ios::binary);
+    const bool result = LoadImageStream(fileName, in);
+    FileSize = static_cast<int64_t>(bytes.size());
+    return result;
+}
+
+bool TimgData::LoadImageStream(const std::string& fileName, std::istream& in) {
     ClearImageData();
     FileName = fileName;
-    FileSize = static_cast<int64_t>(bytes.size());
     ErrorText = kNotExif;
     try {
-        std::istringstream in(bytes, std::ios::binary);
         return ReadByExtension(fileName, in);
     } catch (const std::exception& error) {
         ErrorText = kIllegalConstruction;

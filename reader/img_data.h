@@ -58,6 +58,9 @@ public:
     // Reads file bytes already in memory; fileName chooses the reader by its extension
     // and is recorded as given. The file system is not touched.
     bool LoadImageBytes(const std::string& fileName, const std::string& bytes);
+    // Reads a file its caller has opened (and found to be a regular file) from the stream,
+    // only as far as the reader needs; fileName chooses the reader by its extension.
+    bool LoadImageStream(const std::string& fileName, std::istream& in);
 
     bool HasExifSection() const;
     bool HasMetadata() const;

@@ -19,6 +19,22 @@ TEST_P(DisplayTextCases, ConvertsAsUtf8OrWindows1252) {
     EXPECT_EQ(DisplayText(GetParam().bytes), GetParam().expected) << GetParam().what;
 }
 
+std::string Utf8Of(const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    return std::string(utf8.constData(), static_cast<size_t>(utf8.size()));
+}
+
+// The byte-to-byte conversions print what the conversion through QString prints.
+TEST_P(DisplayTextCases, DirectUtf8IsTheDisplayTextInUtf8) {
+    const std::string& bytes = GetParam().bytes;
+    std::string direct = "prefix ";
+    AppendDisplayUtf8(direct, bytes);
+    EXPECT_EQ(direct, "prefix " + Utf8Of(DisplayText(bytes))) << GetParam().what;
+    std::string escaped;
+    AppendEscapedDisplayUtf8(escaped, bytes);
+    EXPECT_EQ(escaped, Utf8Of(DisplayText(EscapeControlBytes(bytes)))) << GetParam().what;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     DisplayText, DisplayTextCases,
     ::testing::Values(
@@ -40,7 +56,26 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"beyond U+10FFFF is not UTF-8", "\xF4\x90\x80\x80",
                     QString::fromUtf8("\xC3\xB4\xC2\x90\xE2\x82\xAC\xE2\x82\xAC")},
         DisplayCase{"one bad byte turns the whole text to Windows-1252", "\xC3\xA9 \xE9",
-                    QString::fromUtf8("\xC3\x83\xC2\xA9 \xC3\xA9")}));
+                    QString::fromUtf8("\xC3\x83\xC2\xA9 \xC3\xA9")},
+        DisplayCase{"noncharacters are UTF-8 too", "\xEF\xBF\xBE \xEF\xB7\x90 \xF4\x8F\xBF\xBF",
+                    QString::fromUtf8("\xEF\xBF\xBE \xEF\xB7\x90 \xF4\x8F\xBF\xBF")},
+        DisplayCase{"control bytes beside Windows-1252", std::string("\\\t\x01\x7F\xE9\x00\x9D", 7),
+                    QString::fromUtf8("\\\t\x01\x7F\xC3\xA9") + QChar(0) + QChar(0x9D)}));
+
+// Every byte alone and after a lead byte, through both conversions.
+TEST(DisplayTextDirect, EveryByteConvertsAsThroughQString) {
+    for (int byte = 0; byte < 256; ++byte) {
+        for (const std::string& bytes : {std::string(1, static_cast<char>(byte)),
+                                         std::string("\xC3") + static_cast<char>(byte) + "\\"}) {
+            std::string direct;
+            AppendEscapedDisplayUtf8(direct, bytes);
+            EXPECT_EQ(direct, Utf8Of(DisplayText(EscapeControlBytes(bytes)))) << byte;
+            direct.clear();
+            AppendDisplayUtf8(direct, bytes);
+            EXPECT_EQ(direct, Utf8Of(DisplayText(bytes))) << byte;
+        }
+    }
+}
 
 TEST(DisplayTextEscape, EscapesControlBytesAndBackslash) {
     EXPECT_EQ(EscapeControlBytes(std::string("a\\b\r\n\t\x01\x1F\x7F\0z", 11)),

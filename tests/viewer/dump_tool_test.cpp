@@ -174,12 +174,104 @@ TEST(DumpTool, UnreadableFileCannotBeOpened) {
 }
 
 TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"--json"}, QStringList{"--frobnicate", "a.jpg"}}) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{"--json"}, QStringList{"--frobnicate", "a.jpg"}, QStringList{"a.jpg", "--jobs"},
+          QStringList{"--jobs", "0", "a.jpg"}, QStringList{"--jobs", "two", "a.jpg"}, QStringList{"--jobs=-1", "a.jpg"}}) {
         const DumpRun run = RunDump(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_FALSE(run.err.isEmpty());
     }
+}
+
+TEST(DumpTool, UnknownOptionIsNamedWithTheUsage) {
+    const DumpRun run = RunDump({"--frobnicate", "a.jpg"});
+    EXPECT_TRUE(run.err.startsWith("ivel-dump: unknown option '--frobnicate'\nUsage: ivel-dump ")) << run.err.toStdString();
+}
+
+TEST(DumpTool, HelpAndVersion) {
+    const DumpRun help = RunDump({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: ivel-dump ")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("--jobs N"));
+    const DumpRun version = RunDump({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("ivel-dump ")) << version.out.toStdString();
+    EXPECT_TRUE(version.out.endsWith("\n"));
+}
+
+// Files the dump reports on standard error, between the samples, so messages are part of the
+// order checked.
+QStringList SamplesWithProblems() {
+    QStringList files = SampleFiles();
+    files.insert(3, QStringLiteral("../shared/samples/makernotes/no-such-file.jpg"));
+    files.insert(10, QStringLiteral("../shared/samples"));
+    files << QStringLiteral("../shared/samples/no-such-file-either.jpg");
+    return files;
+}
+
+// However many threads read the files, both output streams are those of a single thread.
+TEST(DumpTool, AnyNumberOfJobsPrintsWhatOneJobPrints) {
+    const QStringList files = SamplesWithProblems() + SampleFiles();
+    for (const QStringList& form : {QStringList{}, QStringList{"--json"}}) {
+        const DumpRun single = RunDump(form + QStringList{"--jobs", "1"} + files);
+        ASSERT_EQ(single.exitCode, 1);
+        EXPECT_EQ(single.err.count("ivel-dump: "), 3);
+        for (const QStringList& jobs : {QStringList{"--jobs", "3"}, QStringList{"--jobs=2"}, QStringList{}}) {
+            const DumpRun run = RunDump(form + jobs + files);
+            SCOPED_TRACE((form + jobs).join(' ').toStdString());
+            EXPECT_EQ(run.exitCode, 1);
+            EXPECT_EQ(run.out, single.out);
+            EXPECT_EQ(run.err, single.err);
+        }
+    }
+}
+
+// The JSON text is laid out exactly as a Qt JSON document holding the same values prints it.
+QJsonObject ExpectedJsonObject(const QString& path) {
+    ViewerDocument document;
+    document.LoadFile(path.toStdString());
+    QJsonObject block;
+    block.insert("file", DisplayText(path.toStdString()));
+    block.insert("status", DisplayText(document.StatusText()));
+    QJsonArray summary;
+    for (int row = 0; row < kSummaryRowCount; ++row)
+        summary.append(QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])});
+    block.insert("summary", summary);
+    for (int tab = 0; tab < kTabCount; ++tab) {
+        QJsonArray pairs;
+        for (const std::string& line : document.TabLines(tab).Lines()) {
+            const TagLineDisplayParts parts = SplitTagLineForDisplay(line);
+            pairs.append(QJsonArray{parts.key, parts.value});
+        }
+        block.insert(kJsonLists[tab], pairs);
+    }
+    return block;
+}
+
+TEST(DumpToolJson, TextIsTheIndentedJsonOfTheSameValues) {
+    QTemporaryDir dir;
+    // A comment holding every byte from 1 to 255 but the separator, and quotes and slashes.
+    std::string comment = "\"quoted\" / back\\slash = ";
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '=') comment += static_cast<char>(byte);
+    std::string bytes = "\xFF\xD8\xFF\xFE";
+    bytes += static_cast<char>((comment.size() + 2) >> 8);
+    bytes += static_cast<char>((comment.size() + 2) & 0xFF);
+    bytes += comment + "\xFF\xD9";
+    const QString path = QDir(dir.path()).filePath("every-byte.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    file.close();
+
+    const QStringList files = SampleFiles() << path << QStringLiteral("../shared/samples/makernotes/no-such-file.jpg");
+    QJsonArray expected;
+    for (const QString& each : files) expected.append(ExpectedJsonObject(each));
+    const DumpRun run = RunDump(QStringList{"--json"} + files);
+    EXPECT_EQ(run.out, QJsonDocument(expected).toJson(QJsonDocument::Indented));
+    const DumpRun one = RunDump({"--json", path});
+    EXPECT_EQ(one.out, QJsonDocument(QJsonArray{ExpectedJsonObject(path)}).toJson(QJsonDocument::Indented));
 }
 
 TEST(DumpTool, JsonOptionAfterTheFiles) {

@@ -1,6 +1,5 @@
 #pragma once
 // ivel-dump's two output forms of a loaded ViewerDocument: the text block and the JSON object.
-#include <QJsonObject>
 #include <string>
 
 namespace ivel {
@@ -13,7 +12,13 @@ namespace ivel::dump {
 std::string TextBlock(const std::string& path, const ViewerDocument& document);
 
 // The same content as one JSON object: file, status, summary, and the five lists as
-// [key, value] pairs split the way the grid splits them.
-QJsonObject JsonBlock(const std::string& path, const ViewerDocument& document);
+// [key, value] pairs split the way the grid splits them. Written as an element of the
+// document's top-level array, indented one level, without a separator or line break after.
+std::string JsonBlock(const std::string& path, const ViewerDocument& document);
+
+// The JSON document made of the given blocks, in order.
+std::string JsonDocumentStart();
+std::string JsonBlockSeparator();
+std::string JsonDocumentEnd(bool anyBlocks);
 
 }  // namespace ivel::dump

@@ -1,12 +1,47 @@
 #pragma once
-// Whether a file named on the command line can be opened for reading at all.
+// Opening a file named on the command line, once: whether it can be read at all, and a stream
+// over it that reads only as far as the reader asks.
+#include <array>
+#include <istream>
+#include <streambuf>
 #include <string>
 
 namespace ivel::dump {
 
-// Empty when path names a regular file that can be opened for reading; otherwise the reason
-// ("No such file or directory", "Permission denied", "Is a directory", "Not a regular file").
-// Opening never blocks, not even on a named pipe.
-std::string OpenProblem(const std::string& path);
+// A stream buffer reading a file descriptor in large pieces, on demand.
+class DescriptorBuffer : public std::streambuf {
+public:
+    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {}
+
+protected:
+    int_type underflow() override;
+
+private:
+    int descriptor_;
+    std::array<char, 64 * 1024> buffer_;  // left uninitialised: filled by each read
+};
+
+class OpenedFile {
+public:
+    // Opens path for reading; never blocks, not even on a named pipe.
+    explicit OpenedFile(const std::string& path);
+    ~OpenedFile();
+    OpenedFile(const OpenedFile&) = delete;
+    OpenedFile& operator=(const OpenedFile&) = delete;
+
+    // Empty when path names a regular file that could be opened for reading; otherwise the
+    // reason ("No such file or directory", "Permission denied", "Is a directory", "Not a
+    // regular file").
+    const std::string& Problem() const { return problem_; }
+
+    // The file's bytes from the start; only when Problem() is empty.
+    std::istream& Stream() { return stream_; }
+
+private:
+    int descriptor_ = -1;
+    std::string problem_;
+    DescriptorBuffer buffer_;
+    std::istream stream_;
+};
 
 }  // namespace ivel::dump

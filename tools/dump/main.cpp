@@ -1,15 +1,20 @@
 // ivel-dump: prints what the viewer shows for each file named on the command line, as text
 // blocks or (with --json) as one JSON document. Exit status 0 when every file could be
 // opened, 1 when one could not, 2 for wrong usage.
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
+#include <unistd.h>
 
 #include "tools/dump/dump_writer.h"
 #include "tools/dump/file_access.h"
+#include "tools/dump/ordered_batch.h"
 #include "viewer/core/viewer_document.h"
+
+#ifndef IVEL_VERSION
+#define IVEL_VERSION "unknown"
+#endif
 
 namespace {
 
@@ -18,19 +23,33 @@ constexpr int kExitSomeNotOpened = 1;
 constexpr int kExitUsage = 2;
 
 const char kUsage[] =
-    "Usage: ivel-dump [--json] [--warnings] [--] FILE...\n"
+    "Usage: ivel-dump [--json] [--jobs N] [--warnings] [--] FILE...\n"
     "Prints the summary and the EXIF, maker-note, IPTC, thumbnail and comment lines\n"
     "the viewer shows for each FILE.\n"
+    "\n"
+    "  --json      one JSON document instead of text blocks\n"
+    "  --jobs N    read N files at a time on N threads (default: one per processor;\n"
+    "              1 reads them one after the other); the output is the same\n"
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
-    "              stopped early (a damaged directory or maker note, for instance)\n";
+    "              stopped early (a damaged directory or maker note, for instance)\n"
+    "  --help      this text\n"
+    "  --version   the program's version\n";
 
 struct Arguments {
     bool json = false;
     bool warnings = false;
     bool help = false;
+    bool version = false;
+    size_t jobs = 0;  // 0: one per processor
     std::vector<std::string> files;
     std::string error;
 };
+
+// A whole positive number of jobs, else 0.
+size_t ParseJobs(const std::string& text) {
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
+    return std::stoul(text);
+}
 
 // Options may stand anywhere; "--" ends them so that a file name may begin with "-".
 Arguments ParseArguments(int argc, char** argv) {
@@ -49,60 +68,102 @@ Arguments ParseArguments(int argc, char** argv) {
             arguments.warnings = true;
         } else if (argument == "--help" || argument == "-h") {
             arguments.help = true;
+        } else if (argument == "--version") {
+            arguments.version = true;
+        } else if (argument == "--jobs" || argument == "-j" || argument.rfind("--jobs=", 0) == 0) {
+            const bool attached = argument.size() > 6 && argument[6] == '=';
+            if (!attached && i + 1 >= argc) {
+                arguments.error = "option '" + argument + "' needs a number";
+                return arguments;
+            }
+            const std::string value = attached ? argument.substr(7) : argv[++i];
+            arguments.jobs = ParseJobs(value);
+            if (arguments.jobs == 0) {
+                arguments.error = "option '--jobs' needs a whole number of at least 1, not '" + value + "'";
+                return arguments;
+            }
         } else {
             arguments.error = "unknown option '" + argument + "'";
             return arguments;
         }
     }
-    if (arguments.files.empty() && !arguments.help) arguments.error = "no file given";
+    if (arguments.files.empty() && !arguments.help && !arguments.version) arguments.error = "no file given";
     return arguments;
+}
+
+size_t JobCount(const Arguments& arguments) {
+    if (arguments.jobs > 0) return arguments.jobs;
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? processors : 1;
 }
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void ReportToStandardError(const std::string& path, const std::string& problem) {
-    std::fprintf(stderr, "ivel-dump: %s: %s\n", path.c_str(), problem.c_str());
+// Messages go straight to standard error, after whatever standard output holds so far, so
+// that on a terminal each message stands next to the output of its file.
+void WriteMessages(const std::string& messages) {
+    if (messages.empty()) return;
+    std::fflush(stdout);
+    std::fwrite(messages.data(), 1, messages.size(), stderr);
 }
 
-// The reasons the reader kept for the file just loaded, one line each.
-void ReportWarnings(const std::string& path, const ivel::ViewerDocument& document) {
-    for (const std::string& reason : document.ViewerImgData.Warnings) ReportToStandardError(path, reason);
+std::string Message(const std::string& path, const std::string& problem) {
+    return "ivel-dump: " + path + ": " + problem + "\n";
 }
 
-// Loads every file with one document, as the window does when the user chooses file after
-// file, and hands each loaded document to onLoaded. Returns whether every file could be opened.
-template <typename OnLoaded>
-bool LoadEach(const std::vector<std::string>& files, bool printWarnings, OnLoaded onLoaded) {
-    ivel::ViewerDocument document;
-    bool allOpened = true;
-    for (const std::string& path : files) {
-        const std::string problem = ivel::dump::OpenProblem(path);
-        if (!problem.empty()) {
-            ReportToStandardError(path, "cannot be opened: " + problem);
-            allOpened = false;
-        }
+// Everything printed for one file: its block for standard output and its messages for
+// standard error, printed before and after the block.
+struct FileReport {
+    std::string messagesBefore;
+    std::string block;
+    std::string messagesAfter;
+    bool opened = true;
+};
+
+// Loads one file with the thread's document, as the window does when the user chooses it.
+// The file is opened once; one that cannot be is loaded by name like any other, so that its
+// block shows what the viewer shows for it.
+FileReport Dump(ivel::ViewerDocument& document, const std::string& path, bool json, bool warnings) {
+    FileReport report;
+    ivel::dump::OpenedFile file(path);
+    if (file.Problem().empty()) {
+        document.LoadOpenedFile(path, file.Stream());
+    } else {
+        report.messagesBefore += Message(path, "cannot be opened: " + file.Problem());
+        report.opened = false;
         document.LoadFile(path);
-        if (!document.LoadError().empty()) ReportToStandardError(path, document.LoadError());
-        onLoaded(path, document);
-        if (printWarnings) ReportWarnings(path, document);
     }
-    return allOpened;
+    if (!document.LoadError().empty()) report.messagesBefore += Message(path, document.LoadError());
+    report.block = json ? ivel::dump::JsonBlock(path, document) : ivel::dump::TextBlock(path, document);
+    // The reasons the reader kept for a walk that stopped early, one line each.
+    if (warnings)
+        for (const std::string& reason : document.ViewerImgData.Warnings) report.messagesAfter += Message(path, reason);
+    return report;
 }
 
-bool DumpText(const std::vector<std::string>& files, bool printWarnings) {
-    return LoadEach(files, printWarnings, [](const std::string& path, const ivel::ViewerDocument& document) {
-        Write(ivel::dump::TextBlock(path, document));
-        std::fflush(stdout);
-    });
-}
-
-bool DumpJson(const std::vector<std::string>& files, bool printWarnings) {
-    QJsonArray blocks;
-    const bool allOpened = LoadEach(files, printWarnings, [&blocks](const std::string& path, const ivel::ViewerDocument& document) {
-        blocks.append(ivel::dump::JsonBlock(path, document));
-    });
-    const QByteArray json = QJsonDocument(blocks).toJson(QJsonDocument::Indented);
-    Write(std::string(json.constData(), static_cast<size_t>(json.size())));
+// Dumps every file, one document per thread, printing the reports in the order of the files.
+// Returns whether every file could be opened.
+bool DumpAll(const Arguments& arguments) {
+    const std::vector<std::string>& files = arguments.files;
+    const bool json = arguments.json;
+    const bool warnings = arguments.warnings;
+    bool allOpened = true;
+    bool first = true;
+    if (json) Write(ivel::dump::JsonDocumentStart());
+    ivel::dump::ProduceInOrder<ivel::ViewerDocument, FileReport>(
+        files.size(), JobCount(arguments),
+        [&files, json, warnings](ivel::ViewerDocument& document, size_t i) {
+            return Dump(document, files[i], json, warnings);
+        },
+        [&](FileReport& report) {
+            allOpened = allOpened && report.opened;
+            WriteMessages(report.messagesBefore);
+            if (json && !first) Write(ivel::dump::JsonBlockSeparator());
+            Write(report.block);
+            WriteMessages(report.messagesAfter);
+            first = false;
+        });
+    if (json) Write(ivel::dump::JsonDocumentEnd(!files.empty()));
     return allOpened;
 }
 
@@ -118,8 +179,15 @@ int main(int argc, char** argv) {
         Write(kUsage);
         return kExitAllOpened;
     }
-    const bool allOpened = arguments.json ? DumpJson(arguments.files, arguments.warnings)
-                                          : DumpText(arguments.files, arguments.warnings);
+    if (arguments.version) {
+        Write(std::string("ivel-dump ") + IVEL_VERSION + "\n");
+        return kExitAllOpened;
+    }
+    // Into a file or pipe, whole blocks go out in large writes (WriteMessages flushes before
+    // any message); on a terminal, lines show as they come.
+    static char outputBuffer[1 << 16];
+    if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+    const bool allOpened = DumpAll(arguments);
     std::fflush(stdout);
     return allOpened ? kExitAllOpened : kExitSomeNotOpened;
 }

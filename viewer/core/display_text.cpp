@@ -49,6 +49,10 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
 
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[at]) < 0x80) {
+            ++at;
+            continue;
+        }
         const size_t length = Utf8SequenceLength(bytes, at);
         if (length == 0) return false;
         at += length;
@@ -76,28 +80,90 @@ QString DisplayText(std::string_view bytes) {
     return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
-std::string EscapeControlBytes(std::string_view bytes) {
+namespace {
+
+// Printable ASCII but the backslash: the bytes no conversion or escape ever touches.
+bool IsPrintableAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
+
+bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == '\\'; }
+
+void AppendEscape(std::string& out, unsigned char byte) {
     static constexpr char kHexDigits[] = "0123456789ABCDEF";
+    switch (byte) {
+        case '\\': out += "\\\\"; return;
+        case '\r': out += "\\r"; return;
+        case '\n': out += "\\n"; return;
+        case '\t': out += "\\t"; return;
+        default: break;
+    }
+    out += "\\x";
+    out += kHexDigits[byte >> 4];
+    out += kHexDigits[byte & 0x0F];
+}
+
+void AppendCodePointUtf8(std::string& out, char32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+void AppendWindows1252Byte(std::string& out, unsigned char byte) {
+    const bool high = byte >= 0x80 && byte <= 0x9F;
+    AppendCodePointUtf8(out, high ? kWindows1252High[byte - 0x80] : char32_t(byte));
+}
+
+// Appends bytes, escaped when escape is set, as UTF-8: unchanged when valid, else from
+// Windows-1252. Escaping replaces single ASCII bytes by ASCII, so it never changes whether
+// the text is valid UTF-8, and validity can be judged on the bytes as they are.
+void AppendConverted(std::string& out, std::string_view bytes, bool escape) {
+    const bool utf8 = IsValidUtf8(bytes);
+    size_t from = 0;
+    size_t at = 0;
+    while (at < bytes.size()) {
+        // Runs of printable ASCII, nearly all of every line, are copied as they are.
+        while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+        if (at == bytes.size()) break;
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        const bool escaped = escape && NeedsEscape(byte);
+        if (escaped || (!utf8 && byte >= 0x80)) {
+            out.append(bytes.data() + from, at - from);
+            if (escaped) {
+                AppendEscape(out, byte);
+            } else {
+                AppendWindows1252Byte(out, byte);
+            }
+            from = at + 1;
+        }
+        ++at;
+    }
+    out.append(bytes.data() + from, bytes.size() - from);
+}
+
+}  // namespace
+
+std::string EscapeControlBytes(std::string_view bytes) {
     std::string escaped;
     escaped.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
-        switch (byte) {
-            case '\\': escaped += "\\\\"; continue;
-            case '\r': escaped += "\\r"; continue;
-            case '\n': escaped += "\\n"; continue;
-            case '\t': escaped += "\\t"; continue;
-            default: break;
-        }
-        if (byte < 0x20 || byte == 0x7F) {
-            escaped += "\\x";
-            escaped += kHexDigits[byte >> 4];
-            escaped += kHexDigits[byte & 0x0F];
+        if (NeedsEscape(byte)) {
+            AppendEscape(escaped, byte);
         } else {
             escaped += c;
         }
     }
     return escaped;
 }
+
+void AppendDisplayUtf8(std::string& out, std::string_view bytes) { AppendConverted(out, bytes, false); }
+
+void AppendEscapedDisplayUtf8(std::string& out, std::string_view bytes) { AppendConverted(out, bytes, true); }
 
 }  // namespace ivel

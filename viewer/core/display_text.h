@@ -23,4 +23,10 @@ QString DisplayText(std::string_view bytes);
 // below 0x20 and 0x7F as \xNN (upper-case hexadecimal); all other bytes stay.
 std::string EscapeControlBytes(std::string_view bytes);
 
+// DisplayText(bytes) in UTF-8, appended to out without the detour through UTF-16.
+void AppendDisplayUtf8(std::string& out, std::string_view bytes);
+
+// DisplayText(EscapeControlBytes(bytes)) in UTF-8, appended to out: the dump's printed line.
+void AppendEscapedDisplayUtf8(std::string& out, std::string_view bytes);
+
 }  // namespace ivel

@@ -5,7 +5,9 @@
 // and a Windows-1252 text sort by the characters the user sees.
 #include <QCollator>
 #include <QString>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ivel {
@@ -20,19 +22,22 @@ public:
 
     int Count() const { return static_cast<int>(lines_.size()); }
     bool IsEmpty() const { return lines_.empty(); }
-    const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)].bytes; }
+    const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)]; }
     std::vector<std::string> Lines() const;
 
-    // Negative, zero or positive as a sorts before, equal to (ignoring case) or after b.
+    // Negative, zero or positive as a sorts before, equal to (ignoring case) or after b: the
+    // full comparison of two display texts with the list's collation.
     int Compare(const QString& a, const QString& b) const;
 
+    // The comparison Add orders by: the same result as Compare on the display texts of two
+    // 8-bit lines, found without the collator wherever their ASCII characters decide it.
+    int CompareLines(std::string_view a, std::string_view b) const;
+
 private:
-    struct Line {
-        std::string bytes;
-        QString display;
-    };
-    std::vector<Line> lines_;
-    QCollator collator_;
+    const QCollator& Collator() const;
+
+    std::vector<std::string> lines_;
+    mutable std::optional<QCollator> collator_;
 };
 
 }  // namespace ivel

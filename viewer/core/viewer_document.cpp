@@ -21,12 +21,23 @@ void ViewerDocument::ClearViewer() {
 }
 
 void ViewerDocument::LoadFile(const std::string& fileName) {
+    Load([&] { ViewerImgData.LoadImageFile(fileName); });
+}
+
+void ViewerDocument::LoadOpenedFile(const std::string& fileName, std::istream& in) {
+    Load([&] { ViewerImgData.LoadImageStream(fileName, in); });
+}
+
+template <typename Read>
+void ViewerDocument::Load(const Read& read) {
     ClearViewer();
     loadError_.clear();
     // The reader keeps its own errors; anything else ends the sequence at that step and
     // leaves what was listed so far, for the caller to report.
     try {
-        RunLoadSequence(fileName);
+        ViewerImgData.BuildMode = TBuildMode::RenderAndStore;
+        read();
+        FillFromReader();
     } catch (const std::exception& error) {
         loadError_ = error.what();
         if (loadError_.empty()) loadError_ = "Unknown error";
@@ -35,9 +46,7 @@ void ViewerDocument::LoadFile(const std::string& fileName) {
     }
 }
 
-void ViewerDocument::RunLoadSequence(const std::string& fileName) {
-    ViewerImgData.BuildMode = TBuildMode::RenderAndStore;
-    ViewerImgData.LoadImageFile(fileName);
+void ViewerDocument::FillFromReader() {
     FillEXIFList();
     if (!ViewerImgData.HasMetadata()) return;
     if (ViewerImgData.HasExifSection() && ViewerImgData.ExifInfo && ViewerImgData.ExifInfo->MakerNoteDecoded)

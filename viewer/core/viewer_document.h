@@ -4,6 +4,7 @@
 // one ViewerDocument and shows it; ivel-dump owns one and prints it, so both show exactly
 // what the same code read.
 #include <array>
+#include <istream>
 #include <string>
 
 #include "reader/img_data.h"
@@ -21,6 +22,9 @@ public:
     // Reads fileName afresh and fills the lists and, when it has an EXIF section, the summary.
     // Whatever was shown for the previous file is removed first.
     void LoadFile(const std::string& fileName);
+    // The same for a file the caller has opened once and found to be a regular file: it is
+    // read from the stream, only as far as the reader needs.
+    void LoadOpenedFile(const std::string& fileName, std::istream& in);
 
     // Empties the summary values and the five lists.
     void ClearViewer();
@@ -50,7 +54,9 @@ public:
     SortedTextList CommentLines;
 
 private:
-    void RunLoadSequence(const std::string& fileName);
+    template <typename Read>
+    void Load(const Read& read);
+    void FillFromReader();
     void FillEXIFList();
     void FillMakerList();
     void FillThumbnailList();

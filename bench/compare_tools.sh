@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Times ivel-dump beside other metadata tools and beside the bare reading of the files, whole
+# processes over a corpus of at least 2,000 JPEGs (copies of the sample files), and prints the
+# medians, the peak memory and every ratio against ivel-dump on one thread.
+#
+# Usage: bench/compare_tools.sh [BUILD_DIR]       (default: build)
+# Environment: RUNS (default 7), SLOW_RUNS for exiftool (default 2), CORPUS_FILES (default 2000),
+#              SAMPLES (default ../shared/samples beside the source tree).
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+samples=${SAMPLES:-$root/../shared/samples}
+runs=${RUNS:-7}
+slow_runs=${SLOW_RUNS:-2}
+wanted=${CORPUS_FILES:-2000}
+corpus=$build/bench-corpus
+results=$build/bench-results
+
+# The tools compared and the measuring tools, from Debian's packages.
+need=()
+command -v exiv2 >/dev/null || need+=(exiv2)
+command -v exiftool >/dev/null || need+=(libimage-exiftool-perl)
+command -v hyperfine >/dev/null || need+=(hyperfine)
+[ -x /usr/bin/time ] || need+=(time)
+command -v jq >/dev/null || need+=(jq)
+if [ ${#need[@]} -gt 0 ]; then
+  echo "Installing: ${need[*]}"
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+
+cmake --build "$build" --target ivel-dump read_floor >/dev/null
+dump=$build/bin/ivel-dump
+floor=$build/bin/read_floor
+
+# The corpus: every JPEG of the samples, copied as often as it takes to reach the wanted count.
+mapfile -t jpegs < <(find "$samples" -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.jpe' \) | sort)
+[ ${#jpegs[@]} -gt 0 ] || { echo "no JPEG files under $samples" >&2; exit 1; }
+copies=$(( (wanted + ${#jpegs[@]} - 1) / ${#jpegs[@]} ))
+if [ "$(find "$corpus" -type f 2>/dev/null | wc -l)" -ne $(( copies * ${#jpegs[@]} )) ]; then
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
+  for ((copy = 1; copy <= copies; ++copy)); do
+    for file in "${jpegs[@]}"; do
+      cp "$file" "$corpus/$(printf '%03d' "$copy")_$(basename "$file")"
+    done
+  done
+fi
+files=$(find "$corpus" -type f | wc -l)
+megabytes=$(du -sm "$corpus" | cut -f1)
+cores=$(nproc)
+mkdir -p "$results"
+
+# name | runs | command (run in the corpus folder; * is every file)
+benchmarks=(
+  "read floor|$runs|$floor *"
+  "ivel-dump, 1 thread|$runs|$dump --jobs 1 *"
+  "ivel-dump, $cores threads|$runs|$dump *"
+  "ivel-dump --json, 1 thread|$runs|$dump --json --jobs 1 *"
+  "ivel-dump --json, $cores threads|$runs|$dump --json *"
+  "exiv2 -pa|$runs|exiv2 -pa *"
+  "exiftool -a -G1|$slow_runs|exiftool -q -a -G1 *"
+)
+
+declare -A median cpu peak
+names=()
+cd "$corpus"
+for entry in "${benchmarks[@]}"; do
+  IFS='|' read -r name count command <<<"$entry"
+  names+=("$name")
+  json=$results/$(echo "$name" | tr -c 'a-zA-Z0-9' '_').json
+  hyperfine --style none --ignore-failure --warmup 1 --runs "$count" --export-json "$json" \
+    --output null "$command" >/dev/null
+  median[$name]=$(jq '.results[0].median' "$json")
+  cpu[$name]=$(jq '.results[0].user + .results[0].system' "$json")
+  peak[$name]=$(/usr/bin/time -f %M bash -c "$command >/dev/null 2>&1" 2>&1 | tail -1)
+done
+
+# a / b, printed with the given format
+ratio() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { printf f, a / b }'; }
+
+reference=${median["ivel-dump, 1 thread"]}
+echo
+echo "Corpus: $files JPEG files, $megabytes MB ($copies copies of ${#jpegs[@]} samples); $cores cores;"
+echo "median of $runs runs ($slow_runs for exiftool), whole processes, output to /dev/null."
+echo
+printf '%-32s %10s %8s %10s %14s\n' "command" "median s" "ratio" "CPU s" "peak memory"
+for name in "${names[@]}"; do
+  printf '%-32s %10.3f %8s %10.3f %11d KB\n' "$name" "${median[$name]}" \
+    "$(ratio "${median[$name]}" "$reference" '%.2f')" "${cpu[$name]}" "${peak[$name]}"
+done
+echo
+echo "ratio: the command's median divided by that of ivel-dump on one thread;"
+echo "CPU s: mean user plus system time of a run (steadier than wall time on a busy machine)."
+echo "ivel-dump on one thread takes $(ratio "$reference" "${median["read floor"]}" '%.2f') times the read floor" \
+     "and is $(ratio "${median["exiv2 -pa"]}" "$reference" '%.1f') times faster than exiv2 -pa;" \
+     "on $cores threads it is $(ratio "$reference" "${median["ivel-dump, $cores threads"]}" '%.2f') times faster again."
