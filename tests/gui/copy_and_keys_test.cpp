@@ -122,6 +122,7 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
     ASSERT_EQ(list.currentRow(), 0);
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.currentRow(), 1);
+    WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/fujifilm-dx10.jpg"));
 }
 

@@ -163,7 +163,7 @@ TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
     Frame().lbFileList->setFocus();
     for (int step = 0; step < 3; ++step) QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
     EXPECT_EQ(selects, 0);
-    for (int round = 0; round < 100 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
+    WaitForChoice();
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(Frame().ActiveFile, paths[3]);
 }

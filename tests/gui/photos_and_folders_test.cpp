@@ -53,7 +53,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
         Drop({MakeFile(name, WithOrientation(c.orientation))});
         ASSERT_EQ(Frame().pnFileInfo->Caption(), name);
         EXPECT_EQ(Frame().imThumb->Picture().size(), c.thumb) << c.orientation;
-        EXPECT_EQ(Frame().imFileInfo->Picture().size(), c.picture) << c.orientation;
+        EXPECT_EQ(FullViewPicture().size(), c.picture) << c.orientation;
         EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.orientation;
 
         // The picture itself in the box, scaled, stands the same way.
@@ -65,9 +65,9 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
     }
     // Turned half round: the first stored row is the bottom one.
     Drop({MakeFile(QStringLiteral("plain.jpg"), Jpeg())});
-    const QImage plain = Frame().imFileInfo->Picture();
+    const QImage plain = FullViewPicture();
     Drop({MakeFile(QStringLiteral("half.jpg"), WithOrientation(3))});
-    EXPECT_EQ(Frame().imFileInfo->Picture(), plain.transformed(QTransform().rotate(180)));
+    EXPECT_EQ(FullViewPicture(), plain.transformed(QTransform().rotate(180)));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 }
 
@@ -132,6 +132,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     Drop({a, b});
     ASSERT_TRUE(QFile::remove(b));
     ClickRow(1);
+    WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, b);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
 
@@ -143,10 +144,12 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
         loadFile(sender);
     });
     ClickRow(1);
+    WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
     EXPECT_EQ(selects, 1);
     // Moving to another entry activates it once, not once more for the click.
     ClickRow(0);
+    WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
     EXPECT_EQ(selects, 2);
 }

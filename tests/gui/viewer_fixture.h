@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <memory>
 
 #include "loading/loading_fixture.h"
@@ -52,8 +53,21 @@ protected:
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
         Frame().lbFileList->setCurrentRow(row);
+        WaitForChoice();
+    }
+
+    // Selections are read once the events that made them have all been handled.
+    void WaitForChoice() {
         for (int round = 0; round < 1000 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
         ASSERT_FALSE(Frame().SelectionPending());
+    }
+
+    // The picture the full-screen view shows for the active file, decoded when first asked
+    // for by a double-click on the thumbnail; the view is closed again at once.
+    QImage FullViewPicture() {
+        QTimer::singleShot(0, picView_.get(), [this] { picView_->close(); });
+        Frame().imThumbDblClick();
+        return Frame().imFileInfo->Picture();
     }
 
     // A file of the temporary folder with the given bytes.
