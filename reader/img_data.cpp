@@ -102,14 +102,14 @@ void TimgData::ClearImageData() {
 
 bool TimgData::LoadImageFile(const std::string& fileName) {
     ClearImageData();
-    std::error_code error;
+    std::error_code statError;
     const std::filesystem::path path(fileName);
-    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (!std::filesystem::is_regular_file(path, statError)) return false;
 
     FileName = fileName;
     FileDateTime = LastWriteDateTime(path);
-    const auto size = std::filesystem::file_size(path, error);
-    FileSize = error ? 0 : static_cast<int64_t>(size);
+    const auto size = std::filesystem::file_size(path, statError);
+    FileSize = statError ? 0 : static_cast<int64_t>(size);
 
     ErrorText = kNotExif;
     if (FamilyOf(fileName) == FileFamily::Other) return false;
