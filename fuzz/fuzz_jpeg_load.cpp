@@ -17,7 +17,8 @@ namespace {
 // A scratch file per input, in memory-backed storage where there is one; removed at once,
 // because the fuzzer ends its run without running exit handlers.
 void RunViewerDocument(const std::string& bytes) {
-    const char* folder = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const char* folder =
+        access("/dev/shm", W_OK) == 0 ? "/dev/shm" : (std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
     std::string path = std::string(folder) + "/ivel-fuzz-XXXXXX.jpg";
     const int fd = mkstemps(path.data(), 4);
     if (fd < 0) return;

@@ -11,9 +11,21 @@
 namespace ivel::fuzzing {
 
 inline const char* const kSummaryNames[] = {
-    "Make", "Model", "DateTime", "ExifImageWidth", "ExifImageLength", "ISOSpeedRatings", "FNumber",
-    "ExposureTime", "ExposureProgram", "ExposureMode", "Flash", "FocalLength", "FocalLengthin35mmFilm",
-    "MeteringMode", "WhiteBalance",
+    "Make",
+    "Model",
+    "DateTime",
+    "ExifImageWidth",
+    "ExifImageLength",
+    "ISOSpeedRatings",
+    "FNumber",
+    "ExposureTime",
+    "ExposureProgram",
+    "ExposureMode",
+    "Flash",
+    "FocalLength",
+    "FocalLengthin35mmFilm",
+    "MeteringMode",
+    "WhiteBalance",
 };
 
 // Everything the viewer would show, as lines, so nothing is optimised away.

@@ -36,7 +36,9 @@ struct EntryContext {
 };
 
 void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
-void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
+void SetImageHeight(const EntryContext& c) {
+    c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+}
 void SetThumbnailCompression(const EntryContext& c) {
     if (c.kind == TDirectoryKind::Thumbnail)
         c.reader.ThumbnailCompression = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
@@ -91,12 +93,17 @@ struct SideEffectRow {
 
 // Done whatever the build mode; the text is empty when nothing was rendered.
 constexpr SideEffectRow kSideEffects[] = {
-    {0x0100, SetImageWidth},    {0xA002, SetImageWidth},
-    {0x0101, SetImageHeight},   {0xA003, SetImageHeight},
+    {0x0100, SetImageWidth},
+    {0xA002, SetImageWidth},
+    {0x0101, SetImageHeight},
+    {0xA003, SetImageHeight},
     {0x0103, SetThumbnailCompression},
-    {0x010F, SetCameraMake},    {0x0110, SetCameraModel},
+    {0x010F, SetCameraMake},
+    {0x0110, SetCameraModel},
     {0x9000, SetExifVersion},
-    {0x014A, WalkSubImageDirectory}, {0x8769, WalkExifDirectory}, {0xA005, WalkInteroperabilityDirectory},
+    {0x014A, WalkSubImageDirectory},
+    {0x8769, WalkExifDirectory},
+    {0xA005, WalkInteroperabilityDirectory},
     {0x8825, WalkGpsDirectory},
     {0x927C, DecodeMakerNote},
 };
@@ -116,9 +123,7 @@ std::string KindName(TDirectoryKind kind) {
     return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
-std::string QuotedUpToZero(const std::string& raw) {
-    return '"' + raw.substr(0, raw.find('\0')) + '"';
-}
+std::string QuotedUpToZero(const std::string& raw) { return '"' + raw.substr(0, raw.find('\0')) + '"'; }
 
 // The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
 std::string UserCommentText(const std::string& raw, int64_t size) {
@@ -192,8 +197,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
     }
 }
 
-void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
-                                     int64_t count) {
+void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count) {
     if (kind != TDirectoryKind::Image || ThumbnailStart != 0 || IsTiffFile) return;
     const int32_t link = Get32(start + 2 + kEntrySize * count);
     ThumbnailStart = link;
@@ -235,8 +239,8 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
     }
 }
 
-std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size,
-                                        int64_t valuePos, const std::string& raw) {
+std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
+                                        const std::string& raw) {
     std::string text;
     if (type == kAscii)
         text = ClippedBytes(Block, valuePos, size - 1);  // the terminating zero is dropped

@@ -11,7 +11,8 @@ namespace ivel {
 
 uint16_t tEndInd::Get16(int64_t pos) const {
     const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 1) throw ReaderError("Read of 2 bytes outside the data at position " + std::to_string(pos));
+    if (pos < 1 || pos > size - 1)
+        throw ReaderError("Read of 2 bytes outside the data at position " + std::to_string(pos));
     const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
     const auto b1 = static_cast<uint8_t>(Block[at]);
     const auto b2 = static_cast<uint8_t>(Block[at + 1]);
@@ -20,7 +21,8 @@ uint16_t tEndInd::Get16(int64_t pos) const {
 
 int32_t tEndInd::Get32(int64_t pos) const {
     const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 3) throw ReaderError("Read of 4 bytes outside the data at position " + std::to_string(pos));
+    if (pos < 1 || pos > size - 3)
+        throw ReaderError("Read of 4 bytes outside the data at position " + std::to_string(pos));
     const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
     uint32_t value = 0;
     for (size_t i = 0; i < 4; ++i) {

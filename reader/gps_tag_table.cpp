@@ -47,9 +47,6 @@ static_assert(std::size(kGpsRows) == kGpsTagRows, "31 GPS rows");
 
 }  // namespace
 
-std::span<const TTagTableRow> GpsTagTable()
-{
-    return kGpsRows;
-}
+std::span<const TTagTableRow> GpsTagTable() { return kGpsRows; }
 
 }  // namespace ivel

@@ -20,11 +20,11 @@ public:
     TImageInfo(TimgData* parent, TBuildMode buildMode);
     virtual ~TImageInfo() = default;
 
-    std::vector<TTagEntry> Tags;      // main store
+    std::vector<TTagEntry> Tags;  // main store
     TimgData* Parent = nullptr;
-    std::string ExifVersion;          // at most 6 bytes
-    std::string CameraMake;           // at most 32 bytes
-    std::string CameraModel;          // at most 40 bytes
+    std::string ExifVersion;  // at most 6 bytes
+    std::string CameraMake;   // at most 32 bytes
+    std::string CameraModel;  // at most 40 bytes
     int32_t ImageHeight = 0;
     int32_t ImageWidth = 0;
     TBuildMode BuildMode = {};
@@ -69,17 +69,17 @@ public:
     void DeriveFocalLength35();
 
     // Maker notes: the private directory walk and entries added by name (group 1).
-    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table,
-                            int64_t start, int64_t adjust, int64_t fallbackBase);
+    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
+                            int64_t fallbackBase);
     void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
 
     // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
     void AddWarning(std::string reason) const;
 
 private:
-    std::vector<int64_t> walkStack_;  // directories on the current walk, to refuse cycles
-    std::set<int64_t> walkedDirectories_;  // every directory of the current walk, to refuse a second visit
-    int64_t walkEntriesLeft_ = 0;  // entries the current walk may still read (see ReadDirectory)
+    std::vector<int64_t> walkStack_;           // directories on the current walk, to refuse cycles
+    std::set<int64_t> walkedDirectories_;      // every directory of the current walk, to refuse a second visit
+    int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
 

@@ -65,9 +65,7 @@ double TImageInfo::NumericValueByName(const std::string& name) const {
     return entry.Tag != 0 ? NumericValue(entry.RawBytes, entry.ValueType) : 0.0;
 }
 
-int TImageInfo::IntValueByName(const std::string& name) const {
-    return RoundToInt32(NumericValueByName(name));
-}
+int TImageInfo::IntValueByName(const std::string& name) const { return RoundToInt32(NumericValueByName(name)); }
 
 void TImageInfo::ResetTagCursor() { TagCursor = 0; }
 

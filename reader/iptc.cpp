@@ -18,9 +18,7 @@ constexpr std::size_t kDataSetHeaderSize = 4;
 
 bool IsReportedRecord(unsigned record) { return record == 2 || record == 8; }
 
-unsigned ByteAt(const std::string& data, std::size_t pos) {
-    return static_cast<unsigned char>(data[pos]);
-}
+unsigned ByteAt(const std::string& data, std::size_t pos) { return static_cast<unsigned char>(data[pos]); }
 
 std::size_t ScanStart(const std::string& data) {
     const std::size_t signature = std::string_view(data).find(kPhotoshopSignature);

@@ -8,8 +8,7 @@ namespace ivel {
 namespace {
 
 // A data set's row: record and data-set number ("2:05"), Name, Label.
-constexpr TTagTableRow IptcRow(uint16_t record, uint16_t number, const char* name, const char* label)
-{
+constexpr TTagTableRow IptcRow(uint16_t record, uint16_t number, const char* name, const char* label) {
     return {.Tag = number, .Name = name, .Label = label, .Record = record};
 }
 
@@ -70,8 +69,6 @@ static_assert(std::size(kIptcRows) == kIptcTagRows);
 
 }  // namespace
 
-std::span<const TTagTableRow> IptcTagTable() {
-    return kIptcRows;
-}
+std::span<const TTagTableRow> IptcTagTable() { return kIptcRows; }
 
 }  // namespace ivel

@@ -59,8 +59,7 @@ char ModelSeriesLetter(const std::string& model) {
 bool IsNewerNikon(const NoteFacts& facts) {
     const std::string& version = facts.reader.ExifVersion;
     if (version.compare("0210") > 0) return true;
-    return version.empty() && facts.isTiffFile &&
-           ModelSeriesLetter(facts.reader.CameraModel) == 'D';
+    return version.empty() && facts.isTiffFile && ModelSeriesLetter(facts.reader.CameraModel) == 'D';
 }
 
 bool HasNikonHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "Nikon"); }
@@ -124,8 +123,8 @@ private:
 TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
     : IsTiffFile(isTiffFile),
       ImageInfo(&imageInfo),
-      MakerNoteOffset(static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) +
-                                           (isTiffFile ? 16u : 0u))) {}
+      MakerNoteOffset(
+          static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
 bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) {
     const NoteFacts facts{imageInfo, IsTiffFile};
@@ -136,13 +135,11 @@ bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) {
         return false;
     }
 
-    const int64_t adjust =
-        row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
+    const int64_t adjust = row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
 
     ByteOrderGuard byteOrder(imageInfo);
     if (row->littleEndian) imageInfo.BigEndian = false;
-    imageInfo.ReadMakerDirectory(imageInfo.MakerNoteRaw, row->table(), row->start, adjust,
-                                 row->fallbackBase);
+    imageInfo.ReadMakerDirectory(imageInfo.MakerNoteRaw, row->table(), row->start, adjust, row->fallbackBase);
     return true;
 }
 

@@ -17,56 +17,40 @@ namespace {
 constexpr size_t kMaxRenderedValues = 128;
 constexpr size_t kPrintableLength = 50;
 
-bool IsIntegerType(int type)
-{
+bool IsIntegerType(int type) {
     return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
 }
 
-bool IsRationalType(int type)
-{
-    return type == kRational || type == kSRational;
-}
+bool IsRationalType(int type) { return type == kRational || type == kSRational; }
 
-bool IsFloatType(int type)
-{
-    return type == kFloat || type == kDouble;
-}
+bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
 
 std::string RenderElement(const std::string& element, int type, const std::string& decodeList,
-                          const std::string& resultSoFar, bool bigEndian)
-{
+                          const std::string& resultSoFar, bool bigEndian) {
     if (IsIntegerType(type)) {
         const std::string number = std::to_string(BytesToInt(element, bigEndian));
         return decodeList.empty() ? number : MatchDecodeList(decodeList, number);
     }
     if (IsRationalType(type)) {
-        const std::string rational = FormatRational(BytesToInt(element.substr(0, 4), bigEndian),
-                                                    BytesToInt(element.substr(4, 4), bigEndian));
-        if (decodeList.empty())
-            return rational;
+        const std::string rational =
+            FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
+        if (decodeList.empty()) return rational;
         // The list is matched against everything rendered so far, this value included.
         return rational + MatchDecodeList(decodeList, resultSoFar + rational);
     }
-    if (IsFloatType(type))
-        return "-9999.99";
+    if (IsFloatType(type)) return "-9999.99";
     return "?";  // ASCII and UNDEFINED are rendered by the directory walks themselves
 }
 
-bool IsTrimmed(char c)
-{
-    return static_cast<unsigned char>(c) <= ' ';
-}
+bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-int32_t BytesToInt(const std::string& bytes, bool bigEndian)
-{
+int32_t BytesToInt(const std::string& bytes, bool bigEndian) {
     // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
     // extension, and more than four bytes leave only the four least significant ones.
     uint32_t accumulator = 0;
-    auto add = [&accumulator](char byte) {
-        accumulator = accumulator * 256u + static_cast<unsigned char>(byte);
-    };
+    auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
     if (bigEndian)
         std::for_each(bytes.begin(), bytes.end(), add);
     else
@@ -75,59 +59,45 @@ int32_t BytesToInt(const std::string& bytes, bool bigEndian)
 }
 
 std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
-                        const std::string& formatPattern, bool bigEndian)
-{
+                        const std::string& formatPattern, bool bigEndian) {
     const int bytesPerValue = BytesPerFormat(type);
-    if (bytesPerValue == 0)
-        return "0";
+    if (bytesPerValue == 0) return "0";
     const size_t unit = static_cast<size_t>(bytesPerValue);
     const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
     std::string result;
     for (size_t k = 0; k < count; ++k) {
-        if (!result.empty())
-            result += ", ";
+        if (!result.empty()) result += ", ";
         result += RenderElement(raw.substr(k * unit, unit), type, decodeList, result, bigEndian);
     }
-    if (formatPattern.empty())
-        return result;
-    if (formatPattern.find("%s") != std::string::npos)
-        return FormatText(formatPattern, {result});
+    if (formatPattern.empty()) return result;
+    if (formatPattern.find("%s") != std::string::npos) return FormatText(formatPattern, {result});
     return FormatText(formatPattern, {NumericValue(raw, type, bigEndian)});
 }
 
-double NumericValue(const std::string& raw, int type, bool bigEndian)
-{
-    if (IsIntegerType(type))
-        return BytesToInt(raw, bigEndian);
+double NumericValue(const std::string& raw, int type, bool bigEndian) {
+    if (IsIntegerType(type)) return BytesToInt(raw, bigEndian);
     if (IsRationalType(type)) {
         const int32_t den = BytesToInt(raw.substr(std::min<size_t>(4, raw.size()), 4), bigEndian);
-        if (den == 0)
-            return 0.0;
+        if (den == 0) return 0.0;
         return static_cast<double>(BytesToInt(raw.substr(0, 4), bigEndian)) / den;
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
 }
 
-std::string MatchDecodeList(const std::string& list, const std::string& valueText)
-{
+std::string MatchDecodeList(const std::string& list, const std::string& valueText) {
     const std::string key = "," + TrimText(valueText) + ":";
     const std::string padded = "," + list + ",";
     const size_t found = padded.find(key);
-    if (found == std::string::npos)
-        return {};
+    if (found == std::string::npos) return {};
     const size_t start = found + key.size();
     const size_t end = padded.find(',', start);  // always found: padded ends with ','
     return padded.substr(start, end - start);
 }
 
-std::string FormatRational(int32_t num, int32_t den)
-{
-    return FormatText("%d/%d", {int64_t{num}, int64_t{den}});
-}
+std::string FormatRational(int32_t num, int32_t den) { return FormatText("%d/%d", {int64_t{num}, int64_t{den}}); }
 
-double ParseFraction(const std::string& text)
-{
+double ParseFraction(const std::string& text) {
     std::string fraction = TrimText(text);
     int32_t whole = 0;
     try {
@@ -137,41 +107,35 @@ double ParseFraction(const std::string& text)
             fraction = fraction.substr(blank + 1);
         }
         const size_t slash = fraction.find('/');
-        if (slash == std::string::npos)
-            return 0.0;
+        if (slash == std::string::npos) return 0.0;
         const int32_t num = TextToInt(fraction.substr(0, slash));
         const int32_t den = TextToInt(fraction.substr(slash + 1));
-        if (den == 0)
-            return 0.0;
+        if (den == 0) return 0.0;
         // The numerator is a 32-bit quantity; a crafted value that overflows wraps
         // around (as the 32-bit arithmetic it models does) instead of being undefined.
-        const uint32_t numerator = static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) +
-                                   static_cast<uint32_t>(num);
+        const uint32_t numerator =
+            static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
         return static_cast<double>(static_cast<int32_t>(numerator)) / den;
     } catch (const ReaderError&) {
         return 0.0;
     }
 }
 
-std::string PrintableText(const std::string& text)
-{
+std::string PrintableText(const std::string& text) {
     std::string printable = text.substr(0, kPrintableLength);
     for (char& c : printable) {
-        if (static_cast<unsigned char>(c) < 32)
-            c = '.';
+        if (static_cast<unsigned char>(c) < 32) c = '.';
     }
     return printable;
 }
 
-std::string TrimText(const std::string& text)
-{
+std::string TrimText(const std::string& text) {
     const auto first = std::find_if_not(text.begin(), text.end(), IsTrimmed);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
     return first < last ? std::string(first, last) : std::string();
 }
 
-int32_t TextToInt(const std::string& text)
-{
+int32_t TextToInt(const std::string& text) {
     const std::string trimmed = TrimText(text);
     size_t pos = 0;
     bool negative = false;
@@ -179,20 +143,17 @@ int32_t TextToInt(const std::string& text)
         negative = trimmed[pos] == '-';
         ++pos;
     }
-    if (pos == trimmed.size())
-        throw ReaderError("'" + text + "' is not a valid integer value");
+    if (pos == trimmed.size()) throw ReaderError("'" + text + "' is not a valid integer value");
     int64_t magnitude = 0;
     for (; pos < trimmed.size(); ++pos) {
         const char c = trimmed[pos];
-        if (c < '0' || c > '9')
-            throw ReaderError("'" + text + "' is not a valid integer value");
+        if (c < '0' || c > '9') throw ReaderError("'" + text + "' is not a valid integer value");
         magnitude = magnitude * 10 + (c - '0');
         if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1)
             throw ReaderError("'" + text + "' is not a valid integer value");
     }
     const int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max())
-        throw ReaderError("'" + text + "' is not a valid integer value");
+    if (value > std::numeric_limits<int32_t>::max()) throw ReaderError("'" + text + "' is not a valid integer value");
     return static_cast<int32_t>(value);
 }
 

@@ -22,7 +22,7 @@ constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
 
-constexpr int kTiffHeaderPosition = 9;      // "Exif", 0, 0 follow the two length bytes
+constexpr int kTiffHeaderPosition = 9;  // "Exif", 0, 0 follow the two length bytes
 constexpr int kFirstDirectoryOffsetPos = 13;
 constexpr int32_t kDefaultFirstDirectory = 8;
 
@@ -101,12 +101,8 @@ bool TimgData::ScanSections(std::istream& in) {
 bool TimgData::ExamineSegment(tSection& slot, bool& result) {
     switch (slot.Kind) {
         case kEndOfImage:
-        case kStartOfScan:
-            result = HasMetadata();
-            return false;
-        case kApp0:
-            HeaderSection = &slot;
-            break;
+        case kStartOfScan: result = HasMetadata(); return false;
+        case kApp0: HeaderSection = &slot; break;
         case kApp1:
             if (SectionCount > kGiveUpSection || ExifSection != nullptr) {
                 --SectionCount;  // dropped: the next segment reuses the slot
@@ -123,11 +119,8 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
                 IptcInfo = std::make_unique<TIPTCdata>(this);
             }
             break;
-        case kComment:
-            CommentSection = &slot;
-            break;
-        default:
-            break;
+        case kComment: CommentSection = &slot; break;
+        default: break;
     }
     return true;
 }

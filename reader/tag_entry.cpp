@@ -10,10 +10,8 @@ namespace {
 constexpr std::array<int, 13> kBytesPerFormat = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
 }  // namespace
 
-int BytesPerFormat(int type)
-{
-    if (type < 0 || type >= static_cast<int>(kBytesPerFormat.size()))
-        return 0;
+int BytesPerFormat(int type) {
+    if (type < 0 || type >= static_cast<int>(kBytesPerFormat.size())) return 0;
     return kBytesPerFormat[static_cast<size_t>(type)];
 }
 

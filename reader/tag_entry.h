@@ -13,9 +13,9 @@ class TImageInfo;
 using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
 
 struct TTagEntry {
-    uint32_t Group = 0;          // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
-    uint16_t ValueType = 0;      // TIFF field type 1..12
-    uint16_t Record = 0;         // IPTC record number (IPTC table only)
+    uint32_t Group = 0;      // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
+    uint16_t ValueType = 0;  // TIFF field type 1..12
+    uint16_t Record = 0;     // IPTC record number (IPTC table only)
     uint16_t Tag = 0;
     std::string Name;
     std::string Label;

@@ -22,11 +22,9 @@ struct TTagTableRow {
 };
 
 // The first row of `rows` with this tag (and record); null when there is none.
-constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16_t tag, uint16_t record = 0)
-{
+constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16_t tag, uint16_t record = 0) {
     for (const TTagTableRow& row : rows) {
-        if (row.Tag == tag && row.Record == record)
-            return &row;
+        if (row.Tag == tag && row.Record == record) return &row;
     }
     return nullptr;
 }

@@ -180,7 +180,9 @@ constexpr TTagTableRow kTiffRows[] = {
     {0x8649, "ImageResourceInformation"},
     {0x8769, "ExifOffset"},
     {0x8773, "InterColorProfile"},
-    {0x8822, "ExposureProgram", "", "0:Unidentified,1:Manual,2:Normal,3:Aperture priority,4:Shutter priority,5:Creative(slow),6:Action(high-speed),7:Portrait mode,8:Landscape mode"},
+    {0x8822, "ExposureProgram", "",
+     "0:Unidentified,1:Manual,2:Normal,3:Aperture priority,4:Shutter "
+     "priority,5:Creative(slow),6:Action(high-speed),7:Portrait mode,8:Landscape mode"},
     {0x8824, "SpectralSensitivity"},
     {0x8825, "GPSInfo"},
     {0x8827, "ISOSpeedRatings"},
@@ -200,7 +202,8 @@ constexpr TTagTableRow kTiffRows[] = {
     {0x9205, "MaxApertureValue", "", "", "F%0.1f"},
     {0x9206, "SubjectDistance"},
     {0x9207, "MeteringMode", "", "0:Unknown,1:Average,2:Center,3:Spot,4:MultiSpot,5:MultiSegment,6:Partial"},
-    {0x9208, "LightSource", "", "0:Unidentified,1:Daylight,2:Fluorescent,3:Tungsten,10:Flash,17:Std A,18:Std B,19:Std C"},
+    {0x9208, "LightSource", "",
+     "0:Unidentified,1:Daylight,2:Fluorescent,3:Tungsten,10:Flash,17:Std A,18:Std B,19:Std C"},
     {0x9209, "Flash", "", "", "", DecodeFlash},
     {0x920A, "FocalLength", "", "", "%5.2f mm"},
     {0x920B, "FlashEnergy"},
@@ -245,7 +248,9 @@ constexpr TTagTableRow kTiffRows[] = {
     {0xA214, "SubjectLocation"},
     {0xA215, "ExposureIndex"},
     {0xA216, "TIFF/EPStandardID", "TIFF/EPStandardID"},
-    {0xA217, "SensingMethod", "", "0:Unknown,1:MonochromeArea,2:OneChipColorArea,3:TwoChipColorArea,4:ThreeChipColorArea,5:ColorSequentialArea,6:MonochromeLinear,7:TriLinear,8:ColorSequentialLinear"},
+    {0xA217, "SensingMethod", "",
+     "0:Unknown,1:MonochromeArea,2:OneChipColorArea,3:TwoChipColorArea,4:ThreeChipColorArea,5:ColorSequentialArea,6:"
+     "MonochromeLinear,7:TriLinear,8:ColorSequentialLinear"},
     {0xA300, "FileSource", "", "1:Unknown,3:Digital Still Camera"},
     {0xA301, "SceneType", "", "0:Unknown,1:Directly Photographed"},
     {0xA302, "CFAPattern"},
@@ -268,9 +273,6 @@ static_assert(std::size(kTiffRows) == kTiffTagRows + 1, "250 tag rows and the Un
 
 }  // namespace
 
-std::span<const TTagTableRow> TiffTagTable()
-{
-    return kTiffRows;
-}
+std::span<const TTagTableRow> TiffTagTable() { return kTiffRows; }
 
 }  // namespace ivel

@@ -35,13 +35,11 @@ enum class TBuildMode : int32_t {
     RenderAndStore = 255,
 };
 
-constexpr bool RendersValues(TBuildMode mode)
-{
+constexpr bool RendersValues(TBuildMode mode) {
     return mode == TBuildMode::RenderOnly || mode == TBuildMode::RenderAndStore;
 }
 
-constexpr bool StoresEntries(TBuildMode mode)
-{
+constexpr bool StoresEntries(TBuildMode mode) {
     return mode == TBuildMode::StoreOnly || mode == TBuildMode::RenderAndStore;
 }
 

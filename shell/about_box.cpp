@@ -250,7 +250,10 @@ void TkvAboutForm::FillVersionPage(const QString& programFile, const TFileVersio
     const QFileInfo file(programFile);
     QString exeName = file.fileName();
     lbProjectName->setText(info.ProductName);
-    if (info.IsPreRelease) exeName += QString::fromUtf8(" (Pre-\xC3\x9F" "eta)");
+    if (info.IsPreRelease)
+        exeName += QString::fromUtf8(
+            " (Pre-\xC3\x9F"
+            "eta)");
     lblEXE->setText(exeName);
     lbCopyright->setText(info.LegalCopyright);
     lblVersionEXE->setText(QStringLiteral("  ") + info.FileVersion);
@@ -313,8 +316,10 @@ bool TkvAboutForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() == Qt::LeftButton && link->rect().contains(mouse->position().toPoint())) {
-            if (link == lbMailTo) lbMailToClick();
-            else lbURLHomePageClick();
+            if (link == lbMailTo)
+                lbMailToClick();
+            else
+                lbURLHomePageClick();
             return true;
         }
     }

@@ -31,17 +31,20 @@ struct TToolkitOption {
 };
 
 constexpr TToolkitOption kToolkitOptions[] = {
-    {"-platform", true}, {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-display", true},  {"-style", true},              {"-stylesheet", true},    {"-qwindowgeometry", true},
-    {"-qwindowtitle", true}, {"-qwindowicon", true},    {"-session", true},       {"-reverse", false},
+    {"-platform", true},      {"-platformpluginpath", true},
+    {"-platformtheme", true}, {"-plugin", true},
+    {"-display", true},       {"-style", true},
+    {"-stylesheet", true},    {"-qwindowgeometry", true},
+    {"-qwindowtitle", true},  {"-qwindowicon", true},
+    {"-session", true},       {"-reverse", false},
 };
 
 const TToolkitOption* ToolkitOption(std::string_view argument) {
     for (const TToolkitOption& option : kToolkitOptions) {
         if (argument == option.name) return &option;
         // "-style=fusion" carries its value in the same argument.
-        if (option.takesValue && argument.size() > option.name.size() && argument.substr(0, option.name.size()) == option.name &&
-            argument[option.name.size()] == '=')
+        if (option.takesValue && argument.size() > option.name.size() &&
+            argument.substr(0, option.name.size()) == option.name && argument[option.name.size()] == '=')
             return &option;
     }
     return nullptr;
@@ -77,18 +80,13 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 int AnswerWithoutWindow(const TCommandLine& commandLine, std::FILE* out, std::FILE* err) {
     switch (commandLine.Action) {
-    case TCommandLine::TAction::ShowHelp:
-        std::fputs(kUsage, out);
-        return kExitDone;
-    case TCommandLine::TAction::ShowVersion:
-        std::fprintf(out, "ivel %s\n", IVEL_VERSION);
-        return kExitDone;
-    case TCommandLine::TAction::RefuseUsage:
-        std::fprintf(err, "ivel: unknown option '%s'\n", commandLine.UnknownOption.c_str());
-        std::fputs(kUsage, err);
-        return kExitUsage;
-    case TCommandLine::TAction::OpenWindow:
-        break;
+        case TCommandLine::TAction::ShowHelp: std::fputs(kUsage, out); return kExitDone;
+        case TCommandLine::TAction::ShowVersion: std::fprintf(out, "ivel %s\n", IVEL_VERSION); return kExitDone;
+        case TCommandLine::TAction::RefuseUsage:
+            std::fprintf(err, "ivel: unknown option '%s'\n", commandLine.UnknownOption.c_str());
+            std::fputs(kUsage, err);
+            return kExitUsage;
+        case TCommandLine::TAction::OpenWindow: break;
     }
     return kExitDone;
 }

@@ -19,8 +19,10 @@ void ShowErrorBox(const QString& message) {
 }  // namespace
 
 void ReportError(const QString& message) {
-    if (Reporter()) Reporter()(message);
-    else ShowErrorBox(message);
+    if (Reporter())
+        Reporter()(message);
+    else
+        ShowErrorBox(message);
 }
 
 void SetErrorReporter(TErrorReporter reporter) { Reporter() = std::move(reporter); }

@@ -20,7 +20,8 @@ QString LongTimeFormatWithoutZone() {
 QString FileDateText(const QDateTime& localTime) {
     const QLocale locale;
     QString text = locale.toString(localTime.date(), QLocale::ShortFormat);
-    if (localTime.time() != QTime(0, 0)) text += QLatin1Char(' ') + locale.toString(localTime.time(), LongTimeFormatWithoutZone());
+    if (localTime.time() != QTime(0, 0))
+        text += QLatin1Char(' ') + locale.toString(localTime.time(), LongTimeFormatWithoutZone());
     return text;
 }
 

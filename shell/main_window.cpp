@@ -66,9 +66,7 @@ TfrmMain::TfrmMain(QWidget* parent) : QMainWindow(parent) {
     FormCreate();
 }
 
-TfrmMain::~TfrmMain() {
-    FormDestroy();
-}
+TfrmMain::~TfrmMain() { FormDestroy(); }
 
 void TfrmMain::CreateComponents() {
     setWindowTitle(QStringLiteral("frmMain"));
@@ -236,9 +234,11 @@ int TfrmMain::MeasureFrameHeight() const { return frameGeometry().height() - geo
 // Changing the flags re-creates the native window, which hides it; drops stay accepted.
 void TfrmMain::ApplyWindowFlags() {
     Qt::WindowFlags flags = Qt::Window;
-    if (prefsSlim_) flags |= Qt::FramelessWindowHint;
-    else flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+    if (prefsSlim_)
+        flags |= Qt::FramelessWindowHint;
+    else
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
     if (prefsStayOnTop_) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() == flags) return;
     const bool wasVisible = isVisible();
@@ -301,8 +301,8 @@ bool TfrmMain::event(QEvent* event) {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && (watched == cabtTitle || watched == ActionMainMenuBar)) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool onMenuItem = watched == ActionMainMenuBar &&
-                                ActionMainMenuBar->actionAt(mouse->position().toPoint()) != nullptr;
+        const bool onMenuItem =
+            watched == ActionMainMenuBar && ActionMainMenuBar->actionAt(mouse->position().toPoint()) != nullptr;
         if (mouse->button() == Qt::LeftButton && !onMenuItem) {
             FormMouseDown();
             return true;
@@ -328,13 +328,17 @@ void TfrmMain::imgCloseMouseLeave() {
 }
 
 void TfrmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (allowFileDrop_ && HasLocalFiles(event->mimeData())) event->acceptProposedAction();
-    else event->ignore();
+    if (allowFileDrop_ && HasLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TfrmMain::dragMoveEvent(QDragMoveEvent* event) {
-    if (allowFileDrop_ && HasLocalFiles(event->mimeData())) event->acceptProposedAction();
-    else event->ignore();
+    if (allowFileDrop_ && HasLocalFiles(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TfrmMain::dropEvent(QDropEvent* event) {

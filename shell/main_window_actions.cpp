@@ -99,7 +99,8 @@ void TfrmMain::CreateActions() {
 // The menus mirror these icons, so they appear as soon as the template form exists.
 void TfrmMain::AssignActionImages() {
     for (const ActionRow& row : kActionRows)
-        if (row.image >= 0 && row.image < templateForm_->ImageList.size()) (this->*row.member)->setIcon(templateForm_->ImageList.at(row.image));
+        if (row.image >= 0 && row.image < templateForm_->ImageList.size())
+            (this->*row.member)->setIcon(templateForm_->ImageList.at(row.image));
 }
 
 void TfrmMain::CreateMainMenu() {

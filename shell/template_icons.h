@@ -13,8 +13,16 @@ class TkvVCForm : public QWidget {
 public:
     static constexpr int kImageCount = 8;
     static constexpr int kImageSize = 16;
-    enum ImageIndex { imgHelp = 0, imgOpen = 1, imgExit = 2, imgAbout = 3, imgOptions = 4,
-                      imgSlim = 5, imgStayOnTop = 6, imgLanguage = 7 };
+    enum ImageIndex {
+        imgHelp = 0,
+        imgOpen = 1,
+        imgExit = 2,
+        imgAbout = 3,
+        imgOptions = 4,
+        imgSlim = 5,
+        imgStayOnTop = 6,
+        imgLanguage = 7
+    };
 
     explicit TkvVCForm(QWidget* owner = nullptr);
 

@@ -12,9 +12,7 @@ constexpr int kBandGap = 1;  // black between bands and around them
 
 }  // namespace
 
-TCategoryButtons::TCategoryButtons(QWidget* parent) : QWidget(parent) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+TCategoryButtons::TCategoryButtons(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 void TCategoryButtons::AddCategory(const TButtonCategory& category) {
     categories_.push_back(category);

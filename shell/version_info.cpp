@@ -20,18 +20,12 @@ struct VersionKey {
 // Looked up in this order; "LegalCopyRight" and "LegalTradeMarks" find the usual entries
 // because paths are matched without regard to case.
 const VersionKey kVersionKeys[] = {
-    {"CompanyName", &TFileVersionInfo::CompanyName},
-    {"FileDescription", &TFileVersionInfo::FileDescription},
-    {"FileVersion", &TFileVersionInfo::FileVersion},
-    {"InternalName", &TFileVersionInfo::InternalName},
-    {"LegalCopyRight", &TFileVersionInfo::LegalCopyright},
-    {"LegalTradeMarks", &TFileVersionInfo::LegalTrademarks},
-    {"OriginalFileName", &TFileVersionInfo::OriginalFilename},
-    {"ProductName", &TFileVersionInfo::ProductName},
-    {"ProductVersion", &TFileVersionInfo::ProductVersion},
-    {"Comments", &TFileVersionInfo::Comments},
-    {"SpecialBuild", &TFileVersionInfo::SpecialBuild},
-    {"PrivateBuild", &TFileVersionInfo::PrivateBuild},
+    {"CompanyName", &TFileVersionInfo::CompanyName},           {"FileDescription", &TFileVersionInfo::FileDescription},
+    {"FileVersion", &TFileVersionInfo::FileVersion},           {"InternalName", &TFileVersionInfo::InternalName},
+    {"LegalCopyRight", &TFileVersionInfo::LegalCopyright},     {"LegalTradeMarks", &TFileVersionInfo::LegalTrademarks},
+    {"OriginalFileName", &TFileVersionInfo::OriginalFilename}, {"ProductName", &TFileVersionInfo::ProductName},
+    {"ProductVersion", &TFileVersionInfo::ProductVersion},     {"Comments", &TFileVersionInfo::Comments},
+    {"SpecialBuild", &TFileVersionInfo::SpecialBuild},         {"PrivateBuild", &TFileVersionInfo::PrivateBuild},
 };
 
 struct VersionFlag {

@@ -24,10 +24,10 @@ inline std::string Missing() { return std::string("sample folder not found: ") +
 }  // namespace ivel::samples
 
 // A macro because skipping and failing must return from the test body (or SetUp) itself.
-#define SKIP_WITHOUT_SAMPLES()                                                         \
-    do {                                                                               \
-        if (!::ivel::samples::Present()) {                                             \
-            if (::ivel::samples::Required()) FAIL() << ::ivel::samples::Missing();     \
-            GTEST_SKIP() << ::ivel::samples::Missing();                                \
-        }                                                                              \
+#define SKIP_WITHOUT_SAMPLES()                                                     \
+    do {                                                                           \
+        if (!::ivel::samples::Present()) {                                         \
+            if (::ivel::samples::Required()) FAIL() << ::ivel::samples::Missing(); \
+            GTEST_SKIP() << ::ivel::samples::Missing();                            \
+        }                                                                          \
     } while (false)

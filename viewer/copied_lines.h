@@ -8,7 +8,9 @@
 
 namespace ivel {
 
-inline QString ShownTagLine(const QString& label, const QString& value) { return label + QStringLiteral(" = ") + value; }
+inline QString ShownTagLine(const QString& label, const QString& value) {
+    return label + QStringLiteral(" = ") + value;
+}
 
 inline void CopyLines(const QStringList& lines) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lines.join(QLatin1Char('\n')));

@@ -36,7 +36,8 @@ TDroppedFiles ReplaceFoldersByTheirFiles(const QStringList& paths) {
         }
         QString reason;
         if (!ListFiles(path, dropped.Files, reason))
-            dropped.Problems.append(QStringLiteral("The files of the folder \"%1\" cannot be listed.\n%2").arg(path, reason));
+            dropped.Problems.append(
+                QStringLiteral("The files of the folder \"%1\" cannot be listed.\n%2").arg(path, reason));
     }
     return dropped;
 }

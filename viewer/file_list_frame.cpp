@@ -82,7 +82,8 @@ void SortPaths(QStringList& paths) {
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) keys.emplace_back(collator.sortKey(paths[i]), i);
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
     QStringList sorted;
     sorted.reserve(paths.size());
     for (const auto& key : keys) sorted.append(paths[key.second]);
@@ -335,7 +336,8 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
             // The active file is read afresh when it is not the one shown (it could not be
             // shown, or there is none): its load fails again and says why.
             std::unique_ptr<TActiveFile> other;
-            TActiveFile& file = shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
+            TActiveFile& file =
+                shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
             imThumb->SetPicture(file.Picture(ThumbBox()));
             ImWidth = file.Width();
             ImHeight = file.Height();
@@ -391,8 +393,10 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lbFileList->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = lbFileList->indexAt(help->pos()).row();
-        if (row >= 0 && row < FilePaths.size()) QToolTip::showText(help->globalPos(), FilePaths[row], lbFileList);
-        else QToolTip::hideText();
+        if (row >= 0 && row < FilePaths.size())
+            QToolTip::showText(help->globalPos(), FilePaths[row], lbFileList);
+        else
+            QToolTip::hideText();
         return true;
     }
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&

@@ -134,8 +134,10 @@ void TfrmIvel::LoadFile(const QString& fileName) {
         problem = MessageForCurrentException(fileName);
     }
     ClearViewer();
-    if (document_->SummaryFilled()) FillSummary();
-    else if (!document_->LoadError().empty()) pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+    if (document_->SummaryFilled())
+        FillSummary();
+    else if (!document_->LoadError().empty())
+        pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
     if (!problem.isEmpty()) ReportError(problem);
 }
 

@@ -38,9 +38,10 @@ void TPictureBox::paintEvent(QPaintEvent*) {
     if (picture_.isNull()) return;
     const QRect target = PictureRect();
     if (scaled_.size() != target.size())
-        scaled_ = QPixmap::fromImage(target.size() == picture_.size()
-                                         ? picture_
-                                         : picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        scaled_ =
+            QPixmap::fromImage(target.size() == picture_.size()
+                                   ? picture_
+                                   : picture_.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     QPainter(this).drawPixmap(target.topLeft(), scaled_);
 }
 
@@ -78,9 +79,7 @@ TfrmPicView::TfrmPicView(QWidget* parent)
     FormCreate();
 }
 
-TfrmPicView::~TfrmPicView() {
-    FormClose();
-}
+TfrmPicView::~TfrmPicView() { FormClose(); }
 
 // Full screen is what a maximised window without a frame over a hidden taskbar amounts to
 // on desktops whose panels the program cannot hide.

@@ -188,10 +188,8 @@ void TTagListTabs::CreateTabShortcuts() {
         QKeySequence keys;
         int step;
     } kTabKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1}, {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
         {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
     };
     for (const auto& key : kTabKeys) {
@@ -248,12 +246,13 @@ QStringList TTagListTabs::AllLines() const {
 void TTagListTabs::SetTabColors() {
     const QString tab = ColorFromBGR(kTabColor).name();
     const QString selected = ColorFromBGR(kSelectedTabColor).name();
-    tsEXIF->setStyleSheet(QStringLiteral("QTabBar { background: black; }"
-                                         "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
-                                         " border-top: none; border-bottom-left-radius: 4px;"
-                                         " border-bottom-right-radius: 4px; padding: 1px 5px 2px 5px; margin-right: 1px; }"
-                                         "QTabBar::tab:selected { background: %2; }")
-                              .arg(tab, selected));
+    tsEXIF->setStyleSheet(
+        QStringLiteral("QTabBar { background: black; }"
+                       "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
+                       " border-top: none; border-bottom-left-radius: 4px;"
+                       " border-bottom-right-radius: 4px; padding: 1px 5px 2px 5px; margin-right: 1px; }"
+                       "QTabBar::tab:selected { background: %2; }")
+            .arg(tab, selected));
 }
 
 void TTagListTabs::tsEXIFChange(int newTab) {
@@ -274,8 +273,10 @@ void TTagListTabs::ClearGrid() {
 
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    if (tab == kCommentTab) FillWholeLines(list, vleEXIF);
-    else FillValueList(list, vleEXIF);
+    if (tab == kCommentTab)
+        FillWholeLines(list, vleEXIF);
+    else
+        FillValueList(list, vleEXIF);
     ApplyVisibilityRule(list);
 }
 
@@ -295,30 +296,31 @@ bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     const auto* mouse = static_cast<QMouseEvent*>(event);
     switch (type) {
-    case QEvent::MouseButtonPress:
-        if (mouse->button() == Qt::LeftButton && OnKeyColumnEdge(mouse->position().toPoint().x())) {
-            sizingKeyColumn_ = true;
-            return true;
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton && OnKeyColumnEdge(mouse->position().toPoint().x())) {
+                sizingKeyColumn_ = true;
+                return true;
+            }
+            break;
+        case QEvent::MouseMove: {
+            const int x = mouse->position().toPoint().x();
+            if (sizingKeyColumn_) {
+                vleEXIF->setColumnWidth(0, std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0)));
+                return true;
+            }
+            if (OnKeyColumnEdge(x))
+                vleEXIF->viewport()->setCursor(Qt::SplitHCursor);
+            else
+                vleEXIF->viewport()->unsetCursor();
+            break;
         }
-        break;
-    case QEvent::MouseMove: {
-        const int x = mouse->position().toPoint().x();
-        if (sizingKeyColumn_) {
-            vleEXIF->setColumnWidth(0, std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0)));
-            return true;
-        }
-        if (OnKeyColumnEdge(x)) vleEXIF->viewport()->setCursor(Qt::SplitHCursor);
-        else vleEXIF->viewport()->unsetCursor();
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (sizingKeyColumn_ && mouse->button() == Qt::LeftButton) {
-            sizingKeyColumn_ = false;
-            return true;
-        }
-        break;
-    default:
-        break;
+        case QEvent::MouseButtonRelease:
+            if (sizingKeyColumn_ && mouse->button() == Qt::LeftButton) {
+                sizingKeyColumn_ = false;
+                return true;
+            }
+            break;
+        default: break;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -56,8 +56,10 @@ std::string CompressedPhoto() {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             unsigned char* p = &pixels[(static_cast<size_t>(y) * kWidth + x) * 3];
-            const double base[3] = {40.0 + 160.0 * x / kWidth, 60.0 + 120.0 * y / kHeight, 200.0 - 120.0 * (x + y) / (kWidth + kHeight)};
-            for (int c = 0; c < 3; ++c) p[c] = static_cast<unsigned char>(std::clamp(base[c] + noise(random), 0.0, 255.0));
+            const double base[3] = {40.0 + 160.0 * x / kWidth, 60.0 + 120.0 * y / kHeight,
+                                    200.0 - 120.0 * (x + y) / (kWidth + kHeight)};
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>(std::clamp(base[c] + noise(random), 0.0, 255.0));
         }
     }
     tjhandle handle = tjInitCompress();
@@ -83,9 +85,12 @@ int main(int argc, char* argv[]) {
     std::string keep;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (arg == "--keep" && i + 1 < argc) keep = argv[++i];
-        else sample = arg;
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--keep" && i + 1 < argc)
+            keep = argv[++i];
+        else
+            sample = arg;
     }
     const std::string metadata = MetadataSegments(ReadAll(sample));
     std::string photo = CompressedPhoto();
@@ -98,7 +103,8 @@ int main(int argc, char* argv[]) {
     const std::string path = keep.empty() ? "/tmp/ivel-choose-bench.jpg" : keep;
     {
         QFile file(QString::fromStdString(path));
-        if (!file.open(QIODevice::WriteOnly) || file.write(photo.data(), static_cast<qint64>(photo.size())) != static_cast<qint64>(photo.size())) {
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(photo.data(), static_cast<qint64>(photo.size())) != static_cast<qint64>(photo.size())) {
             std::fprintf(stderr, "could not write %s\n", path.c_str());
             return 1;
         }
@@ -114,8 +120,8 @@ int main(int argc, char* argv[]) {
         document.LoadFile(path);
         choose.push_back(CpuMilliseconds() - start);
         if (run == 0)
-            std::printf("picture %d x %d, %zu bytes, EXIF thumbnail %d x %d, %d EXIF lines\n", file.Width(), file.Height(),
-                        photo.size(), file.ExifThumbnail().width(), file.ExifThumbnail().height(),
+            std::printf("picture %d x %d, %zu bytes, EXIF thumbnail %d x %d, %d EXIF lines\n", file.Width(),
+                        file.Height(), photo.size(), file.ExifThumbnail().width(), file.ExifThumbnail().height(),
                         document.EXIFLines.Count());
     }
     std::vector<double> decode;

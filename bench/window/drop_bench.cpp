@@ -43,9 +43,14 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QTemporaryDir dir;
     ivel::SetSettingsFileOverride(dir.filePath(QStringLiteral("ivel.ini")));
-    const QString picture = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(IVEL_SAMPLES_DIR "/exif-org/canon-ixus.jpg");
+    const QString picture =
+        argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(IVEL_SAMPLES_DIR "/exif-org/canon-ixus.jpg");
     QFile::copy(picture, dir.filePath(QStringLiteral("original.jpg")));
-    { QFile settings(dir.filePath(QStringLiteral("ivel.ini"))); settings.open(QIODevice::WriteOnly); settings.write("[Main]\n"); }
+    {
+        QFile settings(dir.filePath(QStringLiteral("ivel.ini")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[Main]\n");
+    }
 
     // Links to one file, named so that the drop arrives in reverse order.
     QStringList paths;
@@ -79,7 +84,7 @@ int main(int argc, char* argv[]) {
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",
                 viewer.FrameIDL->lbFileList->count(), static_cast<long long>(dropped), static_cast<long long>(painted));
     std::printf("processor time: %.1f ms\n", cpu);
-    std::printf("memory: %.0f bytes per listed file (path %lld characters)\n",
-                (after - before) * 1024.0 / count, static_cast<long long>(viewer.FrameIDL->FilePaths.value(0).size()));
+    std::printf("memory: %.0f bytes per listed file (path %lld characters)\n", (after - before) * 1024.0 / count,
+                static_cast<long long>(viewer.FrameIDL->FilePaths.value(0).size()));
     return 0;
 }

@@ -89,13 +89,11 @@ static_assert(std::size(kCustomFunctions) == 15);
 
 // List settings read piece K + 1 and number settings piece K, so each kind is called with
 // the K that reaches the tabled piece.
-std::string SettingLines(const std::string& text, std::span<const SettingRow> rows,
-                         TImageInfo& reader) {
+std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TImageInfo& reader) {
     std::string lines;
     for (const SettingRow& row : rows) {
-        lines += row.kind == List
-                     ? ListSettingLine(text, row.label, row.piece - 1, row.decodeList, reader)
-                     : NumberSettingLine(text, row.label, row.piece, reader);
+        lines += row.kind == List ? ListSettingLine(text, row.label, row.piece - 1, row.decodeList, reader)
+                                  : NumberSettingLine(text, row.label, row.piece, reader);
     }
     return lines;
 }

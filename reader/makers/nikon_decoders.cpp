@@ -54,8 +54,7 @@ std::string DecodeLensInformation(const std::string& text, TImageInfo&) {
     const double longFocal = TakeLensNumber(work);
     const double wideAperture = TakeLensNumber(work);
     const double narrowAperture = ParseFraction(work);
-    return FormatText("%0.1f-%0.1f(mm)  F%0.1f-F%0.1f",
-                      {shortFocal, longFocal, wideAperture, narrowAperture});
+    return FormatText("%0.1f-%0.1f(mm)  F%0.1f-F%0.1f", {shortFocal, longFocal, wideAperture, narrowAperture});
 }
 
 }  // namespace ivel

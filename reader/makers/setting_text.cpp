@@ -35,8 +35,7 @@ std::string NthField(const std::string& text, const std::string& sep, int n) {
 int CountSeparators(const std::string& text, const std::string& sep) {
     if (sep.empty()) return 0;
     int count = 0;
-    for (std::size_t pos = text.find(sep); pos != std::string::npos;
-         pos = text.find(sep, pos + sep.size())) {
+    for (std::size_t pos = text.find(sep); pos != std::string::npos; pos = text.find(sep, pos + sep.size())) {
         ++count;
     }
     return count;
@@ -46,9 +45,7 @@ std::string ListField(const std::string& text, int k, const std::string& list) {
     return MatchDecodeList(list, NthField(text, ",", k + 1));
 }
 
-std::string SettingLine(const std::string& label, const std::string& value) {
-    return "\r\n" + label + " = " + value;
-}
+std::string SettingLine(const std::string& label, const std::string& value) { return "\r\n" + label + " = " + value; }
 
 namespace {
 
@@ -62,18 +59,16 @@ std::string AddSetting(const std::string& label, const std::string& value, TImag
 
 }  // namespace
 
-std::string NumberSettingLine(const std::string& text, const std::string& label, int k,
-                              TImageInfo& reader) {
+std::string NumberSettingLine(const std::string& text, const std::string& label, int k, TImageInfo& reader) {
     return AddSetting(label, NthField(text, ",", k), reader);
 }
 
-std::string ListSettingLine(const std::string& text, const std::string& label, int k,
-                            const std::string& list, TImageInfo& reader) {
+std::string ListSettingLine(const std::string& text, const std::string& label, int k, const std::string& list,
+                            TImageInfo& reader) {
     return AddSetting(label, ListField(text, k, list), reader);
 }
 
-std::string CustomFunctionLine(const std::string& label, int number, const std::string& list,
-                               TImageInfo& reader) {
+std::string CustomFunctionLine(const std::string& label, int number, const std::string& list, TImageInfo& reader) {
     return AddSetting(label, MatchDecodeList(list, std::to_string(number)), reader);
 }
 

@@ -23,14 +23,12 @@ std::string SettingLine(const std::string& label, const std::string& value);
 
 // The setting line of piece K as it stands, with a named entry for it; empty (and no entry)
 // when the piece is blank.
-std::string NumberSettingLine(const std::string& text, const std::string& label, int k,
-                              TImageInfo& reader);
+std::string NumberSettingLine(const std::string& text, const std::string& label, int k, TImageInfo& reader);
 // The setting line of piece K + 1 translated through the list, with a named entry; empty (and
 // no entry) when the list has no text for it.
-std::string ListSettingLine(const std::string& text, const std::string& label, int k,
-                            const std::string& list, TImageInfo& reader);
+std::string ListSettingLine(const std::string& text, const std::string& label, int k, const std::string& list,
+                            TImageInfo& reader);
 // The setting line of a custom function's setting number translated through the list.
-std::string CustomFunctionLine(const std::string& label, int number, const std::string& list,
-                               TImageInfo& reader);
+std::string CustomFunctionLine(const std::string& label, int number, const std::string& list, TImageInfo& reader);
 
 }  // namespace ivel

@@ -107,10 +107,8 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
         Qt::KeyboardModifiers modifiers;
         int tab;
     } steps[] = {
-        {Qt::Key_PageDown, Qt::ControlModifier, 1},
-        {Qt::Key_Tab, Qt::ControlModifier, 2},
-        {Qt::Key_PageUp, Qt::ControlModifier, 1},
-        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageDown, Qt::ControlModifier, 1}, {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},   {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
         {Qt::Key_PageUp, Qt::ControlModifier, 4},  // round the ends
         {Qt::Key_PageDown, Qt::ControlModifier, 0},
     };

@@ -146,7 +146,8 @@ TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoOnce) {
     Choose(0);
     EXPECT_EQ(Frame().ActiveFile, copy);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
-    EXPECT_EQ(errors_, QStringList{QStringLiteral("\"copy.jpg\" cannot be shown.\nIt could not be opened: No such file or directory.")});
+    EXPECT_EQ(errors_, QStringList{QStringLiteral(
+                           "\"copy.jpg\" cannot be shown.\nIt could not be opened: No such file or directory.")});
     Choose(1);
     EXPECT_EQ(errors_.size(), 1);
 }
@@ -156,7 +157,8 @@ TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoOnce) {
 TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
     const QByteArray jpeg = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
     QStringList paths;
-    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"}) paths.append(MakeFile(QString::fromLatin1(name), jpeg));
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"})
+        paths.append(MakeFile(QString::fromLatin1(name), jpeg));
     Drop(paths);
     int selects = 0;
     Frame().SetOnAfterImageSelect([&](QObject*) { ++selects; });

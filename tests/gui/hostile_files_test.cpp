@@ -104,12 +104,14 @@ TEST_F(GuiHostileFiles, CraftedMetadataAndCutOrChangedPicturesAreShownOrReported
     files.push_back({"start of image only", "\xFF\xD8"});
     files.push_back({"fill bytes to the end", "\xFF\xD8" + std::string(5000, '\xFF')});
     files.push_back({"segment length past the end", "\xFF\xD8\xFF\xE1\xFF\xFF" + std::string("Exif\0\0II*\0", 10)});
-    files.push_back({"frame header of zero pixels", JpegFile({Segment(0xC0, std::string("\x08\x00\x00\x00\x00\x01\x01\x11\x00", 9))})});
+    files.push_back({"frame header of zero pixels",
+                     JpegFile({Segment(0xC0, std::string("\x08\x00\x00\x00\x00\x01\x01\x11\x00", 9))})});
 
     // A camera file cut at many places, and with single bytes changed across it.
     const QByteArray camera = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
     for (int cut = 1; cut < 40; ++cut) {
-        files.push_back({"camera file cut short", camera.left(static_cast<int>(static_cast<qint64>(camera.size()) * cut / 40)).toStdString()});
+        files.push_back({"camera file cut short",
+                         camera.left(static_cast<int>(static_cast<qint64>(camera.size()) * cut / 40)).toStdString()});
     }
     for (int change = 1; change < 40; ++change) {
         QByteArray changed = camera;
@@ -131,7 +133,8 @@ TEST_F(GuiHostileFiles, FilesThatAreNotRegularAreRefusedAtOnce) {
         {"FIFO", MakeFifo(dir_.filePath(QStringLiteral("fifo.jpg")))},
         {"socket", MakeSocket(dir_.filePath(QStringLiteral("socket.jpg")))},
         {"link to a device", MakeLink(dir_.filePath(QStringLiteral("zero.jpg")), QStringLiteral("/dev/zero"))},
-        {"link to a FIFO", MakeLink(dir_.filePath(QStringLiteral("link.jpg")), dir_.filePath(QStringLiteral("fifo.jpg")))},
+        {"link to a FIFO",
+         MakeLink(dir_.filePath(QStringLiteral("link.jpg")), dir_.filePath(QStringLiteral("fifo.jpg")))},
     };
     for (const auto& c : cases) {
         TryEverything(c.path, c.what);

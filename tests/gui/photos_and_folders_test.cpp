@@ -46,7 +46,9 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
         int orientation;
         QSize thumb;
         QSize picture;
-    } cases[] = {{1, {160, 120}, {640, 480}}, {3, {160, 120}, {640, 480}}, {6, {120, 160}, {480, 640}},
+    } cases[] = {{1, {160, 120}, {640, 480}},
+                 {3, {160, 120}, {640, 480}},
+                 {6, {120, 160}, {480, 640}},
                  {8, {120, 160}, {480, 640}}};
     for (const auto& c : cases) {
         const QString name = QStringLiteral("turned-%1.jpg").arg(c.orientation);
@@ -174,9 +176,9 @@ TEST_F(GuiPhotosAndFolders, AFactTooLongForItsLabelEndsInAnEllipsisWithTheWholeT
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(QDateTime(QDate(2026, 12, 14), QTime(23, 58, 48)), QFileDevice::FileModificationTime));
     file.close();
-    for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates),
-                                  QLocale(QLocale::English, QLocale::UnitedKingdom), QLocale(QLocale::German),
-                                  QLocale(QLocale::French), QLocale(QLocale::Swedish)}) {
+    for (const QLocale& locale :
+         {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::English, QLocale::UnitedKingdom),
+          QLocale(QLocale::German), QLocale(QLocale::French), QLocale(QLocale::Swedish)}) {
         QLocale::setDefault(locale);
         Drop({photo});
         const auto& date = static_cast<const TFactLabel&>(*Frame().lbFileDate);

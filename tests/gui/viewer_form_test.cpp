@@ -70,8 +70,19 @@ TEST_F(GuiViewerFirstStart, ShowsTheAboutBoxWhenNoSettingsFileExists) {
 TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWidened) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    const QStringList expected = {"Canon", "Canon DIGITAL IXUS.", "2001:06:09 15:17:32", "640 x 480", "", "F4.0",
-                                  "1/350 sec", "", "", "Off", "10.81 mm (71.45 in 35 mm)", "Center", ""};
+    const QStringList expected = {"Canon",
+                                  "Canon DIGITAL IXUS.",
+                                  "2001:06:09 15:17:32",
+                                  "640 x 480",
+                                  "",
+                                  "F4.0",
+                                  "1/350 sec",
+                                  "",
+                                  "",
+                                  "Off",
+                                  "10.81 mm (71.45 in 35 mm)",
+                                  "Center",
+                                  ""};
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_EQ(Value(row), expected[row]) << "row " << row;
 
     const SortedTextList& exif = viewer_->Document().EXIFLines;
@@ -97,9 +108,9 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
         const SortedTextList* lines;
     };
     const ViewerDocument& document = viewer_->Document();
-    for (const Case& c : {Case{1, &document.MakerLines}, Case{3, &document.ThumbnailLines},
-                          Case{2, &document.IPTCLines}, Case{4, &document.CommentLines},
-                          Case{0, &document.EXIFLines}}) {
+    for (const Case& c :
+         {Case{1, &document.MakerLines}, Case{3, &document.ThumbnailLines}, Case{2, &document.IPTCLines},
+          Case{4, &document.CommentLines}, Case{0, &document.EXIFLines}}) {
         tabs.setCurrentIndex(c.tab);
         EXPECT_EQ(Grid().rowCount(), c.lines->Count()) << "tab " << c.tab;
         EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !c.lines->IsEmpty()) << "tab " << c.tab;
@@ -140,8 +151,8 @@ TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
     QWidget* cells = Grid().viewport();
     const int edge = Grid().columnWidth(0);
     QTest::mousePress(cells, Qt::LeftButton, {}, QPoint(edge, 5));
-    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 40, 5), cells->mapToGlobal(QPointF(edge + 40, 5)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(edge + 40, 5), cells->mapToGlobal(QPointF(edge + 40, 5)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(cells, &move);
     QTest::mouseRelease(cells, Qt::LeftButton, {}, QPoint(edge + 40, 5));
     EXPECT_EQ(Grid().columnWidth(0), edge + 40);
@@ -162,7 +173,8 @@ QByteArray WithComment(const QByteArray& jpeg, const QByteArray& text) {
 TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     SKIP_WITHOUT_SAMPLES();
     const QByteArray comment = "Shot at f=8, no flash";
-    Drop({MakeFile(QStringLiteral("commented.jpg"), WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
+    Drop({MakeFile(QStringLiteral("commented.jpg"),
+                   WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(TTagListTabs::kCommentTab);
     ASSERT_EQ(Grid().rowCount(), 1);
     EXPECT_EQ(Grid().item(0, 0)->text(), QString::fromLatin1(comment));

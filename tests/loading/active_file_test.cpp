@@ -61,8 +61,9 @@ TEST(JpegScale, EighthsThatCoverTheBox) {
     const struct {
         QSize picture, box;
         int eighths;
-    } cases[] = {{{6000, 4000}, {120, 90}, 1},  {{6000, 4000}, {1280, 1024}, 3}, {{640, 480}, {120, 90}, 2},
-                 {{640, 480}, {640, 480}, 8},   {{640, 480}, {}, 8},             {{100, 100}, {120, 90}, 8},
+    } cases[] = {{{6000, 4000}, {120, 90}, 1}, {{6000, 4000}, {1280, 1024}, 3},
+                 {{640, 480}, {120, 90}, 2},   {{640, 480}, {640, 480}, 8},
+                 {{640, 480}, {}, 8},          {{100, 100}, {120, 90}, 8},
                  {{6000, 4000}, {0, 1000}, 2}, {{9, 9}, {3, 3}, 2}};
     for (const auto& c : cases) EXPECT_EQ(ScaleEighthsToCover(c.picture, c.box), c.eighths) << c.box.width();
 }
@@ -113,12 +114,14 @@ TEST_F(ActiveFileTest, FilesThatCannotBeChosenSayWhy) {
         {"socket", MakeSocket(dir_.filePath(QStringLiteral("socket.jpg"))), TLoadProblem::NotRegularFile},
         {"link to a device", MakeLink(dir_.filePath(QStringLiteral("zero.jpg")), QStringLiteral("/dev/zero")),
          TLoadProblem::NotRegularFile},
-        {"link to a FIFO", MakeLink(dir_.filePath(QStringLiteral("to-fifo.jpg")), dir_.filePath(QStringLiteral("fifo.jpg"))),
+        {"link to a FIFO",
+         MakeLink(dir_.filePath(QStringLiteral("to-fifo.jpg")), dir_.filePath(QStringLiteral("fifo.jpg"))),
          TLoadProblem::NotRegularFile},
         {"empty", Make(QStringLiteral("empty.jpg"), QByteArray()), TLoadProblem::NotAPicture},
         {"text", Make(QStringLiteral("text.jpg"), QByteArray("just some text")), TLoadProblem::NotAPicture},
         {"metadata cut short", Make(QStringLiteral("short.jpg"), jpeg.left(300)), TLoadProblem::FileEnded},
-        {"no frame header", Make(QStringLiteral("noframe.jpg"), QByteArray("\xFF\xD8\xFF\xD9", 4)), TLoadProblem::NotAPicture},
+        {"no frame header", Make(QStringLiteral("noframe.jpg"), QByteArray("\xFF\xD8\xFF\xD9", 4)),
+         TLoadProblem::NotAPicture},
         {"damaged thumbnail", Make(QStringLiteral("thumb.jpg"), brokenThumbnail), TLoadProblem::DamagedThumbnail},
         {"empty BMP", Make(QStringLiteral("empty.bmp"), QByteArray()), TLoadProblem::NotAPicture},
         {"text BMP", Make(QStringLiteral("text.bmp"), QByteArray("BM but nothing else")), TLoadProblem::NotAPicture},
@@ -135,7 +138,8 @@ TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {
         TActiveFile file(path);
         FAIL();
     } catch (const TCannotShow& error) {
-        EXPECT_EQ(QString::fromUtf8(error.what()), QStringLiteral("\"locked.jpg\" cannot be shown.\nIt could not be opened: Permission denied."));
+        EXPECT_EQ(QString::fromUtf8(error.what()),
+                  QStringLiteral("\"locked.jpg\" cannot be shown.\nIt could not be opened: Permission denied."));
     }
 }
 

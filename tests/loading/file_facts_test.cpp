@@ -16,9 +16,9 @@ TEST(FileFactsText, ImageFilesByExtensionInAnyCase) {
 }
 
 TEST(FileFactsText, SizeInKilobytesRoundsHalvesToEven) {
-    const std::pair<qint64, const char*> cases[] = {{0, "0 KB"},       {511, "0 KB"},     {512, "0 KB"},
-                                                    {513, "1 KB"},     {1536, "2 KB"},    {2560, "2 KB"},
-                                                    {2561, "3 KB"},    {1572864, "1536 KB"}, {1073741824, "1048576 KB"}};
+    const std::pair<qint64, const char*> cases[] = {{0, "0 KB"},    {511, "0 KB"},        {512, "0 KB"},
+                                                    {513, "1 KB"},  {1536, "2 KB"},       {2560, "2 KB"},
+                                                    {2561, "3 KB"}, {1572864, "1536 KB"}, {1073741824, "1048576 KB"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(FileSizeText(bytes), QString::fromLatin1(text)) << bytes;
 }
 

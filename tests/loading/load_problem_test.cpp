@@ -35,7 +35,8 @@ TEST(LoadProblem, MessageNamesTheFileWithoutItsFolderAndGivesTheReason) {
         {TLoadProblem::FileEnded, {}, "\"a.jpg\" cannot be shown.\nThe file ended before the picture did."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(CannotShowMessage(QStringLiteral("/some/folder/a.jpg"), c.problem, c.detail), QString::fromUtf8(c.expected));
+        EXPECT_EQ(CannotShowMessage(QStringLiteral("/some/folder/a.jpg"), c.problem, c.detail),
+                  QString::fromUtf8(c.expected));
         EXPECT_EQ(QString::fromUtf8(TCannotShow(QStringLiteral("/x/a.jpg"), c.problem, c.detail).what()),
                   QString::fromUtf8(c.expected));
     }
@@ -65,7 +66,8 @@ TEST(LoadProblem, ThrownErrorsBecomeWords) {
 
 TEST(LoadProblem, LoadSequenceErrorsBecomeWords) {
     const QString file = QStringLiteral("/x/c.jpg");
-    EXPECT_EQ(MetadataProblemMessage(file, std::bad_alloc().what()), CannotShowMessage(file, TLoadProblem::OutOfMemory));
+    EXPECT_EQ(MetadataProblemMessage(file, std::bad_alloc().what()),
+              CannotShowMessage(file, TLoadProblem::OutOfMemory));
     EXPECT_EQ(MetadataProblemMessage(file, "basic_string::_M_create"), CannotShowMessage(file, TLoadProblem::Unknown));
 }
 

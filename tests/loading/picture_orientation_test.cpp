@@ -35,14 +35,13 @@ struct StoredCase {
 };
 
 const StoredCase kStoredCases[] = {
-    {1, {"abc", "def"}},
-    {2, {"cba", "fed"}},       // first row the top, read from the right
-    {3, {"fed", "cba"}},       // first row the bottom, read from the right
-    {4, {"def", "abc"}},       // first row the bottom, read from the left
-    {5, {"ad", "be", "cf"}},   // first row the left side, first column the top
-    {6, {"cf", "be", "ad"}},   // first row the right side, first column the top
-    {7, {"fc", "eb", "da"}},   // first row the right side, first column the bottom
-    {8, {"da", "eb", "fc"}},   // first row the left side, first column the bottom
+    {1, {"abc", "def"}},     {2, {"cba", "fed"}},  // first row the top, read from the right
+    {3, {"fed", "cba"}},                           // first row the bottom, read from the right
+    {4, {"def", "abc"}},                           // first row the bottom, read from the left
+    {5, {"ad", "be", "cf"}},                       // first row the left side, first column the top
+    {6, {"cf", "be", "ad"}},                       // first row the right side, first column the top
+    {7, {"fc", "eb", "da"}},                       // first row the right side, first column the bottom
+    {8, {"da", "eb", "fc"}},                       // first row the left side, first column the bottom
 };
 
 TEST(PictureOrientation, EveryOrientationValueTurnsTheStoredPictureUpright) {

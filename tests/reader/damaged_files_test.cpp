@@ -104,7 +104,8 @@ TEST(DamagedFilesTest, DirectoryCyclesOfAnyLengthAreRefused) {
     for (bool bigEndian : {false, true}) {
         for (const Case& c : cases) {
             TiffBuilder tiff(bigEndian);
-            tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, c.exifTarget), tiff.Pointer(0x8825, 2)});
+            tiff.AddDirectory(
+                {tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, c.exifTarget), tiff.Pointer(0x8825, 2)});
             tiff.AddDirectory({tiff.Rational(0x829A, 1, 60), tiff.Pointer(0xA005, c.interopTarget)});
             tiff.AddDirectory({tiff.Ascii(0x0001, "N"), tiff.Pointer(0x8825, c.gpsTarget)});
             for (const std::string& name : {std::string("a.jpg"), std::string("a.tif")}) {
@@ -169,12 +170,14 @@ TEST(DamagedFilesTest, OverlappingDirectoriesCostOnlyTheEntriesTheBlockHolds) {
     for (bool bigEndian : {false, true}) {
         // A TIFF file: the pool starts at offset 8 (block position 1); directory k at block
         // position 1 + 12k has as its count the last two bytes of entry k - 1.
-        const std::string tiffHeader = bigEndian ? std::string("MM\0\x2A\0\0\0\x08", 8) : std::string("II\x2A\0\x08\0\0\0", 8);
+        const std::string tiffHeader =
+            bigEndian ? std::string("MM\0\x2A\0\0\0\x08", 8) : std::string("II\x2A\0\x08\0\0\0", 8);
         const std::string tiffFile = tiffHeader + OverlappingDirectories(bigEndian, 20000, 8);
         // An EXIF segment: the pool starts at TIFF offset 8.
         const std::string exifTiff = tiffHeader + OverlappingDirectories(bigEndian, 5000, 8);
         const std::string jpegFile = JpegFile({ExifSegment(exifTiff)});
-        for (const auto& [name, bytes] : {std::pair<std::string, std::string>{"a.tif", tiffFile}, {"a.jpg", jpegFile}}) {
+        for (const auto& [name, bytes] :
+             {std::pair<std::string, std::string>{"a.tif", tiffFile}, {"a.jpg", jpegFile}}) {
             TimgData img(TBuildMode::RenderAndStore);
             const auto started = std::chrono::steady_clock::now();
             ASSERT_TRUE(img.LoadImageBytes(name, bytes)) << name;
@@ -206,7 +209,8 @@ TEST(DamagedFilesTest, EntryCountOf65535) {
 TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     TiffBuilder tiff(false);
     const EntryMaker& maker = tiff;
-    std::string note = DirectoryBytes(maker.order, {maker.Short(0x0001, {1, 2, 3, 4}), maker.Short(0x0003, {5})}, 0, 0, 65535);
+    std::string note =
+        DirectoryBytes(maker.order, {maker.Short(0x0001, {1, 2, 3, 4}), maker.Short(0x0003, {5})}, 0, 0, 65535);
     note.resize(note.size() - 4);  // no link: the data ends after the two entries
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Pointer(0x8769, 1)});
     tiff.AddDirectory({tiff.Undefined(0x927C, note)});
@@ -232,8 +236,7 @@ TEST(DamagedFilesTest, HugeCountsCostOnlyTheBytesThatAreThere) {
     // value bytes and texts (a UserComment keeps its whole text) stays bounded.
     TiffBuilder tiff(false);
     std::vector<Entry> entries;
-    for (int i = 0; i < 2000; ++i)
-        entries.push_back(tiff.AtOffset(i % 2 ? 0x9286 : 0x8773, kUndefined, 0x7FFFFFFF, 8));
+    for (int i = 0; i < 2000; ++i) entries.push_back(tiff.AtOffset(i % 2 ? 0x9286 : 0x8773, kUndefined, 0x7FFFFFFF, 8));
     tiff.AddDirectory(entries);
     const std::string bytes = tiff.Build() + std::string(100000, 'v');
     TimgData img(TBuildMode::RenderAndStore);

@@ -40,10 +40,17 @@ TEST_P(DirectoryWalkOrderTest, SubDirectoryEntriesComeBeforeTheirPointer) {
     const auto img = LoadExif(tiff);
     ASSERT_EQ(img->ErrorText, "<none>");
     const TImageInfo& info = *img->ExifInfo;
-    const std::vector<std::string> expected = {"Make",         "Model",       "DateTime",
-                                               "ExposureTime", "FNumber",     "InteroperabilityIndex",
-                                               "InteroperabilityOffset",      "ExifOffset",
-                                               "GPSLatitudeRef", "GPSLatitude", "GPSInfo",
+    const std::vector<std::string> expected = {"Make",
+                                               "Model",
+                                               "DateTime",
+                                               "ExposureTime",
+                                               "FNumber",
+                                               "InteroperabilityIndex",
+                                               "InteroperabilityOffset",
+                                               "ExifOffset",
+                                               "GPSLatitudeRef",
+                                               "GPSLatitude",
+                                               "GPSInfo",
                                                "YCbCrPositioning"};
     EXPECT_EQ(StoredNames(info.Tags), expected);
     EXPECT_EQ(info.ValueByName("ExposureTime"), "1/60 sec");
@@ -73,13 +80,11 @@ TEST(DirectoryWalkTest, RenderedTextsAndSideEffects) {
         tiff.Pointer(0x8769, 1),
     });
     tiff.AddDirectory({
-        tiff.Undefined(0x9000, "0220"),
-        tiff.Undefined(0x9101, std::string("\x01\x02\x03\0", 4)),
-        tiff.Long(0xA002, {1600}),
-        tiff.Rational(0xA003, 2401, 2),  // 1200.5 rounds to the even 1200
-        tiff.Short(0x9999, {1}),         // unknown: rendered, not stored
-        tiff.Raw(0x9209, 0, 1, "xxxx"),  // type 0: no size, skipped
-        tiff.Raw(0x9207, 13, 1, "xxxx"), // type 13: no size, skipped
+        tiff.Undefined(0x9000, "0220"), tiff.Undefined(0x9101, std::string("\x01\x02\x03\0", 4)),
+        tiff.Long(0xA002, {1600}), tiff.Rational(0xA003, 2401, 2),  // 1200.5 rounds to the even 1200
+        tiff.Short(0x9999, {1}),                                    // unknown: rendered, not stored
+        tiff.Raw(0x9209, 0, 1, "xxxx"),                             // type 0: no size, skipped
+        tiff.Raw(0x9207, 13, 1, "xxxx"),                            // type 13: no size, skipped
     });
     const auto img = LoadExif(tiff);
     const TImageInfo& info = *img->ExifInfo;
@@ -167,9 +172,8 @@ TEST(DirectoryWalkTest, RefusedDirectoriesLeaveTheRestOfTheWalk) {
     tiff.SetDeclaredCount(2, 10000);  // far too many entries for the segment
     const auto img = LoadExif(tiff);
     const TImageInfo& info = *img->ExifInfo;
-    EXPECT_EQ(StoredNames(info.Tags),
-              (std::vector<std::string>{"Make", "ExposureTime", "ExifOffset", "ExifOffset", "GPSInfo",
-                                        "InteroperabilityOffset", "Copyright"}));
+    EXPECT_EQ(StoredNames(info.Tags), (std::vector<std::string>{"Make", "ExposureTime", "ExifOffset", "ExifOffset",
+                                                                "GPSInfo", "InteroperabilityOffset", "Copyright"}));
     EXPECT_EQ(img->ErrorText, "<none>");
 }
 
@@ -200,7 +204,8 @@ TEST(DirectoryWalkTest, ErrorInsideASubDirectoryIsCaughtAtThePointer) {
 TEST(DirectoryWalkTest, DeeplyNestedDirectoriesStopAtTheDepthBound) {
     TiffBuilder tiff(true);
     const int levels = 40;
-    for (int i = 0; i < levels; ++i) tiff.AddDirectory({tiff.Short(0x0100, {static_cast<uint16_t>(i)}), tiff.Pointer(0x8769, i + 1)});
+    for (int i = 0; i < levels; ++i)
+        tiff.AddDirectory({tiff.Short(0x0100, {static_cast<uint16_t>(i)}), tiff.Pointer(0x8769, i + 1)});
     tiff.AddDirectory({tiff.Short(0x0100, {999})});
     const auto img = LoadExif(tiff);
     EXPECT_EQ(img->ErrorText, "<none>");

@@ -131,9 +131,7 @@ void TiffBuilder::SetEntries(int directory, std::vector<Entry> entries) {
 
 void TiffBuilder::SetNextDirectory(int directory, int next) { directories_.at(directory).next = next; }
 void TiffBuilder::SetNextLinkRaw(int directory, uint32_t link) { directories_.at(directory).nextRaw = link; }
-void TiffBuilder::SetDeclaredCount(int directory, uint16_t count) {
-    directories_.at(directory).declaredCount = count;
-}
+void TiffBuilder::SetDeclaredCount(int directory, uint16_t count) { directories_.at(directory).declaredCount = count; }
 void TiffBuilder::SetFirstDirectoryField(uint32_t offset) { firstDirectoryField_ = offset; }
 
 int TiffBuilder::AddBlob(std::string bytes) {

@@ -51,7 +51,7 @@ struct Entry {
 // Entry makers in a given byte order.
 struct EntryMaker {
     ByteOrder order;
-    Entry Ascii(uint16_t tag, const std::string& text) const;  // appends the terminating zero
+    Entry Ascii(uint16_t tag, const std::string& text) const;        // appends the terminating zero
     Entry AsciiExact(uint16_t tag, const std::string& bytes) const;  // no zero added
     Entry Bytes(uint16_t tag, const std::vector<uint8_t>& values) const;
     Entry Short(uint16_t tag, const std::vector<uint16_t>& values) const;
@@ -80,15 +80,15 @@ public:
     int AddDirectory(std::vector<Entry> entries);
     // Replaces the entries of a directory (same sizes keep every offset).
     void SetEntries(int directory, std::vector<Entry> entries);
-    void SetNextDirectory(int directory, int next);   // the link after the entries
+    void SetNextDirectory(int directory, int next);  // the link after the entries
     void SetNextLinkRaw(int directory, uint32_t link);
     void SetDeclaredCount(int directory, uint16_t count);
-    void SetFirstDirectoryField(uint32_t offset);    // the header's offset field (default 8)
+    void SetFirstDirectoryField(uint32_t offset);  // the header's offset field (default 8)
     // Bytes placed after all directories (a thumbnail, for instance); returns the blob's index.
     int AddBlob(std::string bytes);
 
-    Entry Pointer(uint16_t tag, int directory) const;       // LONG: offset of a directory
-    Entry PointerToBlob(uint16_t tag, int blob) const;      // LONG: offset of a blob
+    Entry Pointer(uint16_t tag, int directory) const;   // LONG: offset of a directory
+    Entry PointerToBlob(uint16_t tag, int blob) const;  // LONG: offset of a blob
 
     uint32_t DirectoryOffset(int directory) const;
     uint32_t BlobOffset(int blob) const;

@@ -38,7 +38,8 @@ std::string LoadAll(const std::string& fileName, const std::string& bytes) {
 // End of the metadata: the last APPn or COM segment before the picture data, or the whole
 // file when it is not a JPEG.
 size_t MetadataEnd(const std::string& file) {
-    if (file.size() < 4 || static_cast<uint8_t>(file[0]) != 0xFF || static_cast<uint8_t>(file[1]) != 0xD8) return file.size();
+    if (file.size() < 4 || static_cast<uint8_t>(file[0]) != 0xFF || static_cast<uint8_t>(file[1]) != 0xD8)
+        return file.size();
     size_t pos = 2, end = 2;
     while (pos + 4 <= file.size() && static_cast<uint8_t>(file[pos]) == 0xFF) {
         const uint8_t marker = static_cast<uint8_t>(file[pos + 1]);
@@ -57,11 +58,9 @@ struct HostileSample {
 
 // Small files with maker notes of several kinds, IPTC data, a thumbnail, and TIFF-family files.
 const HostileSample kSamples[] = {
-    {"makernotes/Canon.jpg", "x.jpg"},         {"makernotes/Nikon.jpg", "x.jpg"},
-    {"makernotes/Olympus.jpg", "x.jpg"},       {"makernotes/Casio2.jpg", "x.jpg"},
-    {"makernotes/FujiFilm.jpg", "x.jpg"},      {"makernotes/IPTC.jpg", "x.jpg"},
-    {"cameras/Nikon_D70.jpg", "x.jpg"},        {"makernotes/ExifTool.tif", "x.tif"},
-    {"makernotes/Nikon.nef", "x.nef"},
+    {"makernotes/Canon.jpg", "x.jpg"},  {"makernotes/Nikon.jpg", "x.jpg"},    {"makernotes/Olympus.jpg", "x.jpg"},
+    {"makernotes/Casio2.jpg", "x.jpg"}, {"makernotes/FujiFilm.jpg", "x.jpg"}, {"makernotes/IPTC.jpg", "x.jpg"},
+    {"cameras/Nikon_D70.jpg", "x.jpg"}, {"makernotes/ExifTool.tif", "x.tif"}, {"makernotes/Nikon.nef", "x.nef"},
 };
 
 // About 3000 cuts per file at most, so the whole run stays within seconds.
@@ -99,7 +98,9 @@ TEST_P(HostileSamples, SingleByteChangesAcrossTheMetadataLoad) {
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileSamples, testing::ValuesIn(kSamples),
                          [](const testing::TestParamInfo<HostileSample>& info) {
                              std::string name = info.param.path;
-                             std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             std::replace_if(
+                                 name.begin(), name.end(),
+                                 [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                              return name;
                          });
 
@@ -172,44 +173,69 @@ std::vector<CraftedCase> CraftedCases() {
     add("EXIF and interoperability directories pointing at each other",
         RawTiff(300).Dir(8, {{kExifIfd, kLong, 1, 100}}).Dir(100, {{kInteropIfd, kLong, 1, 8}}));
     add("GPS directory pointing back to the first directory",
-        RawTiff(300).Dir(8, {{kGpsIfd, kLong, 1, 100}, {kExifIfd, kLong, 1, 100}}).Dir(100, {{kExifIfd, kLong, 1, 8}, {kGpsIfd, kLong, 1, 8}}));
+        RawTiff(300)
+            .Dir(8, {{kGpsIfd, kLong, 1, 100}, {kExifIfd, kLong, 1, 100}})
+            .Dir(100, {{kExifIfd, kLong, 1, 8}, {kGpsIfd, kLong, 1, 8}}));
     add("thumbnail link to the first directory, which points on",
-        RawTiff(400).Dir(8, {{kExifIfd, kLong, 1, 100}, {0x0103, kShort, 1, 6}}, 8).Dir(100, {{kInteropIfd, kLong, 1, 100}}));
+        RawTiff(400)
+            .Dir(8, {{kExifIfd, kLong, 1, 100}, {0x0103, kShort, 1, 6}}, 8)
+            .Dir(100, {{kInteropIfd, kLong, 1, 100}}));
     add("entry count 65535 with one entry present", RawTiff(64).Dir(8, {{0x0100, kShort, 1, 5}}, 0, 0xFFFF));
     add("entry count 0 at the very end", RawTiff(10).Dir(8, {}, 0, 0));
     add("directory cut inside its first entry", RawTiff(16).Dir(8, {}, 0, 3));
-    add("value counts whose byte sizes overflow 32 bits",
-        RawTiff(200).Dir(8, {{0x0100, kLong, 0xFFFFFFFF, 40}, {0x011A, kRational, 0x20000000, 40},
-                             {0x011B, kDouble, 0x20000001, 40}, {0x010E, kAscii, 0x7FFFFFFF, 40},
-                             {0x0111, kShort, 0x80000000, 40}}));
+    add("value counts whose byte sizes overflow 32 bits", RawTiff(200).Dir(8, {{0x0100, kLong, 0xFFFFFFFF, 40},
+                                                                               {0x011A, kRational, 0x20000000, 40},
+                                                                               {0x011B, kDouble, 0x20000001, 40},
+                                                                               {0x010E, kAscii, 0x7FFFFFFF, 40},
+                                                                               {0x0111, kShort, 0x80000000, 40}}));
     add("value offsets before, into, at the end of and after the block",
-        RawTiff(120).Dir(8, {{0x010E, kAscii, 8, 0}, {0x010F, kAscii, 8, 2}, {0x0110, kAscii, 8, 113},
-                             {0x0131, kAscii, 8, 120}, {0x0132, kAscii, 8, 121}, {0x013B, kAscii, 8, 0x7FFFFFFF},
-                             {0x8298, kAscii, 8, 0x80000000}, {0x011A, kRational, 1, 0xFFFFFFF8}, {0x011B, kRational, 1, 0xFFFFFFFF}}));
-    add("sub-directory offsets at the limits",
-        RawTiff(100).Dir(8, {{kExifIfd, kLong, 1, 0xFFFFFFFF}, {kGpsIfd, kLong, 1, 0x7FFFFFFF}, {kInteropIfd, kLong, 1, 0x80000000},
-                             {kExifIfd, kLong, 1, 99}, {kGpsIfd, kLong, 1, 0}, {kExifIfd, kLong, 1, 0xFFFFFFF7}}));
+        RawTiff(120).Dir(8, {{0x010E, kAscii, 8, 0},
+                             {0x010F, kAscii, 8, 2},
+                             {0x0110, kAscii, 8, 113},
+                             {0x0131, kAscii, 8, 120},
+                             {0x0132, kAscii, 8, 121},
+                             {0x013B, kAscii, 8, 0x7FFFFFFF},
+                             {0x8298, kAscii, 8, 0x80000000},
+                             {0x011A, kRational, 1, 0xFFFFFFF8},
+                             {0x011B, kRational, 1, 0xFFFFFFFF}}));
+    add("sub-directory offsets at the limits", RawTiff(100).Dir(8, {{kExifIfd, kLong, 1, 0xFFFFFFFF},
+                                                                    {kGpsIfd, kLong, 1, 0x7FFFFFFF},
+                                                                    {kInteropIfd, kLong, 1, 0x80000000},
+                                                                    {kExifIfd, kLong, 1, 99},
+                                                                    {kGpsIfd, kLong, 1, 0},
+                                                                    {kExifIfd, kLong, 1, 0xFFFFFFF7}}));
     add("thumbnail link past the end", RawTiff(64).Dir(8, {{0x0100, kShort, 1, 5}}, 0xFFFFFFF0));
-    add("thumbnail link near the end of a long block",
-        RawTiff(1200).Dir(8, {{0x0100, kShort, 1, 5}}, 1190));
+    add("thumbnail link near the end of a long block", RawTiff(1200).Dir(8, {{0x0100, kShort, 1, 5}}, 1190));
     add("thumbnail with a JPEG start but no picture",
-        RawTiff(1200).Dir(8, {{0x0100, kShort, 1, 5}}, 100).Dir(100, {{0x0103, kShort, 1, 6}, {0x0201, kLong, 1, 200}, {0x0202, kLong, 1, 900}}).Text(200, "\xFF\xD8\xFF\xDB\x00\x43garbage\xFF\xD9"));
+        RawTiff(1200)
+            .Dir(8, {{0x0100, kShort, 1, 5}}, 100)
+            .Dir(100, {{0x0103, kShort, 1, 6}, {0x0201, kLong, 1, 200}, {0x0202, kLong, 1, 900}})
+            .Text(200, "\xFF\xD8\xFF\xDB\x00\x43garbage\xFF\xD9"));
     {
         RawTiff t(600);
-        t.Dir(8, {{0x010F, kAscii, 6, 100}, {kExifIfd, kLong, 1, 40}}).Dir(40, {{kMakerNote, kUndefined, 60, 120}}).Text(100, std::string("Canon\0", 6));
+        t.Dir(8, {{0x010F, kAscii, 6, 100}, {kExifIfd, kLong, 1, 40}})
+            .Dir(40, {{kMakerNote, kUndefined, 60, 120}})
+            .Text(100, std::string("Canon\0", 6));
         t.U16(120, 0xFFFF);  // maker directory claiming 65535 entries
         add("maker note with an entry count of 65535", t);
     }
     {
         RawTiff t(600);
-        t.Dir(8, {{0x010F, kAscii, 6, 100}, {kExifIfd, kLong, 1, 40}}).Dir(40, {{kMakerNote, kUndefined, 40, 120}}).Text(100, std::string("Canon\0", 6));
-        t.Dir(120, {{0x0001, kShort, 0x40000000, 0xFFFFFFF0}, {0x0004, kShort, 30, 0x7FFFFFFF}, {0x0006, kAscii, 32, 0x80000000}});
+        t.Dir(8, {{0x010F, kAscii, 6, 100}, {kExifIfd, kLong, 1, 40}})
+            .Dir(40, {{kMakerNote, kUndefined, 40, 120}})
+            .Text(100, std::string("Canon\0", 6));
+        t.Dir(120, {{0x0001, kShort, 0x40000000, 0xFFFFFFF0},
+                    {0x0004, kShort, 30, 0x7FFFFFFF},
+                    {0x0006, kAscii, 32, 0x80000000}});
         add("maker note entries with sizes and offsets at the limits", t);
     }
     {
         RawTiff t(600);
-        t.Dir(8, {{0x010F, kAscii, 8, 100}, {kExifIfd, kLong, 1, 40}}).Dir(40, {{kMakerNote, kUndefined, 30, 120}}).Text(100, std::string("OLYMPUS\0", 8));
-        t.Text(120, std::string("OLYMP\0\x01\0", 8)).Dir(128, {{0x0200, kLong, 3, 0xFFFFFFF7}, {0x0207, kAscii, 100, 0x7FFFFFFF}});
+        t.Dir(8, {{0x010F, kAscii, 8, 100}, {kExifIfd, kLong, 1, 40}})
+            .Dir(40, {{kMakerNote, kUndefined, 30, 120}})
+            .Text(100, std::string("OLYMPUS\0", 8));
+        t.Text(120, std::string("OLYMP\0\x01\0", 8))
+            .Dir(128, {{0x0200, kLong, 3, 0xFFFFFFF7}, {0x0207, kAscii, 100, 0x7FFFFFFF}});
         add("Olympus maker note falling back outside the block", t);
     }
     {
@@ -247,13 +273,21 @@ TEST(HostileCrafted, BrokenJpegSegmentsLoad) {
         {"segment length 1", soi + std::string("\xFF\xE1\x00\x01", 4) + exif},
         {"segment length 2", soi + std::string("\xFF\xE1\x00\x02", 4) + exif},
         {"segment length past the end", soi + "\xFF\xE1\xFF\xFF" + exif},
-        {"APP13 length past the end", soi + "\xFF\xED\xFF\xFF" + "Photoshop 3.0" + std::string("\0\x1C\x02\x05\xFF\xFF", 6)},
+        {"APP13 length past the end",
+         soi + "\xFF\xED\xFF\xFF" + "Photoshop 3.0" + std::string("\0\x1C\x02\x05\xFF\xFF", 6)},
         {"comment length past the end", soi + "\xFF\xFE\xFF\xFFhello"},
         {"length bytes cut off", soi + "\xFF\xE1\x01"},
-        {"thirty comment segments", soi + [] { std::string s; for (int i = 0; i < 30; ++i) s += std::string("\xFF\xFE\x00\x03x", 5); return s; }()},
+        {"thirty comment segments", soi +
+                                        [] {
+                                            std::string s;
+                                            for (int i = 0; i < 30; ++i) s += std::string("\xFF\xFE\x00\x03x", 5);
+                                            return s;
+                                        }()},
         {"EXIF header only", soi + std::string("\xFF\xE1\x00\x08", 4) + "Exif" + std::string(2, '\0')},
-        {"EXIF first directory at the largest offset", soi + std::string("\xFF\xE1\x00\x10", 4) + std::string("Exif\0\0II*\0\xFF\xFF\xFF\xFF", 14)},
-        {"EXIF first directory offset that overflows with its base", soi + std::string("\xFF\xE1\x00\x10", 4) + std::string("Exif\0\0II*\0\xF7\xFF\xFF\x7F", 14)},
+        {"EXIF first directory at the largest offset",
+         soi + std::string("\xFF\xE1\x00\x10", 4) + std::string("Exif\0\0II*\0\xFF\xFF\xFF\xFF", 14)},
+        {"EXIF first directory offset that overflows with its base",
+         soi + std::string("\xFF\xE1\x00\x10", 4) + std::string("Exif\0\0II*\0\xF7\xFF\xFF\x7F", 14)},
     };
     for (const auto& [what, bytes] : files) {
         SCOPED_TRACE(what);
@@ -288,7 +322,7 @@ TEST(HostileCrafted, DecodedMakerSettingsCannotFloodTheStores) {
     data.LoadImageBytes("x.tif", t.bytes);
     ASSERT_TRUE(data.ExifInfo);
     const TImageInfo& info = *data.ExifInfo;
-    EXPECT_GT(info.TagCount(), 1000);  // the first arrays are decoded and kept
+    EXPECT_GT(info.TagCount(), 1000);                  // the first arrays are decoded and kept
     EXPECT_LT(StoredBytes(info), int64_t{128} << 20);  // 64 MiB of values, 64 MiB of entries
 }
 

@@ -30,7 +30,8 @@ std::string DataSet(int record, int number, const std::string& value) {
 // An APP13 section as the section scan keeps it: two length bytes, the signature, one
 // resource block header, then the data sets.
 std::string Section(const std::string& dataSets) {
-    const std::string body = std::string("Photoshop 3.0\0", 14) + "8BIM" + std::string("\x04\x04\0\0\0\0\0\0", 8) + dataSets;
+    const std::string body =
+        std::string("Photoshop 3.0\0", 14) + "8BIM" + std::string("\x04\x04\0\0\0\0\0\0", 8) + dataSets;
     const size_t size = body.size() + 2;
     std::string out;
     out += static_cast<char>((size >> 8) & 0xFF);

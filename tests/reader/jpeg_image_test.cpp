@@ -38,7 +38,8 @@ TEST(JpegImageTest, ReductionIsTheSmallestThatCoversTheBox) {
 
 TEST(JpegImageTest, BytesThatAreNoPictureThrow) {
     int width = 0, height = 0;
-    for (const std::string& bytes : {std::string(), std::string("not a jpeg at all"), std::string("\xFF\xD8\xFF\xD9")}) {
+    for (const std::string& bytes :
+         {std::string(), std::string("not a jpeg at all"), std::string("\xFF\xD8\xFF\xD9")}) {
         EXPECT_THROW(DecodeJpeg(bytes), JpegDecodeError);
         EXPECT_THROW(JpegDimensions(bytes, width, height), JpegDecodeError);
     }

@@ -101,7 +101,8 @@ TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {
     DecoderReader r;
     EXPECT_EQ(DecodeExposureInfo1("92, 1, 0, 3", r.info),
               "\r\nMacro mode = Macro\r\nSelf Timer =  1\r\nCompression Rate = Basic");
-    EXPECT_EQ(r.NamedEntries(), (Entries{{"Macro mode", "Macro"}, {"Self Timer", " 1"}, {"Compression Rate", "Basic"}}));
+    EXPECT_EQ(r.NamedEntries(),
+              (Entries{{"Macro mode", "Macro"}, {"Self Timer", " 1"}, {"Compression Rate", "Basic"}}));
 }
 
 // Camera settings with piece P holding 100 + P, except where a test puts a decodable number.
@@ -118,9 +119,21 @@ std::string SettingsArray(int count, const std::vector<std::pair<int, int>>& at)
 
 TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
     DecoderReader r;
-    const std::string text = SettingsArray(
-        33, {{2, 2}, {4, 5}, {5, 16}, {6, 1}, {8, 2}, {11, 6}, {12, 10}, {14, 65535}, {15, 0},
-             {16, 1}, {17, 15}, {18, 0}, {20, 1}, {21, 65535}, {33, 0}});
+    const std::string text = SettingsArray(33, {{2, 2},
+                                                {4, 5},
+                                                {5, 16},
+                                                {6, 1},
+                                                {8, 2},
+                                                {11, 6},
+                                                {12, 10},
+                                                {14, 65535},
+                                                {15, 0},
+                                                {16, 1},
+                                                {17, 15},
+                                                {18, 0},
+                                                {20, 1},
+                                                {21, 65535},
+                                                {33, 0}});
     EXPECT_EQ(DecodeExposureInfo1(text, r.info),
               "\r\nMacro mode = Normal"
               "\r\nSelf Timer =  2"
@@ -149,8 +162,8 @@ TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
     DecoderReader r;
     // 20 numbers: pieces 21 and beyond are missing. Contrast 2 has no item.
     const std::string lines = DecodeExposureInfo1(SettingsArray(20, {{8, 0}, {14, 2}}), r.info);
-    for (const char* absent : {"Exposure Mode", "Long focal", "Short focal", "Focal Units", "Flash Details",
-                               "Contrast", "Macro mode", "Saturation"}) {
+    for (const char* absent : {"Exposure Mode", "Long focal", "Short focal", "Focal Units", "Flash Details", "Contrast",
+                               "Macro mode", "Saturation"}) {
         EXPECT_EQ(lines.find(std::string("\r\n") + absent + " = "), std::string::npos) << absent;
     }
     EXPECT_EQ(lines, "\r\nSelf Timer =  102\r\nFocus Mode = One-Shot");
@@ -181,13 +194,13 @@ TEST(MakerDecodersCanon, CustomFunctions) {
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}}));
 
     const std::pair<std::string, std::string> cases[] = {
-        {"4352, 0", ""},                                      // function 17
-        {"-257, 0", ""},                                      // negative: function 0 or below
-        {"x, 0", ""},                                         // not an integer
+        {"4352, 0", ""},  // function 17
+        {"-257, 0", ""},  // negative: function 0 or below
+        {"x, 0", ""},     // not an integer
         {"1792, 1794, 1793, 0", "\r\nAEB Sequence = 0\r\nAEB Sequence =  -"},
         {"3841, 3585, 0", "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
         {"1536, 1537, 0", "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
-        {"256", ""},                                          // no comma: nothing examined
+        {"256", ""},  // no comma: nothing examined
         {"", ""},
     };
     for (const auto& [input, expected] : cases) {

@@ -17,7 +17,8 @@ namespace {
 using namespace fixtures;
 
 std::string AddThreeNamedEntries(const std::string& text, TImageInfo& reader) {
-    for (const char* name : {"Macro", "Quality", "Flash Mode"}) reader.AddNamedEntry(name, std::string(name) + " value", kAscii);
+    for (const char* name : {"Macro", "Quality", "Flash Mode"})
+        reader.AddNamedEntry(name, std::string(name) + " value", kAscii);
     return "decoded " + text;
 }
 
@@ -42,7 +43,8 @@ constexpr TTagTableRow kTable[] = {
 };
 
 struct MakerFixture {
-    explicit MakerFixture(bool bigEndian) : parent(TBuildMode::RenderAndStore), info(&parent, TBuildMode::RenderAndStore), maker{ByteOrder{bigEndian}} {
+    explicit MakerFixture(bool bigEndian)
+        : parent(TBuildMode::RenderAndStore), info(&parent, TBuildMode::RenderAndStore), maker{ByteOrder{bigEndian}} {
         parent.Block = std::string(5007, '.') + "LBACKVALUE";
         info.Block = parent.Block;
         info.BigEndian = bigEndian;
@@ -64,19 +66,14 @@ TEST_P(MakerDirectoryTest, EntriesAreNamedRenderedAndStoredAsGroupOne) {
     MakerFixture f(GetParam());
     const std::string blockBefore = f.info.Block;
     f.Walk({
-        f.maker.Short(0x0001, {7}),
-        f.maker.Short(0x0002, {1}),
-        f.maker.Short(0x0003, {1}),
-        f.maker.Short(0x0004, {1}),
-        f.maker.AsciiExact(0x0005, std::string("ABCD\0xyz", 8)),
-        f.maker.Undefined(0x0006, std::string("ab\0cd", 5)),
-        f.maker.AtOffset(0x0007, kAscii, 8, 5000),  // past the maker data: read from the EXIF block
-        f.maker.Short(0x0008, {35}),
-        f.maker.Short(0x0009, {1}),  // not in the table
+        f.maker.Short(0x0001, {7}), f.maker.Short(0x0002, {1}), f.maker.Short(0x0003, {1}), f.maker.Short(0x0004, {1}),
+        f.maker.AsciiExact(0x0005, std::string("ABCD\0xyz", 8)), f.maker.Undefined(0x0006, std::string("ab\0cd", 5)),
+        f.maker.AtOffset(0x0007, kAscii, 8, 5000),                // past the maker data: read from the EXIF block
+        f.maker.Short(0x0008, {35}), f.maker.Short(0x0009, {1}),  // not in the table
     });
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Macro", "Macro value"},  {"Quality", "Quality value"}, {"Flash Mode", "Flash Mode value"},
-        {"Settings", "decoded 7"}, {"Quality", "Fine!"},          {"Owner", "\"ABCD\""},
+        {"Macro", "Macro value"},   {"Quality", "Quality value"}, {"Flash Mode", "Flash Mode value"},
+        {"Settings", "decoded 7"},  {"Quality", "Fine!"},         {"Owner", "\"ABCD\""},
         {"Undefined", "\"ab.cd\""}, {"Far", "\"LBACKVAL\""},      {"Length", "35 mm"},
     };
     ASSERT_EQ(f.info.TagCount(), static_cast<int>(expected.size()));
@@ -138,7 +135,8 @@ TEST(MakerDirectoryTest, DirectoryAfterAHeaderWithOffsetsFromAnotherOrigin) {
     MakerFixture f(false);
     const uint32_t makerOffset = 100;
     const std::string data =
-        std::string("MAKER\0\0\0", 8) + DirectoryBytes(f.maker.order, {f.maker.Ascii(0x0005, "A long owner name")}, makerOffset + 8);
+        std::string("MAKER\0\0\0", 8) +
+        DirectoryBytes(f.maker.order, {f.maker.Ascii(0x0005, "A long owner name")}, makerOffset + 8);
     const int64_t makerNotePosition = makerOffset + 9;  // its position in an EXIF segment's data
     f.info.ReadMakerDirectory(data, kTable, 8, makerNotePosition, 0);
     ASSERT_EQ(f.info.TagCount(), 1);

@@ -114,8 +114,7 @@ TEST(MakerTables, RowsNameAndTranslateValues) {
                                            make.Short(0x0006, {1})}),
               (Lines{"Quality = SXGA Fine", "Quality = 2 Mpixel Basic", "WhiteBalance = Incandescense",
                      "ISOSpeed = "}));  // no item for 1: the text of a failed match
-    EXPECT_EQ(WalkLines(OlympusTagTable(), {make.Short(0x0202, {0}), make.Short(0x0202, {1}),
-                                            make.Long(0x0204, {2})}),
+    EXPECT_EQ(WalkLines(OlympusTagTable(), {make.Short(0x0202, {0}), make.Short(0x0202, {1}), make.Long(0x0204, {2})}),
               (Lines{"Macro = Normal", "Macro = Macro", "Digital Zoom Ratio = 2"}));
     EXPECT_EQ(WalkLines(FujifilmTagTable(), {make.Short(0x1002, {3840}), make.Short(0x1021, {1})}),
               (Lines{"WhiteBalance = Custom white balance.", "Focusmode = Manual Focus"}));

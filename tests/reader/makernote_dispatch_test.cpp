@@ -45,8 +45,8 @@ int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1;
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
 // is X + OffsetShift.
-std::string BuildNote(const std::string& header, size_t start, const std::vector<NoteEntry>& entries,
-                      bool bigEndian, int64_t offsetShift) {
+std::string BuildNote(const std::string& header, size_t start, const std::vector<NoteEntry>& entries, bool bigEndian,
+                      int64_t offsetShift) {
     std::string note = header;
     note.resize(start, '\0');
     note += Bytes16(static_cast<uint32_t>(entries.size()), bigEndian);
@@ -60,8 +60,8 @@ std::string BuildNote(const std::string& header, size_t start, const std::vector
             inPlace.resize(4, '\0');
             note += inPlace;
         } else {
-            note += Bytes32(static_cast<uint32_t>(static_cast<int64_t>(valueAt + values.size()) + offsetShift),
-                            bigEndian);
+            note +=
+                Bytes32(static_cast<uint32_t>(static_cast<int64_t>(valueAt + values.size()) + offsetShift), bigEndian);
             values += e.value;
         }
     }
@@ -134,9 +134,9 @@ class MakerNoteDispatchPlacement : public ::testing::TestWithParam<std::tuple<Pl
 TEST_P(MakerNoteDispatchPlacement, FindsDirectoryAndValuesOfEachMaker) {
     const auto& [c, bigEndian] = GetParam();
     const bool noteBigEndian = c.make == "FUJIFILM" ? false : bigEndian;
-    const std::string note = BuildNote(c.header, c.start,
-                                       {{c.tag, 2, kOutOfLineText}, {0x7777, 2, std::string("abc\0", 4)}},
-                                       noteBigEndian, c.offsetShift);
+    const std::string note =
+        BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}, {0x7777, 2, std::string("abc\0", 4)}}, noteBigEndian,
+                  c.offsetShift);
     NoteReader reader(c.make, note, bigEndian);
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
@@ -149,8 +149,7 @@ TEST_P(MakerNoteDispatchPlacement, FindsDirectoryAndValuesOfEachMaker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMakers, MakerNoteDispatchPlacement,
-                         ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::Bool()),
-                         [](const auto& info) {
+                         ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::Bool()), [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) +
                                     (std::get<1>(info.param) ? "BigEndian" : "LittleEndian");
                          });
@@ -178,7 +177,10 @@ const NikonKindCase kNikonKinds[] = {
     {"Version0210", "NIKON", "0210", false, "NIKON D70", false},
     // Versions compare as byte strings: "1" is after "0210", and a byte above 127 counts high.
     {"ShortVersionComparedAsText", "NIKON", "1", false, "", true},
-    {"VersionWithByteAbove127", "NIKON", "\xB0" "210", false, "", true},
+    {"VersionWithByteAbove127", "NIKON",
+     "\xB0"
+     "210",
+     false, "", true},
     {"TiffWithoutVersionDSeries", "NIKON CORPORATION", "", true, "NIKON D70", true},
     {"JpegWithoutVersionDSeries", "NIKON CORPORATION", "", false, "NIKON D70", false},
     {"TiffModelWithoutBlank", "NIKON", "", true, "D1X", true},
@@ -220,8 +222,8 @@ TEST(MakerNoteDispatch, NewerNikonIgnoresTheNikonHeaderAndItsOwnByteOrderMark) {
 TEST(MakerNoteDispatch, NikonHeaderTestIsCaseSensitive) {
     // "NIKON" in capitals is not the header: the directory is looked for at byte 0, where
     // "NI" reads as a count far beyond the data, and the older table is not used.
-    const std::string note = BuildNote(std::string("NIKON\0\1\0", 8), 8, {{0x0002, 2, kOutOfLineText}}, false,
-                                       kNoteOffsetFromHeader);
+    const std::string note =
+        BuildNote(std::string("NIKON\0\1\0", 8), 8, {{0x0002, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
     NoteReader reader("NIKON", note, false);
     reader.info.ExifVersion = "0210";
     EXPECT_TRUE(reader.Decode());
@@ -251,8 +253,7 @@ TEST(MakerNoteDispatch, OlympusValueOutsideTheNoteComesFromTheExifBlock) {
 
 TEST(MakerNoteDispatch, UnknownOrShortMakesAreNotRecognised) {
     for (const std::string make : {"KONICA MINOLTA", "Kodak", "Cano", "", "RICOH"}) {
-        NoteReader reader(make, BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader),
-                          false);
+        NoteReader reader(make, BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader), false);
         EXPECT_FALSE(reader.Decode()) << make;
         EXPECT_TRUE(reader.info.Tags.empty()) << make;
     }
@@ -296,8 +297,7 @@ TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
     EXPECT_EQ(TmsInfo(true, info).MakerNoteOffset, 101);
     EXPECT_EQ(TmsInfo(false, info).MakerNoteOffset, 85);
 
-    NoteReader tiff("Canon", BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader),
-                    false);
+    NoteReader tiff("Canon", BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader), false);
     tiff.info.MakerNotePosition = kNotePosition - 16;
     EXPECT_TRUE(tiff.Decode(true));
     EXPECT_EQ(tiff.Lines(), Lines{"ImageType = \"Outside\""});

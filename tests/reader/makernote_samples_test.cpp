@@ -35,39 +35,46 @@ struct SampleCase {
 void PrintTo(const SampleCase& c, std::ostream* os) { *os << c.file; }
 
 const SampleCase kSamples[] = {
-    {"makernotes/Canon.jpg", true,
+    {"makernotes/Canon.jpg",
+     true,
      {"Self Timer =  0", "Image Size = Large", "Long focal =  55", "Short focal =  18",
       "ExposureInfo2 = \r\nWhite balance = Auto\r\nSequence Number =  3\r\nOpticalZoom Step =  8"
       "\r\nAF point =  0\r\nFlash bias = 0 EV\r\nDistance =  1",
       "ImageType = \"CRW:EOS DIGITAL REBEL CMOS RAW\"", "OwnerName = \"Phil Harvey\""}},
-    {"makernotes/Casio.jpg", true,
+    {"makernotes/Casio.jpg",
+     true,
      {"RecordingMode = Single Shutter", "FlashMode = Red Eye Reduction", "DigitalZoom = Off",
       "CCDSensitivity = Normal"}},
-    {"makernotes/Casio2.jpg", true,
+    {"makernotes/Casio2.jpg",
+     true,
      {"Thumbnail Dimensions = 320, 240", "Record Mode = Normal", "Focus Mode = Auto Focus",
       "Time Zone = \"New York\""}},
     {"makernotes/CasioQVCI.jpg", false, {}},  // no EXIF segment at all
-    {"makernotes/FujiFilm.jpg", true,
+    {"makernotes/FujiFilm.jpg",
+     true,
      {"Quality = \"NORMAL \"", "FlashMode = Red-eye reduction", "AEWarning = AE good"}},
     {"makernotes/Minolta.jpg", true, {"PIMdata = \"PrintIM.0100............................\""}},
     {"makernotes/Nikon.jpg", true, {"Family ID = \"....\"", "ISO Speed = 0, 0", "Color Mode = \"COLOR\""}},
-    {"makernotes/NikonD70.jpg", true,
-     {"Family ID = \"0210\"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5",
-      "Color Mode = Mode 2 (Adobe RGB)"}},
-    {"makernotes/Nikon.nef", true,
-     {"Quality = \"RAW    \"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5",
-      "Color Mode = Mode 2 (Adobe RGB)"}},
-    {"makernotes/Olympus.jpg", true,
+    {"makernotes/NikonD70.jpg",
+     true,
+     {"Family ID = \"0210\"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5", "Color Mode = Mode 2 (Adobe RGB)"}},
+    {"makernotes/Nikon.nef",
+     true,
+     {"Quality = \"RAW    \"", "Lens information = 18.0-70.0(mm)  F3.5-F4.5", "Color Mode = Mode 2 (Adobe RGB)"}},
+    {"makernotes/Olympus.jpg",
+     true,
      {"JpegQual = SQ", "Macro = Normal", "Firmware = \"SR951\"",
       "Picture Info = \"[pictureInfo] Resolution=1 [Camera Info] Type=SR9"}},
     {"makernotes/Sanyo.jpg", true, {"Special Mode = 0, 0, 0", "JpegQuality = 262"}},
     {"makernotes/ExifTool.tif", false, {}},
-    {"exif-org/canon-ixus.jpg", true,
+    {"exif-org/canon-ixus.jpg",
+     true,
      {"Macro mode = Normal", "Self Timer =  2", "Compression Rate = Basic",
       "OwnerName = \"Tom Rowan and Sarah Clifton\""}},
     {"exif-org/fujifilm-finepix40i.jpg", true, {"FlashMode = On", "PictureMode = Portrait scene"}},
     {"exif-org/kodak-dc240.jpg", false, {}},
-    {"exif-org/nikon-e950.jpg", true,
+    {"exif-org/nikon-e950.jpg",
+     true,
      {"FamilyID = \"08.00\"", "Quality = 2 Mpixel Fine", "ImageAdjustment = Contrast+", "ISOSpeed = ISO80",
       "Converter = Not used"}},
     {"exif-org/olympus-c960.jpg", true, {"JpegQual = HQ", "Camera ID = \"OLYMPUS DIGITAL CAMERA..........\""}},
@@ -103,8 +110,9 @@ TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
 
 INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSamples), [](const auto& info) {
     std::string name = info.param.file;
-    name.erase(std::remove_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
-               name.end());
+    name.erase(
+        std::remove_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
+        name.end());
     return name;
 });
 
@@ -113,7 +121,8 @@ TEST(MakerNoteSamplesCanon, CameraSettingsComeBeforeTheirArrayEntry) {
     TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/makernotes/Canon.jpg"));
     const std::vector<TTagEntry>& tags = data.ExifInfo->Tags;
-    const auto array = std::find_if(tags.begin(), tags.end(), [](const TTagEntry& e) { return e.Name == "ExposureInfo1"; });
+    const auto array =
+        std::find_if(tags.begin(), tags.end(), [](const TTagEntry& e) { return e.Name == "ExposureInfo1"; });
     ASSERT_NE(array, tags.end());
     EXPECT_EQ(array->Group, 1u);
     EXPECT_EQ(array->Tag, 0x0001);

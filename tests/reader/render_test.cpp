@@ -14,25 +14,17 @@ namespace {
 
 using namespace std::string_literals;
 
-std::string Le16(uint16_t v)
-{
-    return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-}
+std::string Le16(uint16_t v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
 
-std::string Le32(uint32_t v)
-{
-    return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16));
-}
+std::string Le32(uint32_t v) { return Le16(static_cast<uint16_t>(v & 0xFFFF)) + Le16(static_cast<uint16_t>(v >> 16)); }
 
-std::string LeRational(int32_t num, int32_t den)
-{
+std::string LeRational(int32_t num, int32_t den) {
     return Le32(static_cast<uint32_t>(num)) + Le32(static_cast<uint32_t>(den));
 }
 
 const std::string kOrientation = FindTagRow(0x0112, TDirectoryKind::Image).DecodeList;
 
-TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder)
-{
+TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder) {
     const struct {
         std::string bytes;
         bool bigEndian;
@@ -40,16 +32,15 @@ TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder)
     } cases[] = {
         {"\x01\x02"s, false, 0x0201},
         {"\x01\x02"s, true, 0x0102},
-        {"\xFF\xFF"s, false, 65535},                     // SSHORT -1
-        {"\xFB\xFF"s, false, 65531},                     // SSHORT -5
-        {"\xFF\xFF\xFF\xFF"s, true, -1},                 // SLONG -1
-        {"\x00\x00\x00\x80"s, false, INT32_MIN},         // LONG 0x80000000
-        {"\x01\x02\x03\x04\x05"s, true, 0x02030405},     // only the four least significant bytes
+        {"\xFF\xFF"s, false, 65535},                  // SSHORT -1
+        {"\xFB\xFF"s, false, 65531},                  // SSHORT -5
+        {"\xFF\xFF\xFF\xFF"s, true, -1},              // SLONG -1
+        {"\x00\x00\x00\x80"s, false, INT32_MIN},      // LONG 0x80000000
+        {"\x01\x02\x03\x04\x05"s, true, 0x02030405},  // only the four least significant bytes
         {"\x01\x02\x03\x04\x05"s, false, 0x04030201},
         {""s, false, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(BytesToInt(c.bytes, c.bigEndian), c.expected);
+    for (const auto& c : cases) EXPECT_EQ(BytesToInt(c.bytes, c.bigEndian), c.expected);
 }
 
 struct RenderCase {
@@ -61,8 +52,7 @@ struct RenderCase {
     std::string expected;
 };
 
-TEST(RenderValueTest, RendersByTypeListAndPattern)
-{
+TEST(RenderValueTest, RendersByTypeListAndPattern) {
     const RenderCase cases[] = {
         {"ExposureTime", LeRational(1, 60), kRational, "", "%s sec", "1/60 sec"},
         {"FNumber", LeRational(28, 10), kRational, "", "F%0.1f", "F2.8"},
@@ -92,8 +82,7 @@ TEST(RenderValueTest, RendersByTypeListAndPattern)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
 }
 
-TEST(RenderValueTest, SeparatorsFollowWhatWasAppended)
-{
+TEST(RenderValueTest, SeparatorsFollowWhatWasAppended) {
     const RenderCase cases[] = {
         {"both match", Le16(1) + Le16(3), kShort, kOrientation, "", "Normal, Rotated 180\xB0"},
         {"first empty: no leading separator", Le16(5) + Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
@@ -104,38 +93,32 @@ TEST(RenderValueTest, SeparatorsFollowWhatWasAppended)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
 }
 
-TEST(RenderValueTest, RationalsMatchTheListAgainstTheWholeResult)
-{
+TEST(RenderValueTest, RationalsMatchTheListAgainstTheWholeResult) {
     const std::string list = "1/2:half,1/2, 1/2:twice";
     EXPECT_EQ(RenderValue(LeRational(1, 2), 5, list, "", false), "1/2half");
     // The second element sees "1/2half, 1/2", which has no item.
     EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(1, 2), 5, list, "", false), "1/2half, 1/2");
     EXPECT_EQ(RenderValue(LeRational(3, 4), 5, list, "", false), "3/4");
     // An item can name the whole run of values: it matches only once all of them are there.
-    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(3, 4), 5, "1/2, 3/4:pair", "", false),
-              "1/2, 3/4pair");
+    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(3, 4), 5, "1/2, 3/4:pair", "", false), "1/2, 3/4pair");
 }
 
-TEST(RenderValueTest, ShowsAtMost128Values)
-{
+TEST(RenderValueTest, ShowsAtMost128Values) {
     std::string raw;
     std::string expected;
     for (int i = 0; i < 200; ++i) {
         raw += static_cast<char>(i);
-        if (i < 128)
-            expected += (i ? ", " : "") + std::to_string(i);
+        if (i < 128) expected += (i ? ", " : "") + std::to_string(i);
     }
     EXPECT_EQ(RenderValue(raw, 1, "", "", false), expected);
 }
 
-TEST(RenderValueTest, FollowsTheByteOrder)
-{
+TEST(RenderValueTest, FollowsTheByteOrder) {
     EXPECT_EQ(RenderValue("\x00\x06"s, 3, kOrientation, "", true), "CounterClockwise 90\xB0");
     EXPECT_EQ(RenderValue("\x00\x00\x00\x01\x00\x00\x00\x3C"s, 5, "", "%s sec", true), "1/60 sec");
 }
 
-TEST(RenderNumericValueTest, ReadsTheWholeValue)
-{
+TEST(RenderNumericValueTest, ReadsTheWholeValue) {
     const struct {
         const char* what;
         std::string raw;
@@ -163,12 +146,10 @@ TEST(RenderNumericValueTest, ReadsTheWholeValue)
         {"type 0", "\x01"s, 0, 0},
         {"type 13", "\x01"s, 13, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, c.bigEndian), c.expected) << c.what;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, c.bigEndian), c.expected) << c.what;
 }
 
-TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly)
-{
+TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly) {
     const std::string lights = "0:Unidentified,1:Daylight,10:Flash,17:Std A";
     EXPECT_EQ(MatchDecodeList(lights, "10"), "Flash");
     EXPECT_EQ(MatchDecodeList(lights, "0"), "Unidentified");
@@ -180,8 +161,7 @@ TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly)
     EXPECT_EQ(MatchDecodeList("1:", "1"), "");
 }
 
-TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions)
-{
+TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
     const struct {
         const char* text;
         double expected;
@@ -202,34 +182,30 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions)
         {"2147483647 1/2", -0.5},
         {"99999999999/1", 0},
     };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
 }
 
-TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls)
-{
+TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls) {
     EXPECT_EQ(PrintableText("Canon\0\0\0\0"s), "Canon....");
     EXPECT_EQ(PrintableText("a\tb\x1F\x7F\xB0"s), "a.b.\x7F\xB0");
     EXPECT_EQ(PrintableText(std::string(60, 'x')), std::string(50, 'x'));
     EXPECT_EQ(PrintableText(""), "");
 }
 
-TEST(RenderTextHelpersTest, TrimTextRemovesBlanksAndControls)
-{
+TEST(RenderTextHelpersTest, TrimTextRemovesBlanksAndControls) {
     EXPECT_EQ(TrimText(" \t\0ab c\r\n"s), "ab c");
     EXPECT_EQ(TrimText("   "), "");
     EXPECT_EQ(TrimText("\xB0"), "\xB0");
 }
 
-TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly)
-{
+TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly) {
     EXPECT_EQ(TextToInt("42"), 42);
     EXPECT_EQ(TextToInt("  -7 "), -7);
     EXPECT_EQ(TextToInt("+3"), 3);
     EXPECT_EQ(TextToInt("2147483647"), 2147483647);
     EXPECT_EQ(TextToInt("-2147483648"), INT32_MIN);
-    for (const char* bad : {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649",
-                            "99999999999999999999", "25, 0"})
+    for (const char* bad :
+         {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"})
         EXPECT_THROW(TextToInt(bad), ReaderError) << bad;
 }
 
@@ -238,41 +214,32 @@ protected:
     TImageInfo reader{nullptr, TBuildMode::RenderAndStore};
 };
 
-TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes)
-{
+TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes) {
     EXPECT_EQ(DecodeComponents("\"\x01\x02\x03\""s, reader), "YCbCr");
     EXPECT_EQ(DecodeComponents("\"\x04\x05\x06\x07\x01"s, reader), "RGB");  // only characters 2 to 5
     EXPECT_EQ(DecodeComponents("\"\x01"s, reader), "Y");
     EXPECT_EQ(DecodeComponents("", reader), "");
 }
 
-TEST_F(RenderDecoderTest, ShutterSpeedFromApex)
-{
+TEST_F(RenderDecoderTest, ShutterSpeedFromApex) {
     const struct {
         const char* input;
         const char* expected;
     } cases[] = {
-        {"8/1", "0.0039 sec (1/256)"},
-        {"6/1", "0.0156 sec (1/64)"},
-        {"1/1", "0.5000 sec (1/2)"},
-        {"0/1", "1.0000 sec"},
-        {"-1/1", "2.0000 sec"},
-        {"abc", "1.0000 sec"},
+        {"8/1", "0.0039 sec (1/256)"}, {"6/1", "0.0156 sec (1/64)"}, {"1/1", "0.5000 sec (1/2)"},
+        {"0/1", "1.0000 sec"},         {"-1/1", "2.0000 sec"},       {"abc", "1.0000 sec"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeShutterSpeed(c.input, reader), c.expected) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(DecodeShutterSpeed(c.input, reader), c.expected) << c.input;
 }
 
-TEST_F(RenderDecoderTest, ShutterSpeedOfAnAbsurdApexValueIsStillText)
-{
+TEST_F(RenderDecoderTest, ShutterSpeedOfAnAbsurdApexValueIsStillText) {
     // A real file (a maker-note test picture) stores -2147483648/1: the time overflows to
     // infinity and is shown as such instead of failing the entry.
     EXPECT_EQ(DecodeShutterSpeed("-2147483648/1", reader), " INF sec");
     EXPECT_NO_THROW(DecodeShutterSpeed("2147483647/1", reader));
 }
 
-TEST_F(RenderDecoderTest, FlashBits)
-{
+TEST_F(RenderDecoderTest, FlashBits) {
     const struct {
         const char* input;
         const char* expected;
@@ -287,36 +254,31 @@ TEST_F(RenderDecoderTest, FlashBits)
         {"32", "Off, no flash function"},
         {"95", "On, strobe return, auto mode, red-eye reduction"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeFlash(c.input, reader), c.expected) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(DecodeFlash(c.input, reader), c.expected) << c.input;
     EXPECT_THROW(DecodeFlash("25, 0", reader), ReaderError);
     EXPECT_THROW(DecodeFlash("", reader), ReaderError);
 }
 
-TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode)
-{
+TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
     EXPECT_EQ(DecodeUserComment("ASCII\0\0\0Hello"s, reader), "Hello");
     EXPECT_EQ(DecodeUserComment("ASCII\0\0\0"s, reader), "");
     EXPECT_EQ(DecodeUserComment("\"", reader), "");
 }
 
-TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields)
-{
+TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields) {
     EXPECT_EQ(DecodeXPText("84, 0, 101, 0, 115, 0, 116, 0", reader), "Test");
-    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");  // the field after the last comma is unused
+    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");            // the field after the last comma is unused
     EXPECT_EQ(DecodeXPText("321, 1, 0, 0, 66, 0", reader), "AB");  // 321 = 0x141; zero units dropped
-    EXPECT_EQ(DecodeXPText("84, x, 101, 0", reader), "Te");  // even fields are never read
+    EXPECT_EQ(DecodeXPText("84, x, 101, 0", reader), "Te");        // even fields are never read
     EXPECT_EQ(DecodeXPText("84", reader), "");
     EXPECT_THROW(DecodeXPText("a, 0", reader), ReaderError);
 
     std::string many;
-    for (int i = 0; i < 200; ++i)
-        many += "65, 0, ";
+    for (int i = 0; i < 200; ++i) many += "65, 0, ";
     EXPECT_EQ(DecodeXPText(many, reader), std::string(64, 'A'));
 }
 
-TEST_F(RenderDecoderTest, GpsCoordinates)
-{
+TEST_F(RenderDecoderTest, GpsCoordinates) {
     const struct {
         const char* input;
         const char* expected;
@@ -328,12 +290,10 @@ TEST_F(RenderDecoderTest, GpsCoordinates)
         {"5/1, 7/1", "5 Degrees 0 Minutes 7 Seconds"},
         {"", "0 Degrees 0 Minutes 0 Seconds"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
 }
 
-TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters)
-{
+TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
     // Each piece after the first is cut to 64 characters (counted from the blank after the
     // comma) before it is split again, so an overlong part pushes the rest out of reach.
     const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
@@ -347,8 +307,7 @@ TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters)
     EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3 Seconds");
 }
 
-TEST_F(RenderDecoderTest, GpsTime)
-{
+TEST_F(RenderDecoderTest, GpsTime) {
     EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25");
     EXPECT_EQ(DecodeGpsTime("9/1, 5/1, 0/1", reader), "9:5:0");  // no seconds correction
     EXPECT_EQ(DecodeGpsTime("14/1", reader), "0:0:14");

@@ -21,7 +21,8 @@ std::string Sample(const std::string& relative) { return SampleDir() + "/" + rel
 std::vector<std::string> SampleFiles() {
     std::vector<std::string> files;
     for (const char* folder : {"cameras", "exif-org", "makernotes"})
-        for (const auto& item : std::filesystem::directory_iterator(Sample(folder))) files.push_back(item.path().string());
+        for (const auto& item : std::filesystem::directory_iterator(Sample(folder)))
+            files.push_back(item.path().string());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -34,9 +35,9 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
         int height;
     };
     const Case cases[] = {
-        {"canon-ixus.jpg", 160, 120},     {"fujifilm-dx10.jpg", 160, 120}, {"fujifilm-finepix40i.jpg", 160, 120},
-        {"kodak-dc240.jpg", 160, 120},    {"nikon-e950.jpg", 160, 120},    {"olympus-c960.jpg", 160, 120},
-        {"ricoh-rdc5300.jpg", 160, 120},  {"sanyo-vpcg250.jpg", 80, 60},   {"sanyo-vpcsx550.jpg", 160, 120},
+        {"canon-ixus.jpg", 160, 120},    {"fujifilm-dx10.jpg", 160, 120}, {"fujifilm-finepix40i.jpg", 160, 120},
+        {"kodak-dc240.jpg", 160, 120},   {"nikon-e950.jpg", 160, 120},    {"olympus-c960.jpg", 160, 120},
+        {"ricoh-rdc5300.jpg", 160, 120}, {"sanyo-vpcg250.jpg", 80, 60},   {"sanyo-vpcsx550.jpg", 160, 120},
     };
     for (const Case& c : cases) {
         TimgData img(TBuildMode::RenderAndStore);
@@ -49,8 +50,10 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
         int offset = -1, length = -1;
         info.ResetThumbTagCursor();
         while (info.NextThumbTag(0, entry)) {
-            if (entry.Name == "JPEGInterchangeFormat") offset = static_cast<int>(info.NumericValue(entry.RawBytes, entry.ValueType));
-            if (entry.Name == "JPEGInterchangeFormatLength") length = static_cast<int>(info.NumericValue(entry.RawBytes, entry.ValueType));
+            if (entry.Name == "JPEGInterchangeFormat")
+                offset = static_cast<int>(info.NumericValue(entry.RawBytes, entry.ValueType));
+            if (entry.Name == "JPEGInterchangeFormatLength")
+                length = static_cast<int>(info.NumericValue(entry.RawBytes, entry.ValueType));
         }
         const std::string bytes = img.ThumbnailJpegBytes();
         ASSERT_GT(length, 0) << c.file;
@@ -90,7 +93,7 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
         bool derived;
     };
     const Case cases[] = {
-        {"exif-org/canon-ixus.jpg", "71.45", true},      // from the focal-plane resolution
+        {"exif-org/canon-ixus.jpg", "71.45", true},  // from the focal-plane resolution
         {"exif-org/fujifilm-dx10.jpg", "42.17", true},
         {"makernotes/NikonD70.jpg", "84.00 mm", false},  // carried by the file
         {"exif-org/nikon-e950.jpg", "", false},          // no focal-plane resolution

@@ -106,7 +106,8 @@ TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
 
 TEST(SectionScanTest, ExtensionChoosesTheReaderIgnoringCase) {
     const std::string jpeg = JpegFile({SimpleExif()});
-    for (const char* name : {"a.jpg", "A.JPG", "b.JpEg", "c.jpe", "dir.x/e.JPE"}) EXPECT_TRUE(Load(jpeg, name).result) << name;
+    for (const char* name : {"a.jpg", "A.JPG", "b.JpEg", "c.jpe", "dir.x/e.JPE"})
+        EXPECT_TRUE(Load(jpeg, name).result) << name;
     for (const char* name : {"a.jfif", "a.png", "jpg", "dir.jpg/file"}) {
         const Loaded loaded = Load(jpeg, name);
         EXPECT_FALSE(loaded.result) << name;

@@ -15,8 +15,7 @@ constexpr TDirectoryKind kImage = TDirectoryKind::Image;
 constexpr TDirectoryKind kGps = TDirectoryKind::Gps;
 constexpr TDirectoryKind kThumbnail = TDirectoryKind::Thumbnail;
 
-TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast)
-{
+TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast) {
     const auto tiff = TiffTagTable();
     ASSERT_EQ(tiff.size(), 251u);
     EXPECT_EQ(tiff.front().Tag, 0x0001);
@@ -29,22 +28,17 @@ TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast)
 
     const auto gps = GpsTagTable();
     ASSERT_EQ(gps.size(), 31u);
-    for (size_t i = 0; i < gps.size(); ++i)
-        EXPECT_EQ(gps[i].Tag, i) << gps[i].Name;  // row number equals tag number
+    for (size_t i = 0; i < gps.size(); ++i) EXPECT_EQ(gps[i].Tag, i) << gps[i].Name;  // row number equals tag number
 }
 
-TEST(TagTablesTest, TagNumbersAreUniqueAndIncreasing)
-{
+TEST(TagTablesTest, TagNumbersAreUniqueAndIncreasing) {
     const auto tiff = TiffTagTable();
-    for (size_t i = 1; i < kTiffTagRows; ++i)
-        EXPECT_LT(tiff[i - 1].Tag, tiff[i].Tag) << tiff[i].Name;
+    for (size_t i = 1; i < kTiffTagRows; ++i) EXPECT_LT(tiff[i - 1].Tag, tiff[i].Tag) << tiff[i].Name;
     std::set<uint16_t> gpsTags;
-    for (const TTagTableRow& row : GpsTagTable())
-        EXPECT_TRUE(gpsTags.insert(row.Tag).second) << row.Name;
+    for (const TTagTableRow& row : GpsTagTable()) EXPECT_TRUE(gpsTags.insert(row.Tag).second) << row.Name;
 }
 
-TEST(TagTablesTest, EveryRowHasALabelAndNoRecord)
-{
+TEST(TagTablesTest, EveryRowHasALabelAndNoRecord) {
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
         for (const TTagTableRow& row : table) {
             EXPECT_EQ(row.Record, 0);
@@ -53,8 +47,7 @@ TEST(TagTablesTest, EveryRowHasALabelAndNoRecord)
     }
 }
 
-TEST(TagTablesTest, EntriesMadeFromARowStartWithAnEmptyValue)
-{
+TEST(TagTablesTest, EntriesMadeFromARowStartWithAnEmptyValue) {
     const TTagEntry entry = FindTagRow(0x0112, kImage);
     EXPECT_EQ(entry.Tag, 0x0112);
     EXPECT_EQ(entry.Name, "Orientation");
@@ -68,40 +61,50 @@ TEST(TagTablesTest, EntriesMadeFromARowStartWithAnEmptyValue)
     EXPECT_EQ(entry.RawSize, 0);
 }
 
-TEST(TagTablesTest, NamesKeepTheirOddSpellings)
-{
+TEST(TagTablesTest, NamesKeepTheirOddSpellings) {
     const std::map<uint16_t, std::string> tiffNames = {
-        {0x0122, "GrayReponseUnit"},   {0x0123, "GrayReponseCurve"}, {0x0152, "ExtraSample"},
-        {0xA405, "FocalLengthin35mmFilm"}, {0x83BB, "IPTC/NAA"},   {0x9216, "TIFF/EPStandardID"},
-        {0x5024, "ThumbnailPhotometricInterp"}, {0x502C, "ThumbnailStripBytesCount"},
-        {0x923F, "StoNits"},           {0x80E3, "Matteing"},         {0x000B, "ACDComment"},
+        {0x0122, "GrayReponseUnit"},
+        {0x0123, "GrayReponseCurve"},
+        {0x0152, "ExtraSample"},
+        {0xA405, "FocalLengthin35mmFilm"},
+        {0x83BB, "IPTC/NAA"},
+        {0x9216, "TIFF/EPStandardID"},
+        {0x5024, "ThumbnailPhotometricInterp"},
+        {0x502C, "ThumbnailStripBytesCount"},
+        {0x923F, "StoNits"},
+        {0x80E3, "Matteing"},
+        {0x000B, "ACDComment"},
     };
-    for (const auto& [tag, name] : tiffNames)
-        EXPECT_EQ(FindTagRow(tag, kImage).Name, name);
+    for (const auto& [tag, name] : tiffNames) EXPECT_EQ(FindTagRow(tag, kImage).Name, name);
     EXPECT_EQ(FindTagRow(0x0017, kGps).Name, "GPSDestBearingkRef");
     EXPECT_EQ(FindTagRow(0x000B, kGps).Name, "GPSDOP");
 }
 
-TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags)
-{
+TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags) {
     std::map<std::string, int> counts;
-    for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows))
-        ++counts[row.Name];
+    for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows)) ++counts[row.Name];
     std::set<std::string> twice;
     for (const auto& [name, count] : counts) {
         EXPECT_LE(count, 2) << name;
-        if (count == 2)
-            twice.insert(name);
+        if (count == 2) twice.insert(name);
     }
-    const std::set<std::string> expected = {
-        "FlashEnergy",   "SpatialFrequencyResponse", "FocalPlaneXResolution", "FocalPlaneYResolution",
-        "FocalPlaneResolutionUnit", "ImageNumber", "SecurityClassification", "ImageHistory",
-        "SubjectLocation", "ExposureIndex", "TIFF/EPStandardID", "SensingMethod", "CFAPattern"};
+    const std::set<std::string> expected = {"FlashEnergy",
+                                            "SpatialFrequencyResponse",
+                                            "FocalPlaneXResolution",
+                                            "FocalPlaneYResolution",
+                                            "FocalPlaneResolutionUnit",
+                                            "ImageNumber",
+                                            "SecurityClassification",
+                                            "ImageHistory",
+                                            "SubjectLocation",
+                                            "ExposureIndex",
+                                            "TIFF/EPStandardID",
+                                            "SensingMethod",
+                                            "CFAPattern"};
     EXPECT_EQ(twice, expected);
 }
 
-TEST(TagTablesTest, DecodeListsAndPatternsUseTheTableTexts)
-{
+TEST(TagTablesTest, DecodeListsAndPatternsUseTheTableTexts) {
     EXPECT_EQ(FindTagRow(0x0112, kImage).DecodeList,
               "1:Normal,3:Rotated 180\xB0,6:CounterClockwise 90\xB0,8:Clockwise 90\xB0");
     EXPECT_EQ(FindTagRow(0x0112, kImage).DecodeList.size(), 62u);  // the degree sign is one byte
@@ -117,50 +120,50 @@ TEST(TagTablesTest, DecodeListsAndPatternsUseTheTableTexts)
     EXPECT_EQ(FindTagRow(0xA210, kImage).DecodeList, "1:None Specified,2:Inch,3:Centimeter");
 }
 
-TEST(TagTablesTest, DecodersAreWiredToTheirTags)
-{
+TEST(TagTablesTest, DecodersAreWiredToTheirTags) {
     const struct {
         uint16_t tag;
         TDirectoryKind kind;
         TagDecoder decoder;
     } wiring[] = {
-        {0x9101, kImage, DecodeComponents}, {0x9201, kImage, DecodeShutterSpeed}, {0x9209, kImage, DecodeFlash},
-        {0x9286, kImage, DecodeUserComment}, {0x9C9B, kImage, DecodeXPText},      {0x9C9C, kImage, DecodeXPText},
-        {0x9C9D, kImage, DecodeXPText},      {0x9C9E, kImage, DecodeXPText},      {0x9C9F, kImage, DecodeXPText},
-        {0x0002, kGps, DecodeGpsCoordinate}, {0x0004, kGps, DecodeGpsCoordinate},
-        {0x0014, kGps, DecodeGpsCoordinate}, {0x0016, kGps, DecodeGpsCoordinate},
-        {0x0007, kGps, DecodeGpsTime},
+        {0x9101, kImage, DecodeComponents},  {0x9201, kImage, DecodeShutterSpeed}, {0x9209, kImage, DecodeFlash},
+        {0x9286, kImage, DecodeUserComment}, {0x9C9B, kImage, DecodeXPText},       {0x9C9C, kImage, DecodeXPText},
+        {0x9C9D, kImage, DecodeXPText},      {0x9C9E, kImage, DecodeXPText},       {0x9C9F, kImage, DecodeXPText},
+        {0x0002, kGps, DecodeGpsCoordinate}, {0x0004, kGps, DecodeGpsCoordinate},  {0x0014, kGps, DecodeGpsCoordinate},
+        {0x0016, kGps, DecodeGpsCoordinate}, {0x0007, kGps, DecodeGpsTime},
     };
     int decoded = 0;
     for (const auto& w : wiring) {
         EXPECT_EQ(FindTagRow(w.tag, w.kind).Decoder, w.decoder) << std::hex << w.tag;
     }
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
-        for (const TTagTableRow& row : table)
-            decoded += row.Decoder != nullptr;
+        for (const TTagTableRow& row : table) decoded += row.Decoder != nullptr;
     }
     EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));  // no other row has a decoder
 }
 
-TEST(TagTablesTest, SpaceCamelCaseSplitsBeforeCapitalsAfterNonCapitals)
-{
+TEST(TagTablesTest, SpaceCamelCaseSplitsBeforeCapitalsAfterNonCapitals) {
     const struct {
         const char* name;
         const char* label;
     } cases[] = {
-        {"ExifVersion", "Exif Version"},    {"ExposureTime", "Exposure Time"},
-        {"FNumber", "FNumber"},             {"ISOSpeedRatings", "ISOSpeed Ratings"},
-        {"GPSLatitudeRef", "GPSLatitude Ref"}, {"YCbCrPositioning", "YCb Cr Positioning"},
-        {"T4Options", "T4 Options"},        {"Unknown", "Unknown"},
-        {"IPTC/NAA", "IPTC/ NAA"},          {"lower", "lower"},
-        {"", ""},                           {"a", "a"},
+        {"ExifVersion", "Exif Version"},
+        {"ExposureTime", "Exposure Time"},
+        {"FNumber", "FNumber"},
+        {"ISOSpeedRatings", "ISOSpeed Ratings"},
+        {"GPSLatitudeRef", "GPSLatitude Ref"},
+        {"YCbCrPositioning", "YCb Cr Positioning"},
+        {"T4Options", "T4 Options"},
+        {"Unknown", "Unknown"},
+        {"IPTC/NAA", "IPTC/ NAA"},
+        {"lower", "lower"},
+        {"", ""},
+        {"a", "a"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(SpaceCamelCase(c.name), c.label) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(SpaceCamelCase(c.name), c.label) << c.name;
 }
 
-TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName)
-{
+TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName) {
     EXPECT_EQ(FindTagRow(0xA405, kImage).Label, "Focal Length in 35mm Film");
     EXPECT_EQ(FindTagRow(0x83BB, kImage).Label, "IPTC/NAA");
     EXPECT_EQ(FindTagRow(0xA216, kImage).Label, "TIFF/EPStandardID");
@@ -170,8 +173,7 @@ TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName)
     EXPECT_EQ(FindTagRow(0x0001, kGps).Label, "GPSLatitude Ref");
 }
 
-TEST(TagTablesTest, FindTagRowByDirectoryKind)
-{
+TEST(TagTablesTest, FindTagRowByDirectoryKind) {
     const struct {
         uint16_t tag;
         TDirectoryKind kind;
@@ -197,8 +199,7 @@ TEST(TagTablesTest, FindTagRowByDirectoryKind)
     EXPECT_EQ(FindTagRow(0x9999, kImage).Label, "Unknown");
 }
 
-TEST(TagTablesTest, FindTiffRowIgnoresCase)
-{
+TEST(TagTablesTest, FindTiffRowIgnoresCase) {
     const TTagTableRow* row = FindTiffRow("FocalLengthIn35mmFilm");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->Tag, 0xA405);
@@ -206,19 +207,16 @@ TEST(TagTablesTest, FindTiffRowIgnoresCase)
     EXPECT_EQ(FindTiffRow("make")->Tag, 0x010F);
     ASSERT_NE(FindTiffRow("FLASHENERGY"), nullptr);
     EXPECT_EQ(FindTiffRow("FLASHENERGY")->Tag, 0x920B);  // the first of two
-    EXPECT_EQ(FindTiffRow("Unknown"), nullptr);  // the final row is not searched
+    EXPECT_EQ(FindTiffRow("Unknown"), nullptr);          // the final row is not searched
     EXPECT_EQ(FindTiffRow("GPSLatitude"), nullptr);
     EXPECT_EQ(FindTiffRow(""), nullptr);
     EXPECT_EQ(FindTiffRow("Mak\xC5"), nullptr);  // bytes above 127 are not letters
 }
 
-TEST(TagTablesTest, BytesPerFormatByFieldType)
-{
+TEST(TagTablesTest, BytesPerFormatByFieldType) {
     const int expected[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
-    for (int type = 0; type <= 12; ++type)
-        EXPECT_EQ(BytesPerFormat(type), expected[type]) << type;
-    for (int type : {-1, 13, 255, 65535})
-        EXPECT_EQ(BytesPerFormat(type), 0) << type;
+    for (int type = 0; type <= 12; ++type) EXPECT_EQ(BytesPerFormat(type), expected[type]) << type;
+    for (int type : {-1, 13, 255, 65535}) EXPECT_EQ(BytesPerFormat(type), 0) << type;
 }
 
 }  // namespace

@@ -16,18 +16,16 @@ struct FormatCase {
 };
 
 // FormatText takes an initializer list; the cases hold up to three arguments.
-std::string Apply(const FormatCase& c)
-{
+std::string Apply(const FormatCase& c) {
     switch (c.args.size()) {
-    case 0: return FormatText(c.pattern, {});
-    case 1: return FormatText(c.pattern, {c.args[0]});
-    case 2: return FormatText(c.pattern, {c.args[0], c.args[1]});
-    default: return FormatText(c.pattern, {c.args[0], c.args[1], c.args[2]});
+        case 0: return FormatText(c.pattern, {});
+        case 1: return FormatText(c.pattern, {c.args[0]});
+        case 2: return FormatText(c.pattern, {c.args[0], c.args[1]});
+        default: return FormatText(c.pattern, {c.args[0], c.args[1], c.args[2]});
     }
 }
 
-TEST(TextFormatTest, FixedPointRoundsHalvesAwayFromZero)
-{
+TEST(TextFormatTest, FixedPointRoundsHalvesAwayFromZero) {
     const FormatCase cases[] = {
         {"%5.2f", {0.125}, " 0.13"},
         {"%0.1f", {2.25}, "2.3"},
@@ -46,12 +44,10 @@ TEST(TextFormatTest, FixedPointRoundsHalvesAwayFromZero)
         {"%4.4f", {0.00390625}, "0.0039"},
         {"%4.4f", {0.015625}, "0.0156"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Apply(c), c.expected) << c.pattern;
+    for (const FormatCase& c : cases) EXPECT_EQ(Apply(c), c.expected) << c.pattern;
 }
 
-TEST(TextFormatTest, FixedPointWidthAndMagnitudes)
-{
+TEST(TextFormatTest, FixedPointWidthAndMagnitudes) {
     const FormatCase cases[] = {
         {"%5.2f", {72.0}, "72.00"},
         {"%5.2f", {5.0}, " 5.00"},
@@ -69,12 +65,10 @@ TEST(TextFormatTest, FixedPointWidthAndMagnitudes)
         {"%0.1f", {int64_t{3}}, "3.0"},
         {"%f", {1.0}, "1.000000"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Apply(c), c.expected) << c.pattern;
+    for (const FormatCase& c : cases) EXPECT_EQ(Apply(c), c.expected) << c.pattern;
 }
 
-TEST(TextFormatTest, TextIntegerAndLiteralConversions)
-{
+TEST(TextFormatTest, TextIntegerAndLiteralConversions) {
     const FormatCase cases[] = {
         {"%s sec", {std::string("1/60")}, "1/60 sec"},
         {"%d/%d", {int64_t{1}, int64_t{60}}, "1/60"},
@@ -96,32 +90,37 @@ TEST(TextFormatTest, TextIntegerAndLiteralConversions)
         {"no conversions", {int64_t{1}}, "no conversions"},
         {"%0.0f:%0.0f:%0.0f", {14.0, 30.0, 25.4}, "14:30:25"},
     };
-    for (const FormatCase& c : cases)
-        EXPECT_EQ(Apply(c), c.expected) << c.pattern;
+    for (const FormatCase& c : cases) EXPECT_EQ(Apply(c), c.expected) << c.pattern;
 }
 
-TEST(TextFormatTest, MissingArgumentsFormatAsEmptyOrZero)
-{
+TEST(TextFormatTest, MissingArgumentsFormatAsEmptyOrZero) {
     EXPECT_EQ(FormatText("%d/%d", {int64_t{1}}), "1/0");
     EXPECT_EQ(FormatText("[%s]", {}), "[]");
     EXPECT_EQ(FormatText("%0.1f", {}), "0.0");
 }
 
-TEST(TextFormatTest, RoundHalfEvenGoesToTheEvenNeighbour)
-{
+TEST(TextFormatTest, RoundHalfEvenGoesToTheEvenNeighbour) {
     const struct {
         double value;
         int64_t expected;
     } cases[] = {
-        {2.5, 2}, {3.5, 4}, {0.5, 0}, {1.5, 2}, {-2.5, -2}, {-3.5, -4}, {-0.5, 0},
-        {1.49, 1}, {1.51, 2}, {-1.51, -2}, {256.00000000000006, 256}, {0.0, 0},
+        {2.5, 2},
+        {3.5, 4},
+        {0.5, 0},
+        {1.5, 2},
+        {-2.5, -2},
+        {-3.5, -4},
+        {-0.5, 0},
+        {1.49, 1},
+        {1.51, 2},
+        {-1.51, -2},
+        {256.00000000000006, 256},
+        {0.0, 0},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.expected) << c.value;
 }
 
-TEST(TextFormatTest, RoundHalfEvenClampsWhatDoesNotFit)
-{
+TEST(TextFormatTest, RoundHalfEvenClampsWhatDoesNotFit) {
     constexpr double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(RoundHalfEven(std::nan("")), 0);
     EXPECT_EQ(RoundHalfEven(inf), std::numeric_limits<int64_t>::max());

@@ -18,8 +18,7 @@ using namespace fixtures;
 constexpr uint32_t kFarAway = 0xFFFF00;
 // Block positions are 1-based and count from the APP1 length bytes; the TIFF header is at 9.
 constexpr int64_t kFarAwayPosition = kFarAway + 9;
-const std::string kFarAwayRead =
-    "read of 2 bytes outside the data at position " + std::to_string(kFarAwayPosition);
+const std::string kFarAwayRead = "read of 2 bytes outside the data at position " + std::to_string(kFarAwayPosition);
 
 // Loads the file as the viewer does: the thumbnail directory and the IPTC data sets are read after the load.
 void LoadAsTheViewer(TimgData& img, const std::string& bytes) {
@@ -49,32 +48,36 @@ TEST(WalkReasonsTest, EachStoppedWalkNamesItsDirectoryAndPosition) {
     const Case cases[] = {
         {"EXIF pointer outside the data",
          ExifFile([](TiffBuilder& t) { t.AddDirectory({t.AtOffset(0x8769, kLong, 1, kFarAway)}); }),
-         [](const TimgData&) { return "EXIF directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead; }},
+         [](const TimgData&) {
+             return "EXIF directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead;
+         }},
         {"GPS pointer outside the data",
          ExifFile([](TiffBuilder& t) { t.AddDirectory({t.AtOffset(0x8825, kLong, 1, kFarAway)}); }),
-         [](const TimgData&) { return "GPS directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead; }},
-        {"interoperability pointer outside the data",
-         ExifFile([](TiffBuilder& t) {
+         [](const TimgData&) {
+             return "GPS directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead;
+         }},
+        {"interoperability pointer outside the data", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Pointer(0x8769, 1)});
              t.AddDirectory({t.AtOffset(0xA005, kLong, 1, kFarAway)});
          }),
          [](const TimgData&) {
              return "interoperability directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead;
          }},
-        {"first directory outside the data",
-         ExifFile([](TiffBuilder& t) {
+        {"first directory outside the data", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Ascii(0x010F, "Canon")});
              t.SetFirstDirectoryField(kFarAway);
          }),
-         [](const TimgData&) { return "image directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead; }},
-        {"EXIF directory pointing back to the first",
-         ExifFile([](TiffBuilder& t) {
+         [](const TimgData&) {
+             return "image directory at position " + std::to_string(kFarAwayPosition) + ": " + kFarAwayRead;
+         }},
+        {"EXIF directory pointing back to the first", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Pointer(0x8769, 1)});
              t.AddDirectory({t.Pointer(0xA005, 0)});
          }),
-         [](const TimgData&) { return std::string("image directory at position 17 not read: already read on this walk"); }},
-        {"EXIF directory declaring more entries than the data holds",
-         ExifFile([](TiffBuilder& t) {
+         [](const TimgData&) {
+             return std::string("image directory at position 17 not read: already read on this walk");
+         }},
+        {"EXIF directory declaring more entries than the data holds", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Pointer(0x8769, 1)});
              t.AddDirectory({t.Short(0x8827, {100})});
              t.SetDeclaredCount(1, 0xFFFF);
@@ -82,8 +85,7 @@ TEST(WalkReasonsTest, EachStoppedWalkNamesItsDirectoryAndPosition) {
          [](const TimgData&) {
              return std::string("image directory at position 35 not read: its 65535 entries do not fit in the data");
          }},
-        {"maker-note directory running off the maker note",
-         ExifFile([](TiffBuilder& t) {
+        {"maker-note directory running off the maker note", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Ascii(0x010F, "Canon"), t.Undefined(0x927C, ShortMakerNote(t.order))});
          }),
          [](const TimgData& img) {
@@ -91,16 +93,14 @@ TEST(WalkReasonsTest, EachStoppedWalkNamesItsDirectoryAndPosition) {
                     std::to_string(img.ExifInfo->MakerNotePosition) +
                     ": read of 2 bytes outside the data at position 15";
          }},
-        {"maker note of a maker without a table",
-         ExifFile([](TiffBuilder& t) {
+        {"maker note of a maker without a table", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Ascii(0x010F, "Sony"), t.Undefined(0x927C, ShortMakerNote(t.order))});
          }),
          [](const TimgData& img) {
              return "maker note at position " + std::to_string(img.ExifInfo->MakerNotePosition) +
                     " not read: no maker table for the make \"Sony\"";
          }},
-        {"thumbnail directory declaring more entries than the data holds",
-         ExifFile([](TiffBuilder& t) {
+        {"thumbnail directory declaring more entries than the data holds", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Ascii(0x010F, "Canon")});
              t.AddDirectory({t.Short(0x0103, {6})});
              t.SetNextDirectory(0, 1);
@@ -114,7 +114,8 @@ TEST(WalkReasonsTest, EachStoppedWalkNamesItsDirectoryAndPosition) {
         {"IPTC data set longer than the section",
          JpegFile({Segment(0xED, std::string("Photoshop 3.0") + std::string("\x1C\x02\x78\x01\x00", 5) + "short")}),
          [](const TimgData&) {
-             return std::string("IPTC data set 2:120 at position 17 of the section cut short: 256 bytes declared, 5 there");
+             return std::string(
+                 "IPTC data set 2:120 at position 17 of the section cut short: 256 bytes declared, 5 there");
          }},
     };
     for (const Case& c : cases) {
@@ -135,9 +136,9 @@ TEST(WalkReasonsTest, ThumbnailDirectoryRunningOffTheBlock) {
     img.ExifInfo->ThumbnailStart = static_cast<int32_t>(size - 10);
     img.ExifInfo->ThumbnailLength = 100000;
     img.ExifInfo->ReadThumbnailDirectory();
-    EXPECT_EQ(img.Warnings, std::vector<std::string>{"thumbnail directory at position " + std::to_string(size - 1) +
-                                                     ": read of 2 bytes outside the data at position " +
-                                                     std::to_string(size + 1)});
+    EXPECT_EQ(img.Warnings,
+              std::vector<std::string>{"thumbnail directory at position " + std::to_string(size - 1) +
+                                       ": read of 2 bytes outside the data at position " + std::to_string(size + 1)});
 }
 
 TEST(WalkReasonsTest, AHostileFileCannotFloodTheList) {

@@ -79,7 +79,8 @@ TEST_F(AboutBox, PreReleaseAndMissingVersionFacts) {
     info.IsPreRelease = true;
     info.FileVersion = QStringLiteral("2.0");
     about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), info);
-    EXPECT_EQ(about_->lblEXE->text(), QString::fromUtf8("ivel (Pre-\xC3\x9F" "eta)"));
+    EXPECT_EQ(about_->lblEXE->text(), QString::fromUtf8("ivel (Pre-\xC3\x9F"
+                                                        "eta)"));
     EXPECT_EQ(about_->lblVersionEXE->text(), QStringLiteral("  2.0"));
 
     about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), TFileVersionInfo());

@@ -64,8 +64,8 @@ TEST_F(ShellFileDrop, ListsEveryFileAndFolderInDropOrderAndRaisesTheEvent) {
     const QString a = MakeFile(QStringLiteral("a.txt"));
     QDir(dir_.path()).mkdir(QStringLiteral("folder"));
     const QString folder = dir_.filePath(QStringLiteral("folder"));
-    ASSERT_TRUE(Drop({QUrl::fromLocalFile(b), QUrl(QStringLiteral("https://example.org/x.jpg")),
-                      QUrl::fromLocalFile(a), QUrl::fromLocalFile(folder + QLatin1Char('/'))}));
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(b), QUrl(QStringLiteral("https://example.org/x.jpg")), QUrl::fromLocalFile(a),
+                      QUrl::fromLocalFile(folder + QLatin1Char('/'))}));
     EXPECT_EQ(form_->DroppedFiles, (QStringList{b, a, folder}));
     ASSERT_EQ(senders_.size(), 1);
     EXPECT_EQ(senders_.front(), form_.get());
@@ -86,7 +86,8 @@ TEST_F(ShellFileDrop, LongNamesArriveWhole) {
     form_->SetAllowFileDrop(true);
     const QString folder = QString(120, QLatin1Char('f')) + QLatin1Char('/') + QString(120, QLatin1Char('g'));
     ASSERT_TRUE(QDir(dir_.path()).mkpath(folder));
-    const QString longName = MakeFile(folder + QLatin1Char('/') + QString(100, QLatin1Char('n')) + QStringLiteral(".jpg"));
+    const QString longName =
+        MakeFile(folder + QLatin1Char('/') + QString(100, QLatin1Char('n')) + QStringLiteral(".jpg"));
     ASSERT_GT(longName.size(), 254);
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(longName)}));
     EXPECT_EQ(form_->DroppedFiles, QStringList{longName});

@@ -86,10 +86,8 @@ TEST(KvClassesVersionInfo, FlagsNeedTheirBitInBothMaskAndWord) {
         bool debug, preRelease, patched, privateBuild, inferred, special;
     };
     const FlagCase cases[] = {
-        {0x3F, 0x3F, true, true, true, true, true, true},
-        {0x3D, 0x02, false, false, false, false, false, false},
-        {0x02, 0x3F, false, true, false, false, false, false},
-        {0x3F, 0x24, false, false, true, false, false, true},
+        {0x3F, 0x3F, true, true, true, true, true, true},      {0x3D, 0x02, false, false, false, false, false, false},
+        {0x02, 0x3F, false, true, false, false, false, false}, {0x3F, 0x24, false, false, true, false, false, true},
         {0x3F, 0x18, false, false, false, true, true, false},
     };
     for (const FlagCase& c : cases) {
@@ -112,12 +110,21 @@ TEST(KvClassesVersionInfo, FileTypeTexts) {
         const char* text;
     };
     const TypeCase cases[] = {
-        {0, 7, "Unknown"},          {1, 0, "Application"},           {1, 99, "Application"},
-        {2, 0, "DLL"},              {3, 0, "Unknown Driver"},        {3, 8, "InstallableDriver"},
-        {3, 10, "Communications Driver"}, {3, 11, ""},               {4, 3, "Truetype Font"},
-        {4, 4, ""},                 {5, 0x2A, "Virtual Defice Identifier = 0000002A"},
-        {5, 0xABCDEF12, "Virtual Defice Identifier = ABCDEF12"},     {6, 0, ""},
-        {7, 3, "Static-link Library"}, {8, 0, ""},
+        {0, 7, "Unknown"},
+        {1, 0, "Application"},
+        {1, 99, "Application"},
+        {2, 0, "DLL"},
+        {3, 0, "Unknown Driver"},
+        {3, 8, "InstallableDriver"},
+        {3, 10, "Communications Driver"},
+        {3, 11, ""},
+        {4, 3, "Truetype Font"},
+        {4, 4, ""},
+        {5, 0x2A, "Virtual Defice Identifier = 0000002A"},
+        {5, 0xABCDEF12, "Virtual Defice Identifier = ABCDEF12"},
+        {6, 0, ""},
+        {7, 3, "Static-link Library"},
+        {8, 0, ""},
     };
     for (const TypeCase& c : cases)
         EXPECT_EQ(FileTypeText(c.type, c.subtype), QString::fromLatin1(c.text)) << c.type << "/" << c.subtype;

@@ -15,8 +15,8 @@ struct HexCase {
 
 TEST(KvHexToColor, ReadsRedGreenBlueIntoLowToHighBytes) {
     const HexCase cases[] = {
-        {"b4dafe", 16702132}, {"B4DAFE", 16702132}, {"e5e5e5", 15066597}, {"ff8000", 33023},
-        {"FFFFFF", 16777215}, {"b4dafe99", 16702132}, {"abcde", 970155},   {"000000", 0},
+        {"b4dafe", 16702132}, {"B4DAFE", 16702132},   {"e5e5e5", 15066597}, {"ff8000", 33023},
+        {"FFFFFF", 16777215}, {"b4dafe99", 16702132}, {"abcde", 970155},    {"000000", 0},
     };
     for (const HexCase& c : cases) EXPECT_EQ(HexToColor(c.text), c.color) << c.text;
 }

@@ -33,9 +33,8 @@ TEST_F(ShellWindowSettings, FirstStartUsesTheDefaultsAndWritesTheFileAtTheEnd) {
     EXPECT_FALSE(form->AllowFileDrop());
     const QPoint position = form->pos();
     form.reset();
-    EXPECT_EQ(ReadSettings(), QStringLiteral("[Main]\nSlim=0\nStayOnTop=0\nLeft=%1\nTop=%2\n")
-                                  .arg(position.x())
-                                  .arg(position.y()));
+    EXPECT_EQ(ReadSettings(),
+              QStringLiteral("[Main]\nSlim=0\nStayOnTop=0\nLeft=%1\nTop=%2\n").arg(position.x()).arg(position.y()));
     EXPECT_TRUE(errors_.isEmpty());
 }
 
@@ -242,7 +241,9 @@ TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
         EXPECT_EQ(action->isVisible(), c.visible) << c.name;
         EXPECT_EQ(action->isCheckable(), c.checkable) << c.name;
         if (c.image >= 0)
-            EXPECT_EQ(action->icon().pixmap(16).toImage(), form.TemplateForm().ImageList.at(c.image).pixmap(16).toImage()) << c.name;
+            EXPECT_EQ(action->icon().pixmap(16).toImage(),
+                      form.TemplateForm().ImageList.at(c.image).pixmap(16).toImage())
+                << c.name;
         else
             EXPECT_TRUE(action->icon().isNull()) << c.name;
     }
@@ -254,8 +255,10 @@ QStringList Entries(const QMenu* menu) {
     QStringList entries;
     for (const QAction* item : menu->actions()) {
         QString entry = item->isSeparator() ? QStringLiteral("-") : item->text();
-        if (!item->isVisible()) entry += QStringLiteral(" (hidden)");
-        else if (!item->isEnabled()) entry += QStringLiteral(" (disabled)");
+        if (!item->isVisible())
+            entry += QStringLiteral(" (hidden)");
+        else if (!item->isEnabled())
+            entry += QStringLiteral(" (disabled)");
         entries.append(entry);
     }
     return entries;

@@ -69,7 +69,8 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
     form.SetPrefsSlim(false);
     form.ActionMainMenuBar->actions().first()->menu()->popup(form.mapToGlobal(QPoint(0, 24)));
     QTest::qWait(300);
-    EXPECT_TRUE(form.ActionMainMenuBar->actions().first()->menu()->grab().save(folder + QStringLiteral("/menu-file.png")));
+    EXPECT_TRUE(
+        form.ActionMainMenuBar->actions().first()->menu()->grab().save(folder + QStringLiteral("/menu-file.png")));
     form.ActionMainMenuBar->actions().first()->menu()->close();
     form.pabMain->popup(form.mapToGlobal(QPoint(100, 100)));
     QTest::qWait(300);
@@ -85,7 +86,8 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
             painter.drawPixmap(index * 24 + 4, 6, form.TemplateForm().ImageList.at(index).pixmap(16));
         const TCloseButtonState states[] = {TCloseButtonState::Normal, TCloseButtonState::MouseOver,
                                             TCloseButtonState::Pressed};
-        for (int state = 0; state < 3; ++state) painter.drawPixmap(8 * 24 + state * 29 + 4, 4, CloseButtonPicture(states[state]));
+        for (int state = 0; state < 3; ++state)
+            painter.drawPixmap(8 * 24 + state * 29 + 4, 4, CloseButtonPicture(states[state]));
     }
     EXPECT_TRUE(sheet.scaled(sheet.size() * 4).save(folder + QStringLiteral("/pictures.png")));
 }

@@ -32,7 +32,7 @@ TEST(SettingsPath, ReplacesTheProgramsExtensionWithIni) {
 
 TEST(SettingsIntegers, DecimalAndHexadecimalTexts) {
     const std::pair<const char*, int> cases[] = {
-        {"42", 42}, {" -17 ", -17}, {"0x1F", 31}, {"0X1f", 31}, {"0x", 7}, {"12abc", 7},
+        {"42", 42}, {" -17 ", -17}, {"0x1F", 31}, {"0X1f", 31}, {"0x", 7},     {"12abc", 7},
         {"", 7},    {"abc", 7},     {"0xZZ", 7},  {"0", 0},     {"00012", 12},
     };
     for (const auto& [text, value] : cases) EXPECT_EQ(IniTextToInt(QString::fromLatin1(text), 7), value) << text;
@@ -141,7 +141,8 @@ TEST(SettingsPlace, SystemFoldersAndMissingFoldersAreNotTheProgramsToWrite) {
         {QStringLiteral("/usr"), false},
         {own.filePath(QStringLiteral("no-such-folder")), false},
     };
-    for (const auto& [folder, writable] : cases) EXPECT_EQ(ProgramFolderWritable(folder), writable) << folder.toStdString();
+    for (const auto& [folder, writable] : cases)
+        EXPECT_EQ(ProgramFolderWritable(folder), writable) << folder.toStdString();
 }
 
 TEST(SettingsPlace, UserFileFollowsXdgConfigHomeAndItsFolderIsCreatedOnWrite) {

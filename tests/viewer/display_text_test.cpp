@@ -40,8 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         DisplayCase{"plain ASCII", "Canon EOS 40D", QStringLiteral("Canon EOS 40D")},
         DisplayCase{"empty", "", QString()},
-        DisplayCase{"valid UTF-8 stays", "Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\xB7",
-                    QString::fromUtf8("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xF0\x9F\x93\xB7")},
+        DisplayCase{"valid UTF-8 stays",
+                    "Gr\xC3\xBC\xC3\x9F"
+                    "e \xE2\x82\xAC \xF0\x9F\x93\xB7",
+                    QString::fromUtf8("Gr\xC3\xBC\xC3\x9F"
+                                      "e \xE2\x82\xAC \xF0\x9F\x93\xB7")},
         DisplayCase{"degree sign of the reader's tables", "Rotated 180\xB0", QString::fromUtf8("Rotated 180\xC2\xB0")},
         DisplayCase{"Windows-1252 upper half", "\x80\x85\x99\x9F\xE9",
                     QString::fromUtf8("\xE2\x82\xAC\xE2\x80\xA6\xE2\x84\xA2\xC5\xB8\xC3\xA9")},
@@ -65,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 // Every byte alone and after a lead byte, through both conversions.
 TEST(DisplayTextDirect, EveryByteConvertsAsThroughQString) {
     for (int byte = 0; byte < 256; ++byte) {
-        for (const std::string& bytes : {std::string(1, static_cast<char>(byte)),
-                                         std::string("\xC3") + static_cast<char>(byte) + "\\"}) {
+        for (const std::string& bytes :
+             {std::string(1, static_cast<char>(byte)), std::string("\xC3") + static_cast<char>(byte) + "\\"}) {
             std::string direct;
             AppendEscapedDisplayUtf8(direct, bytes);
             EXPECT_EQ(direct, Utf8Of(DisplayText(EscapeControlBytes(bytes)))) << byte;
@@ -78,8 +81,7 @@ TEST(DisplayTextDirect, EveryByteConvertsAsThroughQString) {
 }
 
 TEST(DisplayTextEscape, EscapesControlBytesAndBackslash) {
-    EXPECT_EQ(EscapeControlBytes(std::string("a\\b\r\n\t\x01\x1F\x7F\0z", 11)),
-              "a\\\\b\\r\\n\\t\\x01\\x1F\\x7F\\x00z");
+    EXPECT_EQ(EscapeControlBytes(std::string("a\\b\r\n\t\x01\x1F\x7F\0z", 11)), "a\\\\b\\r\\n\\t\\x01\\x1F\\x7F\\x00z");
 }
 
 TEST(DisplayTextEscape, LeavesHighBytesAlone) {

@@ -96,7 +96,8 @@ void ExpectWellFormedBlocks(const QStringList& lines, const QStringList& files) 
         EXPECT_EQ(lines[at++], "[Summary]");
         for (int row = 0; row < kSummaryRowCount; ++row, ++at) {
             ASSERT_LT(at, lines.size());
-            EXPECT_TRUE(lines[at].startsWith(QString::fromLatin1(SummaryRows()[row].caption) + " = ")) << lines[at].toStdString();
+            EXPECT_TRUE(lines[at].startsWith(QString::fromLatin1(SummaryRows()[row].caption) + " = "))
+                << lines[at].toStdString();
         }
         for (const QString& header : kListHeaders) {
             ASSERT_LT(at, lines.size());
@@ -131,7 +132,8 @@ TEST(DumpTool, OutputDoesNotDependOnTheUsersLocale) {
     const QStringList files = SampleFiles();
     const DumpRun plain = RunDump(files, QStringLiteral("C"));
     ASSERT_EQ(plain.exitCode, 0);
-    for (const QString& locale : {QStringLiteral("tr_TR.UTF-8"), QStringLiteral("sv_SE.UTF-8"), QStringLiteral("cs_CZ.UTF-8")}) {
+    for (const QString& locale :
+         {QStringLiteral("tr_TR.UTF-8"), QStringLiteral("sv_SE.UTF-8"), QStringLiteral("cs_CZ.UTF-8")}) {
         const DumpRun run = RunDump(files, locale);
         EXPECT_EQ(run.out, plain.out) << locale.toStdString();
     }
@@ -174,9 +176,9 @@ TEST(DumpTool, UnreadableFileCannotBeOpened) {
 }
 
 TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{"--json"}, QStringList{"--frobnicate", "a.jpg"}, QStringList{"a.jpg", "--jobs"},
-          QStringList{"--jobs", "0", "a.jpg"}, QStringList{"--jobs", "two", "a.jpg"}, QStringList{"--jobs=-1", "a.jpg"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--json"}, QStringList{"--frobnicate", "a.jpg"},
+                                         QStringList{"a.jpg", "--jobs"}, QStringList{"--jobs", "0", "a.jpg"},
+                                         QStringList{"--jobs", "two", "a.jpg"}, QStringList{"--jobs=-1", "a.jpg"}}) {
         const DumpRun run = RunDump(arguments);
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());
@@ -186,7 +188,8 @@ TEST(DumpTool, WrongUsageExitsWithTwoAndPrintsNothing) {
 
 TEST(DumpTool, UnknownOptionIsNamedWithTheUsage) {
     const DumpRun run = RunDump({"--frobnicate", "a.jpg"});
-    EXPECT_TRUE(run.err.startsWith("ivel-dump: unknown option '--frobnicate'\nUsage: ivel-dump ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.startsWith("ivel-dump: unknown option '--frobnicate'\nUsage: ivel-dump "))
+        << run.err.toStdString();
 }
 
 TEST(DumpTool, HelpAndVersion) {
@@ -236,7 +239,8 @@ QJsonObject ExpectedJsonObject(const QString& path) {
     block.insert("status", DisplayText(document.StatusText()));
     QJsonArray summary;
     for (int row = 0; row < kSummaryRowCount; ++row)
-        summary.append(QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])});
+        summary.append(
+            QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])});
     block.insert("summary", summary);
     for (int tab = 0; tab < kTabCount; ++tab) {
         QJsonArray pairs;
@@ -322,7 +326,8 @@ TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonArray comment = json.array().at(0).toObject().value("comment").toArray();
     ASSERT_EQ(comment.size(), 1);
-    EXPECT_EQ(comment.at(0).toArray().at(0).toString(), QString::fromUtf8("Tab\there\\now\r\nnext \x01\x7F caf\xC3\xA9"));
+    EXPECT_EQ(comment.at(0).toArray().at(0).toString(),
+              QString::fromUtf8("Tab\there\\now\r\nnext \x01\x7F caf\xC3\xA9"));
     EXPECT_EQ(comment.at(0).toArray().at(1).toString(), QStringLiteral("yes"));
 }
 
@@ -331,8 +336,7 @@ class DamagedExifPointer : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string tiff = std::string("II*\0\x08\0\0\0", 8) + std::string("\x01\0", 2) +
-                                 std::string("\x69\x87\x04\0\x01\0\0\0\x00\xFF\xFF\x00", 12) +
-                                 std::string(4, '\0');
+                                 std::string("\x69\x87\x04\0\x01\0\0\0\x00\xFF\xFF\x00", 12) + std::string(4, '\0');
         const std::string payload = std::string("Exif\0\0", 6) + tiff;
         std::string bytes = "\xFF\xD8\xFF\xE1";
         bytes += static_cast<char>(0);
@@ -385,8 +389,8 @@ TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
         const QJsonArray summary = block.value("summary").toArray();
         ASSERT_EQ(summary.size(), kSummaryRowCount);
         for (int row = 0; row < kSummaryRowCount; ++row) {
-            EXPECT_EQ(summary.at(row).toArray(),
-                      (QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])}));
+            EXPECT_EQ(summary.at(row).toArray(), (QJsonArray{QString::fromLatin1(SummaryRows()[row].caption),
+                                                             DisplayText(document.Summary()[row])}));
         }
         for (int tab = 0; tab < kTabCount; ++tab) {
             const QJsonArray pairs = block.value(kJsonLists[tab]).toArray();

@@ -57,7 +57,8 @@ protected:
         const auto past = fs::file_time_type::clock::now() - std::chrono::hours(24 * 400);
         for (const auto& item : fs::recursive_directory_iterator(IVEL_SAMPLES_DIR)) {
             if (!item.is_regular_file() || item.path().extension() == ".md") continue;
-            const fs::path copy = folder_ / (item.path().parent_path().filename().string() + "-" + item.path().filename().string());
+            const fs::path copy =
+                folder_ / (item.path().parent_path().filename().string() + "-" + item.path().filename().string());
             fs::copy_file(item.path(), copy);
             fs::last_write_time(copy, past);
         }

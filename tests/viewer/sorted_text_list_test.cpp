@@ -46,12 +46,12 @@ TEST(SortedTextList, LinesDifferingOnlyInIgnorableCharactersAreBothKept) {
 }
 
 TEST(SortedTextList, ThumbnailLengthSortsBeforeStartAmongTagLines) {
-    const std::vector<std::string> sorted = Sorted({"Thumbnail Start = 5120", "Thumbnail Length = 4761",
-                                                    "Compression = JPEG compression", "YResolution = 180",
-                                                    "ThumbnailOffset = 5120", "XResolution = 180"});
+    const std::vector<std::string> sorted =
+        Sorted({"Thumbnail Start = 5120", "Thumbnail Length = 4761", "Compression = JPEG compression",
+                "YResolution = 180", "ThumbnailOffset = 5120", "XResolution = 180"});
     EXPECT_EQ(sorted, (std::vector<std::string>{"Compression = JPEG compression", "Thumbnail Length = 4761",
-                                                "Thumbnail Start = 5120", "ThumbnailOffset = 5120",
-                                                "XResolution = 180", "YResolution = 180"}));
+                                                "Thumbnail Start = 5120", "ThumbnailOffset = 5120", "XResolution = 180",
+                                                "YResolution = 180"}));
 }
 
 TEST(SortedTextList, OrderDoesNotFollowTheDefaultLocale) {

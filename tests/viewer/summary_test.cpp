@@ -16,9 +16,9 @@ TEST(SummaryRows, CaptionsAndBandColoursInRowOrder) {
         uint32_t colour;
     };
     const std::vector<Expected> expected = {
-        {"Make", 16702132},       {"Model", 16702132},    {"Digitized", 15780518}, {"Dimension", 15780518},
-        {"ISO Speed", 9961145},   {"FNumber", 9961145},   {"Exp. Time", 9961145},  {"Exp. Program", 12639424},
-        {"Exp. Mode", 12639424},  {"Flash", 10026749},    {"Focal Length", 1031615}, {"Metering Mode", 11579646},
+        {"Make", 16702132},          {"Model", 16702132},  {"Digitized", 15780518},   {"Dimension", 15780518},
+        {"ISO Speed", 9961145},      {"FNumber", 9961145}, {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
+        {"Exp. Mode", 12639424},     {"Flash", 10026749},  {"Focal Length", 1031615}, {"Metering Mode", 11579646},
         {"White Balance", 15066597},
     };
     ASSERT_EQ(expected.size(), SummaryRows().size());

@@ -35,14 +35,14 @@ int Sign(int value) { return (value > 0) - (value < 0); }
 // The weights rank the characters as the collator ranks them; a test checks them against it.
 constexpr uint8_t kIgnorable = 0;
 constexpr std::array<uint8_t, 0x80> kAsciiWeights = {
-     0,  0,  0,  0,  0,  0,  0,  0,  0,  1,  2,  3,  4,  5,  0,  0,  // 00-0F
-     0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  // 10-1F
-     6, 12, 16, 28, 38, 29, 27, 15, 17, 18, 24, 32,  9,  8, 14, 25,  // 20-2F
+    0,  0,  0,  0,  0,  0,  0,  0,  0,  1,  2,  3,  4,  5,  0,  0,   // 00-0F
+    0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,   // 10-1F
+    6,  12, 16, 28, 38, 29, 27, 15, 17, 18, 24, 32, 9,  8,  14, 25,  // 20-2F
     39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 11, 10, 33, 34, 35, 13,  // 30-3F
     23, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,  // 40-4F
-    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 19, 26, 20, 31,  7,  // 50-5F
+    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 19, 26, 20, 31, 7,   // 50-5F
     30, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61, 62, 63,  // 60-6F
-    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 21, 36, 22, 37,  0,  // 70-7F
+    64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 21, 36, 22, 37, 0,   // 70-7F
 };
 
 bool IsAsciiByte(char c) { return static_cast<unsigned char>(c) < 0x80; }
@@ -105,8 +105,9 @@ int SortedTextList::CompareLines(std::string_view a, std::string_view b) const {
 }
 
 bool SortedTextList::Add(const std::string& line) {
-    const auto at = std::lower_bound(lines_.begin(), lines_.end(), line,
-                                     [this](const std::string& a, const std::string& b) { return CompareLines(a, b) < 0; });
+    const auto at =
+        std::lower_bound(lines_.begin(), lines_.end(), line,
+                         [this](const std::string& a, const std::string& b) { return CompareLines(a, b) < 0; });
     if (at != lines_.end() && CompareLines(*at, line) == 0) return false;
     lines_.insert(at, line);
     return true;

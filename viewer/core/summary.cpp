@@ -9,19 +9,19 @@ namespace {
 
 constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     // caption          colour hex  colour value  value name           join     second name               close
-    {"Make",            "b4dafe",   0,            "Make",              nullptr, nullptr,                  nullptr},
-    {"Model",           "b4dafe",   0,            "Model",             nullptr, nullptr,                  nullptr},
-    {"Digitized",       nullptr,    15780518,     "DateTime",          nullptr, nullptr,                  nullptr},
-    {"Dimension",       nullptr,    15780518,     "ExifImageWidth",    " x ",   "ExifImageLength",        ""},
-    {"ISO Speed",       "b9fe97",   0,            "ISOSpeedRatings",   nullptr, nullptr,                  nullptr},
-    {"FNumber",         "b9fe97",   0,            "FNumber",           nullptr, nullptr,                  nullptr},
-    {"Exp. Time",       "b9fe97",   0,            "ExposureTime",      nullptr, nullptr,                  nullptr},
-    {"Exp. Program",    nullptr,    12639424,     "ExposureProgram",   nullptr, nullptr,                  nullptr},
-    {"Exp. Mode",       nullptr,    12639424,     "ExposureMode",      nullptr, nullptr,                  nullptr},
-    {"Flash",           "fdfe98",   0,            "Flash",             nullptr, nullptr,                  nullptr},
-    {"Focal Length",    nullptr,    1031615,      "FocalLength",       " (",    "FocalLengthin35mmFilm",  " in 35 mm)"},
-    {"Metering Mode",   "feb0b0",   0,            "MeteringMode",      nullptr, nullptr,                  nullptr},
-    {"White Balance",   "e5e5e5",   0,            "WhiteBalance",      nullptr, nullptr,                  nullptr},
+    {"Make", "b4dafe", 0, "Make", nullptr, nullptr, nullptr},
+    {"Model", "b4dafe", 0, "Model", nullptr, nullptr, nullptr},
+    {"Digitized", nullptr, 15780518, "DateTime", nullptr, nullptr, nullptr},
+    {"Dimension", nullptr, 15780518, "ExifImageWidth", " x ", "ExifImageLength", ""},
+    {"ISO Speed", "b9fe97", 0, "ISOSpeedRatings", nullptr, nullptr, nullptr},
+    {"FNumber", "b9fe97", 0, "FNumber", nullptr, nullptr, nullptr},
+    {"Exp. Time", "b9fe97", 0, "ExposureTime", nullptr, nullptr, nullptr},
+    {"Exp. Program", nullptr, 12639424, "ExposureProgram", nullptr, nullptr, nullptr},
+    {"Exp. Mode", nullptr, 12639424, "ExposureMode", nullptr, nullptr, nullptr},
+    {"Flash", "fdfe98", 0, "Flash", nullptr, nullptr, nullptr},
+    {"Focal Length", nullptr, 1031615, "FocalLength", " (", "FocalLengthin35mmFilm", " in 35 mm)"},
+    {"Metering Mode", "feb0b0", 0, "MeteringMode", nullptr, nullptr, nullptr},
+    {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr},
 }};
 
 std::string RowValue(const SummaryRow& row, const TImageInfo& exif) {

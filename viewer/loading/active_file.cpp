@@ -30,7 +30,9 @@ QImage ImageOf(const JpegImage& picture) {
 
 // Orientations 5 to 8 turn the picture a quarter round: a box for the upright picture is
 // the stored picture's box turned the same way.
-QSize StoredBox(const QSize& box, int orientation) { return orientation >= 5 && orientation <= 8 ? box.transposed() : box; }
+QSize StoredBox(const QSize& box, int orientation) {
+    return orientation >= 5 && orientation <= 8 ? box.transposed() : box;
+}
 
 }  // namespace
 

@@ -60,7 +60,8 @@ QDateTime TFileSource::LastWrite() const {
 qint64 TFileSource::ReadAt(qint64 offset, char* buffer, qint64 count) const {
     qint64 done = 0;
     while (done < count) {
-        const ssize_t got = ::pread(fd_, buffer + done, static_cast<size_t>(count - done), static_cast<off_t>(offset + done));
+        const ssize_t got =
+            ::pread(fd_, buffer + done, static_cast<size_t>(count - done), static_cast<off_t>(offset + done));
         if (got < 0) {
             if (errno == EINTR) continue;
             FailWithErrno(path_, errno, false);

@@ -100,16 +100,14 @@ void EmitMessage(j_common_ptr, int) {}
 
 TLoadProblem ProblemOfCode(int code, const TPieceSource& source, bool inHeader) {
     switch (code) {
-    case JERR_OUT_OF_MEMORY:
-    case JERR_NO_BACKING_STORE:
-    case JERR_TFILE_CREATE:
-    case JERR_TFILE_READ:
-    case JERR_TFILE_SEEK:
-    case JERR_TFILE_WRITE:
-    case JERR_VIRTUAL_BUG:
-        return TLoadProblem::OutOfMemory;
-    default:
-        break;
+        case JERR_OUT_OF_MEMORY:
+        case JERR_NO_BACKING_STORE:
+        case JERR_TFILE_CREATE:
+        case JERR_TFILE_READ:
+        case JERR_TFILE_SEEK:
+        case JERR_TFILE_WRITE:
+        case JERR_VIRTUAL_BUG: return TLoadProblem::OutOfMemory;
+        default: break;
     }
     if (source.overLimit) return TLoadProblem::NotAPicture;
     // A file that had bytes and ran out: a picture cut short, whatever the codec made of it.

@@ -14,14 +14,16 @@ QString LoadProblemText(TLoadProblem problem, const QString& detail) {
     for (const TLoadProblemText& row : kLoadProblemTexts) {
         if (row.Problem != problem) continue;
         const QString text = QString::fromUtf8(row.Text);
-        return text.contains(QLatin1String("%1")) ? text.arg(detail.isEmpty() ? QStringLiteral("unknown error") : detail)
-                                                  : text;
+        return text.contains(QLatin1String("%1"))
+                   ? text.arg(detail.isEmpty() ? QStringLiteral("unknown error") : detail)
+                   : text;
     }
     return LoadProblemText(TLoadProblem::Unknown);
 }
 
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail) {
-    return QStringLiteral("\"%1\" cannot be shown.\n%2").arg(QFileInfo(fileName).fileName(), LoadProblemText(problem, detail));
+    return QStringLiteral("\"%1\" cannot be shown.\n%2")
+        .arg(QFileInfo(fileName).fileName(), LoadProblemText(problem, detail));
 }
 
 TCannotShow::TCannotShow(const QString& fileName, TLoadProblem problem, const QString& detail)
