@@ -72,11 +72,7 @@ protected:
 
     // A file of the temporary folder with the given bytes.
     QString MakeFile(const QString& name, const QByteArray& bytes) const {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
+        return WriteFile(QDir(dir_.path()), name, bytes);
     }
 
     TfrmIDL& Frame() const { return *viewer_->FrameIDL; }

@@ -16,13 +16,7 @@ namespace {
 
 class ActiveFileTest : public ::testing::Test {
 protected:
-    QString Make(const QString& name, const QByteArray& bytes) const {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
+    QString Make(const QString& name, const QByteArray& bytes) const { return WriteFile(QDir(dir_.path()), name, bytes); }
     // The problem choosing path reports; none when it can be chosen.
     static std::optional<TLoadProblem> ProblemChoosing(const QString& path) {
         try {

@@ -17,6 +17,15 @@ inline QByteArray ReadBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Writes a file of `folder` holding exactly `bytes`, and returns its path.
+inline QString WriteFile(const QDir& folder, const QString& name, const QByteArray& bytes) {
+    const QString path = folder.filePath(name);
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+    return path;
+}
+
 // A small camera JPEG with an EXIF thumbnail: 640 x 480, thumbnail 160 x 120.
 inline QByteArray CameraJpeg() { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
 

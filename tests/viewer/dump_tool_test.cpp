@@ -291,19 +291,26 @@ TEST(DumpTool, FileNamedLikeAnOptionAfterDoubleDash) {
     EXPECT_TRUE(run.out.startsWith("File = --json\n"));
 }
 
+// A JPEG of one segment (marker, payload of fewer than 254 bytes) and its end, written into dir.
+QString WriteOneSegmentJpeg(const QTemporaryDir& dir, const char* name, char marker, const std::string& payload) {
+    std::string bytes = "\xFF\xD8\xFF";
+    bytes += marker;
+    bytes += static_cast<char>(0);
+    bytes += static_cast<char>(payload.size() + 2);
+    bytes += payload + "\xFF\xD9";
+    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
 // A comment holding control bytes, a backslash and a Windows-1252 byte.
 class ControlByteComment : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string comment = std::string("Tab\there\\now\r\nnext \x01\x7F caf\xE9 = yes");
-        std::string bytes = "\xFF\xD8\xFF\xFE";
-        bytes += static_cast<char>(0);
-        bytes += static_cast<char>(comment.size() + 2);
-        bytes += comment + "\xFF\xD9";
-        path = QDir(dir.path()).filePath("comment.jpg");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        path = WriteOneSegmentJpeg(dir, "comment.jpg", '\xFE', comment);
     }
     QTemporaryDir dir;
     QString path;
@@ -337,22 +344,15 @@ protected:
     void SetUp() override {
         const std::string tiff = std::string("II*\0\x08\0\0\0", 8) + std::string("\x01\0", 2) +
                                  std::string("\x69\x87\x04\0\x01\0\0\0\x00\xFF\xFF\x00", 12) + std::string(4, '\0');
-        const std::string payload = std::string("Exif\0\0", 6) + tiff;
-        std::string bytes = "\xFF\xD8\xFF\xE1";
-        bytes += static_cast<char>(0);
-        bytes += static_cast<char>(payload.size() + 2);
-        bytes += payload + "\xFF\xD9";
-        path = QDir(dir.path()).filePath("damaged.jpg");
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        path = WriteOneSegmentJpeg(dir, "damaged.jpg", '\xE1', std::string("Exif\0\0", 6) + tiff);
     }
     QTemporaryDir dir;
     QString path;
 };
 
 TEST_F(DamagedExifPointer, WarningsGoToStandardErrorAndLeaveTheOutputAsItWas) {
-    const QString sound = QStringLiteral("../shared/samples/makernotes/Canon.jpg");
+    SKIP_WITHOUT_SAMPLES();
+    const QString sound = kSamples + "makernotes/Canon.jpg";
     const QByteArray reason = "ivel-dump: " + path.toUtf8() +
                               ": EXIF directory at position 16776969: read of 2 bytes outside the data at position "
                               "16776969\n";
