@@ -16,7 +16,9 @@ namespace {
 
 class ActiveFileTest : public ::testing::Test {
 protected:
-    QString Make(const QString& name, const QByteArray& bytes) const { return WriteFile(QDir(dir_.path()), name, bytes); }
+    QString Make(const QString& name, const QByteArray& bytes) const {
+        return WriteFile(QDir(dir_.path()), name, bytes);
+    }
     // The problem choosing path reports; none when it can be chosen.
     static std::optional<TLoadProblem> ProblemChoosing(const QString& path) {
         try {
