@@ -30,7 +30,6 @@
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
-#include "viewer/loading/picture_orientation.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/picture_viewer.h"
 
@@ -180,7 +179,6 @@ void TfrmIDL::CreateFileListPanel() {
     lbFileList->setPalette(palette);
     lbFileList->setUniformItemSizes(true);
     lbFileList->setItemDelegate(new TFixedHeightDelegate(kListItemHeight, lbFileList));
-    lbFileList->viewport()->installEventFilter(this);
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
     connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
@@ -329,9 +327,9 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     }
     imThumb->Clear();
     try {
-        const int orientation = FrameImgData ? ExifOrientation(*FrameImgData) : 1;
         if (value) {
-            if (FrameImgData) imThumb->SetPicture(UprightPicture(ThumbnailPicture(*FrameImgData), orientation));
+            // The thumbnail read when the file was chosen, already upright.
+            if (shown_) imThumb->SetPicture(shown_->ExifThumbnail());
         } else {
             // The active file is read afresh when it is not the one shown (it could not be
             // shown, or there is none): its load fails again and says why.
