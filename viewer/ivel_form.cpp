@@ -126,8 +126,8 @@ void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
 void TfrmIvel::LoadFile(const QString& fileName) {
     QString problem;
     try {
-        CheckReadableFile(fileName);
-        document_->LoadFile(QFile::encodeName(fileName).toStdString());
+        TFileSource file(fileName);
+        document_->LoadOpenedFile(QFile::encodeName(fileName).toStdString(), file.Stream());
         if (!document_->LoadError().empty()) problem = MetadataProblemMessage(fileName, document_->LoadError());
     } catch (...) {
         document_->ClearViewer();

@@ -116,8 +116,8 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < runs; ++run) {
         const double start = CpuMilliseconds();
         ivel::TActiveFile file(name);
-        ivel::CheckReadableFile(name);
-        document.LoadFile(path);
+        ivel::TFileSource source(name);
+        document.LoadOpenedFile(path, source.Stream());
         choose.push_back(CpuMilliseconds() - start);
         if (run == 0)
             std::printf("picture %d x %d, %zu bytes, EXIF thumbnail %d x %d, %d EXIF lines\n", file.Width(),

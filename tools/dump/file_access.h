@@ -1,25 +1,12 @@
 #pragma once
 // Opening a file named on the command line, once: whether it can be read at all, and a stream
 // over it that reads only as far as the reader asks.
-#include <array>
 #include <istream>
-#include <streambuf>
 #include <string>
 
+#include "viewer/core/descriptor_buffer.h"
+
 namespace ivel::dump {
-
-// A stream buffer reading a file descriptor in large pieces, on demand.
-class DescriptorBuffer : public std::streambuf {
-public:
-    explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {}
-
-protected:
-    int_type underflow() override;
-
-private:
-    int descriptor_;
-    std::array<char, 64 * 1024> buffer_;  // left uninitialised: filled by each read
-};
 
 class OpenedFile {
 public:

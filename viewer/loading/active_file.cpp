@@ -44,11 +44,10 @@ QImage ThumbnailPicture(const TimgData& imgData) {
 
 TActiveFile::TActiveFile(const QString& path) : source_(path), isJpeg_(IsJpegFileName(path)) {
     try {
-        // The reader checks again that the name is a regular file before it opens it, and
-        // reads the segments before the picture data only.
+        // The reader reads the file opened here, the segments before the picture data only.
         imgData_ = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
         imgData_->BuildMode = TBuildMode::RenderAndStore;
-        imgData_->LoadImageFile(QFile::encodeName(path).toStdString());
+        imgData_->LoadImageStream(QFile::encodeName(path).toStdString(), source_.Stream());
         if (imgData_->HasMetadata()) {
             if (imgData_->HasThumbnailData() && imgData_->ExifInfo) imgData_->ExifInfo->ReadThumbnailDirectory();
             orientation_ = ExifOrientation(*imgData_);
@@ -58,8 +57,6 @@ TActiveFile::TActiveFile(const QString& path) : source_(path), isJpeg_(IsJpegFil
     } catch (...) {
         RethrowAsCannotShow(path);
     }
-    // The reader opened the file by its name: that name must still be the file opened here.
-    if (!source_.StillNamedByPath()) FailToShow(path, TLoadProblem::FileChanged);
 }
 
 TActiveFile::~TActiveFile() = default;

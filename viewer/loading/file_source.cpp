@@ -19,11 +19,6 @@ QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error
     FailToShow(path, problem, ErrnoText(error));
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
-           a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec;
-}
-
 }  // namespace
 
 TFileSource::TFileSource(const QString& path) : path_(path) {
@@ -46,6 +41,8 @@ TFileSource::TFileSource(const QString& path) : path_(path) {
         fd_ = -1;
         FailToShow(path, TLoadProblem::NotRegularFile);
     }
+    buffer_ = std::make_unique<DescriptorBuffer>(fd_);
+    stream_ = std::make_unique<std::istream>(buffer_.get());
 }
 
 TFileSource::~TFileSource() {
@@ -71,12 +68,5 @@ qint64 TFileSource::ReadAt(qint64 offset, char* buffer, qint64 count) const {
     }
     return done;
 }
-
-bool TFileSource::StillNamedByPath() const {
-    struct stat now {};
-    return ::stat(QFile::encodeName(path_).constData(), &now) == 0 && SameFile(now, facts_);
-}
-
-void CheckReadableFile(const QString& path) { TFileSource source(path); }
 
 }  // namespace ivel

@@ -5,7 +5,11 @@
 // ever holds the whole file, and a file cut short under the window reads as ended.
 #include <QDateTime>
 #include <QString>
+#include <istream>
+#include <memory>
 #include <sys/stat.h>
+
+#include "viewer/core/descriptor_buffer.h"
 
 namespace ivel {
 
@@ -25,16 +29,16 @@ public:
     // the system cannot read.
     qint64 ReadAt(qint64 offset, char* buffer, qint64 count) const;
 
-    // Whether the path still names the file opened here, with the same size and time.
-    bool StillNamedByPath() const;
+    // The file's bytes from the start, for the metadata reader: it reads the file opened
+    // here, so whatever takes the name's place meanwhile is never read.
+    std::istream& Stream() { return *stream_; }
 
 private:
     QString path_;
     int fd_ = -1;
     struct stat facts_ {};
+    std::unique_ptr<DescriptorBuffer> buffer_;
+    std::unique_ptr<std::istream> stream_;
 };
-
-// Throws TCannotShow when path does not name a regular file that can be opened for reading.
-void CheckReadableFile(const QString& path);
 
 }  // namespace ivel

@@ -17,7 +17,6 @@ enum class TLoadProblem {
     NotAPicture,
     DamagedPicture,
     DamagedThumbnail,
-    FileChanged,
     Unknown,
 };
 
@@ -26,7 +25,7 @@ struct TLoadProblemText {
     const char* Text;  // "%1" stands for the system's own words, where it gives any
 };
 
-inline constexpr std::array<TLoadProblemText, 10> kLoadProblemTexts = {{
+inline constexpr std::array<TLoadProblemText, 9> kLoadProblemTexts = {{
     {TLoadProblem::NotRegularFile, "It is not a regular file."},
     {TLoadProblem::CannotOpen, "It could not be opened: %1."},
     {TLoadProblem::CannotRead, "It could not be read: %1."},
@@ -35,7 +34,6 @@ inline constexpr std::array<TLoadProblemText, 10> kLoadProblemTexts = {{
     {TLoadProblem::NotAPicture, "It is not a picture this program can read."},
     {TLoadProblem::DamagedPicture, "Its picture data is damaged."},
     {TLoadProblem::DamagedThumbnail, "Its EXIF thumbnail is damaged."},
-    {TLoadProblem::FileChanged, "It changed while it was being read."},
     {TLoadProblem::Unknown, "It could not be read."},
 }};
 
