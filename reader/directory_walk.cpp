@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "reader/image_info.h"
 #include "reader/img_data.h"
@@ -156,13 +157,13 @@ private:
 }  // namespace
 
 void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
-    const std::string place = PlaceAt(KindName(kind), start);
+    const auto place = [&] { return PlaceAt(KindName(kind), start); };
     if (walkStack_.size() >= kMaxWalkDepth) {
-        AddWarning(place + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
+        AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
         return;
     }
     if (walkedDirectories_.contains(start)) {
-        AddWarning(place + " not read: already read on this walk");
+        AddWarning(place() + " not read: already read on this walk");
         return;
     }
     // The directories of a real file never share bytes, so one walk cannot read more entries
@@ -177,13 +178,13 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         const int64_t count = Get16(start);
         if (2 + kEntrySize * count > base + length) {
             if (Parent) Parent->ErrorText = "Illegally sized directory";
-            AddWarning(place + " not read: its " + std::to_string(count) + " entries do not fit in the data");
+            AddWarning(place() + " not read: its " + std::to_string(count) + " entries do not fit in the data");
             return;
         }
         RecordThumbnailLink(start, base, length, kind, count);
         for (int64_t i = 0; i < count; ++i) {
             if (walkEntriesLeft_ <= 0) {
-                AddWarning(place + ": entries from number " + std::to_string(i + 1) +
+                AddWarning(place() + ": entries from number " + std::to_string(i + 1) +
                            " on not read: the walk has read as many entries as the data can hold");
                 break;
             }
@@ -192,7 +193,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         }
     } catch (const std::exception& error) {
         // A sub-directory's reason is kept where it is walked from, named by the tag pointing to it.
-        if (outermost) AddWarning(StopReason(place, error));
+        if (outermost) AddWarning(StopReason(place(), error));
         throw;
     }
 }
@@ -212,7 +213,7 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
     if (size == 0) return;
 
     const int64_t valuePos = size <= 4 ? p + 8 : static_cast<int64_t>(Get32(p + 8)) + base;
-    const std::string raw = ClippedBytes(Block, valuePos, size);
+    std::string raw = ClippedBytes(Block, valuePos, size);
 
     TTagEntry row;
     std::string text;
@@ -225,15 +226,15 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
     if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
     try {
-        row.Text = KeepWithinBudget(text);
-        row.RawBytes = KeepWithinBudget(raw);
+        row.Text = KeepWithinBudget(std::move(text));
+        row.RawBytes = KeepWithinBudget(std::move(raw));
         row.RawSize = static_cast<int32_t>(row.RawBytes.size());
         row.ValuePos = ClampToInt32(valuePos);
         row.ValueType = static_cast<uint16_t>(type);
         if (kind == TDirectoryKind::Thumbnail)
-            AddThumbTag(row);
+            AddThumbTag(std::move(row));
         else
-            AddTag(row);
+            AddTag(std::move(row));
     } catch (const std::exception& error) {
         AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
     }
@@ -258,7 +259,7 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     return text;
 }
 
-std::string TImageInfo::KeepWithinBudget(const std::string& bytes) {
+std::string TImageInfo::KeepWithinBudget(std::string bytes) {
     // Many entries of a hostile file can point at the same large value (a UserComment keeps
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.
@@ -266,7 +267,8 @@ std::string TImageInfo::KeepWithinBudget(const std::string& bytes) {
     if (kept < static_cast<int64_t>(bytes.size()) && storeBudget_ > 0)
         AddWarning("values cut from here on: the stores' room for values is spent");
     storeBudget_ -= kept;
-    return kept == static_cast<int64_t>(bytes.size()) ? bytes : bytes.substr(0, static_cast<size_t>(kept));
+    bytes.resize(static_cast<size_t>(kept));
+    return bytes;
 }
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {
@@ -274,7 +276,7 @@ bool TImageInfo::ChargeEntry(const TTagEntry& row) {
     // that a hostile file's many small entries, or a maker array decoded into many settings
     // a thousand times over, cannot exhaust memory either. Once the values' budget is spent,
     // entries are still listed (with their values cut), until this one is spent too.
-    const auto cost = static_cast<int64_t>(sizeof(TTagEntry) + row.Name.size() + row.Label.size() +
+    const auto cost = static_cast<int64_t>(kStoredEntryCharge + row.Name.size() + row.Label.size() +
                                            row.DecodeList.size() + row.FormatPattern.size());
     if (entryBudget_ < cost) {
         if (entryBudget_ > 0) AddWarning("entries left out from here on: the stores are full");

@@ -10,7 +10,7 @@ namespace {
 
 // Tag, Name, compiled Label (empty: derived from the Name), DecodeList, FormatPattern, Decoder.
 // GPSDestBearingkRef keeps its historical spelling: it is the key of by-name lookups.
-constexpr TTagTableRow kGpsRows[] = {
+constexpr TTagTableRow kGpsRowsAsWritten[] = {
     {0x0000, "GPSVersionID"},
     {0x0001, "GPSLatitudeRef"},
     {0x0002, "GPSLatitude", "", "", "", DecodeGpsCoordinate},
@@ -43,6 +43,8 @@ constexpr TTagTableRow kGpsRows[] = {
     {0x001D, "GPSDateStamp"},
     {0x001E, "GPSDifferential"},
 };
+constexpr auto kGpsLabels = DerivedLabelText<DerivedLabelBytes(kGpsRowsAsWritten)>(kGpsRowsAsWritten);
+constexpr auto kGpsRows = WithDerivedLabels(kGpsRowsAsWritten, kGpsLabels);
 static_assert(std::size(kGpsRows) == kGpsTagRows, "31 GPS rows");
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/end_ind.h"
@@ -44,8 +45,8 @@ public:
 
     void ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
 
-    int AddTag(const TTagEntry& entry);
-    int AddThumbTag(const TTagEntry& entry);
+    int AddTag(TTagEntry entry);
+    int AddThumbTag(TTagEntry entry);
 
     virtual int IndexByName(const std::string& name) const;
     virtual std::string ValueByName(const std::string& name) const;
@@ -55,12 +56,15 @@ public:
 
     void ResetTagCursor();
     bool NextTag(uint32_t group, TTagEntry& entry);
+    // The same walk without copying: the next entry of the group in place, or null at the end.
+    const TTagEntry* NextTagOf(uint32_t group);
     void ResetThumbTagCursor();
     bool NextThumbTag(uint32_t group, TTagEntry& entry);
+    const TTagEntry* NextThumbTagOf(uint32_t group);
 
     // Value rendering in this reader's byte order.
-    std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
-                            const std::string& formatPattern) const;
+    std::string RenderValue(const std::string& raw, int type, std::string_view decodeList,
+                            std::string_view formatPattern) const;
     double NumericValue(const std::string& raw, int type) const;
     int32_t BytesToInt(const std::string& bytes) const;
 
@@ -71,7 +75,8 @@ public:
     // Maker notes: the private directory walk and entries added by name (group 1).
     void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
                             int64_t fallbackBase);
-    void AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType);
+    // The name is a text of static storage (a decoder table's): the entry views it.
+    void AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType);
 
     // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
     void AddWarning(std::string reason) const;
@@ -87,7 +92,7 @@ private:
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
-    std::string KeepWithinBudget(const std::string& bytes);
+    std::string KeepWithinBudget(std::string bytes);
     bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,

@@ -2,6 +2,8 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "reader/image_info.h"
 #include "reader/render.h"
@@ -11,7 +13,7 @@ namespace ivel {
 
 namespace {
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
@@ -21,28 +23,30 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
 }
 
 // Entries from a directory never carry tag 0; only AddNamedEntry appends such entries.
-int AppendUnlessTagZero(std::vector<TTagEntry>& store, const TTagEntry& entry) {
-    if (entry.Tag != 0) store.push_back(entry);
+int AppendUnlessTagZero(std::vector<TTagEntry>& store, TTagEntry&& entry) {
+    if (entry.Tag != 0) store.push_back(std::move(entry));
     return static_cast<int>(store.size()) - 1;
 }
 
-bool NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t group, TTagEntry& entry) {
-    entry = TTagEntry{};
+const TTagEntry* NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t group) {
     const auto count = static_cast<int32_t>(store.size());
     while (cursor < count && store[static_cast<size_t>(cursor)].Group != group) ++cursor;
-    if (cursor >= count) return false;
-    entry = store[static_cast<size_t>(cursor)];
-    ++cursor;
-    return true;
+    if (cursor >= count) return nullptr;
+    return &store[static_cast<size_t>(cursor++)];
+}
+
+bool CopyNext(const TTagEntry* next, TTagEntry& entry) {
+    entry = next != nullptr ? *next : TTagEntry{};
+    return next != nullptr;
 }
 
 }  // namespace
 
 TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode) : Parent(parent), BuildMode(buildMode) {}
 
-int TImageInfo::AddTag(const TTagEntry& entry) { return AppendUnlessTagZero(Tags, entry); }
+int TImageInfo::AddTag(TTagEntry entry) { return AppendUnlessTagZero(Tags, std::move(entry)); }
 
-int TImageInfo::AddThumbTag(const TTagEntry& entry) { return AppendUnlessTagZero(ThumbTags, entry); }
+int TImageInfo::AddThumbTag(TTagEntry entry) { return AppendUnlessTagZero(ThumbTags, std::move(entry)); }
 
 int TImageInfo::IndexByName(const std::string& name) const {
     for (size_t i = 0; i < Tags.size(); ++i)
@@ -69,16 +73,18 @@ int TImageInfo::IntValueByName(const std::string& name) const { return RoundToIn
 
 void TImageInfo::ResetTagCursor() { TagCursor = 0; }
 
-bool TImageInfo::NextTag(uint32_t group, TTagEntry& entry) { return NextInStore(Tags, TagCursor, group, entry); }
+bool TImageInfo::NextTag(uint32_t group, TTagEntry& entry) { return CopyNext(NextTagOf(group), entry); }
+
+const TTagEntry* TImageInfo::NextTagOf(uint32_t group) { return NextInStore(Tags, TagCursor, group); }
 
 void TImageInfo::ResetThumbTagCursor() { ThumbTagCursor = 0; }
 
-bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) {
-    return NextInStore(ThumbTags, ThumbTagCursor, group, entry);
-}
+bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) { return CopyNext(NextThumbTagOf(group), entry); }
 
-std::string TImageInfo::RenderValue(const std::string& raw, int type, const std::string& decodeList,
-                                    const std::string& formatPattern) const {
+const TTagEntry* TImageInfo::NextThumbTagOf(uint32_t group) { return NextInStore(ThumbTags, ThumbTagCursor, group); }
+
+std::string TImageInfo::RenderValue(const std::string& raw, int type, std::string_view decodeList,
+                                    std::string_view formatPattern) const {
     return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian);
 }
 

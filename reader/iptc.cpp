@@ -1,5 +1,6 @@
 #include "reader/iptc.h"
 
+#include <array>
 #include <string_view>
 
 #include "reader/img_data.h"
@@ -38,11 +39,27 @@ bool HasDataSetHeaderAt(const std::string& data, std::size_t pos) {
     return data.size() >= kDataSetHeaderSize && pos <= data.size() - kDataSetHeaderSize;
 }
 
+// "Custom_0" to "Custom_255", the names of the data sets the table does not know, made when
+// the program is compiled: an entry only views its name.
+using CustomName = std::array<char, sizeof("Custom_255")>;
+constexpr std::array<CustomName, 256> kCustomNames = [] {
+    std::array<CustomName, 256> names{};
+    for (unsigned number = 0; number < names.size(); ++number) {
+        CustomName& name = names[number];
+        size_t at = 0;
+        for (const char c : std::string_view("Custom_")) name[at++] = c;
+        if (number >= 100) name[at++] = static_cast<char>('0' + number / 100);
+        if (number >= 10) name[at++] = static_cast<char>('0' + number / 10 % 10);
+        name[at] = static_cast<char>('0' + number % 10);
+    }
+    return names;
+}();
+
 TTagEntry CustomEntry(unsigned record, unsigned number) {
     TTagEntry entry;
     entry.Record = static_cast<uint16_t>(record);
     entry.Tag = static_cast<uint16_t>(number);
-    entry.Name = "Custom_" + std::to_string(number);
+    entry.Name = kCustomNames[number & 0xFF].data();
     entry.Label = entry.Name;
     return entry;
 }
@@ -87,7 +104,10 @@ std::vector<std::string> TIPTCdata::ListDataSets(const std::string& sectionData)
     if (pos == std::string::npos) return lines;
     while (HasDataSetHeaderAt(sectionData, pos)) {
         TTagEntry entry;
-        if (ReadDataSet(sectionData, pos, entry)) lines.push_back(entry.Label + " = " + entry.Text);
+        if (!ReadDataSet(sectionData, pos, entry)) continue;
+        std::string& line = lines.emplace_back();
+        line.reserve(entry.Label.size() + 3 + entry.Text.size());
+        line.append(entry.Label).append(" = ").append(entry.Text);
     }
     return lines;
 }

@@ -45,7 +45,7 @@ bool IsSkipLabel(std::string_view label) {
 }
 
 // The decode list comes from the last row of the tag, the rest from the first.
-std::string LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t tagNo) {
+std::string_view LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t tagNo) {
     for (size_t i = table.size(); i-- > 0;)
         if (table[i].Tag == tagNo) return table[i].DecodeList;
     return {};
@@ -126,17 +126,17 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     try {
         TTagEntry entry = MakeEntry(*row);
         if (!ChargeEntry(entry)) return;
-        entry.Text = KeepWithinBudget(text);
-        entry.RawBytes = KeepWithinBudget(raw);
+        entry.Text = KeepWithinBudget(std::move(text));
+        entry.RawBytes = KeepWithinBudget(std::move(raw));
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
-        AddTag(entry);
+        AddTag(std::move(entry));
     } catch (const std::exception& error) {
         AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
     }
 }
 
-void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value, uint16_t valueType) {
+void TImageInfo::AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType) {
     if (!StoresEntries(BuildMode)) return;
     try {
         TTagEntry entry;
@@ -150,7 +150,7 @@ void TImageInfo::AddNamedEntry(const std::string& name, const std::string& value
         entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
         Tags.push_back(std::move(entry));
     } catch (const std::exception& error) {
-        AddWarning(StopReason("maker setting " + name + " not kept", error));
+        AddWarning(StopReason("maker setting " + std::string(name) + " not kept", error));
     }
 }
 

@@ -25,7 +25,7 @@ bool IsRationalType(int type) { return type == kRational || type == kSRational; 
 
 bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
 
-std::string RenderElement(const std::string& element, int type, const std::string& decodeList,
+std::string RenderElement(const std::string& element, int type, std::string_view decodeList,
                           const std::string& resultSoFar, bool bigEndian) {
     if (IsIntegerType(type)) {
         const std::string number = std::to_string(BytesToInt(element, bigEndian));
@@ -58,8 +58,8 @@ int32_t BytesToInt(const std::string& bytes, bool bigEndian) {
     return static_cast<int32_t>(accumulator);
 }
 
-std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
-                        const std::string& formatPattern, bool bigEndian) {
+std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
+                        bool bigEndian) {
     const int bytesPerValue = BytesPerFormat(type);
     if (bytesPerValue == 0) return "0";
     const size_t unit = static_cast<size_t>(bytesPerValue);
@@ -70,7 +70,7 @@ std::string RenderValue(const std::string& raw, int type, const std::string& dec
         result += RenderElement(raw.substr(k * unit, unit), type, decodeList, result, bigEndian);
     }
     if (formatPattern.empty()) return result;
-    if (formatPattern.find("%s") != std::string::npos) return FormatText(formatPattern, {result});
+    if (formatPattern.find("%s") != std::string_view::npos) return FormatText(formatPattern, {result});
     return FormatText(formatPattern, {NumericValue(raw, type, bigEndian)});
 }
 
@@ -85,9 +85,11 @@ double NumericValue(const std::string& raw, int type, bool bigEndian) {
     return 0.0;
 }
 
-std::string MatchDecodeList(const std::string& list, const std::string& valueText) {
+std::string MatchDecodeList(std::string_view list, const std::string& valueText) {
     const std::string key = "," + TrimText(valueText) + ":";
-    const std::string padded = "," + list + ",";
+    std::string padded;
+    padded.reserve(list.size() + 2);
+    padded.append(1, ',').append(list).append(1, ',');
     const size_t found = padded.find(key);
     if (found == std::string::npos) return {};
     const size_t start = found + key.size();

@@ -2,18 +2,19 @@
 // Turning value bytes into display text, and the special decoders of the TIFF/EXIF and GPS tables.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ivel {
 
 class TImageInfo;
 
 // Value rendering; integers follow the given byte order.
-std::string RenderValue(const std::string& raw, int type, const std::string& decodeList,
-                        const std::string& formatPattern, bool bigEndian);
+std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
+                        bool bigEndian);
 double NumericValue(const std::string& raw, int type, bool bigEndian);
 int32_t BytesToInt(const std::string& bytes, bool bigEndian);
 
-std::string MatchDecodeList(const std::string& list, const std::string& valueText);
+std::string MatchDecodeList(std::string_view list, const std::string& valueText);
 std::string FormatRational(int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
 std::string PrintableText(const std::string& text);

@@ -2,6 +2,7 @@
 // The tag entry the walks store and the viewer reads; tables hold TTagTableRow rows (tag_table_row.h).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ivel {
 
@@ -12,21 +13,28 @@ class TImageInfo;
 // entries of their own, such as the Canon camera settings, add them to it).
 using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
 
+// Name, Label, DecodeList and FormatPattern are the texts of the table row the entry was made
+// from (or other texts of static storage): they are viewed, never copied, so that storing an
+// entry costs no more than its value. Text and RawBytes are the entry's own.
 struct TTagEntry {
     uint32_t Group = 0;      // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
     uint16_t ValueType = 0;  // TIFF field type 1..12
     uint16_t Record = 0;     // IPTC record number (IPTC table only)
     uint16_t Tag = 0;
-    std::string Name;
-    std::string Label;
-    std::string DecodeList;
+    std::string_view Name;
+    std::string_view Label;
+    std::string_view DecodeList;
     std::string Text;
     std::string RawBytes;
     int32_t ValuePos = 0;
-    std::string FormatPattern;
+    std::string_view FormatPattern;
     int32_t RawSize = 0;
     TagDecoder Decoder = nullptr;
 };
+
+// What one stored entry is charged against the stores' budget besides its table texts: the
+// size an entry had when the budget was set, kept so that the budget ends where it always did.
+inline constexpr int64_t kStoredEntryCharge = 232;
 
 // Bytes per value unit of TIFF field types 0..12; any other type has 0.
 int BytesPerFormat(int type);

@@ -1,4 +1,6 @@
 // Display names from key names, the stored entry made from a table row, and the lookups.
+#include <algorithm>
+
 #include "reader/tag_tables.h"
 
 namespace ivel {
@@ -17,11 +19,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
         if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     }
     return true;
-}
-
-// Where SpaceCamelCase puts a blank: before a capital whose previous character is not one.
-constexpr bool BlankBefore(std::string_view name, size_t i) {
-    return i > 0 && IsCapital(name[i]) && !IsCapital(name[i - 1]);
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ TTagEntry MakeEntry(const TTagTableRow& row) {
     entry.Record = row.Record;
     entry.Tag = row.Tag;
     entry.Name = row.Name;
-    entry.Label = LabelOf(row);
+    entry.Label = row.Label;
     entry.DecodeList = row.DecodeList;
     entry.FormatPattern = row.FormatPattern;
     entry.Decoder = row.Decoder;
@@ -64,14 +61,33 @@ const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::strin
     return nullptr;
 }
 
+namespace {
+
+// The TIFF/EXIF rows are in ascending order of their (distinct) tags and the GPS rows are
+// numbered by their tags, so a lookup need not search them from the first row: it finds the
+// row the search from the first row would find.
+const TTagTableRow* FindTiffTagRow(uint16_t tagNo) {
+    const std::span<const TTagTableRow> rows = TiffTagTable().first(kTiffTagRows);
+    const auto at = std::lower_bound(rows.begin(), rows.end(), tagNo,
+                                     [](const TTagTableRow& row, uint16_t tag) { return row.Tag < tag; });
+    return at != rows.end() && at->Tag == tagNo ? &*at : nullptr;
+}
+
+const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
+    const std::span<const TTagTableRow> rows = GpsTagTable();
+    if (tagNo < rows.size() && rows[tagNo].Tag == tagNo) return &rows[tagNo];
+    return FindRow(rows, tagNo);
+}
+
+}  // namespace
+
 TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) {
-    const std::span<const TTagTableRow> tiff = TiffTagTable();
     const TTagTableRow* row = nullptr;
     if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail)
-        row = FindRow(tiff.first(kTiffTagRows), tagNo);  // the "Unknown" row itself is not searched
+        row = FindTiffTagRow(tagNo);  // the "Unknown" row itself is not searched
     else if (kind == TDirectoryKind::Gps)
-        row = FindRow(GpsTagTable(), tagNo);
-    return MakeEntry(row != nullptr ? *row : tiff[kTiffTagRows]);
+        row = FindGpsTagRow(tagNo);
+    return MakeEntry(row != nullptr ? *row : TiffTagTable()[kTiffTagRows]);
 }
 
 const TTagTableRow* FindTiffRow(std::string_view name) {

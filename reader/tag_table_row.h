@@ -1,5 +1,7 @@
 #pragma once
 // The one row type of every tag table, its lookups, and the stored entry made from a row.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,6 +23,60 @@ struct TTagTableRow {
     uint16_t Record = 0;
 };
 
+// Where SpaceCamelCase puts a blank: before a capital whose previous character is not one.
+constexpr bool BlankBefore(std::string_view name, size_t i) {
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return i > 0 && capital(name[i]) && !capital(name[i - 1]);
+}
+
+// Bytes the derived labels of `rows` take, each with its terminating zero.
+constexpr size_t DerivedLabelBytes(std::span<const TTagTableRow> rows) {
+    size_t bytes = 0;
+    for (const TTagTableRow& row : rows) {
+        if (*row.Label != '\0') continue;
+        const std::string_view name = row.Name;
+        for (size_t i = 0; i < name.size(); ++i) bytes += BlankBefore(name, i) ? 2 : 1;
+        ++bytes;
+    }
+    return bytes;
+}
+
+// The labels derived from the Names of the rows without a label of their own, one after the
+// other, each ending in a zero: made when the program is compiled, so that no entry ever
+// builds its label again.
+template <size_t Bytes>
+constexpr std::array<char, Bytes> DerivedLabelText(std::span<const TTagTableRow> rows) {
+    std::array<char, Bytes> text{};
+    size_t at = 0;
+    for (const TTagTableRow& row : rows) {
+        if (*row.Label != '\0') continue;
+        const std::string_view name = row.Name;
+        for (size_t i = 0; i < name.size(); ++i) {
+            if (BlankBefore(name, i)) text[at++] = ' ';
+            text[at++] = name[i];
+        }
+        text[at++] = '\0';
+    }
+    return text;
+}
+
+// The rows as written, each row without a label of its own pointing at its derived label in
+// `labels` (made by DerivedLabelText from the same rows).
+template <size_t Rows, size_t Bytes>
+constexpr std::array<TTagTableRow, Rows> WithDerivedLabels(const TTagTableRow (&rows)[Rows],
+                                                           const std::array<char, Bytes>& labels) {
+    std::array<TTagTableRow, Rows> labelled{};
+    size_t at = 0;
+    for (size_t r = 0; r < Rows; ++r) {
+        labelled[r] = rows[r];
+        if (*rows[r].Label != '\0') continue;
+        labelled[r].Label = labels.data() + at;
+        while (labels[at] != '\0') ++at;
+        ++at;
+    }
+    return labelled;
+}
+
 // The first row of `rows` with this tag (and record); null when there is none.
 constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16_t tag, uint16_t record = 0) {
     for (const TTagTableRow& row : rows) {
@@ -36,7 +92,8 @@ const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::strin
 // The row's label: its own, or the one derived from its Name when it has none.
 std::string LabelOf(const TTagTableRow& row);
 
-// A stored entry with the row's texts, decoder, tag and record; the value members start empty.
+// A stored entry viewing the row's texts, with its decoder, tag and record; the value members
+// start empty. Every row of the reader's tables has its label (see WithDerivedLabels).
 TTagEntry MakeEntry(const TTagTableRow& row);
 
 // A blank before each capital that follows a non-capital: "ExifVersion" becomes "Exif Version".

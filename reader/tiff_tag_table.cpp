@@ -11,7 +11,7 @@ namespace {
 // Tag, Name, compiled Label (empty: derived from the Name), DecodeList, FormatPattern, Decoder.
 // Names keep their historical spellings (GrayReponseUnit, ExtraSample, FocalLengthin35mmFilm):
 // they are the keys of by-name lookups. The degree sign is the single byte 0xB0.
-constexpr TTagTableRow kTiffRows[] = {
+constexpr TTagTableRow kTiffRowsAsWritten[] = {
     {0x0001, "InteroperabilityIndex"},
     {0x0002, "InteroperabilityVersion"},
     {0x000B, "ACDComment"},
@@ -269,6 +269,8 @@ constexpr TTagTableRow kTiffRows[] = {
     {0xA420, "ImageUniqueID", "", "0:Close view,1:Distant view"},
     {0x0000, "Unknown"},  // what a lookup returns for a tag it does not know
 };
+constexpr auto kTiffLabels = DerivedLabelText<DerivedLabelBytes(kTiffRowsAsWritten)>(kTiffRowsAsWritten);
+constexpr auto kTiffRows = WithDerivedLabels(kTiffRowsAsWritten, kTiffLabels);
 static_assert(std::size(kTiffRows) == kTiffTagRows + 1, "250 tag rows and the Unknown row");
 
 }  // namespace

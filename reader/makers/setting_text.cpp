@@ -51,7 +51,7 @@ namespace {
 
 // A setting with a blank value is left out altogether; any other is both a line of the
 // array's text and an entry of its own.
-std::string AddSetting(const std::string& label, const std::string& value, TImageInfo& reader) {
+std::string AddSetting(const char* label, const std::string& value, TImageInfo& reader) {
     if (TrimText(value).empty()) return std::string();
     reader.AddNamedEntry(label, value, kAscii);
     return SettingLine(label, value);
@@ -59,16 +59,16 @@ std::string AddSetting(const std::string& label, const std::string& value, TImag
 
 }  // namespace
 
-std::string NumberSettingLine(const std::string& text, const std::string& label, int k, TImageInfo& reader) {
+std::string NumberSettingLine(const std::string& text, const char* label, int k, TImageInfo& reader) {
     return AddSetting(label, NthField(text, ",", k), reader);
 }
 
-std::string ListSettingLine(const std::string& text, const std::string& label, int k, const std::string& list,
+std::string ListSettingLine(const std::string& text, const char* label, int k, const std::string& list,
                             TImageInfo& reader) {
     return AddSetting(label, ListField(text, k, list), reader);
 }
 
-std::string CustomFunctionLine(const std::string& label, int number, const std::string& list, TImageInfo& reader) {
+std::string CustomFunctionLine(const char* label, int number, const std::string& list, TImageInfo& reader) {
     return AddSetting(label, MatchDecodeList(list, std::to_string(number)), reader);
 }
 

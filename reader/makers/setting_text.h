@@ -21,14 +21,16 @@ std::string ListField(const std::string& text, int k, const std::string& list);
 // CR LF, the label, " = " and the value.
 std::string SettingLine(const std::string& label, const std::string& value);
 
+// The labels are texts of static storage (a decoder table's): the named entries view them.
+
 // The setting line of piece K as it stands, with a named entry for it; empty (and no entry)
 // when the piece is blank.
-std::string NumberSettingLine(const std::string& text, const std::string& label, int k, TImageInfo& reader);
+std::string NumberSettingLine(const std::string& text, const char* label, int k, TImageInfo& reader);
 // The setting line of piece K + 1 translated through the list, with a named entry; empty (and
 // no entry) when the list has no text for it.
-std::string ListSettingLine(const std::string& text, const std::string& label, int k, const std::string& list,
+std::string ListSettingLine(const std::string& text, const char* label, int k, const std::string& list,
                             TImageInfo& reader);
 // The setting line of a custom function's setting number translated through the list.
-std::string CustomFunctionLine(const std::string& label, int number, const std::string& list, TImageInfo& reader);
+std::string CustomFunctionLine(const char* label, int number, const std::string& list, TImageInfo& reader);
 
 }  // namespace ivel

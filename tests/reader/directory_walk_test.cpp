@@ -23,7 +23,7 @@ std::unique_ptr<TimgData> LoadExif(const TiffBuilder& tiff, TBuildMode buildMode
 
 std::vector<std::string> StoredNames(const std::vector<TTagEntry>& store) {
     std::vector<std::string> names;
-    for (const TTagEntry& entry : store) names.push_back(entry.Name);
+    for (const TTagEntry& entry : store) names.emplace_back(entry.Name);
     return names;
 }
 

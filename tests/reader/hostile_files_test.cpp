@@ -300,7 +300,7 @@ TEST(HostileCrafted, BrokenJpegSegmentsLoad) {
 int64_t StoredBytes(const TImageInfo& info) {
     int64_t total = 0;
     for (const TTagEntry& e : info.Tags)
-        total += static_cast<int64_t>(sizeof(TTagEntry) + e.Name.size() + e.Label.size() + e.DecodeList.size() +
+        total += static_cast<int64_t>(kStoredEntryCharge + e.Name.size() + e.Label.size() + e.DecodeList.size() +
                                       e.FormatPattern.size() + e.Text.size() + e.RawBytes.size());
     return total;
 }

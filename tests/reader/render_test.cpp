@@ -22,7 +22,7 @@ std::string LeRational(int32_t num, int32_t den) {
     return Le32(static_cast<uint32_t>(num)) + Le32(static_cast<uint32_t>(den));
 }
 
-const std::string kOrientation = FindTagRow(0x0112, TDirectoryKind::Image).DecodeList;
+const std::string kOrientation(FindTagRow(0x0112, TDirectoryKind::Image).DecodeList);
 
 TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder) {
     const struct {

@@ -32,7 +32,7 @@ class SummaryValuesFixture : public ::testing::Test {
 protected:
     TImageInfo exif{nullptr, TBuildMode::RenderAndStore};
 
-    void Add(const std::string& name, const std::string& text, uint32_t group = 0) {
+    void Add(const char* name, const std::string& text, uint32_t group = 0) {
         TTagEntry entry;
         entry.Group = group;
         entry.Tag = static_cast<uint16_t>(++nextTag_);

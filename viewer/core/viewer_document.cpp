@@ -5,7 +5,12 @@
 
 namespace ivel {
 
-std::string TagLineOf(const TTagEntry& entry) { return entry.Label + " = " + entry.Text; }
+std::string TagLineOf(const TTagEntry& entry) {
+    std::string line;
+    line.reserve(entry.Label.size() + 3 + entry.Text.size());
+    line.append(entry.Label).append(" = ").append(entry.Text);
+    return line;
+}
 
 ViewerDocument::ViewerDocument() = default;
 
@@ -64,13 +69,13 @@ void ViewerDocument::FillEXIFList() {
     if (!ViewerImgData.HasExifSection() || !ViewerImgData.ExifInfo) return;
     TImageInfo& exif = *ViewerImgData.ExifInfo;
     exif.ResetTagCursor();
-    for (TTagEntry entry; exif.NextTag(0, entry);) EXIFLines.Add(TagLineOf(entry));
+    while (const TTagEntry* entry = exif.NextTagOf(0)) EXIFLines.Add(TagLineOf(*entry));
 }
 
 void ViewerDocument::FillMakerList() {
     TImageInfo& exif = *ViewerImgData.ExifInfo;
     exif.ResetTagCursor();
-    for (TTagEntry entry; exif.NextTag(1, entry);) MakerLines.Add(TagLineOf(entry));
+    while (const TTagEntry* entry = exif.NextTagOf(1)) MakerLines.Add(TagLineOf(*entry));
 }
 
 void ViewerDocument::FillThumbnailList() {
@@ -78,7 +83,7 @@ void ViewerDocument::FillThumbnailList() {
     ThumbnailLines.Add("Thumbnail Start = " + std::to_string(exif.ThumbnailStart));
     ThumbnailLines.Add("Thumbnail Length = " + std::to_string(exif.ThumbnailLength));
     exif.ResetThumbTagCursor();
-    for (TTagEntry entry; exif.NextThumbTag(0, entry);) ThumbnailLines.Add(TagLineOf(entry));
+    while (const TTagEntry* entry = exif.NextThumbTagOf(0)) ThumbnailLines.Add(TagLineOf(*entry));
 }
 
 void ViewerDocument::FillCommentList() {
