@@ -86,18 +86,32 @@ double NumericValue(const std::string& raw, int type, bool bigEndian) {
 }
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText) {
-    const std::string key = "," + TrimText(valueText) + ":";
-    std::string padded;
-    padded.reserve(list.size() + 2);
-    padded.append(1, ',').append(list).append(1, ',');
-    const size_t found = padded.find(key);
-    if (found == std::string::npos) return {};
-    const size_t start = found + key.size();
-    const size_t end = padded.find(',', start);  // always found: padded ends with ','
-    return padded.substr(start, end - start);
+    // The list is searched as if it stood between two commas (",list,") for ",value:", so
+    // that the first and last items match like the others; the text is what follows up to
+    // the next comma. The padded list is never built: this runs for every listed value.
+    const std::string value = TrimText(valueText);
+    const size_t padded = list.size() + 2;
+    const size_t keySize = value.size() + 2;
+    const auto paddedAt = [&](size_t i) { return i == 0 || i == padded - 1 ? ',' : list[i - 1]; };
+    const auto keyAt = [&](size_t i) { return i == 0 ? ',' : (i == keySize - 1 ? ':' : value[i - 1]); };
+    for (size_t found = 0; found + keySize <= padded; ++found) {
+        size_t i = 0;
+        while (i < keySize && paddedAt(found + i) == keyAt(i)) ++i;
+        if (i < keySize) continue;
+        size_t end = found + keySize;
+        while (paddedAt(end) != ',') ++end;  // the padding's last comma ends it at the latest
+        const size_t start = found + keySize;
+        return std::string(list.substr(start - 1, end - start));
+    }
+    return {};
 }
 
-std::string FormatRational(int32_t num, int32_t den) { return FormatText("%d/%d", {int64_t{num}, int64_t{den}}); }
+std::string FormatRational(int32_t num, int32_t den) {
+    std::string text = std::to_string(num);
+    text += '/';
+    text += std::to_string(den);
+    return text;
+}
 
 double ParseFraction(const std::string& text) {
     std::string fraction = TrimText(text);

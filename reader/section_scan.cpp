@@ -58,16 +58,20 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
     slot.Kind = code;
     slot.Size = 0;
     slot.Data.clear();
-    std::string lengthBytes;
-    if (!ReadExactly(in, lengthBytes, 2)) return false;
-    const int size = static_cast<uint8_t>(lengthBytes[0]) * 256 + static_cast<uint8_t>(lengthBytes[1]);
+    if (!ReadExactly(in, slot.Data, 2)) {
+        slot.Data.clear();  // a lone length byte is not kept
+        return false;
+    }
+    const int size = static_cast<uint8_t>(slot.Data[0]) * 256 + static_cast<uint8_t>(slot.Data[1]);
     slot.Size = size;
-    slot.Data = lengthBytes;
     if (size < 2) return false;
-    std::string body;
-    const bool complete = ReadExactly(in, body, static_cast<size_t>(size - 2));
-    slot.Data += body;
-    return complete;
+    // The body is read straight into the slot, behind the length bytes.
+    const auto bodySize = static_cast<size_t>(size - 2);
+    slot.Data.resize(2 + bodySize);
+    in.read(slot.Data.data() + 2, static_cast<std::streamsize>(bodySize));
+    const auto got = static_cast<size_t>(in.gcount());
+    slot.Data.resize(2 + got);  // only the bytes that were there
+    return got == bodySize;
 }
 
 }  // namespace
