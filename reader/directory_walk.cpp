@@ -182,6 +182,10 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
             return;
         }
         RecordThumbnailLink(start, base, length, kind, count);
+        // Room for the entries at once (never more than the walk may still read).
+        std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+        const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
+        if (StoresEntries(BuildMode)) store.reserve(store.size() + static_cast<size_t>(readable));
         for (int64_t i = 0; i < count; ++i) {
             if (walkEntriesLeft_ <= 0) {
                 AddWarning(place() + ": entries from number " + std::to_string(i + 1) +
@@ -253,7 +257,7 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     if (row.Tag != 0 && row.Decoder)
         text = row.Decoder(text, *this);
     else
-        text = PrintableText(text);
+        text = PrintableText(std::move(text));
 
     if (tagNo == kUserCommentTag) text = UserCommentText(raw, size);
     return text;

@@ -120,7 +120,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     if (row != nullptr && row->Decoder)
         text = row->Decoder(text, *this);
     else
-        text = PrintableText(text);
+        text = PrintableText(std::move(text));
 
     if (row == nullptr) return;
     try {

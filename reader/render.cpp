@@ -137,12 +137,12 @@ double ParseFraction(const std::string& text) {
     }
 }
 
-std::string PrintableText(const std::string& text) {
-    std::string printable = text.substr(0, kPrintableLength);
-    for (char& c : printable) {
+std::string PrintableText(std::string text) {
+    if (text.size() > kPrintableLength) text.resize(kPrintableLength);
+    for (char& c : text) {
         if (static_cast<unsigned char>(c) < 32) c = '.';
     }
-    return printable;
+    return text;
 }
 
 std::string TrimText(const std::string& text) {

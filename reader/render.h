@@ -17,7 +17,7 @@ int32_t BytesToInt(const std::string& bytes, bool bigEndian);
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
 std::string FormatRational(int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
-std::string PrintableText(const std::string& text);
+std::string PrintableText(std::string text);
 
 // Leading and trailing bytes 0..32 removed (blanks and control characters).
 std::string TrimText(const std::string& text);
