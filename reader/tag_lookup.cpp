@@ -39,7 +39,7 @@ std::string SpaceCamelCase(std::string_view name) {
 }
 
 std::string LabelOf(const TTagTableRow& row) {
-    return *row.Label != '\0' ? std::string(row.Label) : SpaceCamelCase(row.Name);
+    return !row.Label.empty() ? std::string(row.Label) : SpaceCamelCase(row.Name);
 }
 
 TTagEntry MakeEntry(const TTagTableRow& row) {

@@ -15,10 +15,10 @@ namespace ivel {
 // for the label derived from the Name (SpaceCamelCase); Record is used by the IPTC table only.
 struct TTagTableRow {
     uint16_t Tag = 0;
-    const char* Name = "";
-    const char* Label = "";
-    const char* DecodeList = "";
-    const char* FormatPattern = "";
+    std::string_view Name = "";
+    std::string_view Label = "";
+    std::string_view DecodeList = "";
+    std::string_view FormatPattern = "";
     TagDecoder Decoder = nullptr;
     uint16_t Record = 0;
 };
@@ -33,7 +33,7 @@ constexpr bool BlankBefore(std::string_view name, size_t i) {
 constexpr size_t DerivedLabelBytes(std::span<const TTagTableRow> rows) {
     size_t bytes = 0;
     for (const TTagTableRow& row : rows) {
-        if (*row.Label != '\0') continue;
+        if (!row.Label.empty()) continue;
         const std::string_view name = row.Name;
         for (size_t i = 0; i < name.size(); ++i) bytes += BlankBefore(name, i) ? 2 : 1;
         ++bytes;
@@ -49,7 +49,7 @@ constexpr std::array<char, Bytes> DerivedLabelText(std::span<const TTagTableRow>
     std::array<char, Bytes> text{};
     size_t at = 0;
     for (const TTagTableRow& row : rows) {
-        if (*row.Label != '\0') continue;
+        if (!row.Label.empty()) continue;
         const std::string_view name = row.Name;
         for (size_t i = 0; i < name.size(); ++i) {
             if (BlankBefore(name, i)) text[at++] = ' ';
@@ -69,10 +69,11 @@ constexpr std::array<TTagTableRow, Rows> WithDerivedLabels(const TTagTableRow (&
     size_t at = 0;
     for (size_t r = 0; r < Rows; ++r) {
         labelled[r] = rows[r];
-        if (*rows[r].Label != '\0') continue;
-        labelled[r].Label = labels.data() + at;
-        while (labels[at] != '\0') ++at;
-        ++at;
+        if (!rows[r].Label.empty()) continue;
+        size_t end = at;
+        while (labels[end] != '\0') ++end;
+        labelled[r].Label = std::string_view(labels.data() + at, end - at);
+        at = end + 1;
     }
     return labelled;
 }

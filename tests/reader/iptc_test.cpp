@@ -150,10 +150,10 @@ TEST(IptcTagTable, RowsAreUniqueAndInRecordsTwoAndEight) {
     for (const TTagTableRow& row : table) {
         EXPECT_TRUE(row.Record == 2 || row.Record == 8) << row.Name;
         EXPECT_TRUE(seen.insert({row.Record, row.Tag}).second) << row.Name;
-        EXPECT_STRNE(row.Label, "") << row.Name;
+        EXPECT_FALSE(row.Label.empty()) << row.Name;
     }
-    EXPECT_STREQ(table.front().Name, "SKIP");
-    EXPECT_STREQ(table.back().Label, "Subfile");
+    EXPECT_EQ(table.front().Name, "SKIP");
+    EXPECT_EQ(table.back().Label, "Subfile");
 }
 
 TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {

@@ -60,12 +60,12 @@ TEST(MakerTables, ShapeOfEveryTable) {
         std::set<uint16_t> tags;
         for (const TTagTableRow& row : rows) {
             EXPECT_TRUE(tags.insert(row.Tag).second) << "tag " << row.Tag << " twice";
-            EXPECT_STRNE(row.Name, "");
-            EXPECT_STRNE(row.Label, "");
-            EXPECT_TRUE(*row.DecodeList == '\0' || IsWellFormedDecodeList(row.DecodeList)) << row.DecodeList;
+            EXPECT_FALSE(row.Name.empty());
+            EXPECT_FALSE(row.Label.empty());
+            EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(std::string(row.DecodeList))) << row.DecodeList;
             // Only tag, name, label, decode list and decoder are ever filled.
             EXPECT_EQ(row.Record, 0);
-            EXPECT_STREQ(row.FormatPattern, "");
+            EXPECT_EQ(row.FormatPattern, "");
             if (row.Decoder) ++decoderRows;
         }
     }

@@ -19,11 +19,11 @@ TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast) {
     const auto tiff = TiffTagTable();
     ASSERT_EQ(tiff.size(), 251u);
     EXPECT_EQ(tiff.front().Tag, 0x0001);
-    EXPECT_STREQ(tiff.front().Name, "InteroperabilityIndex");
+    EXPECT_EQ(tiff.front().Name, "InteroperabilityIndex");
     EXPECT_EQ(tiff[249].Tag, 0xA420);
-    EXPECT_STREQ(tiff[249].Name, "ImageUniqueID");
+    EXPECT_EQ(tiff[249].Name, "ImageUniqueID");
     EXPECT_EQ(tiff.back().Tag, 0);
-    EXPECT_STREQ(tiff.back().Name, "Unknown");
+    EXPECT_EQ(tiff.back().Name, "Unknown");
     EXPECT_EQ(LabelOf(tiff.back()), "Unknown");
 
     const auto gps = GpsTagTable();
@@ -82,7 +82,7 @@ TEST(TagTablesTest, NamesKeepTheirOddSpellings) {
 
 TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags) {
     std::map<std::string, int> counts;
-    for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows)) ++counts[row.Name];
+    for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows)) ++counts[std::string(row.Name)];
     std::set<std::string> twice;
     for (const auto& [name, count] : counts) {
         EXPECT_LE(count, 2) << name;
