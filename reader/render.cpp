@@ -2,6 +2,8 @@
 #include "reader/render.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <limits>
 
 #include "reader/reader_error.h"
@@ -25,28 +27,38 @@ bool IsRationalType(int type) { return type == kRational || type == kSRational; 
 
 bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
 
-std::string RenderElement(const std::string& element, int type, std::string_view decodeList,
-                          const std::string& resultSoFar, bool bigEndian) {
+// Appends one value's text to the value's text so far (which ends in the separator when this
+// is not the first value): the elements are read where they lie, and written straight on.
+void AppendElement(std::string& result, std::string_view element, int type, std::string_view decodeList,
+                   bool bigEndian) {
     if (IsIntegerType(type)) {
-        const std::string number = std::to_string(BytesToInt(element, bigEndian));
-        return decodeList.empty() ? number : MatchDecodeList(decodeList, number);
+        std::array<char, 16> digits{};
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
+        const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
+        if (decodeList.empty())
+            result += number;
+        else
+            result += MatchDecodeList(decodeList, std::string(number));
+        return;
     }
     if (IsRationalType(type)) {
-        const std::string rational =
-            FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
-        if (decodeList.empty()) return rational;
+        result += FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
         // The list is matched against everything rendered so far, this value included.
-        return rational + MatchDecodeList(decodeList, resultSoFar + rational);
+        if (!decodeList.empty()) result += MatchDecodeList(decodeList, result);
+        return;
     }
-    if (IsFloatType(type)) return "-9999.99";
-    return "?";  // ASCII and UNDEFINED are rendered by the directory walks themselves
+    if (IsFloatType(type)) {
+        result += "-9999.99";
+        return;
+    }
+    result += '?';  // ASCII and UNDEFINED are rendered by the directory walks themselves
 }
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
-int32_t BytesToInt(const std::string& bytes, bool bigEndian) {
+int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
     // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
     // extension, and more than four bytes leave only the four least significant ones.
     uint32_t accumulator = 0;
@@ -67,7 +79,7 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
     std::string result;
     for (size_t k = 0; k < count; ++k) {
         if (!result.empty()) result += ", ";
-        result += RenderElement(raw.substr(k * unit, unit), type, decodeList, result, bigEndian);
+        AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
     }
     if (formatPattern.empty()) return result;
     if (formatPattern.find("%s") != std::string_view::npos) return FormatText(formatPattern, {result});

@@ -12,7 +12,7 @@ class TImageInfo;
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
                         bool bigEndian);
 double NumericValue(const std::string& raw, int type, bool bigEndian);
-int32_t BytesToInt(const std::string& bytes, bool bigEndian);
+int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
 std::string FormatRational(int32_t num, int32_t den);
