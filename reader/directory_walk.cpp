@@ -246,15 +246,16 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
 std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                         const std::string& raw) {
+    const bool decoded = row.Tag != 0 && row.Decoder;
     std::string text;
     if (type == kAscii)
         text = ClippedBytes(Block, valuePos, size - 1);  // the terminating zero is dropped
     else if (type == kUndefined)
         text = QuotedUpToZero(raw);
     else
-        text = RenderValue(raw, type, row.DecodeList, row.FormatPattern);
+        text = RenderValue(raw, type, row.DecodeList, row.FormatPattern, decoded ? std::string::npos : kPrintableLength);
 
-    if (row.Tag != 0 && row.Decoder)
+    if (decoded)
         text = row.Decoder(text, *this);
     else
         text = PrintableText(std::move(text));

@@ -64,7 +64,7 @@ public:
 
     // Value rendering in this reader's byte order.
     std::string RenderValue(const std::string& raw, int type, std::string_view decodeList,
-                            std::string_view formatPattern) const;
+                            std::string_view formatPattern, size_t enough = std::string::npos) const;
     double NumericValue(const std::string& raw, int type) const;
     int32_t BytesToInt(const std::string& bytes) const;
 

@@ -84,8 +84,8 @@ bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) { return CopyNex
 const TTagEntry* TImageInfo::NextThumbTagOf(uint32_t group) { return NextInStore(ThumbTags, ThumbTagCursor, group); }
 
 std::string TImageInfo::RenderValue(const std::string& raw, int type, std::string_view decodeList,
-                                    std::string_view formatPattern) const {
-    return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian);
+                                    std::string_view formatPattern, size_t enough) const {
+    return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian, enough);
 }
 
 double TImageInfo::NumericValue(const std::string& raw, int type) const {

@@ -110,7 +110,9 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
         text = Quoted(raw);
     } else {
         try {
-            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern);
+            const bool decoded = row != nullptr && row->Decoder;
+            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern,
+                               decoded ? std::string::npos : kPrintableLength);
         } catch (const std::exception& error) {
             AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " shown as its bytes", error));
             text = Quoted(raw);

@@ -17,7 +17,6 @@ namespace {
 
 // More values than this are not shown (a long BYTE array would fill the line for nothing).
 constexpr size_t kMaxRenderedValues = 128;
-constexpr size_t kPrintableLength = 50;
 
 bool IsIntegerType(int type) {
     return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
@@ -71,13 +70,15 @@ int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
 }
 
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
-                        bool bigEndian) {
+                        bool bigEndian, size_t enough) {
     const int bytesPerValue = BytesPerFormat(type);
     if (bytesPerValue == 0) return "0";
     const size_t unit = static_cast<size_t>(bytesPerValue);
     const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
     std::string result;
-    for (size_t k = 0; k < count; ++k) {
+    // A pattern is applied to the whole text, so the text is cut short only without one.
+    if (!formatPattern.empty()) enough = std::string::npos;
+    for (size_t k = 0; k < count && result.size() < enough; ++k) {
         if (!result.empty()) result += ", ";
         AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
     }

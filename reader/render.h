@@ -1,5 +1,6 @@
 #pragma once
 // Turning value bytes into display text, and the special decoders of the TIFF/EXIF and GPS tables.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -8,9 +9,14 @@ namespace ivel {
 
 class TImageInfo;
 
-// Value rendering; integers follow the given byte order.
+// A value shown without a decoder shows its first kPrintableLength bytes (PrintableText).
+inline constexpr size_t kPrintableLength = 50;
+
+// Value rendering; integers follow the given byte order. Values are rendered one after the
+// other onto the text, which never changes what is already there: a caller that keeps only
+// the first `enough` bytes of the text (and has no pattern) need not have the rest rendered.
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
-                        bool bigEndian);
+                        bool bigEndian, size_t enough = std::string::npos);
 double NumericValue(const std::string& raw, int type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 

@@ -113,6 +113,18 @@ TEST(RenderValueTest, ShowsAtMost128Values) {
     EXPECT_EQ(RenderValue(raw, 1, "", "", false), expected);
 }
 
+TEST(RenderValueTest, StopsOnceTheShownBytesAreThereUnlessAPatternTakesTheWhole) {
+    std::string raw;
+    for (int i = 0; i < 200; ++i) raw += static_cast<char>(i);
+    const std::string whole = RenderValue(raw, 1, "", "", false);
+    const std::string cut = RenderValue(raw, 1, "", "", false, kPrintableLength);
+    EXPECT_GE(cut.size(), kPrintableLength);
+    EXPECT_LT(cut.size(), whole.size());
+    EXPECT_EQ(whole.substr(0, cut.size()), cut);
+    EXPECT_EQ(PrintableText(cut), PrintableText(whole));
+    EXPECT_EQ(RenderValue(raw, 1, "", "%s", false, kPrintableLength), whole);
+}
+
 TEST(RenderValueTest, FollowsTheByteOrder) {
     EXPECT_EQ(RenderValue("\x00\x06"s, 3, kOrientation, "", true), "CounterClockwise 90\xB0");
     EXPECT_EQ(RenderValue("\x00\x00\x00\x01\x00\x00\x00\x3C"s, 5, "", "%s sec", true), "1/60 sec");
