@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QChar>
+#include <QDir>
+#include <QProcess>
 #include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "samples.h"
 #include "sorted_text_list_qt_order.h"
 #include "viewer/core/display_text.h"
 #include "viewer/core/sorted_text_list.h"
@@ -129,6 +132,25 @@ TEST(TextCollation, FallbackIsAConsistentOrder) {
     }
     EXPECT_EQ(compare("caf\xC3\xA9", "CAF\xC3\xA9"), 0);
     EXPECT_NE(compare("\xC3\xA9", "\xC3\x89"), 0);
+}
+
+// Loading ICU costs ivel-dump more at every start than a folder of files takes to read, and the
+// ASCII lines of the sample files never need it: the dynamic loader's trace must not show it.
+TEST(TextCollation, IvelDumpLoadsNoIcuForAsciiLines) {
+    SKIP_WITHOUT_SAMPLES();
+    QStringList files;
+    const QDir cameras(QStringLiteral(IVEL_SAMPLES_DIR "/cameras"));
+    for (const QString& name : cameras.entryList({"*.jpg"}, QDir::Files)) files << cameras.filePath(name);
+    ASSERT_FALSE(files.isEmpty());
+    QProcess dump;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "libs");
+    dump.setProcessEnvironment(environment);
+    dump.start(QStringLiteral(IVEL_BIN_DIR "/ivel-dump"), QStringList{"--jobs", "1"} + files);
+    ASSERT_TRUE(dump.waitForFinished(60000));
+    const QByteArray trace = dump.readAllStandardError();
+    ASSERT_TRUE(trace.contains("libstdc++")) << "no loader trace";
+    EXPECT_FALSE(trace.contains("libicu"));
 }
 
 }  // namespace

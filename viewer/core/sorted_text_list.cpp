@@ -48,13 +48,23 @@ int CompareAsciiIgnoringCase(std::string_view a, std::string_view b) {
     return Sign(static_cast<int>(a.size() > b.size()) - static_cast<int>(a.size() < b.size()));
 }
 
-}  // namespace
-
-int SortedTextList::CompareLines(std::string_view a, std::string_view b, const TextCollation& collation) {
+// The collation is fetched by the caller's function only when needed.
+template <typename GetCollation>
+int CompareLinesWith(std::string_view a, std::string_view b, GetCollation collation) {
     const Decision decision = CompareAsciiWeights(a, b);
-    if (decision == Decision::Undecided) return collation.Compare(DisplayUtf16(a), DisplayUtf16(b));
+    if (decision == Decision::Undecided) return collation().Compare(DisplayUtf16(a), DisplayUtf16(b));
     if (decision != Decision::Equal) return static_cast<int>(decision);
     return CompareAsciiIgnoringCase(a, b);
+}
+
+}  // namespace
+
+int SortedTextList::CompareLines(std::string_view a, std::string_view b) {
+    return CompareLinesWith(a, b, []() -> const TextCollation& { return TextCollation::Shared(); });
+}
+
+int SortedTextList::CompareLines(std::string_view a, std::string_view b, const TextCollation& collation) {
+    return CompareLinesWith(a, b, [&collation]() -> const TextCollation& { return collation; });
 }
 
 void SortedTextList::Add(std::string line) {

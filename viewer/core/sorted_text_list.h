@@ -30,8 +30,9 @@ public:
     // Negative, zero or positive as line a sorts before, equal to (ignoring case) or after
     // line b: the collation of their display texts, found without it wherever their ASCII
     // characters decide.
-    static int CompareLines(std::string_view a, std::string_view b,
-                            const TextCollation& collation = TextCollation::Shared());
+    // The shared collation is only asked for (and so loaded) when the ASCII weights do not decide.
+    static int CompareLines(std::string_view a, std::string_view b);
+    static int CompareLines(std::string_view a, std::string_view b, const TextCollation& collation);
 
 private:
     mutable std::vector<std::string> lines_;
