@@ -2,9 +2,9 @@
 # Installs every Debian package the project needs when any is missing.
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-          libturbojpeg0-dev libjpeg62-turbo-dev libgtest-dev
+          libturbojpeg0-dev libjpeg62-turbo-dev libicu-dev libgtest-dev
           clang libclang-rt-dev clang-tidy xvfb xauth imagemagick x11-utils
-          desktop-file-utils appstream dpkg-dev file)
+          desktop-file-utils appstream dpkg-dev file lld)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

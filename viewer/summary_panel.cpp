@@ -5,9 +5,9 @@
 
 #include "shell/colors.h"
 #include "shell/design_font.h"
-#include "viewer/core/display_text.h"
 #include "viewer/copied_lines.h"
 #include "viewer/label_fit.h"
+#include "viewer/text/display_qstring.h"
 
 namespace ivel {
 

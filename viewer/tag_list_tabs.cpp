@@ -15,10 +15,9 @@
 #include "shell/colors.h"
 #include "shell/design_font.h"
 #include "shell/kv_classes.h"
-#include "viewer/core/display_text.h"
-#include "viewer/core/tag_line.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/copied_lines.h"
+#include "viewer/text/display_qstring.h"
 
 namespace ivel {
 

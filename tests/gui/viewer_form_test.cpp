@@ -7,7 +7,7 @@
 
 #include "shell/about_box.h"
 #include "shell/main_window.h"
-#include "viewer/core/tag_line.h"
+#include "viewer/text/display_qstring.h"
 #include "viewer_fixture.h"
 #include "samples.h"
 

@@ -1,4 +1,5 @@
 #include "viewer/core/display_text.h"
+#include "viewer/text/display_qstring.h"
 
 #include <gtest/gtest.h>
 

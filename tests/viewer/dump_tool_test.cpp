@@ -16,6 +16,7 @@
 
 #include "viewer/core/display_text.h"
 #include "viewer/core/tag_line.h"
+#include "viewer/text/display_qstring.h"
 #include "viewer/core/viewer_document.h"
 #include "samples.h"
 

@@ -1,5 +1,5 @@
 // The lists order by a comparison that avoids the collator for plain ASCII lines; it must give
-// exactly the order of the full comparison of display texts, on real lines and tricky ones.
+// exactly the order Qt's collation of the display texts gives, on real lines and tricky ones.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -8,20 +8,19 @@
 #include <string>
 #include <vector>
 
-#include "viewer/core/display_text.h"
+#include "samples.h"
+#include "sorted_text_list_qt_order.h"
 #include "viewer/core/sorted_text_list.h"
 #include "viewer/core/viewer_document.h"
 
 namespace ivel {
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
-
 std::vector<std::string> SampleLines() {
     std::vector<std::string> lines;
     ViewerDocument document;
     for (const char* folder : {"cameras", "exif-org", "makernotes"}) {
-        const QDir dir(QStringLiteral("../shared/samples/") + folder);
+        const QDir dir(QStringLiteral(IVEL_SAMPLES_DIR "/") + folder);
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             document.LoadFile(dir.filePath(name).toStdString());
             for (int tab = 0; tab < kTabCount; ++tab)
@@ -164,43 +163,43 @@ std::vector<std::string> AsciiPairs() {
     return lines;
 }
 
-// Sorted by the fast comparison, every two neighbours compare as the full comparison says;
-// as both are orders, all pairs then agree. A sample of random pairs is checked as well.
+// Sorted by the list's comparison, every two neighbours compare as Qt's comparison says; as
+// both are orders, all pairs then agree. A sample of random pairs is checked as well.
 void ExpectSameOrder(std::vector<std::string> lines) {
-    const SortedTextList list;
-    const auto full = [&](const std::string& a, const std::string& b) {
-        return list.Compare(DisplayText(a), DisplayText(b));
-    };
+    const auto ours = [](const std::string& a, const std::string& b) { return SortedTextList::CompareLines(a, b); };
     std::stable_sort(lines.begin(), lines.end(),
-                     [&](const std::string& a, const std::string& b) { return list.CompareLines(a, b) < 0; });
+                     [&](const std::string& a, const std::string& b) { return ours(a, b) < 0; });
     for (size_t i = 1; i < lines.size(); ++i) {
         const std::string& a = lines[i - 1];
         const std::string& b = lines[i];
-        ASSERT_EQ(list.CompareLines(a, b), full(a, b)) << '"' << a << "\" / \"" << b << '"';
-        ASSERT_EQ(list.CompareLines(b, a), full(b, a)) << '"' << b << "\" / \"" << a << '"';
+        ASSERT_EQ(ours(a, b), QtListOrder(a, b)) << '"' << a << "\" / \"" << b << '"';
+        ASSERT_EQ(ours(b, a), QtListOrder(b, a)) << '"' << b << "\" / \"" << a << '"';
     }
     std::mt19937 random(14);
     std::uniform_int_distribution<size_t> pick(0, lines.size() - 1);
     for (int n = 0; n < 20000; ++n) {
         const std::string& a = lines[pick(random)];
         const std::string& b = lines[pick(random)];
-        ASSERT_EQ(Sign(list.CompareLines(a, b)), Sign(full(a, b))) << '"' << a << "\" / \"" << b << '"';
+        ASSERT_EQ(ours(a, b), QtListOrder(a, b)) << '"' << a << "\" / \"" << b << '"';
     }
 }
 
-TEST(SortedTextListOrder, SampleLinesOrderAsTheFullComparison) { ExpectSameOrder(SampleLines()); }
+TEST(SortedTextListOrder, SampleLinesOrderAsQtOrdersThem) {
+    SKIP_WITHOUT_SAMPLES();
+    ExpectSameOrder(SampleLines());
+}
 
-TEST(SortedTextListOrder, TrickyLinesOrderAsTheFullComparison) {
+TEST(SortedTextListOrder, TrickyLinesOrderAsQtOrdersThem) {
     std::vector<std::string> lines = TrickyLines();
     for (const std::string& line : SampleLines()) lines.push_back(line);
     ExpectSameOrder(lines);
 }
 
-TEST(SortedTextListOrder, AllAsciiPairsOrderAsTheFullComparison) { ExpectSameOrder(AsciiPairs()); }
+TEST(SortedTextListOrder, AllAsciiPairsOrderAsQtOrdersThem) { ExpectSameOrder(AsciiPairs()); }
 
-// The list built by Add is the one a sorted insert with the full comparison builds, duplicates
+// The list built by Add is the one a sorted insert with Qt's comparison builds, duplicates
 // dropped the same way (the first of lines equal but for case stays).
-TEST(SortedTextListOrder, AddKeepsWhatTheFullComparisonKeeps) {
+TEST(SortedTextListOrder, AddKeepsWhatQtsComparisonKeeps) {
     std::vector<std::string> lines = TrickyLines();
     for (const std::string& line : SampleLines()) lines.push_back(line);
     std::mt19937 random(3);
@@ -209,13 +208,11 @@ TEST(SortedTextListOrder, AddKeepsWhatTheFullComparisonKeeps) {
     SortedTextList list;
     std::vector<std::string> expected;
     for (const std::string& line : lines) {
-        const auto before = [&](const std::string& a, const std::string& b) {
-            return list.Compare(DisplayText(a), DisplayText(b)) < 0;
-        };
+        const auto before = [](const std::string& a, const std::string& b) { return QtListOrder(a, b) < 0; };
         const auto at = std::lower_bound(expected.begin(), expected.end(), line, before);
-        const bool duplicate = at != expected.end() && list.Compare(DisplayText(*at), DisplayText(line)) == 0;
+        const bool duplicate = at != expected.end() && QtListOrder(*at, line) == 0;
         if (!duplicate) expected.insert(at, line);
-        EXPECT_EQ(list.Add(line), !duplicate) << '"' << line << '"';
+        list.Add(line);
     }
     EXPECT_EQ(list.Lines(), expected);
 }

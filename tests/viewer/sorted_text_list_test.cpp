@@ -15,22 +15,14 @@ std::vector<std::string> Sorted(const std::vector<std::string>& lines) {
     return list.Lines();
 }
 
-TEST(SortedTextList, LineEqualButForCaseIsNotAdded) {
-    SortedTextList list;
-    EXPECT_TRUE(list.Add("Make = Canon"));
-    EXPECT_FALSE(list.Add("MAKE = canon"));
-    EXPECT_FALSE(list.Add("Make = Canon"));
-    EXPECT_TRUE(list.Add("Make = Canon "));
-    ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list[0], "Make = Canon");
+TEST(SortedTextList, LineEqualButForCaseIsNotAddedAndTheFirstStays) {
+    EXPECT_EQ(Sorted({"MAKE = canon", "Make = Canon", "Make = Canon ", "Make = Canon", "make = canon"}),
+              (std::vector<std::string>{"MAKE = canon", "Make = Canon "}));
 }
 
 TEST(SortedTextList, CaseDuplicateInWindows1252AndUtf8IsOneLine) {
     // Both read "É = é" on screen: the second differs only in case and encoding.
-    SortedTextList list;
-    EXPECT_TRUE(list.Add("\xC9 = \xE9"));
-    EXPECT_FALSE(list.Add("\xC3\xA9 = \xC3\x89"));
-    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(Sorted({"\xC9 = \xE9", "\xC3\xA9 = \xC3\x89"}), (std::vector<std::string>{"\xC9 = \xE9"}));
 }
 
 TEST(SortedTextList, OrdersIgnoringCase) {
@@ -39,10 +31,8 @@ TEST(SortedTextList, OrdersIgnoringCase) {
 }
 
 TEST(SortedTextList, LinesDifferingOnlyInIgnorableCharactersAreBothKept) {
-    SortedTextList list;
-    EXPECT_TRUE(list.Add(std::string("Note = a\x01", 9)));
-    EXPECT_TRUE(list.Add("Note = a"));
-    EXPECT_EQ(list.Count(), 2);
+    EXPECT_EQ(Sorted({std::string("Note = a\x01", 9), "Note = a"}),
+              (std::vector<std::string>{"Note = a", std::string("Note = a\x01", 9)}));
 }
 
 TEST(SortedTextList, ThumbnailLengthSortsBeforeStartAmongTagLines) {
@@ -67,12 +57,26 @@ TEST(SortedTextList, OrderDoesNotFollowTheDefaultLocale) {
     EXPECT_EQ(underCzech, english);
 }
 
+TEST(SortedTextList, ReadsBetweenAddsSeeEveryLineInOrder) {
+    SortedTextList list;
+    list.Add("b = 2");
+    list.Add("a = 1");
+    EXPECT_EQ(list[0], "a = 1");
+    list.Add("A = 1");
+    list.Add("0 = 0");
+    EXPECT_FALSE(list.IsEmpty());
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"0 = 0", "a = 1", "b = 2"}));
+}
+
 TEST(SortedTextList, ClearEmptiesTheList) {
     SortedTextList list;
     list.Add("a = 1");
+    list.Add("b = 1");
     list.Clear();
     EXPECT_TRUE(list.IsEmpty());
-    EXPECT_TRUE(list.Add("A = 1"));
+    EXPECT_EQ(list.Count(), 0);
+    list.Add("A = 1");
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"A = 1"}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "viewer/core/tag_line.h"
+#include "viewer/text/display_qstring.h"
 
 #include <gtest/gtest.h>
 

@@ -132,7 +132,7 @@ TEST(ViewerDocumentLoad, ListsAreSortedWithoutCaseDuplicates) {
     for (int tab = 0; tab < kTabCount; ++tab) {
         const SortedTextList& list = document.TabLines(tab);
         for (int i = 1; i < list.Count(); ++i) {
-            EXPECT_LT(list.Compare(QString::fromStdString(list[i - 1]), QString::fromStdString(list[i])), 0)
+            EXPECT_LT(SortedTextList::CompareLines(list[i - 1], list[i]), 0)
                 << kViewerTabs[tab].caption << ": " << list[i - 1] << " / " << list[i];
         }
     }

@@ -1,6 +1,5 @@
 #include "viewer/core/display_text.h"
 
-#include <QStringDecoder>
 #include <array>
 #include <cstdint>
 
@@ -60,24 +59,38 @@ bool IsValidUtf8(std::string_view bytes) {
     return true;
 }
 
-QString FromWindows1252(std::string_view bytes) {
-    QString text;
-    text.reserve(static_cast<qsizetype>(bytes.size()));
+std::u16string Windows1252ToUtf16(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
     for (char c : bytes) {
         const auto byte = static_cast<unsigned char>(c);
         const bool high = byte >= 0x80 && byte <= 0x9F;
-        text.append(QChar(high ? kWindows1252High[byte - 0x80] : char16_t(byte)));
+        text += high ? kWindows1252High[byte - 0x80] : char16_t(byte);
     }
     return text;
 }
 
-QString DisplayText(std::string_view bytes) {
-    if (!IsValidUtf8(bytes)) return FromWindows1252(bytes);
-    // QString::fromUtf8 drops a leading byte-order mark; a comment that begins with one must
-    // keep it like every other character.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+std::u16string DisplayUtf16(std::string_view bytes) {
+    if (!IsValidUtf8(bytes)) return Windows1252ToUtf16(bytes);
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t length = Utf8SequenceLength(bytes, at);
+        char32_t code = static_cast<unsigned char>(bytes[at]);
+        if (length > 1) {
+            static constexpr unsigned char kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
+            code &= kLeadMask[length];
+            for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
+        }
+        if (code < 0x10000) {
+            text += static_cast<char16_t>(code);
+        } else {
+            text += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+            text += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+        }
+        at += length;
+    }
+    return text;
 }
 
 namespace {

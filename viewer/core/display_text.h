@@ -3,7 +3,6 @@
 // The reader passes file bytes through unchanged: most are UTF-8, but older cameras and
 // the reader's own tables write Windows-1252, so a text that is not valid UTF-8 is read
 // as Windows-1252. Every byte maps to some character, so nothing is ever lost or replaced.
-#include <QString>
 #include <string>
 #include <string_view>
 
@@ -12,21 +11,22 @@ namespace ivel {
 // True when bytes is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
-// Windows-1252 decoding; the five bytes the code page leaves undefined (0x81, 0x8D, 0x8F,
-// 0x90, 0x9D) become the C1 control characters of the same number.
-QString FromWindows1252(std::string_view bytes);
+// Windows-1252 decoding to UTF-16; the five bytes the code page leaves undefined (0x81, 0x8D,
+// 0x8F, 0x90, 0x9D) become the C1 control characters of the same number.
+std::u16string Windows1252ToUtf16(std::string_view bytes);
 
-// Valid UTF-8 as such, anything else as Windows-1252.
-QString DisplayText(std::string_view bytes);
+// The display text in UTF-16: valid UTF-8 as such (a leading byte-order mark kept like every
+// other character), anything else as Windows-1252.
+std::u16string DisplayUtf16(std::string_view bytes);
 
 // The dump's line escaping: backslash, CR, LF and TAB as \\ \r \n \t, every other byte
 // below 0x20 and 0x7F as \xNN (upper-case hexadecimal); all other bytes stay.
 std::string EscapeControlBytes(std::string_view bytes);
 
-// DisplayText(bytes) in UTF-8, appended to out without the detour through UTF-16.
+// The display text in UTF-8, appended to out without the detour through UTF-16.
 void AppendDisplayUtf8(std::string& out, std::string_view bytes);
 
-// DisplayText(EscapeControlBytes(bytes)) in UTF-8, appended to out: the dump's printed line.
+// The display text of EscapeControlBytes(bytes) in UTF-8, appended to out: the dump's printed line.
 void AppendEscapedDisplayUtf8(std::string& out, std::string_view bytes);
 
 }  // namespace ivel

@@ -1,43 +1,42 @@
 #pragma once
-// A list of 8-bit text lines kept in display order: sorted by a locale-aware comparison
-// that ignores letter case, where a line equal to one already present but for letter case
-// is not added. Lines are compared in their display form (DisplayText), so a UTF-8 text
-// and a Windows-1252 text sort by the characters the user sees.
-#include <QCollator>
-#include <QString>
-#include <optional>
+// A list of 8-bit text lines in display order: sorted by a locale-aware comparison that
+// ignores letter case, where a line equal to one added before but for letter case is not
+// kept. Lines are compared in their display form (UTF-8 when valid, else Windows-1252), so a
+// UTF-8 text and a Windows-1252 text sort by the characters the user sees.
+//
+// A load adds all of a list's lines at once and then reads them, so lines are only collected
+// while they are added and put in order on the first read after. That read changes the list
+// although it is const: a list (like the document holding it) is used by one thread at a time.
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "viewer/core/text_collation.h"
 
 namespace ivel {
 
 class SortedTextList {
 public:
-    SortedTextList();
-
-    // Inserts line at its sorted place; false when an equal line (ignoring case) is present.
-    bool Add(const std::string& line);
+    // Takes line into the list; when a line equal to it ignoring case was added before, the
+    // earlier one stays and line is dropped.
+    void Add(std::string line);
     void Clear();
 
-    int Count() const { return static_cast<int>(lines_.size()); }
+    int Count() const { return static_cast<int>(Lines().size()); }
     bool IsEmpty() const { return lines_.empty(); }
-    const std::string& operator[](int index) const { return lines_[static_cast<size_t>(index)]; }
-    std::vector<std::string> Lines() const;
+    const std::string& operator[](int index) const { return Lines()[static_cast<size_t>(index)]; }
+    const std::vector<std::string>& Lines() const;
 
-    // Negative, zero or positive as a sorts before, equal to (ignoring case) or after b: the
-    // full comparison of two display texts with the list's collation.
-    int Compare(const QString& a, const QString& b) const;
-
-    // The comparison Add orders by: the same result as Compare on the display texts of two
-    // 8-bit lines, found without the collator wherever their ASCII characters decide it.
-    int CompareLines(std::string_view a, std::string_view b) const;
+    // Negative, zero or positive as line a sorts before, equal to (ignoring case) or after
+    // line b: the collation of their display texts, found without it wherever their ASCII
+    // characters decide.
+    // The shared collation is only asked for (and so loaded) when the ASCII weights do not decide.
+    static int CompareLines(std::string_view a, std::string_view b);
+    static int CompareLines(std::string_view a, std::string_view b, const TextCollation& collation);
 
 private:
-    const QCollator& Collator() const;
-
-    std::vector<std::string> lines_;
-    mutable std::optional<QCollator> collator_;
+    mutable std::vector<std::string> lines_;
+    mutable bool ordered_ = true;
 };
 
 }  // namespace ivel
