@@ -27,7 +27,8 @@ void RunViewerDocument(const std::string& bytes) {
     static ivel::ViewerDocument document;  // reused, as the viewer reuses its own
     if (written) {
         document.LoadFile(path);
-        for (int tab = 0; tab < ivel::kTabCount; ++tab) (void)document.TabLines(tab);
+        // Reading a list sorts it: lines are put in order on the first read.
+        for (int tab = 0; tab < ivel::kTabCount; ++tab) (void)document.TabLines(tab).Count();
     }
     std::remove(path.c_str());
 }

@@ -4,7 +4,9 @@
 
 #include <QChar>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <thread>
@@ -134,6 +136,24 @@ TEST(TextCollation, FallbackIsAConsistentOrder) {
     EXPECT_NE(compare("\xC3\xA9", "\xC3\x89"), 0);
 }
 
+struct DumpRun {
+    QByteArray out;
+    QByteArray err;
+};
+
+// ivel-dump run with the loader's trace on standard error and the given locale variables.
+DumpRun RunDumpTracingLibraries(const QStringList& arguments, const QString& locale = QString()) {
+    QProcess dump;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_DEBUG", "libs");
+    if (!locale.isEmpty())
+        for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG", "LANGUAGE"}) environment.insert(variable, locale);
+    dump.setProcessEnvironment(environment);
+    dump.start(QStringLiteral(IVEL_BIN_DIR "/ivel-dump"), arguments);
+    EXPECT_TRUE(dump.waitForFinished(60000));
+    return {dump.readAllStandardOutput(), dump.readAllStandardError()};
+}
+
 // Loading ICU costs ivel-dump more at every start than a folder of files takes to read, and the
 // ASCII lines of the sample files never need it: the dynamic loader's trace must not show it.
 TEST(TextCollation, IvelDumpLoadsNoIcuForAsciiLines) {
@@ -142,15 +162,43 @@ TEST(TextCollation, IvelDumpLoadsNoIcuForAsciiLines) {
     const QDir cameras(QStringLiteral(IVEL_SAMPLES_DIR "/cameras"));
     for (const QString& name : cameras.entryList({"*.jpg"}, QDir::Files)) files << cameras.filePath(name);
     ASSERT_FALSE(files.isEmpty());
-    QProcess dump;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("LD_DEBUG", "libs");
-    dump.setProcessEnvironment(environment);
-    dump.start(QStringLiteral(IVEL_BIN_DIR "/ivel-dump"), QStringList{"--jobs", "1"} + files);
-    ASSERT_TRUE(dump.waitForFinished(60000));
-    const QByteArray trace = dump.readAllStandardError();
-    ASSERT_TRUE(trace.contains("libstdc++")) << "no loader trace";
-    EXPECT_FALSE(trace.contains("libicu"));
+    const DumpRun run = RunDumpTracingLibraries(QStringList{"--jobs", "1"} + files);
+    ASSERT_TRUE(run.err.contains("libstdc++")) << "no loader trace";
+    EXPECT_FALSE(run.err.contains("libicu"));
+}
+
+// An EXIF block whose three image descriptions share their label, so that "\xC3\x85ngstr\xC3\xB6m"
+// against "Apple" and "Zebra" is decided beyond ASCII: by the collation, which ivel-dump loads
+// for it. Swedish sorts the letter after Z; the lists' fixed English collation beside A.
+TEST(TextCollation, IvelDumpLoadsIcuBeyondAsciiAndIgnoresTheUsersLocale) {
+    const std::vector<std::string> values = {"Zebra", "\xC3\x85ngstr\xC3\xB6m", "Apple"};
+    const auto le16 = [](unsigned value) { return std::string{char(value & 0xFF), char(value >> 8)}; };
+    const auto le32 = [&](unsigned value) { return le16(value & 0xFFFF) + le16(value >> 16); };
+    std::string tiff = std::string("II*\0", 4) + le32(8) + le16(static_cast<unsigned>(values.size()));
+    std::string data;
+    const unsigned dataStart = 8 + 2 + 12 * static_cast<unsigned>(values.size()) + 4;
+    for (const std::string& value : values) {
+        tiff += le16(0x010E) + le16(2) + le32(static_cast<unsigned>(value.size() + 1)) +
+                le32(dataStart + static_cast<unsigned>(data.size()));
+        data += value + '\0';
+    }
+    tiff += le32(0) + data;
+    const std::string payload = std::string("Exif\0\0", 6) + tiff;
+    const std::string jpeg = std::string("\xFF\xD8\xFF\xE1", 4) + char(0) + char(payload.size() + 2) + payload + "\xFF\xD9";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("descriptions.jpg");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(jpeg.data(), static_cast<qint64>(jpeg.size()));
+    file.close();
+
+    const DumpRun plain = RunDumpTracingLibraries({path});
+    EXPECT_TRUE(plain.err.contains("libicui18n"));
+    EXPECT_TRUE(plain.out.contains("[EXIF]\nImage Description = \xC3\x85ngstr\xC3\xB6m\nImage Description = Apple\n"
+                                   "Image Description = Zebra\n"))
+        << plain.out.toStdString();
+    for (const QString& locale : {"sv_SE.UTF-8", "da_DK.UTF-8", "C"})
+        EXPECT_EQ(RunDumpTracingLibraries({path}, locale).out, plain.out) << locale.toStdString();
 }
 
 }  // namespace

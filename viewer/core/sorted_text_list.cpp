@@ -79,9 +79,10 @@ void SortedTextList::Clear() {
 
 const std::vector<std::string>& SortedTextList::Lines() const {
     if (!ordered_) {
-        // Sorting once costs fewer comparisons and moves than keeping the list sorted while it
-        // grows. A stable sort keeps lines equal ignoring case in the order they were added, so
-        // dropping all but the first of each run keeps the one added first.
+        // Sorting once takes no more comparisons than keeping the list sorted while it grows,
+        // and none of the moves of inserting. A stable sort keeps lines equal ignoring case in
+        // the order they were added, so dropping all but the first of each run keeps the one
+        // added first.
         const auto before = [](const std::string& a, const std::string& b) { return CompareLines(a, b) < 0; };
         const auto same = [](const std::string& a, const std::string& b) { return CompareLines(a, b) == 0; };
         std::stable_sort(lines_.begin(), lines_.end(), before);

@@ -29,8 +29,7 @@ public:
 
     // Negative, zero or positive as line a sorts before, equal to (ignoring case) or after
     // line b: the collation of their display texts, found without it wherever their ASCII
-    // characters decide.
-    // The shared collation is only asked for (and so loaded) when the ASCII weights do not decide.
+    // characters decide. The shared collation is only asked for (and so loaded) when they don't.
     static int CompareLines(std::string_view a, std::string_view b);
     static int CompareLines(std::string_view a, std::string_view b, const TextCollation& collation);
 
