@@ -7,13 +7,11 @@
 
 #include "reader/image_info.h"
 #include "reader/img_data.h"
-#include "reader/jpeg_image.h"
 
 namespace ivel {
 
 namespace {
 
-constexpr int32_t kJpegCompression = 6;
 // Below these figures the link and the area cannot hold a directory and a preview.
 constexpr int32_t kMinThumbnailStart = 21;
 constexpr int32_t kMinThumbnailLength = 256;
@@ -96,13 +94,6 @@ std::string TimgData::ThumbnailJpegBytes() const {
     // Without a usable offset the preview is searched for in the area, which begins nine bytes
     // before the thumbnail directory.
     return SearchedPreview(ClippedBytes(Block, ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength));
-}
-
-std::unique_ptr<JpegImage> TimgData::ThumbnailJpegImage() const {
-    if (!HasThumbnailData() || ExifInfo->ThumbnailCompression != kJpegCompression) return nullptr;
-    const std::string bytes = ThumbnailJpegBytes();
-    if (bytes.empty()) return nullptr;
-    return DecodeJpeg(bytes);
 }
 
 }  // namespace ivel

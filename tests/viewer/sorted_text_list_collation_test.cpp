@@ -197,8 +197,8 @@ TEST(TextCollation, IvelDumpLoadsIcuBeyondAsciiAndIgnoresTheUsersLocale) {
     EXPECT_TRUE(plain.out.contains("[EXIF]\nImage Description = \xC3\x85ngstr\xC3\xB6m\nImage Description = Apple\n"
                                    "Image Description = Zebra\n"))
         << plain.out.toStdString();
-    for (const QString& locale : {"sv_SE.UTF-8", "da_DK.UTF-8", "C"})
-        EXPECT_EQ(RunDumpTracingLibraries({path}, locale).out, plain.out) << locale.toStdString();
+    for (const char* locale : {"sv_SE.UTF-8", "da_DK.UTF-8", "C"})
+        EXPECT_EQ(RunDumpTracingLibraries({path}, locale).out, plain.out) << locale;
 }
 
 }  // namespace
