@@ -136,9 +136,17 @@ void AppendWindows1252Byte(std::string& out, unsigned char byte) {
 // Windows-1252. Escaping replaces single ASCII bytes by ASCII, so it never changes whether
 // the text is valid UTF-8, and validity can be judged on the bytes as they are.
 void AppendConverted(std::string& out, std::string_view bytes, bool escape) {
-    const bool utf8 = IsValidUtf8(bytes);
-    size_t from = 0;
+    // Nearly every line is printable ASCII throughout and is copied as it is in one go. The
+    // ASCII before the first other byte is valid UTF-8 whatever follows, so the validity of
+    // the whole is that of the rest.
     size_t at = 0;
+    while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+    if (at == bytes.size()) {
+        out += bytes;
+        return;
+    }
+    const bool utf8 = IsValidUtf8(bytes.substr(at));
+    size_t from = 0;
     while (at < bytes.size()) {
         // Runs of printable ASCII, nearly all of every line, are copied as they are.
         while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
