@@ -24,8 +24,15 @@ int LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 enum class Decision { Before = -1, Equal = 0, After = 1, Undecided };
 
 Decision CompareAsciiWeights(std::string_view a, std::string_view b) {
-    size_t i = 0;
-    size_t j = 0;
+    // Lines of one list often begin alike ("Exposure Time", "Exposure Program"). Over bytes
+    // that are the same in both, the walk below would go in step and find equal weights, so
+    // it starts after them; a byte beyond ASCII among them would leave it undecided.
+    const size_t common = std::min(a.size(), b.size());
+    size_t same = 0;
+    while (same < common && a[same] == b[same] && IsAsciiByte(a[same])) ++same;
+    if (same < common && a[same] == b[same]) return Decision::Undecided;
+    size_t i = same;
+    size_t j = same;
     for (;;) {
         while (i < a.size() && IsAsciiByte(a[i]) && Weight(a[i]) == kIgnorableWeight) ++i;
         while (j < b.size() && IsAsciiByte(b[j]) && Weight(b[j]) == kIgnorableWeight) ++j;
