@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "viewer/core/byte_runs.h"
+
 namespace ivel {
 
 namespace {
@@ -95,9 +97,6 @@ std::u16string DisplayUtf16(std::string_view bytes) {
 
 namespace {
 
-// Printable ASCII but the backslash: the bytes no conversion or escape ever touches.
-bool IsPrintableAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
-
 bool NeedsEscape(unsigned char byte) { return byte < 0x20 || byte == 0x7F || byte == '\\'; }
 
 void AppendEscape(std::string& out, unsigned char byte) {
@@ -139,8 +138,7 @@ void AppendConverted(std::string& out, std::string_view bytes, bool escape) {
     // Nearly every line is printable ASCII throughout and is copied as it is in one go. The
     // ASCII before the first other byte is valid UTF-8 whatever follows, so the validity of
     // the whole is that of the rest.
-    size_t at = 0;
-    while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+    size_t at = PrintableAsciiRunEnd(bytes, 0);
     if (at == bytes.size()) {
         out += bytes;
         return;
@@ -149,7 +147,7 @@ void AppendConverted(std::string& out, std::string_view bytes, bool escape) {
     size_t from = 0;
     while (at < bytes.size()) {
         // Runs of printable ASCII, nearly all of every line, are copied as they are.
-        while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+        at = PrintableAsciiRunEnd(bytes, at);
         if (at == bytes.size()) break;
         const auto byte = static_cast<unsigned char>(bytes[at]);
         const bool escaped = escape && NeedsEscape(byte);

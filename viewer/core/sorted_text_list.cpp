@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "viewer/core/byte_runs.h"
 #include "viewer/core/display_text.h"
 
 namespace ivel {
@@ -27,10 +28,8 @@ Decision CompareAsciiWeights(std::string_view a, std::string_view b) {
     // Lines of one list often begin alike ("Exposure Time", "Exposure Program"). Over bytes
     // that are the same in both, the walk below would go in step and find equal weights, so
     // it starts after them; a byte beyond ASCII among them would leave it undecided.
-    const size_t common = std::min(a.size(), b.size());
-    size_t same = 0;
-    while (same < common && a[same] == b[same] && IsAsciiByte(a[same])) ++same;
-    if (same < common && a[same] == b[same]) return Decision::Undecided;
+    const size_t same = SameAsciiPrefix(a, b);
+    if (same < std::min(a.size(), b.size()) && a[same] == b[same]) return Decision::Undecided;
     size_t i = same;
     size_t j = same;
     for (;;) {

@@ -1,0 +1,42 @@
+#include "viewer/core/byte_runs.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace ivel {
+namespace {
+
+// Every byte that ends a run of printable ASCII, at every place of two eight-byte words and
+// the tail after them.
+TEST(ByteRuns, PrintableRunEndsAtTheFirstByteThatIsNot) {
+    for (const char stop : {'\0', '\x1F', '\x7F', '\\', '\x80', '\xFF', '\n'}) {
+        for (size_t place = 0; place < 19; ++place) {
+            std::string line(19, 'a');
+            line[place] = stop;
+            EXPECT_EQ(PrintableAsciiRunEnd(line, 0), place) << static_cast<int>(stop) << " at " << place;
+        }
+    }
+    const std::string plain = " ~azAZ09!}{[]=,.<> ~azAZ";
+    EXPECT_EQ(PrintableAsciiRunEnd(plain, 0), plain.size());
+    EXPECT_EQ(PrintableAsciiRunEnd(plain, 5), plain.size());
+    EXPECT_EQ(PrintableAsciiRunEnd(std::string("ab\\cd"), 3), 5u);
+}
+
+TEST(ByteRuns, SameAsciiPrefixStopsAtADifferenceOrAByteBeyondAscii) {
+    for (size_t place = 0; place < 19; ++place) {
+        const std::string a(19, 'x');
+        std::string b = a;
+        b[place] = 'y';
+        EXPECT_EQ(SameAsciiPrefix(a, b), place);
+        std::string wide = a;
+        wide[place] = '\xC3';
+        EXPECT_EQ(SameAsciiPrefix(wide, wide), place);  // the same in both, but not ASCII
+    }
+    EXPECT_EQ(SameAsciiPrefix("Exposure Time", "Exposure Program"), 9u);
+    EXPECT_EQ(SameAsciiPrefix("Make", "Make = Canon"), 4u);
+    EXPECT_EQ(SameAsciiPrefix("", "a"), 0u);
+}
+
+}  // namespace
+}  // namespace ivel

@@ -1,0 +1,62 @@
+#pragma once
+// Runs of bytes measured eight at a time: the lines the viewer shows and sorts are nearly all
+// plain ASCII, and these scans are most of the work of printing and ordering them.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+namespace ivel {
+
+namespace byte_runs_detail {
+
+constexpr uint64_t kOnes = 0x0101010101010101ULL;
+constexpr uint64_t kHighs = 0x8080808080808080ULL;
+
+inline uint64_t Load(const char* at) {
+    uint64_t word = 0;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// Some byte of the word is zero (may also flag a byte after a zero one: callers then look
+// at the bytes one by one).
+inline bool MayHaveZero(uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
+
+// No byte of the word is below 0x20, 0x7F, a backslash or beyond ASCII. A false answer may
+// be wrong; the caller then looks at the bytes one by one.
+inline bool AllPrintableAscii(uint64_t word) {
+    if ((word & kHighs) != 0) return false;                        // beyond ASCII
+    if (((word - 0x20 * kOnes) & kHighs) != 0) return false;       // below 0x20
+    if (((word + kOnes) & kHighs) != 0) return false;              // 0x7F
+    return !MayHaveZero(word ^ (static_cast<uint64_t>('\\') * kOnes));  // backslash
+}
+
+}  // namespace byte_runs_detail
+
+// True for the bytes no conversion or escape of a shown line ever touches: printable ASCII
+// but the backslash.
+inline bool IsPrintableAscii(unsigned char byte) { return byte >= 0x20 && byte < 0x7F && byte != '\\'; }
+
+// The end of the run of such bytes that begins at `from`.
+inline size_t PrintableAsciiRunEnd(std::string_view bytes, size_t from) {
+    size_t at = from;
+    while (at + 8 <= bytes.size() && byte_runs_detail::AllPrintableAscii(byte_runs_detail::Load(bytes.data() + at)))
+        at += 8;
+    while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+    return at;
+}
+
+// How many bytes at the start of a and b are the same ASCII bytes in both.
+inline size_t SameAsciiPrefix(std::string_view a, std::string_view b) {
+    const size_t common = a.size() < b.size() ? a.size() : b.size();
+    size_t at = 0;
+    while (at + 8 <= common) {
+        const uint64_t word = byte_runs_detail::Load(a.data() + at);
+        if (word != byte_runs_detail::Load(b.data() + at) || (word & byte_runs_detail::kHighs) != 0) break;
+        at += 8;
+    }
+    while (at < common && a[at] == b[at] && static_cast<unsigned char>(a[at]) < 0x80) ++at;
+    return at;
+}
+
+}  // namespace ivel
