@@ -15,10 +15,14 @@ namespace ivel::dump {
 
 // Calls produce(state, i) for every i below count, on `threads` threads each with a State of
 // its own (one thread: on the calling thread, with no other thread started), and calls
-// consume(result) on the calling thread for i = 0, 1, 2 ... in turn. The threads run at most
-// a window of items ahead of the consumer, so a slow reader of the output holds them back
-// instead of letting results pile up. An exception from produce is rethrown by this call in
-// the order its item would have been consumed.
+// consume(result) on the calling thread for i = 0, 1, 2 ... in turn. The calling thread is one
+// of the producers: while the next result is not there yet it produces one itself, so it only
+// sleeps when another thread is still working on exactly that one. The threads run at most a
+// window of items ahead of the consumer, so a slow reader of the output holds them back
+// instead of letting results pile up. A thread is woken only when it waits for what just
+// happened, not at every item: on a busy machine each wake-up costs more than a small file.
+// An exception from produce is rethrown by this call in the order its item would have been
+// consumed.
 template <typename State, typename Result>
 void ProduceInOrder(size_t count, size_t threads, const std::function<Result(State&, size_t)>& produce,
                     const std::function<void(Result&)>& consume) {
@@ -40,40 +44,56 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
     const size_t window = threads * 8;
     std::vector<Slot> slots(count);
     std::mutex mutex;
-    std::condition_variable done;
-    std::condition_variable room;
+    std::condition_variable done;  // the consumer waits here for the item it needs
+    std::condition_variable room;  // producers wait here for the window to move on
     size_t next = 0;
-    size_t consumed = 0;
+    size_t consumed = 0;  // also the item the consumer needs next
     bool stopping = false;
+    bool consumerWaiting = false;
+    size_t producersWaiting = 0;
 
+    // Under the lock: takes the next item when the window allows one.
+    const auto claim = [&](size_t& item) {
+        if (stopping || next >= count || next >= consumed + window) return false;
+        item = next++;
+        return true;
+    };
+    const auto run = [&](State& state, size_t item) {
+        Slot finished;
+        try {
+            finished.result.emplace(produce(state, item));
+        } catch (...) {
+            finished.error = std::current_exception();
+        }
+        finished.done = true;
+        bool wake = false;
+        {
+            std::lock_guard lock(mutex);
+            slots[item] = std::move(finished);
+            wake = consumerWaiting && item == consumed;
+        }
+        if (wake) done.notify_one();
+    };
     const auto work = [&] {
         State state;
         for (;;) {
             size_t item = 0;
             {
                 std::unique_lock lock(mutex);
-                room.wait(lock, [&] { return stopping || next >= count || next < consumed + window; });
-                if (stopping || next >= count) return;
-                item = next++;
+                while (!claim(item)) {
+                    if (stopping || next >= count) return;
+                    ++producersWaiting;
+                    room.wait(lock);
+                    --producersWaiting;
+                }
             }
-            Slot finished;
-            try {
-                finished.result.emplace(produce(state, item));
-            } catch (...) {
-                finished.error = std::current_exception();
-            }
-            finished.done = true;
-            {
-                std::lock_guard lock(mutex);
-                slots[item] = std::move(finished);
-            }
-            done.notify_all();
+            run(state, item);
         }
     };
 
     std::vector<std::thread> pool;
-    pool.reserve(threads);
-    for (size_t t = 0; t < threads; ++t) pool.emplace_back(work);
+    pool.reserve(threads - 1);
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
     const auto stop = [&] {
         {
             std::lock_guard lock(mutex);
@@ -84,16 +104,30 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
     };
 
     try {
+        State state;
         for (size_t i = 0; i < count; ++i) {
             Slot slot;
-            {
-                std::unique_lock lock(mutex);
-                done.wait(lock, [&] { return slots[i].done; });
-                slot = std::move(slots[i]);
-                slots[i] = Slot{};
-                consumed = i + 1;
+            bool wakeProducers = false;
+            for (bool taken = false; !taken;) {
+                size_t item = 0;
+                bool claimed = false;
+                {
+                    std::unique_lock lock(mutex);
+                    if (!slots[i].done) claimed = claim(item);
+                    if (!claimed) {
+                        consumerWaiting = true;
+                        done.wait(lock, [&] { return slots[i].done; });
+                        consumerWaiting = false;
+                        slot = std::move(slots[i]);
+                        slots[i] = Slot{};
+                        consumed = i + 1;
+                        wakeProducers = producersWaiting > 0;
+                        taken = true;
+                    }
+                }
+                if (claimed) run(state, item);
             }
-            room.notify_all();
+            if (wakeProducers) room.notify_all();
             if (slot.error) std::rethrow_exception(slot.error);
             consume(*slot.result);
         }
