@@ -83,18 +83,63 @@ void SortedTextList::Clear() {
     ordered_ = true;
 }
 
-const std::vector<std::string>& SortedTextList::Lines() const {
-    if (!ordered_) {
-        // Sorting once takes no more comparisons than keeping the list sorted while it grows,
-        // and none of the moves of inserting. A stable sort keeps lines equal ignoring case in
-        // the order they were added, so dropping all but the first of each run keeps the one
-        // added first.
-        const auto before = [](const std::string& a, const std::string& b) { return CompareLines(a, b) < 0; };
-        const auto same = [](const std::string& a, const std::string& b) { return CompareLines(a, b) == 0; };
-        std::stable_sort(lines_.begin(), lines_.end(), before);
-        lines_.erase(std::unique(lines_.begin(), lines_.end(), same), lines_.end());
-        ordered_ = true;
+namespace {
+
+// What the order of two lines' first characters says, packed for one integer comparison: the
+// weights of a line's first eight characters that are not ignorable, in order, the first in
+// the highest byte, and zero bytes after a line that ends sooner. Weights are never zero, so
+// two keys compare as CompareAsciiWeights would walk the lines, as far as eight weights go.
+// Only a line with a character beyond ASCII among them has a key that may say otherwise.
+struct SortKey {
+    uint64_t weights = 0;
+    bool exact = true;  // no character beyond ASCII before the key's end
+    size_t line = 0;
+};
+
+SortKey KeyOf(std::string_view line, size_t index) {
+    SortKey key;
+    key.line = index;
+    int taken = 0;
+    for (size_t at = 0; at < line.size() && taken < 8; ++at) {
+        if (!IsAsciiByte(line[at])) {
+            key.exact = false;
+            break;
+        }
+        if (Weight(line[at]) == kIgnorableWeight) continue;
+        key.weights = (key.weights << 8) | Weight(line[at]);
+        ++taken;
     }
+    key.weights <<= 8 * (8 - taken);
+    return key;
+}
+
+}  // namespace
+
+const std::vector<std::string>& SortedTextList::Lines() const {
+    if (ordered_) return lines_;
+    // Sorting once costs fewer comparisons and moves than keeping the list sorted while it
+    // grows. Most pairs of lines are told apart by their first few characters, so each line's
+    // key is made once and the lines are compared in full only where keys do not decide. A
+    // stable sort keeps lines equal ignoring case in the order they were added, so dropping
+    // all but the first of each run keeps the one added first.
+    std::vector<SortKey> keys;
+    keys.reserve(lines_.size());
+    for (size_t i = 0; i < lines_.size(); ++i) keys.push_back(KeyOf(lines_[i], i));
+    const auto compare = [this](const SortKey& a, const SortKey& b) {
+        if (a.weights != b.weights && a.exact && b.exact) return a.weights < b.weights ? -1 : 1;
+        return CompareLines(lines_[a.line], lines_[b.line]);
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) { return compare(a, b) < 0; });
+    // Equal lines stand next to each other: all but the first of them are marked, before
+    // any line is moved to its place.
+    std::vector<bool> repeated(keys.size(), false);
+    for (size_t k = 1; k < keys.size(); ++k) repeated[k] = compare(keys[k - 1], keys[k]) == 0;
+    std::vector<std::string> sorted;
+    sorted.reserve(keys.size());
+    for (size_t k = 0; k < keys.size(); ++k)
+        if (!repeated[k]) sorted.push_back(std::move(lines_[keys[k].line]));
+    lines_ = std::move(sorted);
+    ordered_ = true;
     return lines_;
 }
 
