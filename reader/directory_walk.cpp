@@ -230,8 +230,10 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
     if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
     try {
-        row.Text = KeepWithinBudget(std::move(text));
-        row.RawBytes = KeepWithinBudget(std::move(raw));
+        KeepWithinBudget(text);
+        KeepWithinBudget(raw);
+        row.Text = std::move(text);
+        row.RawBytes = std::move(raw);
         row.RawSize = static_cast<int32_t>(row.RawBytes.size());
         row.ValuePos = ClampToInt32(valuePos);
         row.ValueType = static_cast<uint16_t>(type);
@@ -264,7 +266,7 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     return text;
 }
 
-std::string TImageInfo::KeepWithinBudget(std::string bytes) {
+void TImageInfo::KeepWithinBudget(std::string& bytes) {
     // Many entries of a hostile file can point at the same large value (a UserComment keeps
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.
@@ -273,7 +275,6 @@ std::string TImageInfo::KeepWithinBudget(std::string bytes) {
         AddWarning("values cut from here on: the stores' room for values is spent");
     storeBudget_ -= kept;
     bytes.resize(static_cast<size_t>(kept));
-    return bytes;
 }
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {

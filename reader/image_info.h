@@ -45,8 +45,10 @@ public:
 
     void ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
 
-    int AddTag(TTagEntry entry);
-    int AddThumbTag(TTagEntry entry);
+    int AddTag(const TTagEntry& entry);
+    int AddTag(TTagEntry&& entry);
+    int AddThumbTag(const TTagEntry& entry);
+    int AddThumbTag(TTagEntry&& entry);
 
     virtual int IndexByName(const std::string& name) const;
     virtual std::string ValueByName(const std::string& name) const;
@@ -92,7 +94,7 @@ private:
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
-    std::string KeepWithinBudget(std::string bytes);
+    void KeepWithinBudget(std::string& bytes);  // cuts bytes to what the stores may still keep
     bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,

@@ -44,9 +44,13 @@ bool CopyNext(const TTagEntry* next, TTagEntry& entry) {
 
 TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode) : Parent(parent), BuildMode(buildMode) {}
 
-int TImageInfo::AddTag(TTagEntry entry) { return AppendUnlessTagZero(Tags, std::move(entry)); }
+int TImageInfo::AddTag(const TTagEntry& entry) { return AppendUnlessTagZero(Tags, TTagEntry(entry)); }
 
-int TImageInfo::AddThumbTag(TTagEntry entry) { return AppendUnlessTagZero(ThumbTags, std::move(entry)); }
+int TImageInfo::AddTag(TTagEntry&& entry) { return AppendUnlessTagZero(Tags, std::move(entry)); }
+
+int TImageInfo::AddThumbTag(const TTagEntry& entry) { return AppendUnlessTagZero(ThumbTags, TTagEntry(entry)); }
+
+int TImageInfo::AddThumbTag(TTagEntry&& entry) { return AppendUnlessTagZero(ThumbTags, std::move(entry)); }
 
 int TImageInfo::IndexByName(const std::string& name) const {
     for (size_t i = 0; i < Tags.size(); ++i)

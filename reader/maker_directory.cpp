@@ -128,8 +128,10 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     try {
         TTagEntry entry = MakeEntry(*row);
         if (!ChargeEntry(entry)) return;
-        entry.Text = KeepWithinBudget(std::move(text));
-        entry.RawBytes = KeepWithinBudget(std::move(raw));
+        KeepWithinBudget(text);
+        KeepWithinBudget(raw);
+        entry.Text = std::move(text);
+        entry.RawBytes = std::move(raw);
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
         AddTag(std::move(entry));
@@ -147,8 +149,10 @@ void TImageInfo::AddNamedEntry(std::string_view name, const std::string& value, 
         entry.Name = name;
         entry.Label = name;
         if (!ChargeEntry(entry)) return;
-        entry.Text = KeepWithinBudget(value);
-        entry.RawBytes = KeepWithinBudget(value);
+        entry.Text = value;
+        KeepWithinBudget(entry.Text);
+        entry.RawBytes = value;
+        KeepWithinBudget(entry.RawBytes);
         entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
         Tags.push_back(std::move(entry));
     } catch (const std::exception& error) {
