@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <iterator>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -92,26 +94,35 @@ struct SideEffectRow {
     void (*apply)(const EntryContext&);
 };
 
-// Done whatever the build mode; the text is empty when nothing was rendered.
+// Done whatever the build mode; the text is empty when nothing was rendered. In ascending
+// order of tags: most entries have none, and are turned away after a few comparisons.
 constexpr SideEffectRow kSideEffects[] = {
     {0x0100, SetImageWidth},
-    {0xA002, SetImageWidth},
     {0x0101, SetImageHeight},
-    {0xA003, SetImageHeight},
     {0x0103, SetThumbnailCompression},
     {0x010F, SetCameraMake},
     {0x0110, SetCameraModel},
-    {0x9000, SetExifVersion},
     {0x014A, WalkSubImageDirectory},
     {0x8769, WalkExifDirectory},
-    {0xA005, WalkInteroperabilityDirectory},
     {0x8825, WalkGpsDirectory},
+    {0x9000, SetExifVersion},
     {0x927C, DecodeMakerNote},
+    {0xA002, SetImageWidth},
+    {0xA003, SetImageHeight},
+    {0xA005, WalkInteroperabilityDirectory},
 };
 
+constexpr bool TagsAscend(std::span<const SideEffectRow> rows) {
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i - 1].tag >= rows[i].tag) return false;
+    return true;
+}
+static_assert(TagsAscend(kSideEffects), "one row per tag, in ascending order");
+
 void ApplySideEffect(uint16_t tag, const EntryContext& context) {
-    for (const SideEffectRow& row : kSideEffects)
-        if (row.tag == tag) row.apply(context);
+    const auto row = std::lower_bound(std::begin(kSideEffects), std::end(kSideEffects), tag,
+                                      [](const SideEffectRow& r, uint16_t t) { return r.tag < t; });
+    if (row != std::end(kSideEffects) && row->tag == tag) row->apply(context);
 }
 
 // How reasons name a directory the walk was given; sub-directories are named by their tag.

@@ -31,7 +31,7 @@ double SensorSide(int32_t pixels, int resolution, double mmPerUnit) {
 }  // namespace
 
 void TImageInfo::DeriveFocalLength35() {
-    if (IndexByName("FocalLengthin35mmFilm") >= 0) return;
+    if (IndexOfName("FocalLengthin35mmFilm") >= 0) return;
 
     int unit = IntValueByName("FocalPlaneResolutionUnit");
     if (unit <= 0) unit = IntValueByName("ResolutionUnit");

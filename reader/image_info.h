@@ -51,6 +51,10 @@ public:
     int AddThumbTag(TTagEntry&& entry);
 
     virtual int IndexByName(const std::string& name) const;
+    // The same lookup for a name the caller holds as text (a table's), without copying it.
+    int IndexOfName(std::string_view name) const;
+    // The text of the first entry of that name (as ValueByName), viewed where it is stored.
+    std::string_view TextOfName(std::string_view name) const;
     virtual std::string ValueByName(const std::string& name) const;
     TTagEntry TagByName(const std::string& name) const;
     double NumericValueByName(const std::string& name) const;

@@ -52,7 +52,9 @@ int TImageInfo::AddThumbTag(const TTagEntry& entry) { return AppendUnlessTagZero
 
 int TImageInfo::AddThumbTag(TTagEntry&& entry) { return AppendUnlessTagZero(ThumbTags, std::move(entry)); }
 
-int TImageInfo::IndexByName(const std::string& name) const {
+int TImageInfo::IndexByName(const std::string& name) const { return IndexOfName(name); }
+
+int TImageInfo::IndexOfName(std::string_view name) const {
     for (size_t i = 0; i < Tags.size(); ++i)
         if (SameNameIgnoringCase(Tags[i].Name, name)) return static_cast<int>(i);
     return -1;
@@ -69,8 +71,15 @@ TTagEntry TImageInfo::TagByName(const std::string& name) const {
 }
 
 double TImageInfo::NumericValueByName(const std::string& name) const {
-    const TTagEntry entry = TagByName(name);
+    const int index = IndexByName(name);
+    if (index < 0) return 0.0;
+    const TTagEntry& entry = Tags[static_cast<size_t>(index)];
     return entry.Tag != 0 ? NumericValue(entry.RawBytes, entry.ValueType) : 0.0;
+}
+
+std::string_view TImageInfo::TextOfName(std::string_view name) const {
+    const int index = IndexOfName(name);
+    return index < 0 ? std::string_view() : std::string_view(Tags[static_cast<size_t>(index)].Text);
 }
 
 int TImageInfo::IntValueByName(const std::string& name) const { return RoundToInt32(NumericValueByName(name)); }

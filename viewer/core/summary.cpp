@@ -25,10 +25,10 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
 }};
 
 std::string RowValue(const SummaryRow& row, const TImageInfo& exif) {
-    std::string value = exif.ValueByName(row.valueName);
+    std::string value(exif.TextOfName(row.valueName));
     if (row.secondName == nullptr) return value;
     value += row.joinText;
-    value += exif.ValueByName(row.secondName);
+    value += exif.TextOfName(row.secondName);
     value += row.closeText;
     return value;
 }
