@@ -1,19 +1,46 @@
 #include "viewer/core/descriptor_buffer.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 namespace ivel {
 
-DescriptorBuffer::int_type DescriptorBuffer::underflow() {
-    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+std::streamsize DescriptorBuffer::ReadFile(char* into, std::streamsize count) {
     ssize_t got = 0;
     do {
-        got = ::read(descriptor_, buffer_.data(), buffer_.size());
+        got = ::read(descriptor_, into, static_cast<size_t>(count));
     } while (got < 0 && errno == EINTR);
-    if (got <= 0) return traits_type::eof();  // a read error ends the data like its end
+    return got > 0 ? got : 0;  // a read error ends the data like its end
+}
+
+DescriptorBuffer::int_type DescriptorBuffer::underflow() {
+    if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    const std::streamsize got = ReadFile(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (got == 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
     return traits_type::to_int_type(*gptr());
+}
+
+std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count) {
+    std::streamsize done = 0;
+    const auto takeBuffered = [&] {
+        const std::streamsize take = std::min<std::streamsize>(egptr() - gptr(), count - done);
+        if (take <= 0) return;
+        std::memcpy(bytes + done, gptr(), static_cast<size_t>(take));
+        gbump(static_cast<int>(take));
+        done += take;
+    };
+    takeBuffered();
+    // A large rest (a segment holding a thumbnail) is read without passing through the buffer.
+    while (count - done >= static_cast<std::streamsize>(buffer_.size())) {
+        const std::streamsize got = ReadFile(bytes + done, count - done);
+        if (got == 0) return done;
+        done += got;
+    }
+    while (done < count && underflow() != traits_type::eof()) takeBuffered();
+    return done;
 }
 
 }  // namespace ivel

@@ -1,6 +1,7 @@
 #pragma once
-// A stream buffer over an open file descriptor, reading it in large pieces as the reader asks,
-// so that a file is read only as far as its metadata goes.
+// A stream buffer over an open file descriptor, reading it in pieces as the reader asks, so
+// that a file is read only as far as its metadata goes: most files' metadata ends within the
+// first few kilobytes, while a picture takes many times that.
 #include <array>
 #include <streambuf>
 
@@ -12,10 +13,15 @@ public:
 
 protected:
     int_type underflow() override;
+    // A read larger than the buffer goes straight into the caller's memory.
+    std::streamsize xsgetn(char_type* bytes, std::streamsize count) override;
 
 private:
+    // The bytes read from the file, false at its end or on an error (which ends the data too).
+    std::streamsize ReadFile(char* into, std::streamsize count);
+
     int descriptor_;
-    std::array<char, 64 * 1024> buffer_;  // left uninitialised: filled by each read
+    std::array<char, 16 * 1024> buffer_;  // left uninitialised: filled by each read
 };
 
 }  // namespace ivel

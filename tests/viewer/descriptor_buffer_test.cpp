@@ -1,0 +1,85 @@
+#include "viewer/core/descriptor_buffer.h"
+
+#include <cstdio>
+#include <fcntl.h>
+#include <istream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace ivel {
+namespace {
+
+// A file of the given bytes, opened for reading; removed (and closed) at the end.
+class OpenedBytes {
+public:
+    explicit OpenedBytes(const std::string& bytes) {
+        char name[] = "/tmp/ivel-descriptor-XXXXXX";
+        const int writer = ::mkstemp(name);
+        path_ = name;
+        EXPECT_EQ(::write(writer, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+        ::close(writer);
+        descriptor_ = ::open(path_.c_str(), O_RDONLY);
+    }
+    ~OpenedBytes() {
+        ::close(descriptor_);
+        std::remove(path_.c_str());
+    }
+    int Descriptor() const { return descriptor_; }
+
+private:
+    std::string path_;
+    int descriptor_ = -1;
+};
+
+std::string Pattern(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 + i / 256);
+    return bytes;
+}
+
+// Pieces smaller and larger than the buffer, mixed with single bytes, give back the file's
+// bytes in order, and a read past the end gives what was there.
+TEST(DescriptorBuffer, ReadsEveryPieceInOrderWhateverItsSize) {
+    const std::string bytes = Pattern(200000);
+    const std::vector<std::vector<size_t>> plans = {
+        {2, 2, 5000, 70000, 1, 16384, 16383, 40000, 60000},
+        {100000, 100000},
+        {2, 30000, 2},
+        {1, 16384, 1, 200000},
+    };
+    for (const std::vector<size_t>& plan : plans) {
+        OpenedBytes file(bytes);
+        DescriptorBuffer buffer(file.Descriptor());
+        std::istream in(&buffer);
+        std::string got;
+        for (const size_t piece : plan) {
+            if (piece == 1) {
+                const int c = in.get();
+                if (c != std::char_traits<char>::eof()) got += static_cast<char>(c);
+                continue;
+            }
+            std::string part(piece, '\0');
+            in.read(part.data(), static_cast<std::streamsize>(piece));
+            part.resize(static_cast<size_t>(in.gcount()));
+            got += part;
+        }
+        size_t asked = 0;
+        for (const size_t piece : plan) asked += piece;
+        EXPECT_EQ(got, bytes.substr(0, asked));
+    }
+}
+
+TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {
+    DescriptorBuffer buffer(-1);
+    std::istream in(&buffer);
+    std::string part(10, '\0');
+    in.read(part.data(), 10);
+    EXPECT_EQ(in.gcount(), 0);
+    EXPECT_TRUE(in.eof());
+}
+
+}  // namespace
+}  // namespace ivel
