@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr size_t kFirstRead = 64 * 1024;
+// Read in pieces of this size, as the dump tool reads: most files' segments end within the first.
+constexpr size_t kFirstRead = 16 * 1024;
 constexpr uint8_t kStartOfScan = 0xDA;
 constexpr uint8_t kEndOfImage = 0xD9;
 
