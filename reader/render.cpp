@@ -55,6 +55,15 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// The text without its leading and trailing bytes 0..32, viewed where it lies.
+std::string_view TrimmedView(std::string_view text) {
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && IsTrimmed(text[first])) ++first;
+    while (last > first && IsTrimmed(text[last - 1])) --last;
+    return text.substr(first, last - first);
+}
+
 }  // namespace
 
 int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
@@ -102,7 +111,7 @@ std::string MatchDecodeList(std::string_view list, const std::string& valueText)
     // The list is searched as if it stood between two commas (",list,") for ",value:", so
     // that the first and last items match like the others; the text is what follows up to
     // the next comma. The padded list is never built: this runs for every listed value.
-    const std::string value = TrimText(valueText);
+    const std::string_view value = TrimmedView(valueText);
     const size_t padded = list.size() + 2;
     const size_t keySize = value.size() + 2;
     const auto paddedAt = [&](size_t i) { return i == 0 || i == padded - 1 ? ',' : list[i - 1]; };
@@ -158,11 +167,7 @@ std::string PrintableText(std::string text) {
     return text;
 }
 
-std::string TrimText(const std::string& text) {
-    const auto first = std::find_if_not(text.begin(), text.end(), IsTrimmed);
-    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsTrimmed).base();
-    return first < last ? std::string(first, last) : std::string();
-}
+std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
 
 int32_t TextToInt(const std::string& text) {
     const std::string trimmed = TrimText(text);
