@@ -266,7 +266,8 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     else if (type == kUndefined)
         text = QuotedUpToZero(raw);
     else
-        text = RenderValue(raw, type, row.DecodeList, row.FormatPattern, decoded ? std::string::npos : kPrintableLength);
+        text =
+            RenderValue(raw, type, row.DecodeList, row.FormatPattern, decoded ? std::string::npos : kPrintableLength);
 
     if (decoded)
         text = row.Decoder(text, *this);

@@ -99,7 +99,7 @@ private:
     std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
     void KeepWithinBudget(std::string& bytes);  // cuts bytes to what the stores may still keep
-    bool ChargeEntry(const TTagEntry& row);  // false once the stores are full
+    bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);

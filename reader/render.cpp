@@ -32,7 +32,8 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
                    bool bigEndian) {
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
+        const char* end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
         if (decodeList.empty())
             result += number;
@@ -41,7 +42,8 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
         return;
     }
     if (IsRationalType(type)) {
-        result += FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
+        result +=
+            FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
         // The list is matched against everything rendered so far, this value included.
         if (!decodeList.empty()) result += MatchDecodeList(decodeList, result);
         return;

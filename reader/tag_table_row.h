@@ -15,10 +15,10 @@ namespace ivel {
 // for the label derived from the Name (SpaceCamelCase); Record is used by the IPTC table only.
 struct TTagTableRow {
     uint16_t Tag = 0;
-    std::string_view Name = "";
-    std::string_view Label = "";
-    std::string_view DecodeList = "";
-    std::string_view FormatPattern = "";
+    std::string_view Name{};
+    std::string_view Label{};
+    std::string_view DecodeList{};
+    std::string_view FormatPattern{};
     TagDecoder Decoder = nullptr;
     uint16_t Record = 0;
 };

@@ -62,7 +62,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             EXPECT_TRUE(tags.insert(row.Tag).second) << "tag " << row.Tag << " twice";
             EXPECT_FALSE(row.Name.empty());
             EXPECT_FALSE(row.Label.empty());
-            EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(std::string(row.DecodeList))) << row.DecodeList;
+            EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(std::string(row.DecodeList)))
+                << row.DecodeList;
             // Only tag, name, label, decode list and decoder are ever filled.
             EXPECT_EQ(row.Record, 0);
             EXPECT_EQ(row.FormatPattern, "");

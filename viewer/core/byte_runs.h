@@ -25,9 +25,9 @@ inline bool MayHaveZero(uint64_t word) { return ((word - kOnes) & ~word & kHighs
 // No byte of the word is below 0x20, 0x7F, a backslash or beyond ASCII. A false answer may
 // be wrong; the caller then looks at the bytes one by one.
 inline bool AllPrintableAscii(uint64_t word) {
-    if ((word & kHighs) != 0) return false;                        // beyond ASCII
-    if (((word - 0x20 * kOnes) & kHighs) != 0) return false;       // below 0x20
-    if (((word + kOnes) & kHighs) != 0) return false;              // 0x7F
+    if ((word & kHighs) != 0) return false;                             // beyond ASCII
+    if (((word - 0x20 * kOnes) & kHighs) != 0) return false;            // below 0x20
+    if (((word + kOnes) & kHighs) != 0) return false;                   // 0x7F
     return !MayHaveZero(word ^ (static_cast<uint64_t>('\\') * kOnes));  // backslash
 }
 
