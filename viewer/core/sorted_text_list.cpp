@@ -109,7 +109,8 @@ SortKey KeyOf(std::string_view line, size_t index) {
         key.weights = (key.weights << 8) | Weight(line[at]);
         ++taken;
     }
-    key.weights <<= 8 * (8 - taken);
+    // A shorter key is padded with zero bytes (a shift by all 64 bits would not be defined).
+    if (taken > 0) key.weights <<= 8 * (8 - taken);
     return key;
 }
 
