@@ -19,10 +19,16 @@ constexpr std::array<char16_t, 32> kWindows1252High = {
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// Length of the UTF-8 sequence starting at bytes[at], or 0 when it is not well-formed.
-size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
+// The UTF-8 sequence starting at bytes[at]: its length (0 when it is not well-formed) and
+// the character it stands for.
+struct Utf8Sequence {
+    size_t length = 0;
+    char32_t code = 0;
+};
+
+Utf8Sequence Utf8SequenceAt(std::string_view bytes, size_t at) {
     const auto byte = static_cast<unsigned char>(bytes[at]);
-    if (byte < 0x80) return 1;
+    if (byte < 0x80) return {1, byte};
     size_t length = 0;
     uint32_t lowest = 0;
     uint32_t code = 0;
@@ -33,17 +39,17 @@ size_t Utf8SequenceLength(std::string_view bytes, size_t at) {
     } else if (byte >= 0xF0 && byte <= 0xF4) {
         length = 4, lowest = 0x10000, code = byte & 0x07;
     } else {
-        return 0;
+        return {};
     }
-    if (length > bytes.size() - at) return 0;
+    if (length > bytes.size() - at) return {};
     for (size_t i = 1; i < length; ++i) {
         const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if (!IsContinuation(next)) return 0;
+        if (!IsContinuation(next)) return {};
         code = (code << 6) | (next & 0x3F);
     }
-    if (code < lowest || code > 0x10FFFF) return 0;
-    if (code >= 0xD800 && code <= 0xDFFF) return 0;
-    return length;
+    if (code < lowest || code > 0x10FFFF) return {};
+    if (code >= 0xD800 && code <= 0xDFFF) return {};
+    return {length, code};
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ bool IsValidUtf8(std::string_view bytes) {
             ++at;
             continue;
         }
-        const size_t length = Utf8SequenceLength(bytes, at);
+        const size_t length = Utf8SequenceAt(bytes, at).length;
         if (length == 0) return false;
         at += length;
     }
@@ -72,25 +78,23 @@ std::u16string Windows1252ToUtf16(std::string_view bytes) {
     return text;
 }
 
+void AppendUtf16(std::u16string& out, char32_t code) {
+    if (code < 0x10000) {
+        out += static_cast<char16_t>(code);
+        return;
+    }
+    out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
+    out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
+}
+
 std::u16string DisplayUtf16(std::string_view bytes) {
     if (!IsValidUtf8(bytes)) return Windows1252ToUtf16(bytes);
     std::u16string text;
     text.reserve(bytes.size());
     for (size_t at = 0; at < bytes.size();) {
-        const size_t length = Utf8SequenceLength(bytes, at);
-        char32_t code = static_cast<unsigned char>(bytes[at]);
-        if (length > 1) {
-            static constexpr unsigned char kLeadMask[] = {0, 0, 0x1F, 0x0F, 0x07};
-            code &= kLeadMask[length];
-            for (size_t i = 1; i < length; ++i) code = (code << 6) | (static_cast<unsigned char>(bytes[at + i]) & 0x3F);
-        }
-        if (code < 0x10000) {
-            text += static_cast<char16_t>(code);
-        } else {
-            text += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-            text += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-        }
-        at += length;
+        const Utf8Sequence sequence = Utf8SequenceAt(bytes, at);
+        AppendUtf16(text, sequence.code);
+        at += sequence.length;
     }
     return text;
 }

@@ -15,6 +15,9 @@ bool IsValidUtf8(std::string_view bytes);
 // 0x8F, 0x90, 0x9D) become the C1 control characters of the same number.
 std::u16string Windows1252ToUtf16(std::string_view bytes);
 
+// One character in UTF-16: itself, or a surrogate pair beyond U+FFFF.
+void AppendUtf16(std::u16string& out, char32_t code);
+
 // The display text in UTF-16: valid UTF-8 as such (a leading byte-order mark kept like every
 // other character), anything else as Windows-1252.
 std::u16string DisplayUtf16(std::string_view bytes);

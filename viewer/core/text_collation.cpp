@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "viewer/core/display_text.h"
+
 // ICU's headers give the types, the constants and, through their renaming macros, the exact
 // versioned names of the functions (ucol_open_72 and so on); the functions themselves are
 // looked up in the libraries of that same version when first needed, never linked.
@@ -39,15 +41,6 @@ Function* Symbol(void* library, const char* name) {
 
 bool IsHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void AppendUtf16(std::u16string& out, char32_t code) {
-    if (code < 0x10000) {
-        out += static_cast<char16_t>(code);
-        return;
-    }
-    out += static_cast<char16_t>(0xD800 + ((code - 0x10000) >> 10));
-    out += static_cast<char16_t>(0xDC00 + ((code - 0x10000) & 0x3FF));
-}
 
 }  // namespace
 
