@@ -34,19 +34,19 @@ inline std::vector<std::string> RunViewerReads(TimgData& data) {
     TTagEntry entry;
     if (data.HasExifSection() && data.ExifInfo) {
         data.ExifInfo->ResetTagCursor();
-        while (data.ExifInfo->NextTag(0, entry)) lines.push_back(std::string(entry.Label) + " = " + entry.Text);
+        while (data.ExifInfo->NextTag(0, entry)) lines.push_back(TagLineOf(entry));
     }
     if (!data.HasMetadata()) return lines;
     if (data.HasExifSection() && data.ExifInfo && data.ExifInfo->MakerNoteDecoded) {
         data.ExifInfo->ResetTagCursor();
-        while (data.ExifInfo->NextTag(1, entry)) lines.push_back(std::string(entry.Label) + " = " + entry.Text);
+        while (data.ExifInfo->NextTag(1, entry)) lines.push_back(TagLineOf(entry));
     }
     if (data.HasThumbnailData()) {
         data.ExifInfo->ReadThumbnailDirectory();
         lines.push_back("Thumbnail Start = " + std::to_string(data.ExifInfo->ThumbnailStart));
         lines.push_back("Thumbnail Length = " + std::to_string(data.ExifInfo->ThumbnailLength));
         data.ExifInfo->ResetThumbTagCursor();
-        while (data.ExifInfo->NextThumbTag(0, entry)) lines.push_back(std::string(entry.Label) + " = " + entry.Text);
+        while (data.ExifInfo->NextThumbTag(0, entry)) lines.push_back(TagLineOf(entry));
     }
     if (data.CommentSection != nullptr) lines.push_back(data.CommentText());
     if (data.IptcSection != nullptr && data.IptcInfo) {

@@ -104,10 +104,7 @@ std::vector<std::string> TIPTCdata::ListDataSets(const std::string& sectionData)
     if (pos == std::string::npos) return lines;
     while (HasDataSetHeaderAt(sectionData, pos)) {
         TTagEntry entry;
-        if (!ReadDataSet(sectionData, pos, entry)) continue;
-        std::string& line = lines.emplace_back();
-        line.reserve(entry.Label.size() + 3 + entry.Text.size());
-        line.append(entry.Label).append(" = ").append(entry.Text);
+        if (ReadDataSet(sectionData, pos, entry)) lines.push_back(TagLineOf(entry));
     }
     return lines;
 }

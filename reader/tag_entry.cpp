@@ -10,6 +10,13 @@ namespace {
 constexpr std::array<int, 13> kBytesPerFormat = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
 }  // namespace
 
+std::string TagLineOf(const TTagEntry& entry) {
+    std::string line;
+    line.reserve(entry.Label.size() + 3 + entry.Text.size());
+    line.append(entry.Label).append(" = ").append(entry.Text);
+    return line;
+}
+
 int BytesPerFormat(int type) {
     if (type < 0 || type >= static_cast<int>(kBytesPerFormat.size())) return 0;
     return kBytesPerFormat[static_cast<size_t>(type)];

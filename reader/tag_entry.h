@@ -36,6 +36,9 @@ struct TTagEntry {
 // size an entry had when the budget was set, kept so that the budget ends where it always did.
 inline constexpr int64_t kStoredEntryCharge = 232;
 
+// The entry as a line of a list: its label, " = ", its text.
+std::string TagLineOf(const TTagEntry& entry);
+
 // Bytes per value unit of TIFF field types 0..12; any other type has 0.
 int BytesPerFormat(int type);
 

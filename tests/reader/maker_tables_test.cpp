@@ -103,7 +103,7 @@ std::vector<std::string> WalkLines(std::span<const TTagTableRow> table, const st
     TImageInfo info(&parent, TBuildMode::RenderAndStore);
     info.ReadMakerDirectory(fixtures::DirectoryBytes(order, entries, 0), table, 0, 1, 0);
     std::vector<std::string> lines;
-    for (const TTagEntry& e : info.Tags) lines.push_back(std::string(e.Label) + " = " + e.Text);
+    for (const TTagEntry& e : info.Tags) lines.push_back(TagLineOf(e));
     return lines;
 }
 

@@ -90,7 +90,7 @@ struct NoteReader {
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        for (const TTagEntry& e : info.Tags) lines.push_back(std::string(e.Label) + " = " + e.Text);
+        for (const TTagEntry& e : info.Tags) lines.push_back(TagLineOf(e));
         return lines;
     }
 };

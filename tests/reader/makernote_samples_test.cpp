@@ -22,7 +22,7 @@ Lines MakerLines(const TimgData& data) {
     Lines lines;
     if (!data.ExifInfo) return lines;
     for (const TTagEntry& e : data.ExifInfo->Tags)
-        if (e.Group == 1) lines.push_back(std::string(e.Label) + " = " + e.Text);
+        if (e.Group == 1) lines.push_back(TagLineOf(e));
     return lines;
 }
 
@@ -130,7 +130,7 @@ TEST(MakerNoteSamplesCanon, CameraSettingsComeBeforeTheirArrayEntry) {
     // Every setting line of the array's text is a named entry stored just before it.
     std::string expected;
     for (auto it = tags.begin(); it != array; ++it) {
-        if (it->Group == 1 && it->Tag == 0) expected += "\r\n" + std::string(it->Label) + " = " + it->Text;
+        if (it->Group == 1 && it->Tag == 0) expected += "\r\n" + TagLineOf(*it);
     }
     EXPECT_EQ(array->Text, expected);
     EXPECT_EQ(array->Text.substr(0, 19), "\r\nSelf Timer =  0\r\n");

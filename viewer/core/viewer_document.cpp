@@ -5,13 +5,6 @@
 
 namespace ivel {
 
-std::string TagLineOf(const TTagEntry& entry) {
-    std::string line;
-    line.reserve(entry.Label.size() + 3 + entry.Text.size());
-    line.append(entry.Label).append(" = ").append(entry.Text);
-    return line;
-}
-
 ViewerDocument::ViewerDocument() = default;
 
 const SortedTextList& ViewerDocument::TabLines(int tabIndex) const {

@@ -84,7 +84,4 @@ inline constexpr std::array<ViewerTab, kTabCount> kViewerTabs = {{
     {"Comment", &ViewerDocument::CommentLines},
 }};
 
-// A tag line: the entry's label, " = ", its text.
-std::string TagLineOf(const TTagEntry& entry);
-
 }  // namespace ivel
