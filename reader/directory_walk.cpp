@@ -112,12 +112,8 @@ constexpr SideEffectRow kSideEffects[] = {
     {0xA005, WalkInteroperabilityDirectory},
 };
 
-constexpr bool TagsAscend(std::span<const SideEffectRow> rows) {
-    for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i - 1].tag >= rows[i].tag) return false;
-    return true;
-}
-static_assert(TagsAscend(kSideEffects), "one row per tag, in ascending order");
+static_assert(KeysAscend(std::span<const SideEffectRow>(kSideEffects), &SideEffectRow::tag),
+              "one row per tag, in ascending order");
 
 void ApplySideEffect(uint16_t tag, const EntryContext& context) {
     const auto row = std::lower_bound(std::begin(kSideEffects), std::end(kSideEffects), tag,

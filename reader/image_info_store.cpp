@@ -13,15 +13,6 @@ namespace ivel {
 
 namespace {
 
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        auto upper = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
-        if (upper(a[i]) != upper(b[i])) return false;
-    }
-    return true;
-}
-
 // Entries from a directory never carry tag 0; only AddNamedEntry appends such entries.
 int AppendUnlessTagZero(std::vector<TTagEntry>& store, TTagEntry&& entry) {
     if (entry.Tag != 0) store.push_back(std::move(entry));

@@ -103,6 +103,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     // directory is not even rendered.
     if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode) || StoresFull()) return;
 
+    const bool decoded = row != nullptr && row->Decoder;
     std::string text;
     if (type == kAscii) {
         text = Quoted(raw.substr(0, raw.find('\0')));
@@ -110,7 +111,6 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
         text = Quoted(raw);
     } else {
         try {
-            const bool decoded = row != nullptr && row->Decoder;
             text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern,
                                decoded ? std::string::npos : kPrintableLength);
         } catch (const std::exception& error) {
@@ -119,7 +119,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
         }
     }
 
-    if (row != nullptr && row->Decoder)
+    if (decoded)
         text = row->Decoder(text, *this);
     else
         text = PrintableText(std::move(text));

@@ -26,13 +26,16 @@ constexpr int kTiffHeaderPosition = 9;  // "Exif", 0, 0 follow the two length by
 constexpr int kFirstDirectoryOffsetPos = 13;
 constexpr int32_t kDefaultFirstDirectory = 8;
 
-// Reads from the stream; false at the end of the data, which ends the scan.
-bool ReadExactly(std::istream& in, std::string& out, size_t count) {
-    out.resize(count);
+// Reads count bytes from the stream onto the end of out, straight into place; false at the
+// end of the data, which ends the scan (out then keeps the bytes that were there).
+bool ReadOnto(std::istream& in, std::string& out, size_t count) {
     if (count == 0) return true;
-    in.read(out.data(), static_cast<std::streamsize>(count));
-    out.resize(static_cast<size_t>(in.gcount()));  // only the bytes that were there
-    return out.size() == count;
+    const size_t before = out.size();
+    out.resize(before + count);
+    in.read(out.data() + before, static_cast<std::streamsize>(count));
+    const auto got = static_cast<size_t>(in.gcount());
+    out.resize(before + got);
+    return got == count;
 }
 
 bool ReadByte(std::istream& in, uint8_t& byte) {
@@ -58,20 +61,14 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
     slot.Kind = code;
     slot.Size = 0;
     slot.Data.clear();
-    if (!ReadExactly(in, slot.Data, 2)) {
+    if (!ReadOnto(in, slot.Data, 2)) {
         slot.Data.clear();  // a lone length byte is not kept
         return false;
     }
     const int size = static_cast<uint8_t>(slot.Data[0]) * 256 + static_cast<uint8_t>(slot.Data[1]);
     slot.Size = size;
     if (size < 2) return false;
-    // The body is read straight into the slot, behind the length bytes.
-    const auto bodySize = static_cast<size_t>(size - 2);
-    slot.Data.resize(2 + bodySize);
-    in.read(slot.Data.data() + 2, static_cast<std::streamsize>(bodySize));
-    const auto got = static_cast<size_t>(in.gcount());
-    slot.Data.resize(2 + got);  // only the bytes that were there
-    return got == bodySize;
+    return ReadOnto(in, slot.Data, static_cast<size_t>(size - 2));  // the body, behind the length bytes
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ bool TimgData::ReadJpegFile(std::istream& in) {
 
 bool TimgData::ScanSections(std::istream& in) {
     std::string start;
-    if (!ReadExactly(in, start, 2) || start != "\xFF\xD8") return false;
+    if (!ReadOnto(in, start, 2) || start != "\xFF\xD8") return false;
     SectionCount = 0;
     while (SectionCount < kMaxScannedSections) {
         int code = 0;

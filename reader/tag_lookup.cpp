@@ -13,6 +13,8 @@ constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 // they are, whatever the locale.
 constexpr char AsciiLower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
@@ -20,8 +22,6 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     }
     return true;
 }
-
-}  // namespace
 
 std::string SpaceCamelCase(std::string_view name) {
     // Measured first, so that the label is allocated once, at its own size.

@@ -78,6 +78,15 @@ constexpr std::array<TTagTableRow, Rows> WithDerivedLabels(const TTagTableRow (&
     return labelled;
 }
 
+// Whether the rows' keys (the member `key` of each) rise strictly from first to last, as they
+// must in a table that is looked up by halving.
+template <typename Row, typename Key>
+constexpr bool KeysAscend(std::span<const Row> rows, Key Row::*key) {
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (!(rows[i - 1].*key < rows[i].*key)) return false;
+    return true;
+}
+
 // The first row of `rows` with this tag (and record); null when there is none.
 constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16_t tag, uint16_t record = 0) {
     for (const TTagTableRow& row : rows) {
@@ -85,6 +94,10 @@ constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16
     }
     return nullptr;
 }
+
+// Whether two names are the same, ASCII letters compared ignoring case (bytes above 127 of a
+// file's text compare as they are, whatever the locale).
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
 // The first row of `rows` whose Name equals `name`, ASCII letters compared ignoring case;
 // null when there is none.

@@ -273,12 +273,8 @@ constexpr auto kTiffLabels = DerivedLabelText<DerivedLabelBytes(kTiffRowsAsWritt
 constexpr auto kTiffRows = WithDerivedLabels(kTiffRowsAsWritten, kTiffLabels);
 static_assert(std::size(kTiffRows) == kTiffTagRows + 1, "250 tag rows and the Unknown row");
 
-constexpr bool TagsAscend(std::span<const TTagTableRow> rows) {
-    for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i - 1].Tag >= rows[i].Tag) return false;
-    return true;
-}
-static_assert(TagsAscend(std::span(kTiffRows).first(kTiffTagRows)), "the lookup by tag halves the rows");
+static_assert(KeysAscend(std::span<const TTagTableRow>(kTiffRows).first(kTiffTagRows), &TTagTableRow::Tag),
+              "the lookup by tag halves the rows");
 
 }  // namespace
 
