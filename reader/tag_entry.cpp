@@ -12,9 +12,13 @@ constexpr std::array<int, 13> kBytesPerFormat = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8
 
 std::string TagLineOf(const TTagEntry& entry) {
     std::string line;
-    line.reserve(entry.Label.size() + 3 + entry.Text.size());
-    line.append(entry.Label).append(" = ").append(entry.Text);
+    AppendTagLine(line, entry);
     return line;
+}
+
+void AppendTagLine(std::string& out, const TTagEntry& entry) {
+    out.reserve(out.size() + entry.Label.size() + 3 + entry.Text.size());
+    out.append(entry.Label).append(" = ").append(entry.Text);
 }
 
 int BytesPerFormat(int type) {

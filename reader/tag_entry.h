@@ -38,6 +38,8 @@ inline constexpr int64_t kStoredEntryCharge = 232;
 
 // The entry as a line of a list: its label, " = ", its text.
 std::string TagLineOf(const TTagEntry& entry);
+// The same line, appended to out.
+void AppendTagLine(std::string& out, const TTagEntry& entry);
 
 // Bytes per value unit of TIFF field types 0..12; any other type has 0.
 int BytesPerFormat(int type);

@@ -78,9 +78,31 @@ void SortedTextList::Add(std::string line) {
     ordered_ = lines_.size() < 2;
 }
 
+namespace {
+
+// Buffers kept for reuse are bounded, in number and in size, so that a file with many or long
+// lines does not leave its memory held after it is gone.
+constexpr size_t kMaxSpareLines = 1024;
+constexpr size_t kMaxSpareCapacity = 256;
+
+}  // namespace
+
 void SortedTextList::Clear() {
+    for (std::string& line : lines_) {
+        if (spareLines_.size() >= kMaxSpareLines) break;
+        if (line.capacity() > kMaxSpareCapacity) continue;
+        line.clear();
+        spareLines_.push_back(std::move(line));
+    }
     lines_.clear();
     ordered_ = true;
+}
+
+std::string SortedTextList::TakeSpareLine() {
+    if (spareLines_.empty()) return {};
+    std::string line = std::move(spareLines_.back());
+    spareLines_.pop_back();
+    return line;
 }
 
 namespace {
@@ -130,16 +152,20 @@ const std::vector<std::string>& SortedTextList::Lines() const {
         if (a.weights != b.weights && a.exact && b.exact) return a.weights < b.weights ? -1 : 1;
         return CompareLines(lines_[a.line], lines_[b.line]);
     };
-    std::stable_sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) { return compare(a, b) < 0; });
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+        const int order = compare(a, b);
+        return order != 0 ? order < 0 : a.line < b.line;
+    });
     // Equal lines stand next to each other: all but the first of them are marked, before
     // any line is moved to its place.
     std::vector<bool> repeated(keys.size(), false);
     for (size_t k = 1; k < keys.size(); ++k) repeated[k] = compare(keys[k - 1], keys[k]) == 0;
-    std::vector<std::string> sorted;
-    sorted.reserve(keys.size());
+    sorted_.clear();
+    sorted_.reserve(keys.size());
     for (size_t k = 0; k < keys.size(); ++k)
-        if (!repeated[k]) sorted.push_back(std::move(lines_[keys[k].line]));
-    lines_ = std::move(sorted);
+        if (!repeated[k]) sorted_.push_back(std::move(lines_[keys[k].line]));
+    lines_.swap(sorted_);
+    sorted_.clear();
     ordered_ = true;
     return lines_;
 }

@@ -5,6 +5,14 @@
 
 namespace ivel {
 
+namespace {
+
+void AddTagLine(SortedTextList& list, const TTagEntry& entry) {
+    list.AddBuilt([&entry](std::string& line) { AppendTagLine(line, entry); });
+}
+
+}  // namespace
+
 ViewerDocument::ViewerDocument() = default;
 
 const SortedTextList& ViewerDocument::TabLines(int tabIndex) const {
@@ -62,13 +70,13 @@ void ViewerDocument::FillEXIFList() {
     if (!ViewerImgData.HasExifSection() || !ViewerImgData.ExifInfo) return;
     TImageInfo& exif = *ViewerImgData.ExifInfo;
     exif.ResetTagCursor();
-    while (const TTagEntry* entry = exif.NextTagOf(0)) EXIFLines.Add(TagLineOf(*entry));
+    while (const TTagEntry* entry = exif.NextTagOf(0)) AddTagLine(EXIFLines, *entry);
 }
 
 void ViewerDocument::FillMakerList() {
     TImageInfo& exif = *ViewerImgData.ExifInfo;
     exif.ResetTagCursor();
-    while (const TTagEntry* entry = exif.NextTagOf(1)) MakerLines.Add(TagLineOf(*entry));
+    while (const TTagEntry* entry = exif.NextTagOf(1)) AddTagLine(MakerLines, *entry);
 }
 
 void ViewerDocument::FillThumbnailList() {
@@ -76,7 +84,7 @@ void ViewerDocument::FillThumbnailList() {
     ThumbnailLines.Add("Thumbnail Start = " + std::to_string(exif.ThumbnailStart));
     ThumbnailLines.Add("Thumbnail Length = " + std::to_string(exif.ThumbnailLength));
     exif.ResetThumbTagCursor();
-    while (const TTagEntry* entry = exif.NextThumbTagOf(0)) ThumbnailLines.Add(TagLineOf(*entry));
+    while (const TTagEntry* entry = exif.NextThumbTagOf(0)) AddTagLine(ThumbnailLines, *entry);
 }
 
 void ViewerDocument::FillCommentList() {
