@@ -1,6 +1,8 @@
 #include "reader/tag_entry.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 
 namespace ivel {
 
@@ -17,8 +19,14 @@ std::string TagLineOf(const TTagEntry& entry) {
 }
 
 void AppendTagLine(std::string& out, const TTagEntry& entry) {
-    out.reserve(out.size() + entry.Label.size() + 3 + entry.Text.size());
-    out.append(entry.Label).append(" = ").append(entry.Text);
+    // Every entry of every list passes here: the line is sized once and its parts copied in.
+    static constexpr std::string_view kSeparator = " = ";
+    const size_t at = out.size();
+    out.resize(at + entry.Label.size() + kSeparator.size() + entry.Text.size());
+    char* to = out.data() + at;
+    to = std::copy(entry.Label.begin(), entry.Label.end(), to);
+    to = std::copy(kSeparator.begin(), kSeparator.end(), to);
+    std::copy(entry.Text.begin(), entry.Text.end(), to);
 }
 
 int BytesPerFormat(int type) {
