@@ -7,14 +7,23 @@
 namespace ivel {
 namespace {
 
-// Every byte that ends a run of printable ASCII, at every place of two eight-byte words and
-// the tail after them.
+// Every byte that ends a run of printable ASCII, at every place of lines up to three words
+// long and from every start, against a byte-by-byte reading.
 TEST(ByteRuns, PrintableRunEndsAtTheFirstByteThatIsNot) {
     for (const char stop : {'\0', '\x1F', '\x7F', '\\', '\x80', '\xFF', '\n'}) {
-        for (size_t place = 0; place < 19; ++place) {
-            std::string line(19, 'a');
-            line[place] = stop;
-            EXPECT_EQ(PrintableAsciiRunEnd(line, 0), place) << static_cast<int>(stop) << " at " << place;
+        for (size_t length = 0; length <= 26; ++length) {
+            for (size_t place = 0; place <= length; ++place) {  // place == length: no stop byte
+                std::string line(length, 'a');
+                if (place < length) line[place] = stop;
+                for (size_t from = 0; from <= length; ++from) {
+                    const size_t expected = from > place ? length : place;
+                    size_t byByte = from;
+                    while (byByte < length && IsPrintableAscii(static_cast<unsigned char>(line[byByte]))) ++byByte;
+                    ASSERT_EQ(byByte, expected);
+                    EXPECT_EQ(PrintableAsciiRunEnd(line, from), expected)
+                        << static_cast<int>(stop) << " at " << place << " of " << length << " from " << from;
+                }
+            }
         }
     }
     const std::string plain = " ~azAZ09!}{[]=,.<> ~azAZ";

@@ -90,7 +90,9 @@ void AppendTextMember(JsonText& json, std::string_view name, std::string_view by
 }  // namespace
 
 std::string TextBlock(const std::string& path, const ViewerDocument& document) {
+    constexpr size_t kTypicalBlockSize = 4096;  // most files' blocks fit without growing
     std::string out;
+    out.reserve(kTypicalBlockSize);
     std::string scratch = "File = " + path;
     AppendLine(out, scratch);
     scratch = "Status = " + document.StatusText();

@@ -42,6 +42,11 @@ inline size_t PrintableAsciiRunEnd(std::string_view bytes, size_t from) {
     size_t at = from;
     while (at + 8 <= bytes.size() && byte_runs_detail::AllPrintableAscii(byte_runs_detail::Load(bytes.data() + at)))
         at += 8;
+    // Fewer than eight bytes left: they are looked at as the word that ends the text, which
+    // overlaps the run measured so far.
+    if (at < bytes.size() && bytes.size() - at < 8 && bytes.size() - from >= 8 &&
+        byte_runs_detail::AllPrintableAscii(byte_runs_detail::Load(bytes.data() + bytes.size() - 8)))
+        return bytes.size();
     while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
     return at;
 }
