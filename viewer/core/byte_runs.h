@@ -51,6 +51,12 @@ inline size_t PrintableAsciiRunEnd(std::string_view bytes, size_t from) {
     return at;
 }
 
+// Whether the text's first eight bytes are such bytes (false for a shorter text, and at
+// times for one whose first eight bytes are: the caller then looks at them one by one).
+inline bool StartsWithPrintableAsciiWord(std::string_view bytes) {
+    return bytes.size() >= 8 && byte_runs_detail::AllPrintableAscii(byte_runs_detail::Load(bytes.data()));
+}
+
 // How many bytes at the start of a and b are the same ASCII bytes in both.
 inline size_t SameAsciiPrefix(std::string_view a, std::string_view b) {
     const size_t common = a.size() < b.size() ? a.size() : b.size();

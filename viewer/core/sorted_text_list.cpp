@@ -118,9 +118,21 @@ struct SortKey {
     size_t line = 0;
 };
 
+constexpr bool NoPrintableAsciiIsIgnorable() {
+    for (unsigned char c = 0x20; c < 0x7F; ++c)
+        if (kAsciiCollationWeights[c] == kIgnorableWeight) return false;
+    return true;
+}
+static_assert(NoPrintableAsciiIsIgnorable(), "a word of printable ASCII gives eight weights");
+
 SortKey KeyOf(std::string_view line, size_t index) {
     SortKey key;
     key.line = index;
+    if (StartsWithPrintableAsciiWord(line)) {
+        // Nearly every line: eight characters none of which is ignorable.
+        for (size_t at = 0; at < 8; ++at) key.weights = (key.weights << 8) | Weight(line[at]);
+        return key;
+    }
     int taken = 0;
     for (size_t at = 0; at < line.size() && taken < 8; ++at) {
         if (!IsAsciiByte(line[at])) {
