@@ -24,13 +24,12 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr},
 }};
 
-std::string RowValue(const SummaryRow& row, const TImageInfo& exif) {
-    std::string value(exif.TextOfName(row.valueName));
-    if (row.secondName == nullptr) return value;
+void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& value) {
+    value.assign(exif.TextOfName(row.valueName));
+    if (row.secondName == nullptr) return;
     value += row.joinText;
     value += exif.TextOfName(row.secondName);
     value += row.closeText;
-    return value;
 }
 
 }  // namespace
@@ -44,8 +43,12 @@ uint32_t SummaryRowColour(int row) {
 
 SummaryValues SummaryValuesOf(const TImageInfo& exif) {
     SummaryValues values;
-    for (size_t row = 0; row < kSummaryRows.size(); ++row) values[row] = RowValue(kSummaryRows[row], exif);
+    AssignSummaryValues(exif, values);
     return values;
+}
+
+void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values) {
+    for (size_t row = 0; row < kSummaryRows.size(); ++row) AssignRowValue(kSummaryRows[row], exif, values[row]);
 }
 
 }  // namespace ivel

@@ -38,5 +38,7 @@ using SummaryValues = std::array<std::string, kSummaryRowCount>;
 // The value texts of all rows from the entries of exif (ValueByName, first match ignoring
 // case, maker-note entries included).
 SummaryValues SummaryValuesOf(const TImageInfo& exif);
+// The same, written over values (whose texts' room is reused from one file to the next).
+void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values);
 
 }  // namespace ivel

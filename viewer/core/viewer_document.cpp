@@ -21,7 +21,7 @@ const SortedTextList& ViewerDocument::TabLines(int tabIndex) const {
 }
 
 void ViewerDocument::ClearViewer() {
-    summary_ = {};
+    for (std::string& value : summary_) value.clear();
     summaryFilled_ = false;
     for (const ViewerTab& tab : kViewerTabs) (this->*tab.lines).Clear();
 }
@@ -99,7 +99,7 @@ void ViewerDocument::FillIPTCList() {
 }
 
 void ViewerDocument::FillSummary() {
-    if (ViewerImgData.ExifInfo) summary_ = SummaryValuesOf(*ViewerImgData.ExifInfo);
+    if (ViewerImgData.ExifInfo) AssignSummaryValues(*ViewerImgData.ExifInfo, summary_);
     summaryFilled_ = true;
 }
 
