@@ -79,17 +79,17 @@ TEST(SortedTextList, ClearEmptiesTheList) {
     EXPECT_EQ(list.Lines(), (std::vector<std::string>{"A = 1"}));
 }
 
-TEST(SortedTextList, LinesBuiltAfterAClearStartEmptyAndAreSortedAndDeduplicatedLikeAddedOnes) {
+TEST(SortedTextList, BuiltLinesAreWhatTheFillAppendsAndAreOrderedLikeAddedOnes) {
     SortedTextList list;
     for (const char* line : {"zoom = a long value that does not fit a short string", "b = 2", "a = 1"}) list.Add(line);
     (void)list.Lines();
     list.Clear();
+    list.Add("Model = X");
     for (const char* line : {"Make = Canon", "iso = 100", "MAKE = CANON", "Aperture = 2.8"})
-        list.AddBuilt([line](std::string& text) {
-            EXPECT_TRUE(text.empty());
-            text += line;
-        });
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"Aperture = 2.8", "iso = 100", "Make = Canon"}));
+        list.AddBuilt([line](std::string& text) { text += line; });
+    list.Add("");
+    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"", "Aperture = 2.8", "iso = 100", "Make = Canon", "Model = X"}));
+    EXPECT_EQ(list[1], "Aperture = 2.8");
 }
 
 }  // namespace

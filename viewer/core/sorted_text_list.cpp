@@ -73,36 +73,43 @@ int SortedTextList::CompareLines(std::string_view a, std::string_view b, const T
     return CompareLinesWith(a, b, [&collation]() -> const TextCollation& { return collation; });
 }
 
-void SortedTextList::Add(std::string line) {
-    lines_.push_back(std::move(line));
-    ordered_ = lines_.size() < 2;
+void SortedTextList::Add(std::string_view line) {
+    const size_t start = text_.size();
+    text_ += line;
+    AddSpan(start);
+}
+
+void SortedTextList::AddSpan(size_t start) {
+    spans_.push_back(Span{start, text_.size() - start});
+    ordered_ = spans_.size() < 2;
 }
 
 namespace {
 
-// Buffers kept for reuse are bounded, in number and in size, so that a file with many or long
-// lines does not leave its memory held after it is gone.
-constexpr size_t kMaxSpareLines = 1024;
-constexpr size_t kMaxSpareCapacity = 256;
+// The room kept for the next file's lines is bounded, so that a file with very many or very
+// long lines does not leave its memory held after it is gone.
+constexpr size_t kMaxKeptText = size_t{1} << 20;
+constexpr size_t kMaxKeptSpans = size_t{1} << 14;
 
 }  // namespace
 
 void SortedTextList::Clear() {
-    for (std::string& line : lines_) {
-        if (spareLines_.size() >= kMaxSpareLines) break;
-        if (line.capacity() > kMaxSpareCapacity) continue;
-        line.clear();
-        spareLines_.push_back(std::move(line));
-    }
-    lines_.clear();
+    if (text_.capacity() > kMaxKeptText)
+        std::string().swap(text_);
+    else
+        text_.clear();
+    if (spans_.capacity() > kMaxKeptSpans)
+        std::vector<Span>().swap(spans_);
+    else
+        spans_.clear();
     ordered_ = true;
 }
 
-std::string SortedTextList::TakeSpareLine() {
-    if (spareLines_.empty()) return {};
-    std::string line = std::move(spareLines_.back());
-    spareLines_.pop_back();
-    return line;
+std::vector<std::string> SortedTextList::Lines() const {
+    std::vector<std::string> lines;
+    lines.reserve(OrderedSpans().size());
+    for (const Span& span : OrderedSpans()) lines.emplace_back(LineOf(span));
+    return lines;
 }
 
 namespace {
@@ -150,36 +157,32 @@ SortKey KeyOf(std::string_view line, size_t index) {
 
 }  // namespace
 
-const std::vector<std::string>& SortedTextList::Lines() const {
-    if (ordered_) return lines_;
+const std::vector<SortedTextList::Span>& SortedTextList::OrderedSpans() const {
+    if (ordered_) return spans_;
     // Sorting once costs fewer comparisons and moves than keeping the list sorted while it
     // grows. Most pairs of lines are told apart by their first few characters, so each line's
-    // key is made once and the lines are compared in full only where keys do not decide. A
-    // stable sort keeps lines equal ignoring case in the order they were added, so dropping
-    // all but the first of each run keeps the one added first.
+    // key is made once and the lines are compared in full only where keys do not decide.
+    // Lines equal ignoring case are ordered as they were added, so dropping all but the first
+    // of each run keeps the one added first.
     std::vector<SortKey> keys;
-    keys.reserve(lines_.size());
-    for (size_t i = 0; i < lines_.size(); ++i) keys.push_back(KeyOf(lines_[i], i));
+    keys.reserve(spans_.size());
+    for (size_t i = 0; i < spans_.size(); ++i) keys.push_back(KeyOf(LineOf(spans_[i]), i));
     const auto compare = [this](const SortKey& a, const SortKey& b) {
         if (a.weights != b.weights && a.exact && b.exact) return a.weights < b.weights ? -1 : 1;
-        return CompareLines(lines_[a.line], lines_[b.line]);
+        return CompareLines(LineOf(spans_[a.line]), LineOf(spans_[b.line]));
     };
     std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
         const int order = compare(a, b);
         return order != 0 ? order < 0 : a.line < b.line;
     });
-    // Equal lines stand next to each other: all but the first of them are marked, before
-    // any line is moved to its place.
-    std::vector<bool> repeated(keys.size(), false);
-    for (size_t k = 1; k < keys.size(); ++k) repeated[k] = compare(keys[k - 1], keys[k]) == 0;
-    sorted_.clear();
-    sorted_.reserve(keys.size());
+    // Equal lines stand next to each other: all but the first of them are left out.
+    std::vector<Span> sorted;
+    sorted.reserve(keys.size());
     for (size_t k = 0; k < keys.size(); ++k)
-        if (!repeated[k]) sorted_.push_back(std::move(lines_[keys[k].line]));
-    lines_.swap(sorted_);
-    sorted_.clear();
+        if (k == 0 || compare(keys[k - 1], keys[k]) != 0) sorted.push_back(spans_[keys[k].line]);
+    spans_.swap(sorted);
     ordered_ = true;
-    return lines_;
+    return spans_;
 }
 
 }  // namespace ivel

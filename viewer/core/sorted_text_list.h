@@ -8,12 +8,11 @@
 // while they are added and put in order on the first read after. That read changes the list
 // although it is const: a list (like the document holding it) is used by one thread at a time.
 //
-// A list is filled anew for every file shown, so the text buffers of cleared lines are kept
-// (up to a bound) and the lines of the next file are built into them.
+// The lines' bytes are kept one after another in a single text, which is kept with its room
+// from one file to the next: filling a list for a file costs no allocation per line.
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "viewer/core/text_collation.h"
@@ -24,22 +23,23 @@ class SortedTextList {
 public:
     // Takes line into the list; when a line equal to it ignoring case was added before, the
     // earlier one stays and line is dropped.
-    void Add(std::string line);
-    // The same for a line that fill appends to an empty text (which may reuse the buffer of
-    // a line cleared before).
+    void Add(std::string_view line);
+    // The same for the line that fill appends to the text it is given (whatever that text
+    // held before fill was called is not part of the line).
     template <typename Fill>
     void AddBuilt(const Fill& fill) {
-        std::string line = TakeSpareLine();
-        fill(line);
-        Add(std::move(line));
+        const size_t start = text_.size();
+        fill(text_);
+        AddSpan(start);
     }
     // Empties the list.
     void Clear();
 
-    int Count() const { return static_cast<int>(Lines().size()); }
-    bool IsEmpty() const { return lines_.empty(); }
-    const std::string& operator[](int index) const { return Lines()[static_cast<size_t>(index)]; }
-    const std::vector<std::string>& Lines() const;
+    int Count() const { return static_cast<int>(OrderedSpans().size()); }
+    bool IsEmpty() const { return spans_.empty(); }
+    std::string_view operator[](int index) const { return LineOf(OrderedSpans()[static_cast<size_t>(index)]); }
+    // A copy of the lines, in order.
+    std::vector<std::string> Lines() const;
 
     // Negative, zero or positive as line a sorts before, equal to (ignoring case) or after
     // line b: the collation of their display texts, found without it wherever their ASCII
@@ -48,13 +48,19 @@ public:
     static int CompareLines(std::string_view a, std::string_view b, const TextCollation& collation);
 
 private:
-    std::string TakeSpareLine();
+    // Where a line's bytes stand in text_.
+    struct Span {
+        size_t start = 0;
+        size_t length = 0;
+    };
 
-    mutable std::vector<std::string> lines_;
+    void AddSpan(size_t start);
+    std::string_view LineOf(const Span& span) const { return std::string_view(text_).substr(span.start, span.length); }
+    const std::vector<Span>& OrderedSpans() const;
+
+    std::string text_;
+    mutable std::vector<Span> spans_;
     mutable bool ordered_ = true;
-    // Cleared lines whose buffers the next lines reuse, and the buffers the sort works in.
-    std::vector<std::string> spareLines_;
-    mutable std::vector<std::string> sorted_;
 };
 
 }  // namespace ivel

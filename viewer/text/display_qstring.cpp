@@ -19,7 +19,7 @@ QString FromWindows1252(std::string_view bytes) { return FromUtf16(Windows1252To
 
 QString DisplayText(std::string_view bytes) { return FromUtf16(DisplayUtf16(bytes)); }
 
-TagLineDisplayParts SplitTagLineForDisplay(const std::string& line) {
+TagLineDisplayParts SplitTagLineForDisplay(std::string_view line) {
     // In UTF-8 the separator and the trimmed blanks and control bytes are single bytes that
     // never occur inside a longer sequence, so splitting the UTF-8 form is safe.
     std::string utf8;

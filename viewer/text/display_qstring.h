@@ -22,6 +22,6 @@ struct TagLineDisplayParts {
 
 // The line is turned into display text as a whole (so its key and value are read in the same
 // encoding) and then split like SplitTagLine.
-TagLineDisplayParts SplitTagLineForDisplay(const std::string& line);
+TagLineDisplayParts SplitTagLineForDisplay(std::string_view line);
 
 }  // namespace ivel
