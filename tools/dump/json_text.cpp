@@ -1,8 +1,12 @@
 #include "tools/dump/json_text.h"
 
+#include "viewer/core/byte_runs.h"
+
 namespace ivel::dump {
 
 JsonText::JsonText(int level) : baseLevel_(static_cast<size_t>(level)) {
+    constexpr size_t kTypicalBlockSize = 8192;  // most files' blocks fit without growing
+    text_.reserve(kTypicalBlockSize);
     Indent(baseLevel_);
     valueFollowsName_ = true;  // the first value goes where the indentation ends
 }
@@ -61,9 +65,8 @@ void JsonText::AppendString(std::string_view utf8) {
     static constexpr char kHexDigits[] = "0123456789abcdef";
     text_ += '"';
     size_t from = 0;
-    for (size_t at = 0; at < utf8.size(); ++at) {
+    for (size_t at = JsonPlainRunEnd(utf8, 0); at < utf8.size(); at = JsonPlainRunEnd(utf8, at + 1)) {
         const auto byte = static_cast<unsigned char>(utf8[at]);
-        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
         text_.append(utf8.data() + from, at - from);
         from = at + 1;
         text_ += '\\';

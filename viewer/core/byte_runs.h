@@ -31,6 +31,13 @@ inline bool AllPrintableAscii(uint64_t word) {
     return !MayHaveZero(word ^ (static_cast<uint64_t>('\\') * kOnes));  // backslash
 }
 
+// No byte of the word is below 0x20, a quote or a backslash: nothing JSON escapes. Exact.
+inline bool NoJsonEscapes(uint64_t word) {
+    if (((word - 0x20 * kOnes) & ~word & kHighs) != 0) return false;  // below 0x20
+    if (MayHaveZero(word ^ (static_cast<uint64_t>('"') * kOnes))) return false;
+    return !MayHaveZero(word ^ (static_cast<uint64_t>('\\') * kOnes));
+}
+
 }  // namespace byte_runs_detail
 
 // True for the bytes no conversion or escape of a shown line ever touches: printable ASCII
@@ -48,6 +55,19 @@ inline size_t PrintableAsciiRunEnd(std::string_view bytes, size_t from) {
         byte_runs_detail::AllPrintableAscii(byte_runs_detail::Load(bytes.data() + bytes.size() - 8)))
         return bytes.size();
     while (at < bytes.size() && IsPrintableAscii(static_cast<unsigned char>(bytes[at]))) ++at;
+    return at;
+}
+
+// True for the bytes a JSON string holds as they are: all but those below 0x20, the quote
+// and the backslash.
+inline bool IsJsonPlain(unsigned char byte) { return byte >= 0x20 && byte != '"' && byte != '\\'; }
+
+// The end of the run of such bytes that begins at `from`.
+inline size_t JsonPlainRunEnd(std::string_view bytes, size_t from) {
+    size_t at = from;
+    while (at + 8 <= bytes.size() && byte_runs_detail::NoJsonEscapes(byte_runs_detail::Load(bytes.data() + at)))
+        at += 8;
+    while (at < bytes.size() && IsJsonPlain(static_cast<unsigned char>(bytes[at]))) ++at;
     return at;
 }
 

@@ -2,16 +2,16 @@
 // A tag line ("Label = Text") split again into the grid's key and value: at the first "=",
 // both parts trimmed; a line without "=" has an empty key and the whole line as its value.
 // A value may itself hold "=": only the first one separates.
-#include <string>
-#include <utility>
+#include <string_view>
 
 namespace ivel {
 
+// Views of the line given: they are valid as long as it is.
 struct TagLineParts {
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
 };
 
-TagLineParts SplitTagLine(const std::string& line);
+TagLineParts SplitTagLine(std::string_view line);
 
 }  // namespace ivel
