@@ -32,6 +32,19 @@ TEST(ByteRuns, PrintableRunEndsAtTheFirstByteThatIsNot) {
     EXPECT_EQ(PrintableAsciiRunEnd(std::string("ab\\cd"), 3), 5u);
 }
 
+// The same for the bytes a JSON string must escape; bytes beyond ASCII are plain.
+TEST(ByteRuns, JsonPlainRunEndsAtTheFirstByteJsonEscapes) {
+    for (const char stop : {'\0', '\x1F', '"', '\\', '\n'}) {
+        for (size_t place = 0; place < 19; ++place) {
+            std::string line(19, '\xC3');
+            line[place] = stop;
+            EXPECT_EQ(JsonPlainRunEnd(line, 0), place) << static_cast<int>(stop) << " at " << place;
+            EXPECT_EQ(JsonPlainRunEnd(line, place + 1), line.size());
+        }
+    }
+    EXPECT_EQ(JsonPlainRunEnd(std::string(" ~\x7F\x80\xFF az AZ 09 !#$%&'()*+,-./:;<=>?@[]^_`{|}"), 0), 44u);
+}
+
 TEST(ByteRuns, SameAsciiPrefixStopsAtADifferenceOrAByteBeyondAscii) {
     for (size_t place = 0; place < 19; ++place) {
         const std::string a(19, 'x');
