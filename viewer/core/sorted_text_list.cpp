@@ -98,10 +98,12 @@ void SortedTextList::Clear() {
         std::string().swap(text_);
     else
         text_.clear();
-    if (spans_.capacity() > kMaxKeptSpans)
-        std::vector<Span>().swap(spans_);
-    else
-        spans_.clear();
+    for (std::vector<Span>* spans : {&spans_, &sortedSpans_}) {
+        if (spans->capacity() > kMaxKeptSpans)
+            std::vector<Span>().swap(*spans);
+        else
+            spans->clear();
+    }
     ordered_ = true;
 }
 
@@ -176,8 +178,8 @@ const std::vector<SortedTextList::Span>& SortedTextList::OrderedSpans() const {
         return order != 0 ? order < 0 : a.line < b.line;
     });
     // Equal lines stand next to each other: all but the first of them are left out.
-    std::vector<Span> sorted;
-    sorted.reserve(keys.size());
+    std::vector<Span>& sorted = sortedSpans_;
+    sorted.clear();
     for (size_t k = 0; k < keys.size(); ++k)
         if (k == 0 || compare(keys[k - 1], keys[k]) != 0) sorted.push_back(spans_[keys[k].line]);
     spans_.swap(sorted);

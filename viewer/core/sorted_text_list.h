@@ -60,6 +60,7 @@ private:
 
     std::string text_;
     mutable std::vector<Span> spans_;
+    mutable std::vector<Span> sortedSpans_;  // where the sort puts them, kept for its room
     mutable bool ordered_ = true;
 };
 
