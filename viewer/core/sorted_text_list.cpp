@@ -159,8 +159,7 @@ SortKey KeyOf(std::string_view line, size_t index) {
 
 }  // namespace
 
-const std::vector<SortedTextList::Span>& SortedTextList::OrderedSpans() const {
-    if (ordered_) return spans_;
+const std::vector<SortedTextList::Span>& SortedTextList::SortSpans() const {
     // Sorting once costs fewer comparisons and moves than keeping the list sorted while it
     // grows. Most pairs of lines are told apart by their first few characters, so each line's
     // key is made once and the lines are compared in full only where keys do not decide.

@@ -56,7 +56,8 @@ private:
 
     void AddSpan(size_t start);
     std::string_view LineOf(const Span& span) const { return std::string_view(text_).substr(span.start, span.length); }
-    const std::vector<Span>& OrderedSpans() const;
+    const std::vector<Span>& OrderedSpans() const { return ordered_ ? spans_ : SortSpans(); }
+    const std::vector<Span>& SortSpans() const;
 
     std::string text_;
     mutable std::vector<Span> spans_;
