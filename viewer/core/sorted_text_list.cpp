@@ -172,10 +172,18 @@ const std::vector<SortedTextList::Span>& SortedTextList::SortSpans() const {
         if (a.weights != b.weights && a.exact && b.exact) return a.weights < b.weights ? -1 : 1;
         return CompareLines(LineOf(spans_[a.line]), LineOf(spans_[b.line]));
     };
-    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+    const auto before = [&](const SortKey& a, const SortKey& b) {
         const int order = compare(a, b);
         return order != 0 ? order < 0 : a.line < b.line;
-    });
+    };
+    if (std::all_of(keys.begin(), keys.end(), [](const SortKey& key) { return key.exact; })) {
+        // Nearly every list: no key needs its exactness asked again.
+        std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
+            return a.weights != b.weights ? a.weights < b.weights : before(a, b);
+        });
+    } else {
+        std::sort(keys.begin(), keys.end(), before);
+    }
     // Equal lines stand next to each other: all but the first of them are left out.
     std::vector<Span>& sorted = sortedSpans_;
     sorted.clear();
