@@ -21,7 +21,11 @@ double NumericValue(const std::string& raw, int type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
+// The same text viewed where it lies in the list, for callers that only append it.
+std::string_view DecodeListText(std::string_view list, std::string_view valueText);
 std::string FormatRational(int32_t num, int32_t den);
+// FormatRational's text written onto the end of out.
+void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
 std::string PrintableText(std::string text);
 
