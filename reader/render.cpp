@@ -122,22 +122,20 @@ std::string MatchDecodeList(std::string_view list, const std::string& valueText)
 std::string_view DecodeListText(std::string_view list, std::string_view valueText) {
     // The list is searched as if it stood between two commas (",list,") for ",value:", so
     // that the first and last items match like the others; the text is what follows up to
-    // the next comma. The padded list is never built: this runs for every listed value.
+    // the next comma. Such a match can only begin where an item does, so only item starts
+    // are tried (the value itself may hold commas: a rational array's text does).
     const std::string_view value = TrimmedView(valueText);
-    const size_t padded = list.size() + 2;
-    const size_t keySize = value.size() + 2;
-    const auto paddedAt = [&](size_t i) { return i == 0 || i == padded - 1 ? ',' : list[i - 1]; };
-    const auto keyAt = [&](size_t i) { return i == 0 ? ',' : (i == keySize - 1 ? ':' : value[i - 1]); };
-    for (size_t found = 0; found + keySize <= padded; ++found) {
-        size_t i = 0;
-        while (i < keySize && paddedAt(found + i) == keyAt(i)) ++i;
-        if (i < keySize) continue;
-        size_t end = found + keySize;
-        while (paddedAt(end) != ',') ++end;  // the padding's last comma ends it at the latest
-        const size_t start = found + keySize;
-        return list.substr(start - 1, end - start);
+    for (size_t itemStart = 0;;) {
+        const size_t colon = itemStart + value.size();
+        if (colon < list.size() && list[colon] == ':' && list.compare(itemStart, value.size(), value) == 0) {
+            const size_t textStart = colon + 1;
+            const size_t end = std::min(list.find(',', textStart), list.size());
+            return list.substr(textStart, end - textStart);
+        }
+        const size_t comma = list.find(',', itemStart);
+        if (comma == std::string_view::npos) return {};
+        itemStart = comma + 1;
     }
-    return {};
 }
 
 std::string FormatRational(int32_t num, int32_t den) {
