@@ -1,6 +1,7 @@
 // The 35 mm equivalent focal length, derived when the file does not carry it.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "reader/image_info.h"
 #include "reader/tag_tables.h"
@@ -31,6 +32,7 @@ double SensorSide(int32_t pixels, int resolution, double mmPerUnit) {
 }  // namespace
 
 void TImageInfo::DeriveFocalLength35() {
+    IndexNames();
     if (IndexOfName("FocalLengthin35mmFilm") >= 0) return;
 
     int unit = IntValueByName("FocalPlaneResolutionUnit");
@@ -52,7 +54,8 @@ void TImageInfo::DeriveFocalLength35() {
     entry.Text = FormatText("%5.2f", {focalLength * factor});
     entry.FormatPattern = "%s mm";
     entry.ValueType = kRational;
-    AddTag(entry);
+    AddTag(std::move(entry));
+    IndexNames();
 }
 
 }  // namespace ivel

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reader/end_ind.h"
+#include "reader/name_index.h"
 #include "reader/tag_entry.h"
 #include "reader/tag_table_row.h"
 #include "reader/tiff_types.h"
@@ -77,6 +78,9 @@ public:
     // Thumbnail directory and the derived 35 mm focal length.
     void ReadThumbnailDirectory();
     void DeriveFocalLength35();
+    // Brings the index of Tags by name up to date, so that the lookups by name need not
+    // compare every entry; a load does this once its entries are all read.
+    void IndexNames();
 
     // Maker notes: the private directory walk and entries added by name (group 1).
     void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
@@ -93,6 +97,7 @@ private:
     int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
+    TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);

@@ -45,7 +45,11 @@ int TImageInfo::AddThumbTag(TTagEntry&& entry) { return AppendUnlessTagZero(Thum
 
 int TImageInfo::IndexByName(const std::string& name) const { return IndexOfName(name); }
 
+void TImageInfo::IndexNames() { nameIndex_.Extend(Tags); }
+
 int TImageInfo::IndexOfName(std::string_view name) const {
+    // Entries added since the index was brought up to date are searched for the plain way.
+    if (nameIndex_.Covers(Tags)) return nameIndex_.Find(Tags, name);
     for (size_t i = 0; i < Tags.size(); ++i)
         if (SameNameIgnoringCase(Tags[i].Name, name)) return static_cast<int>(i);
     return -1;
