@@ -86,7 +86,7 @@ public:
     void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
                             int64_t fallbackBase);
     // The name is a text of static storage (a decoder table's): the entry views it.
-    void AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType);
+    void AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType);
 
     // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
     void AddWarning(std::string reason) const;

@@ -140,7 +140,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     }
 }
 
-void TImageInfo::AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType) {
+void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType) {
     if (!StoresEntries(BuildMode)) return;
     try {
         TTagEntry entry;

@@ -92,8 +92,10 @@ static_assert(std::size(kCustomFunctions) == 15);
 std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TImageInfo& reader) {
     std::string lines;
     for (const SettingRow& row : rows) {
-        lines += row.kind == List ? ListSettingLine(text, row.label, row.piece - 1, row.decodeList, reader)
-                                  : NumberSettingLine(text, row.label, row.piece, reader);
+        if (row.kind == List)
+            AppendListSetting(lines, text, row.label, row.piece - 1, row.decodeList, reader);
+        else
+            AppendNumberSetting(lines, text, row.label, row.piece, reader);
     }
     return lines;
 }
@@ -148,7 +150,7 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader) {
         const int32_t setting = value % 256;
         if (function < 1 || function > static_cast<int32_t>(std::size(kCustomFunctions))) continue;
         const CustomFunctionRow& row = kCustomFunctions[function - 1];
-        lines += CustomFunctionLine(row.label, setting, row.decodeList, reader);
+        AppendCustomFunction(lines, row.label, setting, row.decodeList, reader);
     }
     return lines;
 }
