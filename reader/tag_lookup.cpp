@@ -5,24 +5,6 @@
 
 namespace ivel {
 
-namespace {
-
-constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-// ASCII-only: table names are ASCII, and bytes above 127 of a file's text must compare as
-// they are, whatever the locale.
-constexpr char AsciiLower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
-
 std::string SpaceCamelCase(std::string_view name) {
     // Measured first, so that the label is allocated once, at its own size.
     size_t blanks = 0;
