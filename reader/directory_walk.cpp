@@ -226,34 +226,34 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
     const int64_t valuePos = size <= 4 ? p + 8 : static_cast<int64_t>(Get32(p + 8)) + base;
     std::string raw = ClippedBytes(Block, valuePos, size);
 
-    TTagEntry row;
+    // Without rendering there is no table row, and the entry (of tag 0) is not kept.
+    static constexpr TTagTableRow kNoRow{};
+    const TTagTableRow& row = RendersValues(BuildMode) ? FindTagTableRow(tagNo, kind) : kNoRow;
     std::string text;
-    if (RendersValues(BuildMode)) {
-        row = FindTagRow(tagNo, kind);
-        text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
-    }
+    if (RendersValues(BuildMode)) text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
 
     ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
 
-    if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
+    if (!StoresEntries(BuildMode) || !ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern)) return;
     try {
         KeepWithinBudget(text);
         KeepWithinBudget(raw);
-        row.Text = std::move(text);
-        row.RawBytes = std::move(raw);
-        row.RawSize = static_cast<int32_t>(row.RawBytes.size());
-        row.ValuePos = ClampToInt32(valuePos);
-        row.ValueType = static_cast<uint16_t>(type);
-        if (kind == TDirectoryKind::Thumbnail)
-            AddThumbTag(std::move(row));
-        else
-            AddTag(std::move(row));
+        // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
+        if (row.Tag == 0) return;
+        // Made in its place in the store: an entry is large, and most are kept.
+        std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+        TTagEntry& entry = store.emplace_back(MakeEntry(row));
+        entry.Text = std::move(text);
+        entry.RawBytes = std::move(raw);
+        entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
+        entry.ValuePos = ClampToInt32(valuePos);
+        entry.ValueType = static_cast<uint16_t>(type);
     } catch (const std::exception& error) {
         AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
     }
 }
 
-std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
+std::string TImageInfo::RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                         const std::string& raw) {
     const bool decoded = row.Tag != 0 && row.Decoder;
     std::string text;
@@ -286,12 +286,17 @@ void TImageInfo::KeepWithinBudget(std::string& bytes) {
 }
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {
+    return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
+}
+
+bool TImageInfo::ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
+                             std::string_view formatPattern) {
     // The entries themselves (their own size and table texts) have a budget of their own, so
     // that a hostile file's many small entries, or a maker array decoded into many settings
     // a thousand times over, cannot exhaust memory either. Once the values' budget is spent,
     // entries are still listed (with their values cut), until this one is spent too.
-    const auto cost = static_cast<int64_t>(kStoredEntryCharge + row.Name.size() + row.Label.size() +
-                                           row.DecodeList.size() + row.FormatPattern.size());
+    const auto cost = static_cast<int64_t>(kStoredEntryCharge + name.size() + label.size() + decodeList.size() +
+                                           formatPattern.size());
     if (entryBudget_ < cost) {
         if (entryBudget_ > 0) AddWarning("entries left out from here on: the stores are full");
         entryBudget_ = 0;

@@ -101,10 +101,12 @@ private:
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
-    std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
+    std::string RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
     void KeepWithinBudget(std::string& bytes);  // cuts bytes to what the stores may still keep
     bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
+    bool ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
+                     std::string_view formatPattern);
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);

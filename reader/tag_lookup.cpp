@@ -63,14 +63,16 @@ const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
 
 }  // namespace
 
-TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) {
+const TTagTableRow& FindTagTableRow(uint16_t tagNo, TDirectoryKind kind) {
     const TTagTableRow* row = nullptr;
     if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail)
         row = FindTiffTagRow(tagNo);  // the "Unknown" row itself is not searched
     else if (kind == TDirectoryKind::Gps)
         row = FindGpsTagRow(tagNo);
-    return MakeEntry(row != nullptr ? *row : TiffTagTable()[kTiffTagRows]);
+    return row != nullptr ? *row : TiffTagTable()[kTiffTagRows];
 }
+
+TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) { return MakeEntry(FindTagTableRow(tagNo, kind)); }
 
 const TTagTableRow* FindTiffRow(std::string_view name) {
     return FindRowByName(TiffTagTable().first(kTiffTagRows), name);
