@@ -131,7 +131,13 @@ std::string KindName(TDirectoryKind kind) {
     return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
-std::string QuotedUpToZero(const std::string& raw) { return '"' + raw.substr(0, raw.find('\0')) + '"'; }
+std::string QuotedUpToZero(const std::string& raw) {
+    const std::string_view shown = std::string_view(raw).substr(0, raw.find('\0'));
+    std::string text;
+    text.reserve(shown.size() + 2);
+    text.append(1, '"').append(shown).append(1, '"');
+    return text;
+}
 
 // The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
 std::string UserCommentText(const std::string& raw, int64_t size) {
@@ -268,7 +274,7 @@ std::string TImageInfo::RenderEntryText(const TTagTableRow& row, uint16_t tagNo,
     if (decoded)
         text = row.Decoder(text, *this);
     else
-        text = PrintableText(std::move(text));
+        MakePrintable(text);
 
     if (tagNo == kUserCommentTag) text = UserCommentText(raw, size);
     return text;
@@ -279,10 +285,11 @@ void TImageInfo::KeepWithinBudget(std::string& bytes) {
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.
     const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
-    if (kept < static_cast<int64_t>(bytes.size()) && storeBudget_ > 0)
-        AddWarning("values cut from here on: the stores' room for values is spent");
+    if (kept < static_cast<int64_t>(bytes.size())) {
+        if (storeBudget_ > 0) AddWarning("values cut from here on: the stores' room for values is spent");
+        bytes.resize(static_cast<size_t>(std::max<int64_t>(kept, 0)));
+    }
     storeBudget_ -= kept;
-    bytes.resize(static_cast<size_t>(kept));
 }
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {

@@ -24,11 +24,9 @@ int32_t tEndInd::Get32(int64_t pos) const {
     if (pos < 1 || pos > size - 3)
         throw ReaderError("Read of 4 bytes outside the data at position " + std::to_string(pos));
     const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const auto byte = static_cast<uint8_t>(Block[at + (BigEndian ? i : 3 - i)]);
-        value = value << 8 | byte;
-    }
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(Block[at + i])); };
+    const uint32_t value = BigEndian ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)
+                                     : byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
     return static_cast<int32_t>(value);
 }
 

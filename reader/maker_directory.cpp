@@ -51,7 +51,12 @@ std::string_view LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t 
     return {};
 }
 
-std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
+std::string Quoted(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + 2);
+    text.append(1, '"').append(bytes).append(1, '"');
+    return text;
+}
 
 // Positions inside the maker note, which itself lies at a position of the EXIF block.
 std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
@@ -106,7 +111,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     const bool decoded = row != nullptr && row->Decoder;
     std::string text;
     if (type == kAscii) {
-        text = Quoted(raw.substr(0, raw.find('\0')));
+        text = Quoted(std::string_view(raw).substr(0, raw.find('\0')));
     } else if (type == kUndefined) {
         text = Quoted(raw);
     } else {
@@ -122,7 +127,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     if (decoded)
         text = row->Decoder(text, *this);
     else
-        text = PrintableText(std::move(text));
+        MakePrintable(text);
 
     if (row == nullptr) return;
     try {

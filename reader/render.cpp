@@ -180,11 +180,15 @@ double ParseFraction(const std::string& text) {
 }
 
 std::string PrintableText(std::string text) {
+    MakePrintable(text);
+    return text;
+}
+
+void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
     for (char& c : text) {
         if (static_cast<unsigned char>(c) < 32) c = '.';
     }
-    return text;
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }

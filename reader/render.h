@@ -28,6 +28,8 @@ std::string FormatRational(int32_t num, int32_t den);
 void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
 std::string PrintableText(std::string text);
+// The same, done to the text where it is.
+void MakePrintable(std::string& text);
 
 // Leading and trailing bytes 0..32 removed (blanks and control characters).
 std::string TrimText(const std::string& text);

@@ -1,5 +1,7 @@
 // Display names from key names, the stored entry made from a table row, and the lookups.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "reader/tag_tables.h"
 
@@ -45,14 +47,22 @@ const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::strin
 
 namespace {
 
-// The TIFF/EXIF rows are in ascending order of their (distinct) tags and the GPS rows are
-// numbered by their tags, so a lookup need not search them from the first row: it finds the
-// row the search from the first row would find.
+// Every directory entry looks its tag up in the TIFF/EXIF table, so the table's rows are
+// found through an index by tag number, made on first use. The tags of the 250 rows are
+// distinct (they ascend), so the row the index gives is the one a search from the first row
+// would find.
 const TTagTableRow* FindTiffTagRow(uint16_t tagNo) {
-    const std::span<const TTagTableRow> rows = TiffTagTable().first(kTiffTagRows);
-    const auto at = std::lower_bound(rows.begin(), rows.end(), tagNo,
-                                     [](const TTagTableRow& row, uint16_t tag) { return row.Tag < tag; });
-    return at != rows.end() && at->Tag == tagNo ? &*at : nullptr;
+    static constexpr uint8_t kNoRow = 0xFF;
+    static_assert(kTiffTagRows < kNoRow, "a row number fits a byte");
+    static const std::array<uint8_t, 0x10000> rowOfTag = [] {
+        std::array<uint8_t, 0x10000> rows{};
+        rows.fill(kNoRow);
+        const std::span<const TTagTableRow> table = TiffTagTable().first(kTiffTagRows);
+        for (size_t i = 0; i < table.size(); ++i) rows[table[i].Tag] = static_cast<uint8_t>(i);
+        return rows;
+    }();
+    const uint8_t row = rowOfTag[tagNo];
+    return row == kNoRow ? nullptr : &TiffTagTable()[row];
 }
 
 const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
