@@ -248,7 +248,8 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
         if (row.Tag == 0) return;
         // Made in its place in the store: an entry is large, and most are kept.
         std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
-        TTagEntry& entry = store.emplace_back(MakeEntry(row));
+        TTagEntry& entry = store.emplace_back();
+        TakeRowTexts(entry, row);
         entry.Text = std::move(text);
         entry.RawBytes = std::move(raw);
         entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());

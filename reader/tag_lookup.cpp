@@ -28,6 +28,11 @@ std::string LabelOf(const TTagTableRow& row) {
 
 TTagEntry MakeEntry(const TTagTableRow& row) {
     TTagEntry entry;
+    TakeRowTexts(entry, row);
+    return entry;
+}
+
+void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row) {
     entry.Record = row.Record;
     entry.Tag = row.Tag;
     entry.Name = row.Name;
@@ -35,7 +40,6 @@ TTagEntry MakeEntry(const TTagTableRow& row) {
     entry.DecodeList = row.DecodeList;
     entry.FormatPattern = row.FormatPattern;
     entry.Decoder = row.Decoder;
-    return entry;
 }
 
 const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::string_view name) {
