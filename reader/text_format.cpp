@@ -85,9 +85,58 @@ std::string_view Copied(ConversionBuffer& buffer, std::string_view text) {
     return {buffer.data(), text.size()};
 }
 
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// The shortest text's digits up to `decimals` places, rounded at the next place as FormatFixed
+// rounds them, as one integer, found without making the text: for an everyday number x the
+// shortest text need not be known, only on which side of a multiple of 10^-(decimals + 1)
+// it lies. False when the number is too large or wants too many places for that; the text
+// is made then.
+bool ScaledShortestDigits(double magnitude, int decimals, uint64_t& rounded) {
+    const int places = decimals + 1;
+    if (places >= static_cast<int>(kPowersOfTen.size())) return false;
+    const double scale = kPowersOfTen[static_cast<size_t>(places)];
+    const double scaled = magnitude * scale;
+    // Below 1e9 the scaled shortest text lies within 3e-7 of `scaled` (two roundings of half
+    // a unit in the last place each), so only a multiple closer than 1e-6 can lie between them.
+    if (!(scaled < 1e9)) return false;
+    const double nearest = std::round(scaled);
+    auto truncated = static_cast<uint64_t>(scaled);
+    if (std::fabs(scaled - nearest) < 1e-6) {
+        const auto multiple = static_cast<uint64_t>(nearest);
+        // The multiple's own text is the shortest exactly when it reads back as the number:
+        // the number's rounding interval holds no other point of that fine a grid, and any
+        // shorter text would be one. Otherwise the shortest text lies on the number's side of it.
+        const double multipleValue = static_cast<double>(multiple) / scale;
+        truncated = multipleValue <= magnitude ? multiple : multiple - 1;
+    }
+    rounded = truncated / 10 + (truncated % 10 >= 5 ? 1 : 0);
+    return true;
+}
+
+std::string_view FixedFromScaled(ConversionBuffer& buffer, bool negative, uint64_t rounded, int decimals) {
+    const auto places = static_cast<uint64_t>(kPowersOfTen[static_cast<size_t>(decimals)]);
+    size_t length = 0;
+    if (negative && rounded != 0) buffer[length++] = '-';  // a negative value rounding to zero shows as zero
+    length = static_cast<size_t>(
+        std::to_chars(buffer.data() + length, buffer.data() + buffer.size(), rounded / places).ptr - buffer.data());
+    if (decimals > 0) {
+        buffer[length++] = '.';
+        uint64_t fraction = rounded % places;
+        for (size_t i = static_cast<size_t>(decimals); i-- > 0; fraction /= 10)
+            buffer[length + i] = static_cast<char>('0' + fraction % 10);
+        length += static_cast<size_t>(decimals);
+    }
+    return {buffer.data(), length};
+}
+
 std::string_view FormatFixed(ConversionBuffer& buffer, double value, int decimals) {
     if (std::isnan(value)) return Copied(buffer, "NAN");
     if (std::isinf(value)) return Copied(buffer, value < 0 ? "-INF" : "INF");
+    if (uint64_t rounded = 0; ScaledShortestDigits(std::fabs(value), decimals, rounded))
+        return FixedFromScaled(buffer, value < 0, rounded, decimals);
     const ShortestDigits shortest = ShortestDecimal(std::fabs(value));
     const int keep = decimals;
     const int fractionLength = std::max(0, shortest.count - shortest.pointPos);

@@ -169,6 +169,21 @@ std::vector<double> NumbersToCompare() {
         }
     }
     std::mt19937_64 random(20261214);
+    // Short decimals of every length, the decimal halves between them, and their neighbours:
+    // where the shortest text and the binary value can fall on two sides of a rounding edge.
+    double scale = 1;
+    for (int places = 1; places <= 13; ++places) {
+        scale *= 10;
+        for (int i = 0; i < 2000; ++i) {
+            const double digits = static_cast<double>(random() % 2000000000);
+            for (const double value : {digits / scale, (2 * digits + 1) / (2 * scale)}) {
+                values.push_back(value);
+                values.push_back(-value);
+                values.push_back(std::nextafter(value, 1e300));
+                values.push_back(std::nextafter(std::nextafter(value, -1e300), -1e300));
+            }
+        }
+    }
     for (int i = 0; i < 20000; ++i) {
         uint64_t bits = random();
         double value = 0;
