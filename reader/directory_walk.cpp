@@ -198,7 +198,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
         const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
-        if (StoresEntries(BuildMode)) store.reserve(store.size() + static_cast<size_t>(readable));
+        if (StoresEntries(BuildMode)) MakeRoom(store, static_cast<size_t>(readable));
         for (int64_t i = 0; i < count; ++i) {
             if (walkEntriesLeft_ <= 0) {
                 AddWarning(place() + ": entries from number " + std::to_string(i + 1) +

@@ -17,6 +17,9 @@ namespace ivel {
 
 class TimgData;
 
+// Room in the store for `more` entries besides those it has, grown by at least doubling.
+void MakeRoom(std::vector<TTagEntry>& store, size_t more);
+
 class TImageInfo : public tEndInd {
 public:
     TImageInfo(TimgData* parent, TBuildMode buildMode);

@@ -1,4 +1,5 @@
 // The walk of a camera maker's private directory and the entries that maker decoders add by name.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -73,6 +74,9 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
         const int64_t count = Get16(countPos);
+        // Never more than the entries the data can hold: the count is the file's.
+        if (StoresEntries(BuildMode))
+            MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>((static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
         for (int64_t i = 0; i < count; ++i)
             ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
