@@ -60,6 +60,8 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
+}  // namespace
+
 // A setting with a blank value is left out altogether; any other is both a line of the
 // array's text and an entry of its own.
 void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader) {
@@ -67,8 +69,6 @@ void AppendSetting(std::string& lines, const char* label, std::string_view value
     reader.AddNamedEntry(label, value, kAscii);
     lines.append("\r\n").append(label).append(" = ").append(value);
 }
-
-}  // namespace
 
 void AppendNumberSetting(std::string& lines, std::string_view text, const char* label, int k, TImageInfo& reader) {
     AppendSetting(lines, label, NthFieldView(text, ",", k), reader);

@@ -25,6 +25,8 @@ std::string ListField(const std::string& text, int k, const std::string& list);
 // " = " and the value, and is also added to the reader as an entry of its own. The labels are
 // texts of static storage (a decoder table's): the named entries view them.
 
+// The value as it stands; nothing (and no entry) when it is blank.
+void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader);
 // Piece K as it stands; nothing (and no entry) when the piece is blank.
 void AppendNumberSetting(std::string& lines, std::string_view text, const char* label, int k, TImageInfo& reader);
 // Piece K + 1 translated through the list; nothing (and no entry) when the list has no text for it.
