@@ -281,7 +281,7 @@ std::string TImageInfo::RenderEntryText(const TTagTableRow& row, uint16_t tagNo,
     return text;
 }
 
-void TImageInfo::KeepWithinBudget(std::string& bytes) {
+void TImageInfo::CutToBudget(std::string& bytes) {
     // Many entries of a hostile file can point at the same large value (a UserComment keeps
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.

@@ -106,7 +106,14 @@ private:
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
     std::string RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
-    void KeepWithinBudget(std::string& bytes);  // cuts bytes to what the stores may still keep
+    // Cuts bytes to what the stores may still keep; a value within the budget is only charged.
+    void KeepWithinBudget(std::string& bytes) {
+        if (static_cast<int64_t>(bytes.size()) <= storeBudget_)
+            storeBudget_ -= static_cast<int64_t>(bytes.size());
+        else
+            CutToBudget(bytes);
+    }
+    void CutToBudget(std::string& bytes);
     bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
     bool ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
                      std::string_view formatPattern);

@@ -6,7 +6,8 @@ namespace ivel {
 
 namespace {
 
-constexpr size_t Folded(char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); }
+// Names alike but for the case of their ASCII letters give the same value; other names may too.
+constexpr size_t Folded(char c) { return static_cast<unsigned char>(c) | 0x20u; }
 
 }  // namespace
 

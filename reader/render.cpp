@@ -186,9 +186,8 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 32) c = '.';
-    }
+    // Every byte is written, changed or not, so that the loop needs no branch.
+    for (char& c : text) c = static_cast<unsigned char>(c) < 32 ? '.' : c;
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
