@@ -125,15 +125,25 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
     // the next comma. Such a match can only begin where an item does, so only item starts
     // are tried (the value itself may hold commas: a rational array's text does).
     const std::string_view value = TrimmedView(valueText);
-    for (size_t itemStart = 0;;) {
+    // Items are a few bytes long: they are walked byte by byte rather than searched.
+    const size_t size = list.size();
+    const auto itemMatches = [&](size_t itemStart) {
         const size_t colon = itemStart + value.size();
-        if (colon < list.size() && list[colon] == ':' && list.compare(itemStart, value.size(), value) == 0) {
-            const size_t textStart = colon + 1;
-            const size_t end = std::min(list.find(',', textStart), list.size());
+        if (colon >= size || list[colon] != ':') return false;
+        for (size_t i = 0; i < value.size(); ++i)
+            if (list[itemStart + i] != value[i]) return false;
+        return true;
+    };
+    for (size_t itemStart = 0;;) {
+        if (itemMatches(itemStart)) {
+            const size_t textStart = itemStart + value.size() + 1;
+            size_t end = textStart;
+            while (end < size && list[end] != ',') ++end;
             return list.substr(textStart, end - textStart);
         }
-        const size_t comma = list.find(',', itemStart);
-        if (comma == std::string_view::npos) return {};
+        size_t comma = itemStart;
+        while (comma < size && list[comma] != ',') ++comma;
+        if (comma == size) return {};
         itemStart = comma + 1;
     }
 }
@@ -186,8 +196,9 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
-    // Every byte is written, changed or not, so that the loop needs no branch.
-    for (char& c : text) c = static_cast<unsigned char>(c) < 32 ? '.' : c;
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 32) c = '.';
+    }
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
