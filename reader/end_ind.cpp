@@ -9,25 +9,8 @@
 
 namespace ivel {
 
-uint16_t tEndInd::Get16(int64_t pos) const {
-    const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 1)
-        throw ReaderError("Read of 2 bytes outside the data at position " + std::to_string(pos));
-    const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-    const auto b1 = static_cast<uint8_t>(Block[at]);
-    const auto b2 = static_cast<uint8_t>(Block[at + 1]);
-    return BigEndian ? static_cast<uint16_t>(b1 << 8 | b2) : static_cast<uint16_t>(b2 << 8 | b1);
-}
-
-int32_t tEndInd::Get32(int64_t pos) const {
-    const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 3)
-        throw ReaderError("Read of 4 bytes outside the data at position " + std::to_string(pos));
-    const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(Block[at + i])); };
-    const uint32_t value = BigEndian ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)
-                                     : byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
-    return static_cast<int32_t>(value);
+void tEndInd::ThrowReadOutside(int bytes, int64_t pos) {
+    throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " + std::to_string(pos));
 }
 
 }  // namespace ivel
