@@ -89,6 +89,11 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
         const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
         // A pattern is applied to the whole text, so the text is cut short only without one.
         if (!formatPattern.empty()) enough = std::string::npos;
+        // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
+        // its room is moved each time.
+        constexpr size_t kRoomPerValue = 6;
+        const size_t room = count * kRoomPerValue;
+        if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
         for (size_t k = 0; k < count && result.size() < enough; ++k) {
             if (!result.empty()) result += ", ";
             AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
