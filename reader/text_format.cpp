@@ -7,7 +7,8 @@
 // decimal text that reads back as the same double (std::to_chars), which for every value
 // that is the nearest double of a short decimal is exactly that decimal, and round those
 // digits. Values that are exact binary fractions (0.125, 2.25, 0.5) are unaffected by the
-// choice and round away from zero as well.
+// choice and round away from zero as well. Numbers of everyday size get the same digits
+// without that text being made (ScaledShortestDigits): it is the costly part.
 #include "reader/text_format.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ constexpr std::array<double, 16> kPowersOfTen = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5
                                                  1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
 
 // The shortest text's digits up to `decimals` places, rounded at the next place as FormatFixed
-// rounds them, as one integer, found without making the text: for an everyday number x the
+// rounds them, as one integer, found without making the text: for an everyday number the
 // shortest text need not be known, only on which side of a multiple of 10^-(decimals + 1)
 // it lies. False when the number is too large or wants too many places for that; the text
 // is made then.
