@@ -43,6 +43,8 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;  // not every compiler deduces it for an aggregate
 
 // The significant digits of the shortest decimal text that reads back as a non-negative
 // finite number, and where its decimal point falls.
