@@ -131,7 +131,13 @@ std::string KindName(TDirectoryKind kind) {
     return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
-std::string QuotedUpToZero(const std::string& raw) { return '"' + raw.substr(0, raw.find('\0')) + '"'; }
+std::string QuotedUpToZero(const std::string& raw) {
+    const std::string_view shown = std::string_view(raw).substr(0, raw.find('\0'));
+    std::string text;
+    text.reserve(shown.size() + 2);
+    text.append(1, '"').append(shown).append(1, '"');
+    return text;
+}
 
 // The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
 std::string UserCommentText(const std::string& raw, int64_t size) {
@@ -192,7 +198,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
         const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
-        if (StoresEntries(BuildMode)) store.reserve(store.size() + static_cast<size_t>(readable));
+        if (StoresEntries(BuildMode)) MakeRoom(store, static_cast<size_t>(readable));
         for (int64_t i = 0; i < count; ++i) {
             if (walkEntriesLeft_ <= 0) {
                 AddWarning(place() + ": entries from number " + std::to_string(i + 1) +
@@ -226,34 +232,35 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
     const int64_t valuePos = size <= 4 ? p + 8 : static_cast<int64_t>(Get32(p + 8)) + base;
     std::string raw = ClippedBytes(Block, valuePos, size);
 
-    TTagEntry row;
+    // Without rendering there is no table row, and the entry (of tag 0) is not kept.
+    static constexpr TTagTableRow kNoRow{};
+    const TTagTableRow& row = RendersValues(BuildMode) ? FindTagTableRow(tagNo, kind) : kNoRow;
     std::string text;
-    if (RendersValues(BuildMode)) {
-        row = FindTagRow(tagNo, kind);
-        text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
-    }
+    if (RendersValues(BuildMode)) text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
 
     ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
 
-    if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
+    if (!StoresEntries(BuildMode) || !ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern)) return;
     try {
         KeepWithinBudget(text);
         KeepWithinBudget(raw);
-        row.Text = std::move(text);
-        row.RawBytes = std::move(raw);
-        row.RawSize = static_cast<int32_t>(row.RawBytes.size());
-        row.ValuePos = ClampToInt32(valuePos);
-        row.ValueType = static_cast<uint16_t>(type);
-        if (kind == TDirectoryKind::Thumbnail)
-            AddThumbTag(std::move(row));
-        else
-            AddTag(std::move(row));
+        // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
+        if (row.Tag == 0) return;
+        // Made in its place in the store: an entry is large, and most are kept.
+        std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+        TTagEntry& entry = store.emplace_back();
+        TakeRowTexts(entry, row);
+        entry.Text = std::move(text);
+        entry.RawBytes = std::move(raw);
+        entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
+        entry.ValuePos = ClampToInt32(valuePos);
+        entry.ValueType = static_cast<uint16_t>(type);
     } catch (const std::exception& error) {
         AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
     }
 }
 
-std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
+std::string TImageInfo::RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                         const std::string& raw) {
     const bool decoded = row.Tag != 0 && row.Decoder;
     std::string text;
@@ -268,30 +275,36 @@ std::string TImageInfo::RenderEntryText(const TTagEntry& row, uint16_t tagNo, in
     if (decoded)
         text = row.Decoder(text, *this);
     else
-        text = PrintableText(std::move(text));
+        MakePrintable(text);
 
     if (tagNo == kUserCommentTag) text = UserCommentText(raw, size);
     return text;
 }
 
-void TImageInfo::KeepWithinBudget(std::string& bytes) {
+void TImageInfo::CutToBudget(std::string& bytes) {
     // Many entries of a hostile file can point at the same large value (a UserComment keeps
     // all of its text); what the stores keep is bounded so that such a file cannot exhaust
     // memory. Real files stay far below the bound.
     const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
-    if (kept < static_cast<int64_t>(bytes.size()) && storeBudget_ > 0)
-        AddWarning("values cut from here on: the stores' room for values is spent");
+    if (kept < static_cast<int64_t>(bytes.size())) {
+        if (storeBudget_ > 0) AddWarning("values cut from here on: the stores' room for values is spent");
+        bytes.resize(static_cast<size_t>(std::max<int64_t>(kept, 0)));
+    }
     storeBudget_ -= kept;
-    bytes.resize(static_cast<size_t>(kept));
 }
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {
+    return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
+}
+
+bool TImageInfo::ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
+                             std::string_view formatPattern) {
     // The entries themselves (their own size and table texts) have a budget of their own, so
     // that a hostile file's many small entries, or a maker array decoded into many settings
     // a thousand times over, cannot exhaust memory either. Once the values' budget is spent,
     // entries are still listed (with their values cut), until this one is spent too.
-    const auto cost = static_cast<int64_t>(kStoredEntryCharge + row.Name.size() + row.Label.size() +
-                                           row.DecodeList.size() + row.FormatPattern.size());
+    const auto cost = static_cast<int64_t>(kStoredEntryCharge + name.size() + label.size() + decodeList.size() +
+                                           formatPattern.size());
     if (entryBudget_ < cost) {
         if (entryBudget_ > 0) AddWarning("entries left out from here on: the stores are full");
         entryBudget_ = 0;

@@ -9,27 +9,8 @@
 
 namespace ivel {
 
-uint16_t tEndInd::Get16(int64_t pos) const {
-    const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 1)
-        throw ReaderError("Read of 2 bytes outside the data at position " + std::to_string(pos));
-    const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-    const auto b1 = static_cast<uint8_t>(Block[at]);
-    const auto b2 = static_cast<uint8_t>(Block[at + 1]);
-    return BigEndian ? static_cast<uint16_t>(b1 << 8 | b2) : static_cast<uint16_t>(b2 << 8 | b1);
-}
-
-int32_t tEndInd::Get32(int64_t pos) const {
-    const int64_t size = static_cast<int64_t>(Block.size());
-    if (pos < 1 || pos > size - 3)
-        throw ReaderError("Read of 4 bytes outside the data at position " + std::to_string(pos));
-    const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) {
-        const auto byte = static_cast<uint8_t>(Block[at + (BigEndian ? i : 3 - i)]);
-        value = value << 8 | byte;
-    }
-    return static_cast<int32_t>(value);
+void tEndInd::ThrowReadOutside(int bytes, int64_t pos) {
+    throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " + std::to_string(pos));
 }
 
 }  // namespace ivel

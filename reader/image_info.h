@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reader/end_ind.h"
+#include "reader/name_index.h"
 #include "reader/tag_entry.h"
 #include "reader/tag_table_row.h"
 #include "reader/tiff_types.h"
@@ -15,6 +16,9 @@
 namespace ivel {
 
 class TimgData;
+
+// Room in the store for `more` entries besides those it has, grown by at least doubling.
+void MakeRoom(std::vector<TTagEntry>& store, size_t more);
 
 class TImageInfo : public tEndInd {
 public:
@@ -77,12 +81,15 @@ public:
     // Thumbnail directory and the derived 35 mm focal length.
     void ReadThumbnailDirectory();
     void DeriveFocalLength35();
+    // Brings the index of Tags by name up to date, so that the lookups by name need not
+    // compare every entry; a load does this once its entries are all read.
+    void IndexNames();
 
     // Maker notes: the private directory walk and entries added by name (group 1).
     void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
                             int64_t fallbackBase);
     // The name is a text of static storage (a decoder table's): the entry views it.
-    void AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType);
+    void AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType);
 
     // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
     void AddWarning(std::string reason) const;
@@ -93,13 +100,23 @@ private:
     int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
+    TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
     void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
-    std::string RenderEntryText(const TTagEntry& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
+    std::string RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
                                 const std::string& raw);
-    void KeepWithinBudget(std::string& bytes);  // cuts bytes to what the stores may still keep
+    // Cuts bytes to what the stores may still keep; a value within the budget is only charged.
+    void KeepWithinBudget(std::string& bytes) {
+        if (static_cast<int64_t>(bytes.size()) <= storeBudget_)
+            storeBudget_ -= static_cast<int64_t>(bytes.size());
+        else
+            CutToBudget(bytes);
+    }
+    void CutToBudget(std::string& bytes);
     bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
+    bool ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
+                     std::string_view formatPattern);
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);

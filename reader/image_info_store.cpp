@@ -1,4 +1,5 @@
 // The two entry stores of TImageInfo, the queries by name and the iteration cursors.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,19 @@ int AppendUnlessTagZero(std::vector<TTagEntry>& store, TTagEntry&& entry) {
     if (entry.Tag != 0) store.push_back(std::move(entry));
     return static_cast<int>(store.size()) - 1;
 }
+
+}  // namespace
+
+void MakeRoom(std::vector<TTagEntry>& store, size_t more) {
+    // Sub-directories, maker notes and their settings each add to the store in the middle of
+    // another directory; room made for exactly each of them would move every entry each time.
+    // A camera's file has a hundred entries and more, so the first room is made for that many.
+    constexpr size_t kFirstRoom = 128;
+    const size_t wanted = store.size() + more;
+    if (wanted > store.capacity()) store.reserve(std::max({wanted, 2 * store.capacity(), kFirstRoom}));
+}
+
+namespace {
 
 const TTagEntry* NextInStore(const std::vector<TTagEntry>& store, int32_t& cursor, uint32_t group) {
     const auto count = static_cast<int32_t>(store.size());
@@ -45,7 +59,11 @@ int TImageInfo::AddThumbTag(TTagEntry&& entry) { return AppendUnlessTagZero(Thum
 
 int TImageInfo::IndexByName(const std::string& name) const { return IndexOfName(name); }
 
+void TImageInfo::IndexNames() { nameIndex_.Extend(Tags); }
+
 int TImageInfo::IndexOfName(std::string_view name) const {
+    // Entries added since the index was brought up to date are searched for the plain way.
+    if (nameIndex_.Covers(Tags)) return nameIndex_.Find(Tags, name);
     for (size_t i = 0; i < Tags.size(); ++i)
         if (SameNameIgnoringCase(Tags[i].Name, name)) return static_cast<int>(i);
     return -1;

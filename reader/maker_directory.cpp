@@ -1,4 +1,5 @@
 // The walk of a camera maker's private directory and the entries that maker decoders add by name.
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <string>
@@ -51,7 +52,12 @@ std::string_view LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t 
     return {};
 }
 
-std::string Quoted(const std::string& bytes) { return '"' + bytes + '"'; }
+std::string Quoted(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + 2);
+    text.append(1, '"').append(bytes).append(1, '"');
+    return text;
+}
 
 // Positions inside the maker note, which itself lies at a position of the EXIF block.
 std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
@@ -68,6 +74,9 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
         const int64_t count = Get16(countPos);
+        // Never more than the entries the data can hold: the count is the file's.
+        if (StoresEntries(BuildMode))
+            MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>((static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
         for (int64_t i = 0; i < count; ++i)
             ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
@@ -106,7 +115,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     const bool decoded = row != nullptr && row->Decoder;
     std::string text;
     if (type == kAscii) {
-        text = Quoted(raw.substr(0, raw.find('\0')));
+        text = Quoted(std::string_view(raw).substr(0, raw.find('\0')));
     } else if (type == kUndefined) {
         text = Quoted(raw);
     } else {
@@ -122,25 +131,26 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     if (decoded)
         text = row->Decoder(text, *this);
     else
-        text = PrintableText(std::move(text));
+        MakePrintable(text);
 
     if (row == nullptr) return;
     try {
-        TTagEntry entry = MakeEntry(*row);
-        if (!ChargeEntry(entry)) return;
+        if (!ChargeEntry(row->Name, row->Label, row->DecodeList, row->FormatPattern)) return;
         KeepWithinBudget(text);
         KeepWithinBudget(raw);
+        if (row->Tag == 0) return;  // as AddTag: only named entries carry tag 0
+        TTagEntry& entry = Tags.emplace_back();
+        TakeRowTexts(entry, *row);
         entry.Text = std::move(text);
         entry.RawBytes = std::move(raw);
         entry.ValueType = static_cast<uint16_t>(type);
         entry.Group = kMakerGroup;
-        AddTag(std::move(entry));
     } catch (const std::exception& error) {
         AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
     }
 }
 
-void TImageInfo::AddNamedEntry(std::string_view name, const std::string& value, uint16_t valueType) {
+void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType) {
     if (!StoresEntries(BuildMode)) return;
     try {
         TTagEntry entry;

@@ -35,17 +35,14 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
         const char* end =
             std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
-        if (decodeList.empty())
-            result += number;
-        else
-            result += MatchDecodeList(decodeList, std::string(number));
+        result += decodeList.empty() ? number : DecodeListText(decodeList, number);
         return;
     }
     if (IsRationalType(type)) {
-        result +=
-            FormatRational(BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
-        // The list is matched against everything rendered so far, this value included.
-        if (!decodeList.empty()) result += MatchDecodeList(decodeList, result);
+        AppendRational(result, BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
+        // The list is matched against everything rendered so far, this value included; the
+        // text found lies in the list, so appending it cannot disturb what is matched.
+        if (!decodeList.empty()) result += DecodeListText(decodeList, result);
         return;
     }
     if (IsFloatType(type)) {
@@ -84,57 +81,93 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
                         bool bigEndian, size_t enough) {
     const int bytesPerValue = BytesPerFormat(type);
     if (bytesPerValue == 0) return "0";
-    const size_t unit = static_cast<size_t>(bytesPerValue);
-    const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
     std::string result;
-    // A pattern is applied to the whole text, so the text is cut short only without one.
-    if (!formatPattern.empty()) enough = std::string::npos;
-    for (size_t k = 0; k < count && result.size() < enough; ++k) {
-        if (!result.empty()) result += ", ";
-        AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
+    // A pattern without "%s" shows the value as a number, never the values' text.
+    const bool showsText = formatPattern.empty() || formatPattern.find("%s") != std::string_view::npos;
+    if (showsText) {
+        const size_t unit = static_cast<size_t>(bytesPerValue);
+        const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
+        // A pattern is applied to the whole text, so the text is cut short only without one.
+        if (!formatPattern.empty()) enough = std::string::npos;
+        // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
+        // its room is moved each time.
+        constexpr size_t kRoomPerValue = 6;
+        const size_t room = count * kRoomPerValue;
+        if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
+        for (size_t k = 0; k < count && result.size() < enough; ++k) {
+            if (!result.empty()) result += ", ";
+            AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
+        }
     }
     if (formatPattern.empty()) return result;
-    if (formatPattern.find("%s") != std::string_view::npos) return FormatText(formatPattern, {result});
-    return FormatText(formatPattern, {NumericValue(raw, type, bigEndian)});
+    std::string formatted;
+    if (showsText)
+        AppendFormatted(formatted, formatPattern, {std::string_view(result)});
+    else
+        AppendFormatted(formatted, formatPattern, {NumericValue(raw, type, bigEndian)});
+    return formatted;
 }
 
 double NumericValue(const std::string& raw, int type, bool bigEndian) {
     if (IsIntegerType(type)) return BytesToInt(raw, bigEndian);
     if (IsRationalType(type)) {
-        const int32_t den = BytesToInt(raw.substr(std::min<size_t>(4, raw.size()), 4), bigEndian);
+        const std::string_view bytes(raw);
+        const int32_t den = BytesToInt(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
         if (den == 0) return 0.0;
-        return static_cast<double>(BytesToInt(raw.substr(0, 4), bigEndian)) / den;
+        return static_cast<double>(BytesToInt(bytes.substr(0, 4), bigEndian)) / den;
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
 }
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText) {
+    return std::string(DecodeListText(list, valueText));
+}
+
+std::string_view DecodeListText(std::string_view list, std::string_view valueText) {
     // The list is searched as if it stood between two commas (",list,") for ",value:", so
     // that the first and last items match like the others; the text is what follows up to
-    // the next comma. The padded list is never built: this runs for every listed value.
+    // the next comma. Such a match can only begin where an item does, so only item starts
+    // are tried (the value itself may hold commas: a rational array's text does).
     const std::string_view value = TrimmedView(valueText);
-    const size_t padded = list.size() + 2;
-    const size_t keySize = value.size() + 2;
-    const auto paddedAt = [&](size_t i) { return i == 0 || i == padded - 1 ? ',' : list[i - 1]; };
-    const auto keyAt = [&](size_t i) { return i == 0 ? ',' : (i == keySize - 1 ? ':' : value[i - 1]); };
-    for (size_t found = 0; found + keySize <= padded; ++found) {
-        size_t i = 0;
-        while (i < keySize && paddedAt(found + i) == keyAt(i)) ++i;
-        if (i < keySize) continue;
-        size_t end = found + keySize;
-        while (paddedAt(end) != ',') ++end;  // the padding's last comma ends it at the latest
-        const size_t start = found + keySize;
-        return std::string(list.substr(start - 1, end - start));
+    // Items are a few bytes long: they are walked byte by byte rather than searched.
+    const size_t size = list.size();
+    const auto itemMatches = [&](size_t itemStart) {
+        const size_t colon = itemStart + value.size();
+        if (colon >= size || list[colon] != ':') return false;
+        for (size_t i = 0; i < value.size(); ++i)
+            if (list[itemStart + i] != value[i]) return false;
+        return true;
+    };
+    for (size_t itemStart = 0;;) {
+        if (itemMatches(itemStart)) {
+            const size_t textStart = itemStart + value.size() + 1;
+            size_t end = textStart;
+            while (end < size && list[end] != ',') ++end;
+            return list.substr(textStart, end - textStart);
+        }
+        size_t comma = itemStart;
+        while (comma < size && list[comma] != ',') ++comma;
+        if (comma == size) return {};
+        itemStart = comma + 1;
     }
-    return {};
 }
 
 std::string FormatRational(int32_t num, int32_t den) {
-    std::string text = std::to_string(num);
-    text += '/';
-    text += std::to_string(den);
+    std::string text;
+    AppendRational(text, num, den);
     return text;
+}
+
+void AppendRational(std::string& out, int32_t num, int32_t den) {
+    std::array<char, 12> digits{};  // "-2147483648"
+    const auto append = [&](int32_t number) {
+        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+        out.append(digits.data(), static_cast<size_t>(end - digits.data()));
+    };
+    append(num);
+    out += '/';
+    append(den);
 }
 
 double ParseFraction(const std::string& text) {
@@ -162,11 +195,15 @@ double ParseFraction(const std::string& text) {
 }
 
 std::string PrintableText(std::string text) {
+    MakePrintable(text);
+    return text;
+}
+
+void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
     for (char& c : text) {
         if (static_cast<unsigned char>(c) < 32) c = '.';
     }
-    return text;
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }

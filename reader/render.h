@@ -21,9 +21,15 @@ double NumericValue(const std::string& raw, int type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
+// The same text viewed where it lies in the list, for callers that only append it.
+std::string_view DecodeListText(std::string_view list, std::string_view valueText);
 std::string FormatRational(int32_t num, int32_t den);
+// FormatRational's text written onto the end of out.
+void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
 std::string PrintableText(std::string text);
+// The same, done to the text where it is.
+void MakePrintable(std::string& text);
 
 // Leading and trailing bytes 0..32 removed (blanks and control characters).
 std::string TrimText(const std::string& text);

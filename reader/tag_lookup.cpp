@@ -1,27 +1,11 @@
 // Display names from key names, the stored entry made from a table row, and the lookups.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "reader/tag_tables.h"
 
 namespace ivel {
-
-namespace {
-
-constexpr bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
-
-// ASCII-only: table names are ASCII, and bytes above 127 of a file's text must compare as
-// they are, whatever the locale.
-constexpr char AsciiLower(char c) { return IsCapital(c) ? static_cast<char>(c - 'A' + 'a') : c; }
-
-}  // namespace
-
-bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    }
-    return true;
-}
 
 std::string SpaceCamelCase(std::string_view name) {
     // Measured first, so that the label is allocated once, at its own size.
@@ -44,6 +28,11 @@ std::string LabelOf(const TTagTableRow& row) {
 
 TTagEntry MakeEntry(const TTagTableRow& row) {
     TTagEntry entry;
+    TakeRowTexts(entry, row);
+    return entry;
+}
+
+void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row) {
     entry.Record = row.Record;
     entry.Tag = row.Tag;
     entry.Name = row.Name;
@@ -51,7 +40,6 @@ TTagEntry MakeEntry(const TTagTableRow& row) {
     entry.DecodeList = row.DecodeList;
     entry.FormatPattern = row.FormatPattern;
     entry.Decoder = row.Decoder;
-    return entry;
 }
 
 const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::string_view name) {
@@ -63,14 +51,22 @@ const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::strin
 
 namespace {
 
-// The TIFF/EXIF rows are in ascending order of their (distinct) tags and the GPS rows are
-// numbered by their tags, so a lookup need not search them from the first row: it finds the
-// row the search from the first row would find.
+// Every directory entry looks its tag up in the TIFF/EXIF table, so the table's rows are
+// found through an index by tag number, made on first use. The tags of the 250 rows are
+// distinct (they ascend), so the row the index gives is the one a search from the first row
+// would find.
 const TTagTableRow* FindTiffTagRow(uint16_t tagNo) {
-    const std::span<const TTagTableRow> rows = TiffTagTable().first(kTiffTagRows);
-    const auto at = std::lower_bound(rows.begin(), rows.end(), tagNo,
-                                     [](const TTagTableRow& row, uint16_t tag) { return row.Tag < tag; });
-    return at != rows.end() && at->Tag == tagNo ? &*at : nullptr;
+    static constexpr uint8_t kNoRow = 0xFF;
+    static_assert(kTiffTagRows < kNoRow, "a row number fits a byte");
+    static const std::array<uint8_t, 0x10000> rowOfTag = [] {
+        std::array<uint8_t, 0x10000> rows{};
+        rows.fill(kNoRow);
+        const std::span<const TTagTableRow> table = TiffTagTable().first(kTiffTagRows);
+        for (size_t i = 0; i < table.size(); ++i) rows[table[i].Tag] = static_cast<uint8_t>(i);
+        return rows;
+    }();
+    const uint8_t row = rowOfTag[tagNo];
+    return row == kNoRow ? nullptr : &TiffTagTable()[row];
 }
 
 const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
@@ -81,14 +77,16 @@ const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
 
 }  // namespace
 
-TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) {
+const TTagTableRow& FindTagTableRow(uint16_t tagNo, TDirectoryKind kind) {
     const TTagTableRow* row = nullptr;
     if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail)
         row = FindTiffTagRow(tagNo);  // the "Unknown" row itself is not searched
     else if (kind == TDirectoryKind::Gps)
         row = FindGpsTagRow(tagNo);
-    return MakeEntry(row != nullptr ? *row : TiffTagTable()[kTiffTagRows]);
+    return row != nullptr ? *row : TiffTagTable()[kTiffTagRows];
 }
+
+TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) { return MakeEntry(FindTagTableRow(tagNo, kind)); }
 
 const TTagTableRow* FindTiffRow(std::string_view name) {
     return FindRowByName(TiffTagTable().first(kTiffTagRows), name);

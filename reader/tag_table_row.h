@@ -96,8 +96,16 @@ constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16
 }
 
 // Whether two names are the same, ASCII letters compared ignoring case (bytes above 127 of a
-// file's text compare as they are, whatever the locale).
-bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+// file's text compare as they are, whatever the locale). Inline: the lookups by name call it
+// for entry after entry, and most names differ in length or are spelt alike.
+inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
 
 // The first row of `rows` whose Name equals `name`, ASCII letters compared ignoring case;
 // null when there is none.
@@ -109,6 +117,9 @@ std::string LabelOf(const TTagTableRow& row);
 // A stored entry viewing the row's texts, with its decoder, tag and record; the value members
 // start empty. Every row of the reader's tables has its label (see WithDerivedLabels).
 TTagEntry MakeEntry(const TTagTableRow& row);
+// The same row's texts, decoder, tag and record given to an entry already made (one made in its
+// place in a store); its value members are left as they are.
+void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row);
 
 // A blank before each capital that follows a non-capital: "ExifVersion" becomes "Exif Version".
 std::string SpaceCamelCase(std::string_view name);

@@ -22,6 +22,8 @@ std::span<const TTagTableRow> GpsTagTable();
 // Image and thumbnail directories: TIFF/EXIF table; GPS directory: GPS table. A tag the table
 // does not know, or a directory of another kind, gets the "Unknown" row.
 TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind);
+// The same row itself, for a caller that makes its entry only once it knows it keeps one.
+const TTagTableRow& FindTagTableRow(uint16_t tagNo, TDirectoryKind kind);
 // The first of the 250 tag rows of the TIFF/EXIF table with this name, ignoring case; null when none.
 const TTagTableRow* FindTiffRow(std::string_view name);
 

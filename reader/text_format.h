@@ -13,8 +13,12 @@
 namespace ivel {
 
 using FormatArg = std::variant<int64_t, double, std::string>;
+// An argument viewed where its caller holds it, for formatting without copying texts.
+using FormatArgView = std::variant<int64_t, double, std::string_view>;
 
 std::string FormatText(std::string_view pattern, std::initializer_list<FormatArg> args);
+// The same text written onto the end of out.
+void AppendFormatted(std::string& out, std::string_view pattern, std::initializer_list<FormatArgView> args);
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int64_t RoundHalfEven(double value);

@@ -1,12 +1,15 @@
 // Canon maker-note decoders: the camera-settings, shot-information and custom-function arrays
 // become one setting line (and one named entry) per translated number.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"
+#include "reader/render.h"
 
 namespace ivel {
 namespace {
@@ -26,7 +29,7 @@ using enum SettingKind;
 constexpr const char* kLowNormalHigh = "65535:Low,0:Normal,1:High";
 
 // clang-format off
-const SettingRow kCameraSettings[] = {
+constexpr SettingRow kCameraSettings[] = {
     {"Macro mode",       List,    2, "1:Macro,2:Normal"},
     {"Self Timer",       Number,  2, ""},
     {"Compression Rate", List,    4, "0:SuperFine,1:Fine,2:Normal,3:Basic,5:SuperFine"},
@@ -49,7 +52,7 @@ const SettingRow kCameraSettings[] = {
     {"Focus Mode",       List,   33, kLowNormalHigh},
 };
 
-const SettingRow kShotInformation[] = {
+constexpr SettingRow kShotInformation[] = {
     {"White balance",    List,    8, "0:Auto,1:Sunny,2:Cloudy,3:Tungsten,4:Flourescent,5:Flash,6:Custom"},
     {"Sequence Number",  Number,  9, ""},
     {"OpticalZoom Step", Number, 11, ""},
@@ -87,13 +90,47 @@ static_assert(std::size(kCameraSettings) == 20);
 static_assert(std::size(kShotInformation) == 6);
 static_assert(std::size(kCustomFunctions) == 15);
 
-// List settings read piece K + 1 and number settings piece K, so each kind is called with
-// the K that reaches the tabled piece.
+// The pieces of a rendered array ("10, 20, 30") up to the last one a table reads, found in
+// one pass; each keeps the blank after its comma, as NthField gives it.
+class ArrayPieces {
+public:
+    static constexpr std::size_t kMost = 33;  // the highest piece of the tables above
+
+    explicit ArrayPieces(std::string_view text) {
+        std::size_t start = 0;
+        while (count_ < kMost) {
+            std::size_t end = start;
+            while (end < text.size() && text[end] != ',') ++end;
+            pieces_[count_++] = text.substr(start, end - start);
+            if (end == text.size()) break;
+            start = end + 1;
+        }
+    }
+
+    // Piece N (N of 1 or less: the first); empty when there are fewer than N pieces.
+    std::string_view At(int n) const {
+        const auto index = static_cast<std::size_t>(std::max(n, 1) - 1);
+        return index < count_ ? pieces_[index] : std::string_view();
+    }
+
+private:
+    std::array<std::string_view, kMost> pieces_{};
+    std::size_t count_ = 0;
+};
+
+constexpr bool ReadsFoundPieces(std::span<const SettingRow> rows) {
+    return std::ranges::all_of(rows, [](const SettingRow& row) { return row.piece <= int{ArrayPieces::kMost}; });
+}
+static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation));
+
+// A list setting's value is its piece translated through the list, a number setting's the
+// piece as it stands.
 std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TImageInfo& reader) {
+    const ArrayPieces pieces(text);
     std::string lines;
     for (const SettingRow& row : rows) {
-        lines += row.kind == List ? ListSettingLine(text, row.label, row.piece - 1, row.decodeList, reader)
-                                  : NumberSettingLine(text, row.label, row.piece, reader);
+        const std::string_view piece = pieces.At(row.piece);
+        AppendSetting(lines, row.label, row.kind == List ? DecodeListText(row.decodeList, piece) : piece, reader);
     }
     return lines;
 }
@@ -148,7 +185,7 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader) {
         const int32_t setting = value % 256;
         if (function < 1 || function > static_cast<int32_t>(std::size(kCustomFunctions))) continue;
         const CustomFunctionRow& row = kCustomFunctions[function - 1];
-        lines += CustomFunctionLine(row.label, setting, row.decodeList, reader);
+        AppendCustomFunction(lines, row.label, setting, row.decodeList, reader);
     }
     return lines;
 }

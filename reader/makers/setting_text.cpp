@@ -1,6 +1,9 @@
 // Piece-picking and setting lines for the Canon setting arrays.
 #include "reader/makers/setting_text.h"
 
+#include <array>
+#include <charconv>
+
 #include "reader/image_info.h"
 #include "reader/render.h"
 
@@ -20,16 +23,20 @@ std::string TextAfter(const std::string& text, const std::string& sep) {
 
 // Walks to the piece by position instead of cutting the text N - 1 times, which gives the
 // same piece without copying a long text over and over.
-std::string NthField(const std::string& text, const std::string& sep, int n) {
+std::string_view NthFieldView(std::string_view text, std::string_view sep, int n) {
     if (sep.empty()) return text;
     std::size_t pieceStart = 0;
     for (int i = 1; i < n; ++i) {
         const std::size_t next = text.find(sep, pieceStart);
-        if (next == std::string::npos) return std::string();  // fewer than n pieces
+        if (next == std::string_view::npos) return {};  // fewer than n pieces
         pieceStart = next + sep.size();
     }
     const std::size_t pieceEnd = text.find(sep, pieceStart);
-    return text.substr(pieceStart, pieceEnd == std::string::npos ? std::string::npos : pieceEnd - pieceStart);
+    return text.substr(pieceStart, pieceEnd == std::string_view::npos ? std::string_view::npos : pieceEnd - pieceStart);
+}
+
+std::string NthField(const std::string& text, const std::string& sep, int n) {
+    return std::string(NthFieldView(text, sep, n));
 }
 
 int CountSeparators(const std::string& text, const std::string& sep) {
@@ -42,34 +49,42 @@ int CountSeparators(const std::string& text, const std::string& sep) {
 }
 
 std::string ListField(const std::string& text, int k, const std::string& list) {
-    return MatchDecodeList(list, NthField(text, ",", k + 1));
+    return std::string(DecodeListText(list, NthFieldView(text, ",", k + 1)));
 }
-
-std::string SettingLine(const std::string& label, const std::string& value) { return "\r\n" + label + " = " + value; }
 
 namespace {
 
-// A setting with a blank value is left out altogether; any other is both a line of the
-// array's text and an entry of its own.
-std::string AddSetting(const char* label, const std::string& value, TImageInfo& reader) {
-    if (TrimText(value).empty()) return std::string();
-    reader.AddNamedEntry(label, value, kAscii);
-    return SettingLine(label, value);
+bool IsBlank(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
 }
 
 }  // namespace
 
-std::string NumberSettingLine(const std::string& text, const char* label, int k, TImageInfo& reader) {
-    return AddSetting(label, NthField(text, ",", k), reader);
+// A setting with a blank value is left out altogether; any other is both a line of the
+// array's text and an entry of its own.
+void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader) {
+    if (IsBlank(value)) return;
+    reader.AddNamedEntry(label, value, kAscii);
+    lines.append("\r\n").append(label).append(" = ").append(value);
 }
 
-std::string ListSettingLine(const std::string& text, const char* label, int k, const std::string& list,
-                            TImageInfo& reader) {
-    return AddSetting(label, ListField(text, k, list), reader);
+void AppendNumberSetting(std::string& lines, std::string_view text, const char* label, int k, TImageInfo& reader) {
+    AppendSetting(lines, label, NthFieldView(text, ",", k), reader);
 }
 
-std::string CustomFunctionLine(const char* label, int number, const std::string& list, TImageInfo& reader) {
-    return AddSetting(label, MatchDecodeList(list, std::to_string(number)), reader);
+void AppendListSetting(std::string& lines, std::string_view text, const char* label, int k, std::string_view list,
+                       TImageInfo& reader) {
+    AppendSetting(lines, label, DecodeListText(list, NthFieldView(text, ",", k + 1)), reader);
+}
+
+void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,
+                          TImageInfo& reader) {
+    std::array<char, 12> digits{};
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    AppendSetting(lines, label, DecodeListText(list, std::string_view(digits.data(), static_cast<size_t>(end - digits.data()))),
+                  reader);
 }
 
 }  // namespace ivel

@@ -2,6 +2,7 @@
 // Piece-picking on rendered value texts ("10, 20, 30") and the setting lines the Canon
 // decoders build from them. Pieces are counted from 1 and keep the blank after each comma.
 #include <string>
+#include <string_view>
 
 namespace ivel {
 
@@ -13,24 +14,26 @@ std::string TextBefore(const std::string& text, const std::string& sep);
 std::string TextAfter(const std::string& text, const std::string& sep);
 // Piece N (N of 1 or less: the first); empty when there are fewer than N pieces.
 std::string NthField(const std::string& text, const std::string& sep, int n);
+// The same piece viewed where it lies in the text.
+std::string_view NthFieldView(std::string_view text, std::string_view sep, int n);
 // How often Sep occurs (0 for an empty Sep).
 int CountSeparators(const std::string& text, const std::string& sep);
 // Piece K + 1 translated through the decode list.
 std::string ListField(const std::string& text, int k, const std::string& list);
 
-// CR LF, the label, " = " and the value.
-std::string SettingLine(const std::string& label, const std::string& value);
+// The settings below are written onto the end of an array's lines: each is CR LF, the label,
+// " = " and the value, and is also added to the reader as an entry of its own. The labels are
+// texts of static storage (a decoder table's): the named entries view them.
 
-// The labels are texts of static storage (a decoder table's): the named entries view them.
-
-// The setting line of piece K as it stands, with a named entry for it; empty (and no entry)
-// when the piece is blank.
-std::string NumberSettingLine(const std::string& text, const char* label, int k, TImageInfo& reader);
-// The setting line of piece K + 1 translated through the list, with a named entry; empty (and
-// no entry) when the list has no text for it.
-std::string ListSettingLine(const std::string& text, const char* label, int k, const std::string& list,
-                            TImageInfo& reader);
-// The setting line of a custom function's setting number translated through the list.
-std::string CustomFunctionLine(const char* label, int number, const std::string& list, TImageInfo& reader);
+// The value as it stands; nothing (and no entry) when it is blank.
+void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader);
+// Piece K as it stands; nothing (and no entry) when the piece is blank.
+void AppendNumberSetting(std::string& lines, std::string_view text, const char* label, int k, TImageInfo& reader);
+// Piece K + 1 translated through the list; nothing (and no entry) when the list has no text for it.
+void AppendListSetting(std::string& lines, std::string_view text, const char* label, int k, std::string_view list,
+                       TImageInfo& reader);
+// A custom function's setting number translated through the list.
+void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,
+                          TImageInfo& reader);
 
 }  // namespace ivel

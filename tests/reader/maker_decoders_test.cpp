@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -57,14 +58,33 @@ TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
 
 TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     DecoderReader r;
-    EXPECT_EQ(NumberSettingLine("5, 6", "Six", 2, r.info), "\r\nSix =  6");
-    EXPECT_EQ(NumberSettingLine("5, 6", "Missing", 3, r.info), "");
-    EXPECT_EQ(NumberSettingLine("5, \t ", "Blank", 2, r.info), "");
-    EXPECT_EQ(ListSettingLine("5, 6", "Word", 1, "6:six", r.info), "\r\nWord = six");
-    EXPECT_EQ(ListSettingLine("5, 7", "NoItem", 1, "6:six", r.info), "");
-    EXPECT_EQ(CustomFunctionLine("Fn", 1, "0: Off,1: On", r.info), "\r\nFn =  On");
-    EXPECT_EQ(CustomFunctionLine("Fn", 9, "0: Off,1: On", r.info), "");
+    const auto number = [&](std::string_view text, const char* label, int k) {
+        std::string lines;
+        AppendNumberSetting(lines, text, label, k, r.info);
+        return lines;
+    };
+    const auto listed = [&](std::string_view text, const char* label, int k, std::string_view list) {
+        std::string lines;
+        AppendListSetting(lines, text, label, k, list, r.info);
+        return lines;
+    };
+    const auto custom = [&](const char* label, int setting, std::string_view list) {
+        std::string lines;
+        AppendCustomFunction(lines, label, setting, list, r.info);
+        return lines;
+    };
+    EXPECT_EQ(number("5, 6", "Six", 2), "\r\nSix =  6");
+    EXPECT_EQ(number("5, 6", "Missing", 3), "");
+    EXPECT_EQ(number("5, \t ", "Blank", 2), "");
+    EXPECT_EQ(listed("5, 6", "Word", 1, "6:six"), "\r\nWord = six");
+    EXPECT_EQ(listed("5, 7", "NoItem", 1, "6:six"), "");
+    EXPECT_EQ(custom("Fn", 1, "0: Off,1: On"), "\r\nFn =  On");
+    EXPECT_EQ(custom("Fn", 9, "0: Off,1: On"), "");
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Six", " 6"}, {"Word", "six"}, {"Fn", " On"}}));
+
+    std::string lines = "before";
+    AppendNumberSetting(lines, "5, 6", "Five", 1, r.info);
+    EXPECT_EQ(lines, "before\r\nFive = 5");
 }
 
 TEST(MakerDecodersNikon, ColorMode) {

@@ -171,6 +171,19 @@ TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly) {
     EXPECT_EQ(MatchDecodeList("10:Flash", "1"), "");
     EXPECT_EQ(MatchDecodeList("", "1"), "");
     EXPECT_EQ(MatchDecodeList("1:", "1"), "");
+    EXPECT_EQ(MatchDecodeList("1:a,", "1"), "a");
+    EXPECT_EQ(MatchDecodeList("1:a,,2:b", "2"), "b");
+    EXPECT_EQ(MatchDecodeList(":empty,1:one", ""), "empty");
+    EXPECT_EQ(MatchDecodeList("1:x:y,1:z", "1"), "x:y");  // the first item wins
+    EXPECT_EQ(MatchDecodeList("21:no,1:yes", "1"), "yes");
+}
+
+TEST(RenderMatchDecodeListTest, ValueWithCommasMatchesAcrossItems) {
+    // A rational array's text ("1/2, 3/4") is matched as a whole against the list.
+    EXPECT_EQ(MatchDecodeList("0:zero,1/2, 3/4:half and more,1/2:half", "1/2, 3/4"), "half and more");
+    EXPECT_EQ(MatchDecodeList("1/2,1/2, 3/4:both", "1/2, 3/4"), "both");
+    EXPECT_EQ(MatchDecodeList("1/2 , 3/4:spaced", "1/2, 3/4"), "");
+    EXPECT_EQ(MatchDecodeList("x,1/2, 3/4:both", "1/2, 3/4"), "both");
 }
 
 TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
