@@ -41,8 +41,12 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
         std::exception_ptr error;
         bool done = false;
     };
+    // Results wait in a ring of one slot per item of the window: item i uses slot i % window,
+    // which the item a window earlier has left by the time i may be claimed. A slot per item
+    // of the batch would be memory in proportion to the batch, made and touched anew each run.
     const size_t window = threads * 8;
-    std::vector<Slot> slots(count);
+    std::vector<Slot> slots(window);
+    const auto slotOf = [&slots, window](size_t item) -> Slot& { return slots[item % window]; };
     std::mutex mutex;
     std::condition_variable done;  // the consumer waits here for the item it needs
     std::condition_variable room;  // producers wait here for the window to move on
@@ -69,7 +73,7 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
         bool wake = false;
         {
             std::lock_guard lock(mutex);
-            slots[item] = std::move(finished);
+            slotOf(item) = std::move(finished);
             wake = consumerWaiting && item == consumed;
         }
         if (wake) done.notify_one();
@@ -113,13 +117,13 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
                 bool claimed = false;
                 {
                     std::unique_lock lock(mutex);
-                    if (!slots[i].done) claimed = claim(item);
+                    if (!slotOf(i).done) claimed = claim(item);
                     if (!claimed) {
                         consumerWaiting = true;
-                        done.wait(lock, [&] { return slots[i].done; });
+                        done.wait(lock, [&] { return slotOf(i).done; });
                         consumerWaiting = false;
-                        slot = std::move(slots[i]);
-                        slots[i] = Slot{};
+                        slot = std::move(slotOf(i));
+                        slotOf(i) = Slot{};
                         consumed = i + 1;
                         wakeProducers = producersWaiting > 0;
                         taken = true;
