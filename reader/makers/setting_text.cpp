@@ -1,6 +1,7 @@
 // Piece-picking and setting lines for the Canon setting arrays.
 #include "reader/makers/setting_text.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -55,9 +56,7 @@ std::string ListField(const std::string& text, int k, const std::string& list) {
 namespace {
 
 bool IsBlank(std::string_view text) {
-    for (const char c : text)
-        if (static_cast<unsigned char>(c) > ' ') return false;
-    return true;
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) <= ' '; });
 }
 
 }  // namespace
