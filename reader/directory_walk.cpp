@@ -131,14 +131,6 @@ std::string KindName(TDirectoryKind kind) {
     return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
-std::string QuotedUpToZero(const std::string& raw) {
-    const std::string_view shown = std::string_view(raw).substr(0, raw.find('\0'));
-    std::string text;
-    text.reserve(shown.size() + 2);
-    text.append(1, '"').append(shown).append(1, '"');
-    return text;
-}
-
 // The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
 std::string UserCommentText(const std::string& raw, int64_t size) {
     if (size < 9) return {};

@@ -52,13 +52,6 @@ std::string_view LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t 
     return {};
 }
 
-std::string Quoted(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size() + 2);
-    text.append(1, '"').append(bytes).append(1, '"');
-    return text;
-}
-
 // Positions inside the maker note, which itself lies at a position of the EXIF block.
 std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
     return PlaceAt(what, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
@@ -115,7 +108,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     const bool decoded = row != nullptr && row->Decoder;
     std::string text;
     if (type == kAscii) {
-        text = Quoted(std::string_view(raw).substr(0, raw.find('\0')));
+        text = QuotedUpToZero(raw);
     } else if (type == kUndefined) {
         text = Quoted(raw);
     } else {

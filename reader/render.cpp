@@ -194,6 +194,15 @@ double ParseFraction(const std::string& text) {
     }
 }
 
+std::string Quoted(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + 2);
+    text.append(1, '"').append(bytes).append(1, '"');
+    return text;
+}
+
+std::string QuotedUpToZero(std::string_view bytes) { return Quoted(bytes.substr(0, bytes.find('\0'))); }
+
 std::string PrintableText(std::string text) {
     MakePrintable(text);
     return text;

@@ -31,6 +31,11 @@ std::string PrintableText(std::string text);
 // The same, done to the text where it is.
 void MakePrintable(std::string& text);
 
+// The bytes between double quotes, as undefined and text values of maker notes are shown.
+std::string Quoted(std::string_view bytes);
+// The same for the bytes before the first zero byte (all of them when there is none).
+std::string QuotedUpToZero(std::string_view bytes);
+
 // Leading and trailing bytes 0..32 removed (blanks and control characters).
 std::string TrimText(const std::string& text);
 // The integer value of a text (optional sign, decimal digits, surrounding blanks allowed);
