@@ -188,7 +188,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         }
         RecordThumbnailLink(start, base, length, kind, count);
         // Room for the entries at once (never more than the walk may still read).
-        std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+        std::vector<TTagEntry>& store = StoreOf(kind);
         const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
         if (StoresEntries(BuildMode)) MakeRoom(store, static_cast<size_t>(readable));
         for (int64_t i = 0; i < count; ++i) {
@@ -232,21 +232,13 @@ void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int6
 
     ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
 
-    if (!StoresEntries(BuildMode) || !ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern)) return;
+    if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
     try {
-        KeepWithinBudget(text);
-        KeepWithinBudget(raw);
-        // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
-        if (row.Tag == 0) return;
-        // Made in its place in the store: an entry is large, and most are kept.
-        std::vector<TTagEntry>& store = kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
-        TTagEntry& entry = store.emplace_back();
-        TakeRowTexts(entry, row);
-        entry.Text = std::move(text);
-        entry.RawBytes = std::move(raw);
-        entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
-        entry.ValuePos = ClampToInt32(valuePos);
-        entry.ValueType = static_cast<uint16_t>(type);
+        TTagEntry* entry = KeepEntry(StoreOf(kind), row, text, raw);
+        if (entry == nullptr) return;
+        entry->RawSize = static_cast<int32_t>(entry->RawBytes.size());
+        entry->ValuePos = ClampToInt32(valuePos);
+        entry->ValueType = static_cast<uint16_t>(type);
     } catch (const std::exception& error) {
         AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
     }
@@ -287,6 +279,24 @@ void TImageInfo::CutToBudget(std::string& bytes) {
 
 bool TImageInfo::ChargeEntry(const TTagEntry& row) {
     return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
+}
+
+bool TImageInfo::ChargeEntry(const TTagTableRow& row) {
+    return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
+}
+
+TTagEntry* TImageInfo::KeepEntry(std::vector<TTagEntry>& store, const TTagTableRow& row, std::string& text,
+                                 std::string& raw) {
+    KeepWithinBudget(text);
+    KeepWithinBudget(raw);
+    // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
+    if (row.Tag == 0) return nullptr;
+    // Made in its place in the store: an entry is large, and most are kept.
+    TTagEntry& entry = store.emplace_back();
+    TakeRowTexts(entry, row);
+    entry.Text = std::move(text);
+    entry.RawBytes = std::move(raw);
+    return &entry;
 }
 
 bool TImageInfo::ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,

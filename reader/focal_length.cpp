@@ -25,17 +25,6 @@ double MillimetresPerUnit(int unit) {
     return 0.0;
 }
 
-// The numeric value of the first entry of that name (as NumericValueByName), for the names
-// below, which are texts of static storage and need not become strings to be looked up.
-double NumericValueOf(const TImageInfo& info, std::string_view name) {
-    const int index = info.IndexOfName(name);
-    if (index < 0) return 0.0;
-    const TTagEntry& entry = info.Tags[static_cast<size_t>(index)];
-    return entry.Tag != 0 ? info.NumericValue(entry.RawBytes, entry.ValueType) : 0.0;
-}
-
-int32_t IntValueOf(const TImageInfo& info, std::string_view name) { return RoundToInt32(NumericValueOf(info, name)); }
-
 // Pixels across the sensor over pixels per unit, in millimetres; 0 without a resolution.
 double SensorSide(int32_t pixels, int resolution, double mmPerUnit) {
     return resolution > 0 ? pixels * mmPerUnit / resolution : 0.0;
@@ -46,17 +35,20 @@ double SensorSide(int32_t pixels, int resolution, double mmPerUnit) {
 void TImageInfo::DeriveFocalLength35() {
     IndexNames();
     if (IndexOfName("FocalLengthin35mmFilm") >= 0) return;
+    // As NumericValueByName and IntValueByName, for names held as table texts.
+    const auto valueOf = [this](std::string_view name) { return NumericValueAt(IndexOfName(name)); };
+    const auto intValueOf = [&valueOf](std::string_view name) { return RoundToInt32(valueOf(name)); };
 
-    int unit = IntValueOf(*this, "FocalPlaneResolutionUnit");
-    if (unit <= 0) unit = IntValueOf(*this, "ResolutionUnit");
+    int unit = intValueOf("FocalPlaneResolutionUnit");
+    if (unit <= 0) unit = intValueOf("ResolutionUnit");
     const double mmPerUnit = MillimetresPerUnit(unit);
     if (mmPerUnit == 0.0) return;
 
-    const double focalLength = NumericValueOf(*this, "FocalLength");
+    const double focalLength = valueOf("FocalLength");
     if (focalLength == 0.0) return;
 
-    const double ccdWidth = SensorSide(ImageWidth, IntValueOf(*this, "FocalPlaneXResolution"), mmPerUnit);
-    const double ccdHeight = SensorSide(ImageHeight, IntValueOf(*this, "FocalPlaneYResolution"), mmPerUnit);
+    const double ccdWidth = SensorSide(ImageWidth, intValueOf("FocalPlaneXResolution"), mmPerUnit);
+    const double ccdHeight = SensorSide(ImageHeight, intValueOf("FocalPlaneYResolution"), mmPerUnit);
     if (!(ccdWidth * ccdHeight > 0)) return;
 
     const double factor = kFilmDiagonal35mm / std::sqrt(ccdWidth * ccdWidth + ccdHeight * ccdHeight);

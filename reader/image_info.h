@@ -115,8 +115,17 @@ private:
     }
     void CutToBudget(std::string& bytes);
     bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
+    bool ChargeEntry(const TTagTableRow& row);  // the same for an entry about to be made from the row
     bool ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
                      std::string_view formatPattern);
+    // The numeric value of the entry at that place of Tags; 0 for none (a negative index).
+    double NumericValueAt(int index) const;
+    // The store a directory's entries go to.
+    std::vector<TTagEntry>& StoreOf(TDirectoryKind kind) { return kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags; }
+    // Cuts text and raw to the stores' budget and keeps them in an entry made in its place at
+    // the end of store from the row's texts; null for the "Unknown" row (tag 0), which is
+    // never kept. The caller sets the entry's other members.
+    TTagEntry* KeepEntry(std::vector<TTagEntry>& store, const TTagTableRow& row, std::string& text, std::string& raw);
     bool StoresFull() const { return entryBudget_ <= 0; }
     void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);

@@ -79,8 +79,9 @@ TTagEntry TImageInfo::TagByName(const std::string& name) const {
     return index < 0 ? TTagEntry{} : Tags[static_cast<size_t>(index)];
 }
 
-double TImageInfo::NumericValueByName(const std::string& name) const {
-    const int index = IndexByName(name);
+double TImageInfo::NumericValueByName(const std::string& name) const { return NumericValueAt(IndexByName(name)); }
+
+double TImageInfo::NumericValueAt(int index) const {
     if (index < 0) return 0.0;
     const TTagEntry& entry = Tags[static_cast<size_t>(index)];
     return entry.Tag != 0 ? NumericValue(entry.RawBytes, entry.ValueType) : 0.0;

@@ -128,16 +128,11 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
 
     if (row == nullptr) return;
     try {
-        if (!ChargeEntry(row->Name, row->Label, row->DecodeList, row->FormatPattern)) return;
-        KeepWithinBudget(text);
-        KeepWithinBudget(raw);
-        if (row->Tag == 0) return;  // as AddTag: only named entries carry tag 0
-        TTagEntry& entry = Tags.emplace_back();
-        TakeRowTexts(entry, *row);
-        entry.Text = std::move(text);
-        entry.RawBytes = std::move(raw);
-        entry.ValueType = static_cast<uint16_t>(type);
-        entry.Group = kMakerGroup;
+        if (!ChargeEntry(*row)) return;
+        TTagEntry* entry = KeepEntry(Tags, *row, text, raw);
+        if (entry == nullptr) return;
+        entry->ValueType = static_cast<uint16_t>(type);
+        entry->Group = kMakerGroup;
     } catch (const std::exception& error) {
         AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
     }
