@@ -6,7 +6,7 @@ namespace ivel {
 
 namespace {
 
-std::string TrimControls(const std::string& text) {
+std::string_view TrimControls(std::string_view text) {
     size_t first = 0;
     size_t last = text.size();
     while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
@@ -40,9 +40,13 @@ uint32_t HexToColor(const std::string& text) {
 }
 
 std::string SplitText(const std::string& text, const std::string& separator, bool left) {
-    const size_t at = separator.empty() ? std::string::npos : text.find(separator);
-    if (left) return at == std::string::npos ? std::string() : TrimControls(text.substr(0, at));
-    if (at == std::string::npos) return TrimControls(text);
+    return std::string(SplitTextView(text, separator, left));
+}
+
+std::string_view SplitTextView(std::string_view text, std::string_view separator, bool left) {
+    const size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+    if (left) return at == std::string_view::npos ? std::string_view() : TrimControls(text.substr(0, at));
+    if (at == std::string_view::npos) return TrimControls(text);
     return TrimControls(text.substr(at + separator.size()));
 }
 

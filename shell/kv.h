@@ -2,6 +2,7 @@
 // Small text routines shared by the viewer and the shell. No Qt, no state.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ivel {
 
@@ -11,6 +12,8 @@ uint32_t HexToColor(const std::string& text);
 
 // The trimmed part of text before (left) or after the first separator.
 std::string SplitText(const std::string& text, const std::string& separator, bool left);
+// The same part viewed where it lies in text.
+std::string_view SplitTextView(std::string_view text, std::string_view separator, bool left);
 
 // Extends text with copies of padString up to width; never shortens. An empty padString
 // returns the text unchanged.
