@@ -176,14 +176,7 @@ const std::vector<SortedTextList::Span>& SortedTextList::SortSpans() const {
         const int order = compare(a, b);
         return order != 0 ? order < 0 : a.line < b.line;
     };
-    if (std::all_of(keys.begin(), keys.end(), [](const SortKey& key) { return key.exact; })) {
-        // Nearly every list: no key needs its exactness asked again.
-        std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) {
-            return a.weights != b.weights ? a.weights < b.weights : before(a, b);
-        });
-    } else {
-        std::sort(keys.begin(), keys.end(), before);
-    }
+    std::sort(keys.begin(), keys.end(), before);
     // Equal lines stand next to each other: all but the first of them are left out.
     std::vector<Span>& sorted = sortedSpans_;
     sorted.clear();
