@@ -90,47 +90,21 @@ static_assert(std::size(kCameraSettings) == 20);
 static_assert(std::size(kShotInformation) == 6);
 static_assert(std::size(kCustomFunctions) == 15);
 
-// The pieces of a rendered array ("10, 20, 30") up to the last one a table reads, found in
-// one pass; each keeps the blank after its comma, as NthField gives it.
-class ArrayPieces {
-public:
-    static constexpr std::size_t kMost = 33;  // the highest piece of the tables above
-
-    explicit ArrayPieces(std::string_view text) {
-        std::size_t start = 0;
-        while (count_ < kMost) {
-            std::size_t end = start;
-            while (end < text.size() && text[end] != ',') ++end;
-            pieces_[count_++] = text.substr(start, end - start);
-            if (end == text.size()) break;
-            start = end + 1;
-        }
-    }
-
-    // Piece N (N of 1 or less: the first); empty when there are fewer than N pieces.
-    std::string_view At(int n) const {
-        const auto index = static_cast<std::size_t>(std::max(n, 1) - 1);
-        return index < count_ ? pieces_[index] : std::string_view();
-    }
-
-private:
-    std::array<std::string_view, kMost> pieces_{};
-    std::size_t count_ = 0;
-};
-
 constexpr bool ReadsFoundPieces(std::span<const SettingRow> rows) {
     return std::ranges::all_of(rows, [](const SettingRow& row) { return row.piece <= int{ArrayPieces::kMost}; });
 }
 static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation));
 
-// A list setting's value is its piece translated through the list, a number setting's the
-// piece as it stands.
+// List settings read piece K + 1 and number settings piece K, so each kind is called with
+// the K that reaches the tabled piece. The array is split into its pieces once for all rows.
 std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TImageInfo& reader) {
     const ArrayPieces pieces(text);
     std::string lines;
     for (const SettingRow& row : rows) {
-        const std::string_view piece = pieces.At(row.piece);
-        AppendSetting(lines, row.label, row.kind == List ? DecodeListText(row.decodeList, piece) : piece, reader);
+        if (row.kind == List)
+            AppendListSetting(lines, pieces, row.label, row.piece - 1, row.decodeList, reader);
+        else
+            AppendNumberSetting(lines, pieces, row.label, row.piece, reader);
     }
     return lines;
 }

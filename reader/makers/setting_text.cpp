@@ -69,13 +69,28 @@ void AppendSetting(std::string& lines, const char* label, std::string_view value
     lines.append("\r\n").append(label).append(" = ").append(value);
 }
 
-void AppendNumberSetting(std::string& lines, std::string_view text, const char* label, int k, TImageInfo& reader) {
-    AppendSetting(lines, label, NthFieldView(text, ",", k), reader);
+ArrayPieces::ArrayPieces(std::string_view text) {
+    std::size_t start = 0;
+    while (count_ < kMost) {
+        const std::size_t end = std::min(text.find(',', start), text.size());
+        pieces_[count_++] = text.substr(start, end - start);
+        if (end == text.size()) break;
+        start = end + 1;
+    }
 }
 
-void AppendListSetting(std::string& lines, std::string_view text, const char* label, int k, std::string_view list,
+std::string_view ArrayPieces::At(int n) const {
+    const auto index = static_cast<std::size_t>(std::max(n, 1) - 1);
+    return index < count_ ? pieces_[index] : std::string_view();
+}
+
+void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, TImageInfo& reader) {
+    AppendSetting(lines, label, pieces.At(k), reader);
+}
+
+void AppendListSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, std::string_view list,
                        TImageInfo& reader) {
-    AppendSetting(lines, label, DecodeListText(list, NthFieldView(text, ",", k + 1)), reader);
+    AppendSetting(lines, label, DecodeListText(list, pieces.At(k + 1)), reader);
 }
 
 void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,

@@ -46,6 +46,15 @@ TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
     EXPECT_EQ(NthField("a,b,", ",", 3), "");
     EXPECT_EQ(NthField("a, b, c", ", ", 3), "c");
     EXPECT_EQ(NthField("a,b", "", 2), "a,b");
+    // The pieces found in one pass are the same, as far as they are kept.
+    for (const std::string& array : {text, std::string("a,,b"), std::string("a,b,"), std::string(""), std::string(",")}) {
+        const ArrayPieces pieces(array);
+        for (int n = -3; n <= 6; ++n) EXPECT_EQ(pieces.At(n), NthField(array, ",", n)) << array << " piece " << n;
+    }
+    std::string many;
+    for (int n = 1; n <= 40; ++n) many += std::to_string(n) + ",";
+    EXPECT_EQ(ArrayPieces(many).At(33), "33");
+    EXPECT_EQ(ArrayPieces(many).At(34), "");  // beyond what the setting tables read
     EXPECT_EQ(CountSeparators(text, ","), 2);
     EXPECT_EQ(CountSeparators(text, ""), 0);
     EXPECT_EQ(CountSeparators("a, b, c", ", "), 2);
@@ -60,12 +69,12 @@ TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     DecoderReader r;
     const auto number = [&](std::string_view text, const char* label, int k) {
         std::string lines;
-        AppendNumberSetting(lines, text, label, k, r.info);
+        AppendNumberSetting(lines, ArrayPieces(text), label, k, r.info);
         return lines;
     };
     const auto listed = [&](std::string_view text, const char* label, int k, std::string_view list) {
         std::string lines;
-        AppendListSetting(lines, text, label, k, list, r.info);
+        AppendListSetting(lines, ArrayPieces(text), label, k, list, r.info);
         return lines;
     };
     const auto custom = [&](const char* label, int setting, std::string_view list) {
@@ -83,7 +92,7 @@ TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Six", " 6"}, {"Word", "six"}, {"Fn", " On"}}));
 
     std::string lines = "before";
-    AppendNumberSetting(lines, "5, 6", "Five", 1, r.info);
+    AppendNumberSetting(lines, ArrayPieces("5, 6"), "Five", 1, r.info);
     EXPECT_EQ(lines, "before\r\nFive = 5");
 }
 
