@@ -40,14 +40,14 @@ uint32_t HexToColor(const std::string& text) {
 }
 
 std::string SplitText(const std::string& text, const std::string& separator, bool left) {
-    return std::string(SplitTextView(text, separator, left));
+    const SplitParts parts = SplitTextParts(text, separator);
+    return std::string(left ? parts.left : parts.right);
 }
 
-std::string_view SplitTextView(std::string_view text, std::string_view separator, bool left) {
+SplitParts SplitTextParts(std::string_view text, std::string_view separator) {
     const size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
-    if (left) return at == std::string_view::npos ? std::string_view() : TrimControls(text.substr(0, at));
-    if (at == std::string_view::npos) return TrimControls(text);
-    return TrimControls(text.substr(at + separator.size()));
+    if (at == std::string_view::npos) return {{}, TrimControls(text)};
+    return {TrimControls(text.substr(0, at)), TrimControls(text.substr(at + separator.size()))};
 }
 
 std::string PadText(const std::string& text, const std::string& padString, int width, bool padLeft) {

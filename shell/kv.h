@@ -12,8 +12,13 @@ uint32_t HexToColor(const std::string& text);
 
 // The trimmed part of text before (left) or after the first separator.
 std::string SplitText(const std::string& text, const std::string& separator, bool left);
-// The same part viewed where it lies in text.
-std::string_view SplitTextView(std::string_view text, std::string_view separator, bool left);
+// Both parts viewed where they lie in text, the one before the separator first; the text is
+// searched once.
+struct SplitParts {
+    std::string_view left;
+    std::string_view right;
+};
+SplitParts SplitTextParts(std::string_view text, std::string_view separator);
 
 // Extends text with copies of padString up to width; never shortens. An empty padString
 // returns the text unchanged.

@@ -9,7 +9,8 @@ constexpr std::string_view kKeyValueSeparator = "=";
 }
 
 TagLineParts SplitTagLine(std::string_view line) {
-    return {SplitTextView(line, kKeyValueSeparator, true), SplitTextView(line, kKeyValueSeparator, false)};
+    const SplitParts parts = SplitTextParts(line, kKeyValueSeparator);
+    return {parts.left, parts.right};
 }
 
 }  // namespace ivel
