@@ -3,6 +3,7 @@
 // opened, 1 when one could not, 2 for wrong usage.
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 #include <unistd.h>
@@ -41,22 +42,42 @@ struct Arguments {
     bool help = false;
     bool version = false;
     size_t jobs = 0;  // 0: one per processor
-    std::vector<std::string> files;
+    // Views of the command line, which lasts as long as the process: a batch of thousands
+    // of names is taken without copying one before the threads start.
+    std::vector<std::string_view> files;
     std::string error;
 };
 
 // A whole positive number of jobs, else 0.
-size_t ParseJobs(const std::string& text) {
+size_t ParseJobs(std::string_view text) {
     if (text.empty() || text.size() > 6 || text.find_first_not_of("0123456789") != std::string::npos) return 0;
-    return std::stoul(text);
+    return std::stoul(std::string(text));
+}
+
+// Takes the number of --jobs, written after "=" or as the next argument (argv[i + 1], and
+// then i moves past it); false, with the error set, when it is missing or not a number.
+bool TakeJobs(std::string_view option, int argc, char** argv, int& i, Arguments& arguments) {
+    const bool attached = option.size() > 6 && option[6] == '=';
+    if (!attached && i + 1 >= argc) {
+        arguments.error = "option '" + std::string(option) + "' needs a number";
+        return false;
+    }
+    const std::string_view value = attached ? option.substr(7) : std::string_view(argv[++i]);
+    arguments.jobs = ParseJobs(value);
+    if (arguments.jobs == 0) {
+        arguments.error = "option '--jobs' needs a whole number of at least 1, not '" + std::string(value) + "'";
+        return false;
+    }
+    return true;
 }
 
 // Options may stand anywhere; "--" ends them so that a file name may begin with "-".
 Arguments ParseArguments(int argc, char** argv) {
     Arguments arguments;
+    arguments.files.reserve(static_cast<size_t>(argc));
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string argument = argv[i];
+        const std::string_view argument = argv[i];
         const bool isOption = !optionsEnded && argument.size() > 1 && argument[0] == '-';
         if (!isOption) {
             arguments.files.push_back(argument);
@@ -71,19 +92,9 @@ Arguments ParseArguments(int argc, char** argv) {
         } else if (argument == "--version") {
             arguments.version = true;
         } else if (argument == "--jobs" || argument == "-j" || argument.rfind("--jobs=", 0) == 0) {
-            const bool attached = argument.size() > 6 && argument[6] == '=';
-            if (!attached && i + 1 >= argc) {
-                arguments.error = "option '" + argument + "' needs a number";
-                return arguments;
-            }
-            const std::string value = attached ? argument.substr(7) : argv[++i];
-            arguments.jobs = ParseJobs(value);
-            if (arguments.jobs == 0) {
-                arguments.error = "option '--jobs' needs a whole number of at least 1, not '" + value + "'";
-                return arguments;
-            }
+            if (!TakeJobs(argument, argc, argv, i, arguments)) return arguments;
         } else {
-            arguments.error = "unknown option '" + argument + "'";
+            arguments.error = "unknown option '" + std::string(argument) + "'";
             return arguments;
         }
     }
@@ -144,7 +155,7 @@ FileReport Dump(ivel::ViewerDocument& document, const std::string& path, bool js
 // Dumps every file, one document per thread, printing the reports in the order of the files.
 // Returns whether every file could be opened.
 bool DumpAll(const Arguments& arguments) {
-    const std::vector<std::string>& files = arguments.files;
+    const std::vector<std::string_view>& files = arguments.files;
     const bool json = arguments.json;
     const bool warnings = arguments.warnings;
     bool allOpened = true;
@@ -153,7 +164,7 @@ bool DumpAll(const Arguments& arguments) {
     ivel::dump::ProduceInOrder<ivel::ViewerDocument, FileReport>(
         files.size(), JobCount(arguments),
         [&files, json, warnings](ivel::ViewerDocument& document, size_t i) {
-            return Dump(document, files[i], json, warnings);
+            return Dump(document, std::string(files[i]), json, warnings);
         },
         [&](FileReport& report) {
             allOpened = allOpened && report.opened;
