@@ -22,14 +22,22 @@ std::string ProblemOf(int descriptor) {
 
 }  // namespace
 
-OpenedFile::OpenedFile(const std::string& path)
-    : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)),
-      problem_(ProblemOf(descriptor_)),
-      buffer_(descriptor_),
-      stream_(&buffer_) {}
+OpenedFile::OpenedFile() : buffer_(-1), stream_(&buffer_) {}
 
-OpenedFile::~OpenedFile() {
+OpenedFile::~OpenedFile() { Close(); }
+
+void OpenedFile::Open(const std::string& path) {
+    Close();
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    problem_ = ProblemOf(descriptor_);
+    buffer_.Reset(descriptor_);
+    stream_.clear();
+}
+
+void OpenedFile::Close() {
     if (descriptor_ >= 0) ::close(descriptor_);
+    descriptor_ = -1;
+    buffer_.Reset(-1);
 }
 
 }  // namespace ivel::dump

@@ -131,12 +131,20 @@ struct FileReport {
     bool opened = true;
 };
 
+// What each thread keeps from one file to the next.
+struct DumpThread {
+    ivel::ViewerDocument document;
+    ivel::dump::OpenedFile file;
+};
+
 // Loads one file with the thread's document, as the window does when the user chooses it.
 // The file is opened once; one that cannot be is loaded by name like any other, so that its
 // block shows what the viewer shows for it.
-FileReport Dump(ivel::ViewerDocument& document, const std::string& path, bool json, bool warnings) {
+FileReport Dump(DumpThread& thread, const std::string& path, bool json, bool warnings) {
     FileReport report;
-    ivel::dump::OpenedFile file(path);
+    ivel::ViewerDocument& document = thread.document;
+    ivel::dump::OpenedFile& file = thread.file;
+    file.Open(path);
     if (file.Problem().empty()) {
         document.LoadOpenedFile(path, file.Stream());
     } else {
@@ -144,6 +152,7 @@ FileReport Dump(ivel::ViewerDocument& document, const std::string& path, bool js
         report.opened = false;
         document.LoadFile(path);
     }
+    file.Close();
     if (!document.LoadError().empty()) report.messagesBefore += Message(path, document.LoadError());
     report.block = json ? ivel::dump::JsonBlock(path, document) : ivel::dump::TextBlock(path, document);
     // The reasons the reader kept for a walk that stopped early, one line each.
@@ -161,10 +170,10 @@ bool DumpAll(const Arguments& arguments) {
     bool allOpened = true;
     bool first = true;
     if (json) Write(ivel::dump::JsonDocumentStart());
-    ivel::dump::ProduceInOrder<ivel::ViewerDocument, FileReport>(
+    ivel::dump::ProduceInOrder<DumpThread, FileReport>(
         files.size(), JobCount(arguments),
-        [&files, json, warnings](ivel::ViewerDocument& document, size_t i) {
-            return Dump(document, std::string(files[i]), json, warnings);
+        [&files, json, warnings](DumpThread& thread, size_t i) {
+            return Dump(thread, std::string(files[i]), json, warnings);
         },
         [&](FileReport& report) {
             allOpened = allOpened && report.opened;

@@ -11,6 +11,12 @@ class DescriptorBuffer : public std::streambuf {
 public:
     explicit DescriptorBuffer(int descriptor) : descriptor_(descriptor) {}
 
+    // Reads another descriptor from its start, forgetting what was read before.
+    void Reset(int descriptor) {
+        descriptor_ = descriptor;
+        setg(nullptr, nullptr, nullptr);
+    }
+
 protected:
     int_type underflow() override;
     // A read larger than the buffer goes straight into the caller's memory.
