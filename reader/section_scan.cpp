@@ -111,7 +111,7 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
             }
             ExifSection = &slot;
             ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
-            Block = slot.Data;
+            Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
             ReadExifSection();
             break;
         case kApp13:

@@ -53,8 +53,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
 
         ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
         ExifInfo->IsTiffFile = true;
-        ExifInfo->Block = section.Data;
-        Block = section.Data;
+        Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
+        ExifInfo->Block = Block;
         ExifInfo->BigEndian = mark == "MM";
         ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
