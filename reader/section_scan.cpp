@@ -112,7 +112,7 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
                 break;
             }
             ExifSection = &slot;
-            ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+            ExifInfo = NewExifInfo();
             Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
             ReadExifSection();
             break;
@@ -129,7 +129,7 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
 }
 
 void TimgData::ReadExifSection() {
-    if (!ExifInfo) ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+    if (!ExifInfo) ExifInfo = NewExifInfo();
     const std::string& data = ExifSection->Data;
     if (data.compare(2, 5, std::string("Exif\0", 5)) != 0) {
         ErrorText = "Incorrect Exif header";

@@ -51,7 +51,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         SectionCount = 1;
         ExifSection = &section;
 
-        ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+        ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
         Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
         ExifInfo->Block = Block;
