@@ -92,9 +92,8 @@ TEST(ReaderReuseTest, EveryFileReadsAfterOthersAsAFreshReaderReadsIt) {
     for (NamedBytes& crafted : CraftedFiles()) files.push_back(std::move(crafted));
     ASSERT_GT(files.size(), 10U);
     // Forwards, then backwards: each file comes after a larger and after a smaller one.
-    std::vector<const NamedBytes*> order;
-    for (const NamedBytes& file : files) order.push_back(&file);
-    for (auto it = files.rbegin(); it != files.rend(); ++it) order.push_back(&*it);
+    std::vector<const NamedBytes*> order(2 * files.size());
+    for (size_t i = 0; i < files.size(); ++i) order[i] = order[order.size() - 1 - i] = &files[i];
 
     TimgData reused(TBuildMode::RenderAndStore);
     for (const NamedBytes* file : order) {
