@@ -45,7 +45,11 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         if (ReadUpTo(in, 6).size() != 6) return false;
 
         tSection& section = Sections[1];
-        section.Data = ReadUpTo(in, kTiffBlockBytes);
+        // Read over the slot's bytes of the earlier file, as the JPEG scan reads its segments:
+        // a string zero-fills what it grows by, and a folder of such files is read one by one.
+        section.Data.resize(static_cast<size_t>(kTiffBlockBytes));
+        in.read(section.Data.data(), kTiffBlockBytes);
+        section.Data.resize(static_cast<size_t>(in.gcount()));
         section.Kind = 0;
         section.Size = 0;
         SectionCount = 1;

@@ -84,6 +84,9 @@ std::vector<NamedBytes> CraftedFiles() {
         {"comment.jpg", JpegFile({CommentSegment("only a comment")})},
         {"many-again.jpg", manyFile},
         {"lone-length-byte.jpg", std::string("\xFF\xD8\xFF\xFE\x01", 5)},
+        {"few.tif", few.Build()},
+        {"many.tif", many.Build()},
+        {"few-again.tif", few.Build()},
     };
 }
 
