@@ -4,12 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "reader/data_block.h"
+
 namespace ivel {
 
 class tEndInd {
 public:
     bool BigEndian = false;
-    std::string Block;
+    TDataBlock Block;
 
     // Throw ReaderError when any byte of the read lies outside Block. Inline: every entry of
     // every directory is read through them.

@@ -25,6 +25,18 @@ public:
     TImageInfo(TimgData* parent, TBuildMode buildMode);
     virtual ~TImageInfo() = default;
 
+    // The entry stores' storage without any entry: handed from the reader of one file to the
+    // reader of the next, so that a file does not pay for allocating its stores anew.
+    struct TStoreRoom {
+        std::vector<TTagEntry> Tags;
+        std::vector<TTagEntry> ThumbTags;
+    };
+    // A reader exactly as the two-argument one makes it, its stores holding the room given.
+    TImageInfo(TimgData* parent, TBuildMode buildMode, TStoreRoom room);
+    // Empties the stores and gives up their storage, except room grown past what files
+    // commonly need (a hostile file's), which is freed rather than kept for the next file.
+    TStoreRoom TakeStoreRoom();
+
     std::vector<TTagEntry> Tags;  // main store
     TimgData* Parent = nullptr;
     std::string ExifVersion;  // at most 6 bytes

@@ -49,6 +49,30 @@ bool CopyNext(const TTagEntry* next, TTagEntry& entry) {
 
 TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode) : Parent(parent), BuildMode(buildMode) {}
 
+TImageInfo::TImageInfo(TimgData* parent, TBuildMode buildMode, TStoreRoom room) : TImageInfo(parent, buildMode) {
+    Tags = std::move(room.Tags);
+    Tags.clear();
+    ThumbTags = std::move(room.ThumbTags);
+    ThumbTags.clear();
+}
+
+namespace {
+
+// Room for ten times the entries of a camera's file; more is a hostile file's doing.
+constexpr size_t kMostRoomKept = 2048;
+
+std::vector<TTagEntry> EmptiedRoom(std::vector<TTagEntry>& store) {
+    std::vector<TTagEntry> room;
+    if (store.capacity() <= kMostRoomKept) room = std::move(store);
+    room.clear();
+    store.clear();
+    return room;
+}
+
+}  // namespace
+
+TImageInfo::TStoreRoom TImageInfo::TakeStoreRoom() { return TStoreRoom{EmptiedRoom(Tags), EmptiedRoom(ThumbTags)}; }
+
 int TImageInfo::AddTag(const TTagEntry& entry) { return AppendUnlessTagZero(Tags, TTagEntry(entry)); }
 
 int TImageInfo::AddTag(TTagEntry&& entry) { return AppendUnlessTagZero(Tags, std::move(entry)); }

@@ -94,10 +94,15 @@ void TimgData::ClearImageData() {
     FileSize = 0;
     ErrorText.clear();
     Warnings.clear();
+    if (ExifInfo) storeRoom_ = ExifInfo->TakeStoreRoom();
     ExifInfo.reset();
     IptcInfo.reset();
     BigEndian = false;
     Block.clear();
+}
+
+std::unique_ptr<TImageInfo> TimgData::NewExifInfo() {
+    return std::make_unique<TImageInfo>(this, BuildMode, std::move(storeRoom_));
 }
 
 bool TimgData::LoadImageFile(const std::string& fileName) {

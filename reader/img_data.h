@@ -73,6 +73,11 @@ public:
     std::unique_ptr<JpegImage> ThumbnailJpegImage() const;
 
 private:
+    // The stores' storage of the last file's EXIF reader, for the next one.
+    TImageInfo::TStoreRoom storeRoom_;
+
+    // A new EXIF reader for the current file, given the room the last one's stores made.
+    std::unique_ptr<TImageInfo> NewExifInfo();
     bool ReadByExtension(const std::string& fileName, std::istream& in);
     bool ReadJpegFile(std::istream& in);
     bool ScanSections(std::istream& in);

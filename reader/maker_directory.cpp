@@ -19,11 +19,12 @@ constexpr uint32_t kMakerGroup = 1;
 constexpr int kEntrySize = 12;
 
 // The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
-// block for the walk; whatever happens, the block is given back afterwards.
+// block for the walk; whatever happens, the block is given back afterwards. The block only
+// views the data, which outlives the walk.
 class BlockSwap {
 public:
     BlockSwap(tEndInd& reader, const std::string& data) : reader_(reader), saved_(std::move(reader.Block)) {
-        reader_.Block = data;
+        reader_.Block = TDataBlock::Viewing(data);
     }
     ~BlockSwap() { reader_.Block = std::move(saved_); }
     BlockSwap(const BlockSwap&) = delete;
@@ -31,7 +32,7 @@ public:
 
 private:
     tEndInd& reader_;
-    std::string saved_;
+    TDataBlock saved_;
 };
 
 bool IsSkipLabel(std::string_view label) {

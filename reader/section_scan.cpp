@@ -1,4 +1,5 @@
 // The JPEG section scan and the check of the EXIF (APP1) section's header.
+#include <array>
 #include <cstdint>
 #include <istream>
 #include <memory>
@@ -26,16 +27,10 @@ constexpr int kTiffHeaderPosition = 9;  // "Exif", 0, 0 follow the two length by
 constexpr int kFirstDirectoryOffsetPos = 13;
 constexpr int32_t kDefaultFirstDirectory = 8;
 
-// Reads count bytes from the stream onto the end of out, straight into place; false at the
-// end of the data, which ends the scan (out then keeps the bytes that were there).
-bool ReadOnto(std::istream& in, std::string& out, size_t count) {
-    if (count == 0) return true;
-    const size_t before = out.size();
-    out.resize(before + count);
-    in.read(out.data() + before, static_cast<std::streamsize>(count));
-    const auto got = static_cast<size_t>(in.gcount());
-    out.resize(before + got);
-    return got == count;
+// Reads count bytes into place; false at the end of the data.
+bool ReadBytes(std::istream& in, char* into, size_t count) {
+    in.read(into, static_cast<std::streamsize>(count));
+    return static_cast<size_t>(in.gcount()) == count;
 }
 
 bool ReadByte(std::istream& in, uint8_t& byte) {
@@ -60,15 +55,22 @@ bool ReadMarkerCode(std::istream& in, int& code) {
 bool ReadSegment(std::istream& in, int code, tSection& slot) {
     slot.Kind = code;
     slot.Size = 0;
-    slot.Data.clear();
-    if (!ReadOnto(in, slot.Data, 2)) {
+    std::array<char, 2> length{};
+    if (!ReadBytes(in, length.data(), length.size())) {
         slot.Data.clear();  // a lone length byte is not kept
         return false;
     }
-    const int size = static_cast<uint8_t>(slot.Data[0]) * 256 + static_cast<uint8_t>(slot.Data[1]);
+    const int size = static_cast<uint8_t>(length[0]) * 256 + static_cast<uint8_t>(length[1]);
     slot.Size = size;
-    if (size < 2) return false;
-    return ReadOnto(in, slot.Data, static_cast<size_t>(size - 2));  // the body, behind the length bytes
+    const size_t body = size < 2 ? 0 : static_cast<size_t>(size - 2);
+    // The body is read over the slot's bytes of the earlier file, which are not cleared first:
+    // a string zero-fills what it grows by, and the slots of files alike keep sizes alike.
+    slot.Data.resize(length.size() + body);
+    slot.Data[0] = length[0];
+    slot.Data[1] = length[1];
+    in.read(slot.Data.data() + length.size(), static_cast<std::streamsize>(body));
+    slot.Data.resize(length.size() + static_cast<size_t>(in.gcount()));
+    return size >= 2 && slot.Data.size() == length.size() + body;
 }
 
 }  // namespace
@@ -83,8 +85,8 @@ bool TimgData::ReadJpegFile(std::istream& in) {
 }
 
 bool TimgData::ScanSections(std::istream& in) {
-    std::string start;
-    if (!ReadOnto(in, start, 2) || start != "\xFF\xD8") return false;
+    std::array<char, 2> start{};
+    if (!ReadBytes(in, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return false;
     SectionCount = 0;
     while (SectionCount < kMaxScannedSections) {
         int code = 0;
@@ -110,8 +112,8 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
                 break;
             }
             ExifSection = &slot;
-            ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
-            Block = slot.Data;
+            ExifInfo = NewExifInfo();
+            Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
             ReadExifSection();
             break;
         case kApp13:
@@ -127,7 +129,7 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
 }
 
 void TimgData::ReadExifSection() {
-    if (!ExifInfo) ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+    if (!ExifInfo) ExifInfo = NewExifInfo();
     const std::string& data = ExifSection->Data;
     if (data.compare(2, 5, std::string("Exif\0", 5)) != 0) {
         ErrorText = "Incorrect Exif header";

@@ -45,16 +45,20 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         if (ReadUpTo(in, 6).size() != 6) return false;
 
         tSection& section = Sections[1];
-        section.Data = ReadUpTo(in, kTiffBlockBytes);
+        // Read over the slot's bytes of the earlier file, as the JPEG scan reads its segments:
+        // a string zero-fills what it grows by, and a folder of such files is read one by one.
+        section.Data.resize(static_cast<size_t>(kTiffBlockBytes));
+        in.read(section.Data.data(), kTiffBlockBytes);
+        section.Data.resize(static_cast<size_t>(in.gcount()));
         section.Kind = 0;
         section.Size = 0;
         SectionCount = 1;
         ExifSection = &section;
 
-        ExifInfo = std::make_unique<TImageInfo>(this, BuildMode);
+        ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
-        ExifInfo->Block = section.Data;
-        Block = section.Data;
+        Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
+        ExifInfo->Block = Block;
         ExifInfo->BigEndian = mark == "MM";
         ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
