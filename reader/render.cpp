@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "reader/reader_error.h"
@@ -63,11 +65,54 @@ std::string_view TrimmedView(std::string_view text) {
     return text.substr(first, last - first);
 }
 
+// Eight bytes of a text as one word, in whatever order the host keeps them: the tests
+// below look at every byte alike.
+uint64_t LoadWord(const char* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+
+// Whether a byte of the word is below 32: subtracting 32 from every byte sets a byte's top bit
+// when it was below 32 (or borrows from a lower byte that was), and a byte with its top bit
+// already set is left out.
+bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & kEveryByte * 0x80) != 0; }
+
+// The position of the first `wanted` byte from `from` on, or the text's size when there is
+// none. The texts searched are lists of short items, too short for a search call to pay, and
+// too long to go through a byte at a time: they are gone through eight bytes at a time.
+size_t FindByte(std::string_view text, size_t from, char wanted) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t pattern = kEveryByte * static_cast<unsigned char>(wanted);
+        for (; text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
+            const uint64_t word = LoadWord(text.data() + from) ^ pattern;
+            // Zero bytes of the word are the wanted ones; a borrow can only mark a byte after
+            // (above) a true zero byte, so the lowest mark is the first wanted byte.
+            const uint64_t marks = (word - kEveryByte) & ~word & kEveryByte * 0x80;
+            if (marks != 0) return from + static_cast<size_t>(std::countr_zero(marks)) / 8;
+        }
+    }
+    while (from < text.size() && text[from] != wanted) ++from;
+    return from;
+}
+
 }  // namespace
 
 int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
     // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
     // extension, and more than four bytes leave only the four least significant ones.
+    const auto octet = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    // Values of the three integer widths are read at once, not a byte at a time.
+    switch (bytes.size()) {
+        case 1: return static_cast<int32_t>(octet(0));
+        case 2: return static_cast<int32_t>(bigEndian ? octet(0) << 8 | octet(1) : octet(1) << 8 | octet(0));
+        case 4:
+            return static_cast<int32_t>(bigEndian ? octet(0) << 24 | octet(1) << 16 | octet(2) << 8 | octet(3)
+                                                  : octet(3) << 24 | octet(2) << 16 | octet(1) << 8 | octet(0));
+        default: break;
+    }
     uint32_t accumulator = 0;
     auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
     if (bigEndian)
@@ -130,7 +175,6 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
     // the next comma. Such a match can only begin where an item does, so only item starts
     // are tried (the value itself may hold commas: a rational array's text does).
     const std::string_view value = TrimmedView(valueText);
-    // Items are a few bytes long: they are walked byte by byte rather than searched.
     const size_t size = list.size();
     const auto itemMatches = [&](size_t itemStart) {
         const size_t colon = itemStart + value.size();
@@ -142,12 +186,9 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
     for (size_t itemStart = 0;;) {
         if (itemMatches(itemStart)) {
             const size_t textStart = itemStart + value.size() + 1;
-            size_t end = textStart;
-            while (end < size && list[end] != ',') ++end;
-            return list.substr(textStart, end - textStart);
+            return list.substr(textStart, FindByte(list, textStart, ',') - textStart);
         }
-        size_t comma = itemStart;
-        while (comma < size && list[comma] != ',') ++comma;
+        const size_t comma = FindByte(list, itemStart, ',');
         if (comma == size) return {};
         itemStart = comma + 1;
     }
@@ -210,9 +251,17 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 32) c = '.';
+    // Control bytes are rare: eight bytes are tested at once, and only a run that holds one
+    // is gone through byte by byte.
+    const auto mask = [](char* run, size_t length) {
+        std::replace_if(run, run + length, [](char c) { return static_cast<unsigned char>(c) < 32; }, '.');
+    };
+    char* run = text.data();
+    size_t left = text.size();
+    for (; left >= sizeof(uint64_t); run += sizeof(uint64_t), left -= sizeof(uint64_t)) {
+        if (HasByteBelow32(LoadWord(run))) mask(run, sizeof(uint64_t));
     }
+    mask(run, left);
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
