@@ -54,6 +54,22 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
     result += '?';  // ASCII and UNDEFINED are rendered by the directory walks themselves
 }
 
+// The values' text, one after the other with ", " between them, written onto the end of
+// result until it holds `enough` bytes.
+void AppendValues(std::string& result, std::string_view raw, size_t unit, int type, std::string_view decodeList,
+                  bool bigEndian, size_t enough) {
+    const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
+    // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
+    // its room is moved each time.
+    constexpr size_t kRoomPerValue = 6;
+    const size_t room = count * kRoomPerValue;
+    if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
+    for (size_t k = 0; k < count && result.size() < enough; ++k) {
+        if (!result.empty()) result += ", ";
+        AppendElement(result, raw.substr(k * unit, unit), type, decodeList, bigEndian);
+    }
+}
+
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The text without its leading and trailing bytes 0..32, viewed where it lies.
@@ -124,33 +140,23 @@ int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
 
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
                         bool bigEndian, size_t enough) {
-    const int bytesPerValue = BytesPerFormat(type);
-    if (bytesPerValue == 0) return "0";
+    // One text is made and returned in every case, so that it is made where the caller keeps it.
     std::string result;
-    // A pattern without "%s" shows the value as a number, never the values' text.
-    const bool showsText = formatPattern.empty() || formatPattern.find("%s") != std::string_view::npos;
-    if (showsText) {
-        const size_t unit = static_cast<size_t>(bytesPerValue);
-        const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
-        // A pattern is applied to the whole text, so the text is cut short only without one.
-        if (!formatPattern.empty()) enough = std::string::npos;
-        // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
-        // its room is moved each time.
-        constexpr size_t kRoomPerValue = 6;
-        const size_t room = count * kRoomPerValue;
-        if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
-        for (size_t k = 0; k < count && result.size() < enough; ++k) {
-            if (!result.empty()) result += ", ";
-            AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
-        }
+    const int bytesPerValue = BytesPerFormat(type);
+    if (bytesPerValue == 0) {
+        result += '0';
+    } else if (formatPattern.empty()) {
+        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough);
+    } else if (formatPattern.find("%s") != std::string_view::npos) {
+        // A pattern is applied to the whole text, so the text is not cut short.
+        std::string values;
+        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos);
+        AppendFormatted(result, formatPattern, {std::string_view(values)});
+    } else {
+        // A pattern without "%s" shows the value as a number, never the values' text.
+        AppendFormatted(result, formatPattern, {NumericValue(raw, type, bigEndian)});
     }
-    if (formatPattern.empty()) return result;
-    std::string formatted;
-    if (showsText)
-        AppendFormatted(formatted, formatPattern, {std::string_view(result)});
-    else
-        AppendFormatted(formatted, formatPattern, {NumericValue(raw, type, bigEndian)});
-    return formatted;
+    return result;
 }
 
 double NumericValue(const std::string& raw, int type, bool bigEndian) {
@@ -201,14 +207,13 @@ std::string FormatRational(int32_t num, int32_t den) {
 }
 
 void AppendRational(std::string& out, int32_t num, int32_t den) {
-    std::array<char, 12> digits{};  // "-2147483648"
-    const auto append = [&](int32_t number) {
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        out.append(digits.data(), static_cast<size_t>(end - digits.data()));
-    };
-    append(num);
-    out += '/';
-    append(den);
+    // Both numbers and the slash are put together first and appended at once.
+    constexpr size_t kMostDigits = 11;  // "-2147483648"
+    std::array<char, 2 * kMostDigits + 1> text{};
+    char* const slash = std::to_chars(text.data(), text.data() + kMostDigits, num).ptr;
+    *slash = '/';
+    char* const end = std::to_chars(slash + 1, text.data() + text.size(), den).ptr;
+    out.append(text.data(), static_cast<size_t>(end - text.data()));
 }
 
 double ParseFraction(const std::string& text) {
@@ -236,9 +241,9 @@ double ParseFraction(const std::string& text) {
 }
 
 std::string Quoted(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size() + 2);
-    text.append(1, '"').append(bytes).append(1, '"');
+    // Made at its full length with quotes at both ends, then filled in between.
+    std::string text(bytes.size() + 2, '"');
+    bytes.copy(text.data() + 1, bytes.size());
     return text;
 }
 
