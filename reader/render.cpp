@@ -70,6 +70,8 @@ void AppendValues(std::string& result, std::string_view raw, size_t unit, int ty
     }
 }
 
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
+
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The text without its leading and trailing bytes 0..32, viewed where it lies.
@@ -85,6 +87,12 @@ std::string_view TrimmedView(std::string_view text) {
 // below look at every byte alike.
 uint64_t LoadWord(const char* bytes) {
     uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+uint32_t LoadHalfWord(const char* bytes) {
+    uint32_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
@@ -256,17 +264,22 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
-    // Control bytes are rare: eight bytes are tested at once, and only a run that holds one
-    // is gone through byte by byte.
-    const auto mask = [](char* run, size_t length) {
-        std::replace_if(run, run + length, [](char c) { return static_cast<unsigned char>(c) < 32; }, '.');
-    };
-    char* run = text.data();
-    size_t left = text.size();
-    for (; left >= sizeof(uint64_t); run += sizeof(uint64_t), left -= sizeof(uint64_t)) {
-        if (HasByteBelow32(LoadWord(run))) mask(run, sizeof(uint64_t));
+    // Control bytes are rare: eight bytes are tested at once, and only a text that holds one
+    // is gone through byte by byte. Words are taken so that together they cover the text, the
+    // last one reaching back over bytes already tested; a text of four to seven bytes is
+    // tested as its first and last four.
+    const char* const bytes = text.data();
+    const size_t size = text.size();
+    bool hasControl = false;
+    if (size >= sizeof(uint64_t)) {
+        for (size_t at = 0; at < size && !hasControl; at += sizeof(uint64_t))
+            hasControl = HasByteBelow32(LoadWord(bytes + std::min(at, size - sizeof(uint64_t))));
+    } else if (size >= sizeof(uint32_t)) {
+        hasControl = HasByteBelow32(uint64_t{LoadHalfWord(bytes)} << 32 | LoadHalfWord(bytes + size - sizeof(uint32_t)));
+    } else {
+        hasControl = std::any_of(text.begin(), text.end(), IsControl);
     }
-    mask(run, left);
+    if (hasControl) std::replace_if(text.begin(), text.end(), IsControl, '.');
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }

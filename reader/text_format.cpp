@@ -105,7 +105,9 @@ bool ScaledShortestDigits(double magnitude, int decimals, uint64_t& rounded) {
     // Below 1e9 the scaled shortest text lies within 3e-7 of `scaled` (two roundings of half
     // a unit in the last place each), so only a multiple closer than 1e-6 can lie between them.
     if (!(scaled < 1e9)) return false;
-    const double nearest = std::round(scaled);
+    // The integer nearest to a non-negative number below 1e9; which way an exact half goes
+    // does not matter, as only a number within 1e-6 of its nearest integer uses it.
+    const double nearest = static_cast<double>(static_cast<uint64_t>(scaled + 0.5));
     auto truncated = static_cast<uint64_t>(scaled);
     if (std::fabs(scaled - nearest) < 1e-6) {
         const auto multiple = static_cast<uint64_t>(nearest);
@@ -316,9 +318,10 @@ std::string_view Convert(ConversionBuffer& buffer, const ConversionSpec& spec, c
 void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec) {
     const size_t width = static_cast<size_t>(spec.width);
     const size_t blanks = text.size() >= width ? 0 : width - text.size();
-    if (!spec.leftAlign) out.append(blanks, ' ');
+    // Most conversions fill their width: nothing is appended for no blanks.
+    if (blanks > 0 && !spec.leftAlign) out.append(blanks, ' ');
     out.append(text);
-    if (spec.leftAlign) out.append(blanks, ' ');
+    if (blanks > 0 && spec.leftAlign) out.append(blanks, ' ');
 }
 
 template <typename Arg>
@@ -331,7 +334,7 @@ void AppendFormattedFrom(std::string& out, std::string_view pattern, std::span<c
             out.append(pattern.substr(pos));
             break;
         }
-        out.append(pattern.substr(pos, percent - pos));
+        if (percent > pos) out.append(pattern.substr(pos, percent - pos));
         if (percent + 1 < pattern.size() && pattern[percent + 1] == '%') {
             out += '%';
             pos = percent + 2;
