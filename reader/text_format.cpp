@@ -105,10 +105,11 @@ bool ScaledShortestDigits(double magnitude, int decimals, uint64_t& rounded) {
     // Below 1e9 the scaled shortest text lies within 3e-7 of `scaled` (two roundings of half
     // a unit in the last place each), so only a multiple closer than 1e-6 can lie between them.
     if (!(scaled < 1e9)) return false;
-    // The integer nearest to a non-negative number below 1e9; which way an exact half goes
-    // does not matter, as only a number within 1e-6 of its nearest integer uses it.
-    const double nearest = static_cast<double>(static_cast<uint64_t>(scaled + 0.5));
     auto truncated = static_cast<uint64_t>(scaled);
+    // std::round of a non-negative number this small, without a library call: its fraction
+    // is exact.
+    const double nearest =
+        static_cast<double>(scaled - static_cast<double>(truncated) >= 0.5 ? truncated + 1 : truncated);
     if (std::fabs(scaled - nearest) < 1e-6) {
         const auto multiple = static_cast<uint64_t>(nearest);
         // The multiple's own text is the shortest exactly when it reads back as the number:
