@@ -70,6 +70,14 @@ void AppendValues(std::string& result, std::string_view raw, size_t unit, int ty
     }
 }
 
+// Whether "%s" occurs in the pattern. Patterns are a few bytes long: a search call would
+// cost more than looking at each byte.
+bool HasTextConversion(std::string_view pattern) {
+    for (size_t i = 1; i < pattern.size(); ++i)
+        if (pattern[i] == 's' && pattern[i - 1] == '%') return true;
+    return false;
+}
+
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -155,7 +163,7 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
         result += '0';
     } else if (formatPattern.empty()) {
         AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough);
-    } else if (formatPattern.find("%s") != std::string_view::npos) {
+    } else if (HasTextConversion(formatPattern)) {
         // A pattern is applied to the whole text, so the text is not cut short.
         std::string values;
         AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos);
