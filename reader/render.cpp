@@ -232,28 +232,27 @@ void AppendRational(std::string& out, int32_t num, int32_t den) {
     out.append(text.data(), static_cast<size_t>(end - text.data()));
 }
 
-double ParseFraction(const std::string& text) {
-    std::string fraction = TrimText(text);
+double ParseFraction(const std::string& text) { return FractionValue(text); }
+
+double FractionValue(std::string_view text) {
+    std::string_view fraction = TrimmedView(text);
     int32_t whole = 0;
-    try {
-        const size_t blank = fraction.find(' ');
-        if (blank != std::string::npos) {
-            whole = TextToInt(fraction.substr(0, blank));
-            fraction = fraction.substr(blank + 1);
-        }
-        const size_t slash = fraction.find('/');
-        if (slash == std::string::npos) return 0.0;
-        const int32_t num = TextToInt(fraction.substr(0, slash));
-        const int32_t den = TextToInt(fraction.substr(slash + 1));
-        if (den == 0) return 0.0;
-        // The numerator is a 32-bit quantity; a crafted value that overflows wraps
-        // around (as the 32-bit arithmetic it models does) instead of being undefined.
-        const uint32_t numerator =
-            static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
-        return static_cast<double>(static_cast<int32_t>(numerator)) / den;
-    } catch (const ReaderError&) {
-        return 0.0;
+    // Any part that is not an integer makes the whole text read as 0.
+    const size_t blank = fraction.find(' ');
+    if (blank != std::string_view::npos) {
+        if (!ReadInteger(fraction.substr(0, blank), whole)) return 0.0;
+        fraction = fraction.substr(blank + 1);
     }
+    const size_t slash = fraction.find('/');
+    if (slash == std::string_view::npos) return 0.0;
+    int32_t num = 0;
+    int32_t den = 0;
+    if (!ReadInteger(fraction.substr(0, slash), num) || !ReadInteger(fraction.substr(slash + 1), den)) return 0.0;
+    if (den == 0) return 0.0;
+    // The numerator is a 32-bit quantity; a crafted value that overflows wraps
+    // around (as the 32-bit arithmetic it models does) instead of being undefined.
+    const uint32_t numerator = static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
+    return static_cast<double>(static_cast<int32_t>(numerator)) / den;
 }
 
 std::string Quoted(std::string_view bytes) {
@@ -293,25 +292,31 @@ void MakePrintable(std::string& text) {
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
 
 int32_t TextToInt(const std::string& text) {
-    const std::string trimmed = TrimText(text);
+    int32_t value = 0;
+    if (!ReadInteger(text, value)) throw ReaderError("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+bool ReadInteger(std::string_view text, int32_t& value) {
+    const std::string_view trimmed = TrimmedView(text);
     size_t pos = 0;
     bool negative = false;
     if (pos < trimmed.size() && (trimmed[pos] == '-' || trimmed[pos] == '+')) {
         negative = trimmed[pos] == '-';
         ++pos;
     }
-    if (pos == trimmed.size()) throw ReaderError("'" + text + "' is not a valid integer value");
+    if (pos == trimmed.size()) return false;
     int64_t magnitude = 0;
     for (; pos < trimmed.size(); ++pos) {
         const char c = trimmed[pos];
-        if (c < '0' || c > '9') throw ReaderError("'" + text + "' is not a valid integer value");
+        if (c < '0' || c > '9') return false;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1)
-            throw ReaderError("'" + text + "' is not a valid integer value");
+        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
     }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max()) throw ReaderError("'" + text + "' is not a valid integer value");
-    return static_cast<int32_t>(value);
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int32_t>::max()) return false;
+    value = static_cast<int32_t>(signedValue);
+    return true;
 }
 
 }  // namespace ivel

@@ -27,6 +27,8 @@ std::string FormatRational(int32_t num, int32_t den);
 // FormatRational's text written onto the end of out.
 void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
+// The same for a text viewed where it lies.
+double FractionValue(std::string_view text);
 std::string PrintableText(std::string text);
 // The same, done to the text where it is.
 void MakePrintable(std::string& text);
@@ -41,6 +43,9 @@ std::string TrimText(const std::string& text);
 // The integer value of a text (optional sign, decimal digits, surrounding blanks allowed);
 // throws ReaderError when the text is not an integer.
 int32_t TextToInt(const std::string& text);
+// The same reading of a text viewed where it lies: false (and value untouched) where
+// TextToInt throws.
+bool ReadInteger(std::string_view text, int32_t& value);
 
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
 std::string DecodeComponents(const std::string& text, TImageInfo& reader);
