@@ -183,15 +183,16 @@ TEST(RenderMatchDecodeListTest, FindsEveryItemOfALongListWhereverItLies) {
     // comma at every place of such a run, and every value is looked for as ",list" is
     // searched for ",value:".
     std::string list;
-    for (int k = 0; k < 40; ++k) list += (k ? "," : "") + std::to_string(k * 7) + ":" + std::string(k % 11, 'a' + k % 26);
+    for (int k = 0; k < 40; ++k)
+        list += (k ? "," : "") + std::to_string(k * 7) + ":" + std::string(static_cast<size_t>(k % 11), 'a');
     const std::string framed = "," + list + ",";
-    for (int k = 0; k < 300; ++k) {
-        const std::string value = std::to_string(k);
+    const auto textOf = [&framed](const std::string& value) {
         const size_t at = framed.find("," + value + ":");
-        const std::string expected =
-            at == std::string::npos ? "" : framed.substr(at + value.size() + 2, framed.find(',', at + 1) - at - value.size() - 2);
-        EXPECT_EQ(MatchDecodeList(list, value), expected) << value;
-    }
+        if (at == std::string::npos) return std::string();
+        const size_t textStart = at + value.size() + 2;
+        return framed.substr(textStart, framed.find(',', textStart) - textStart);
+    };
+    for (int k = 0; k < 300; ++k) EXPECT_EQ(MatchDecodeList(list, std::to_string(k)), textOf(std::to_string(k))) << k;
 }
 
 TEST(RenderMatchDecodeListTest, ValueWithCommasMatchesAcrossItems) {
@@ -238,24 +239,31 @@ TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls) {
     EXPECT_EQ(PrintableText(""), "");
 }
 
+// A text of printable bytes (high ones among them) with one control byte at `at`.
+std::string TextWithControlAt(size_t length, size_t at, char control) {
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i) text[i] = i % 3 == 0 ? '\xA0' : static_cast<char>(' ' + i % 90);
+    text[at] = control;
+    return text;
+}
+
 TEST(RenderTextHelpersTest, PrintableTextFindsAControlByteAtAnyPlaceOfAnyLength) {
     // Texts are tested several bytes at once: every length, every place of the one control
     // byte, and the bytes on either side of the edge (31 and 32, and high bytes that must
     // not pass for low ones).
+    std::vector<std::pair<std::string, std::string>> cases;  // text, then what it shows
     for (size_t length = 1; length <= 60; ++length) {
+        cases.emplace_back(std::string(length, '\x80'), std::string(std::min(length, kPrintableLength), '\x80'));
         for (size_t at = 0; at < length; ++at) {
             for (const char control : {'\0', '\x1F', '\n'}) {
-                std::string text(length, ' ');
-                for (size_t i = 0; i < length; ++i) text[i] = i % 3 == 0 ? '\xA0' : static_cast<char>(' ' + i % 90);
-                text[at] = control;
-                std::string expected = text.substr(0, kPrintableLength);
-                if (at < kPrintableLength) expected[at] = '.';
-                EXPECT_EQ(PrintableText(text), expected) << length << " " << at;
+                const std::string text = TextWithControlAt(length, at, control);
+                std::string shown = text.substr(0, kPrintableLength);
+                if (at < kPrintableLength) shown[at] = '.';
+                cases.emplace_back(text, shown);
             }
         }
-        const std::string clean(length, '\x80');
-        EXPECT_EQ(PrintableText(clean), clean.substr(0, kPrintableLength)) << length;
     }
+    for (const auto& [text, shown] : cases) EXPECT_EQ(PrintableText(text), shown) << text.size();
 }
 
 TEST(RenderTextHelpersTest, TrimTextRemovesBlanksAndControls) {
@@ -271,13 +279,19 @@ TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly) {
     EXPECT_EQ(TextToInt("2147483647"), 2147483647);
     EXPECT_EQ(TextToInt("-2147483648"), INT32_MIN);
     for (const char* bad :
-         {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"}) {
+         {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"})
         EXPECT_THROW(TextToInt(bad), ReaderError) << bad;
+}
+
+TEST(RenderTextHelpersTest, ReadIntegerSaysWhatTextToIntThrowsFor) {
+    for (const char* bad :
+         {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"}) {
         int32_t value = 5;
         EXPECT_FALSE(ReadInteger(bad, value)) << bad;
         EXPECT_EQ(value, 5) << bad;
     }
     int32_t value = 0;
+    // A view ends where it ends: the 'x' after it is not looked at.
     EXPECT_TRUE(ReadInteger(std::string_view("-2147483648x").substr(0, 11), value));
     EXPECT_EQ(value, INT32_MIN);
 }
