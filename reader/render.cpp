@@ -37,7 +37,8 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
         const char* end =
             std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
-        result += decodeList.empty() ? number : DecodeListText(decodeList, number);
+        // A number's text has nothing to trim.
+        result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
         return;
     }
     if (IsRationalType(type)) {
@@ -192,11 +193,14 @@ std::string MatchDecodeList(std::string_view list, const std::string& valueText)
 }
 
 std::string_view DecodeListText(std::string_view list, std::string_view valueText) {
+    return ListTextOfTrimmed(list, TrimmedView(valueText));
+}
+
+std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value) {
     // The list is searched as if it stood between two commas (",list,") for ",value:", so
     // that the first and last items match like the others; the text is what follows up to
     // the next comma. Such a match can only begin where an item does, so only item starts
     // are tried (the value itself may hold commas: a rational array's text does).
-    const std::string_view value = TrimmedView(valueText);
     const size_t size = list.size();
     const auto itemMatches = [&](size_t itemStart) {
         const size_t colon = itemStart + value.size();

@@ -23,6 +23,8 @@ int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
 // The same text viewed where it lies in the list, for callers that only append it.
 std::string_view DecodeListText(std::string_view list, std::string_view valueText);
+// The same for a value that has no blanks or control bytes at either end to trim.
+std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value);
 std::string FormatRational(int32_t num, int32_t den);
 // FormatRational's text written onto the end of out.
 void AppendRational(std::string& out, int32_t num, int32_t den);
