@@ -260,9 +260,12 @@ double FractionValue(std::string_view text) {
 }
 
 std::string Quoted(std::string_view bytes) {
-    // Made at its full length with quotes at both ends, then filled in between.
-    std::string text(bytes.size() + 2, '"');
-    bytes.copy(text.data() + 1, bytes.size());
+    std::string text;
+    // Its room is made at once, and nothing is written twice.
+    text.reserve(bytes.size() + 2);
+    text.push_back('"');
+    text.append(bytes);
+    text.push_back('"');
     return text;
 }
 
