@@ -325,12 +325,20 @@ void AppendPadded(std::string& out, std::string_view text, const ConversionSpec&
     if (blanks > 0 && spec.leftAlign) out.append(blanks, ' ');
 }
 
+// Where the next '%' is from pos on, or npos. Patterns are a few bytes long: a search call
+// would cost more than looking at each byte.
+size_t NextPercent(std::string_view pattern, size_t pos) {
+    for (; pos < pattern.size(); ++pos)
+        if (pattern[pos] == '%') return pos;
+    return std::string_view::npos;
+}
+
 template <typename Arg>
 void AppendFormattedFrom(std::string& out, std::string_view pattern, std::span<const Arg> args) {
     auto nextArg = args.begin();
     size_t pos = 0;
     while (pos < pattern.size()) {
-        const size_t percent = pattern.find('%', pos);
+        const size_t percent = NextPercent(pattern, pos);
         if (percent == std::string_view::npos) {
             out.append(pattern.substr(pos));
             break;
