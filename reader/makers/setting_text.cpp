@@ -80,7 +80,9 @@ void AppendSetting(std::string& lines, const char* label, std::string_view value
 ArrayPieces::ArrayPieces(std::string_view text) {
     std::size_t start = 0;
     while (count_ < kMost) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
+        // Pieces are a few bytes long: a search call would cost more than looking at each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ',') ++end;
         pieces_[count_++] = text.substr(start, end - start);
         if (end == text.size()) break;
         start = end + 1;
