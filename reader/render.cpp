@@ -116,7 +116,8 @@ bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & 
 // The position of the first `wanted` byte from `from` on, or the text's size when there is
 // none. The texts searched are lists of short items, too short for a search call to pay, and
 // too long to go through a byte at a time: they are gone through eight bytes at a time.
-size_t FindByte(std::string_view text, size_t from, char wanted) {
+// It is made part of its caller, as a call costs as much as a short search.
+[[gnu::always_inline]] inline size_t FindByte(std::string_view text, size_t from, char wanted) {
     if constexpr (std::endian::native == std::endian::little) {
         const uint64_t pattern = kEveryByte * static_cast<unsigned char>(wanted);
         for (; text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
