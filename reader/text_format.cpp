@@ -278,7 +278,9 @@ bool IsKnownConversion(char c) { return c == 's' || c == 'd' || c == 'u' || c ==
 
 // Reads "[-][width][.precision]conversion" starting just after a '%'. Returns the position
 // after the conversion letter, or npos when the text there is not a conversion we know.
-size_t ParseSpec(std::string_view pattern, size_t pos, ConversionSpec& spec) {
+// Made part of its caller, like AppendPadded below: every value shown through a pattern goes
+// through both, and the calls cost more than their work.
+[[gnu::always_inline]] inline size_t ParseSpec(std::string_view pattern, size_t pos, ConversionSpec& spec) {
     if (pos < pattern.size() && pattern[pos] == '-') {
         spec.leftAlign = true;
         ++pos;
@@ -316,7 +318,7 @@ std::string_view Convert(ConversionBuffer& buffer, const ConversionSpec& spec, c
     }
 }
 
-void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec) {
+[[gnu::always_inline]] inline void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec) {
     const size_t width = static_cast<size_t>(spec.width);
     const size_t blanks = text.size() >= width ? 0 : width - text.size();
     // Most conversions fill their width: nothing is appended for no blanks.
