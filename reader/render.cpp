@@ -28,6 +28,32 @@ bool IsRationalType(int type) { return type == kRational || type == kSRational; 
 
 bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
 
+// Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
+// extension, and more than four bytes leave only the four least significant ones.
+int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
+    uint32_t accumulator = 0;
+    auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
+    if (bigEndian)
+        std::for_each(bytes.begin(), bytes.end(), add);
+    else
+        std::for_each(bytes.rbegin(), bytes.rend(), add);
+    return static_cast<int32_t>(accumulator);
+}
+
+// BytesToInt, made part of the renderers that read a value per element: values of the three
+// integer widths are read at once, not a byte at a time.
+[[gnu::always_inline]] inline int32_t IntegerOf(std::string_view bytes, bool bigEndian) {
+    const auto octet = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    switch (bytes.size()) {
+        case 1: return static_cast<int32_t>(octet(0));
+        case 2: return static_cast<int32_t>(bigEndian ? octet(0) << 8 | octet(1) : octet(1) << 8 | octet(0));
+        case 4:
+            return static_cast<int32_t>(bigEndian ? octet(0) << 24 | octet(1) << 16 | octet(2) << 8 | octet(3)
+                                                  : octet(3) << 24 | octet(2) << 16 | octet(1) << 8 | octet(0));
+        default: return IntegerOfAnyLength(bytes, bigEndian);
+    }
+}
+
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
 void AppendElement(std::string& result, std::string_view element, int type, std::string_view decodeList,
@@ -35,14 +61,14 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
         const char* end =
-            std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
+            std::to_chars(digits.data(), digits.data() + digits.size(), IntegerOf(element, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
         // A number's text has nothing to trim.
         result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
         return;
     }
     if (IsRationalType(type)) {
-        AppendRational(result, BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
+        AppendRational(result, IntegerOf(element.substr(0, 4), bigEndian), IntegerOf(element.substr(4, 4), bigEndian));
         // The list is matched against everything rendered so far, this value included; the
         // text found lies in the list, so appending it cannot disturb what is matched.
         if (!decodeList.empty()) result += DecodeListText(decodeList, result);
@@ -134,27 +160,7 @@ bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & 
 
 }  // namespace
 
-int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
-    // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
-    // extension, and more than four bytes leave only the four least significant ones.
-    const auto octet = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
-    // Values of the three integer widths are read at once, not a byte at a time.
-    switch (bytes.size()) {
-        case 1: return static_cast<int32_t>(octet(0));
-        case 2: return static_cast<int32_t>(bigEndian ? octet(0) << 8 | octet(1) : octet(1) << 8 | octet(0));
-        case 4:
-            return static_cast<int32_t>(bigEndian ? octet(0) << 24 | octet(1) << 16 | octet(2) << 8 | octet(3)
-                                                  : octet(3) << 24 | octet(2) << 16 | octet(1) << 8 | octet(0));
-        default: break;
-    }
-    uint32_t accumulator = 0;
-    auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
-    if (bigEndian)
-        std::for_each(bytes.begin(), bytes.end(), add);
-    else
-        std::for_each(bytes.rbegin(), bytes.rend(), add);
-    return static_cast<int32_t>(accumulator);
-}
+int32_t BytesToInt(std::string_view bytes, bool bigEndian) { return IntegerOf(bytes, bigEndian); }
 
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
                         bool bigEndian, size_t enough) {
@@ -178,12 +184,12 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
 }
 
 double NumericValue(const std::string& raw, int type, bool bigEndian) {
-    if (IsIntegerType(type)) return BytesToInt(raw, bigEndian);
+    if (IsIntegerType(type)) return IntegerOf(raw, bigEndian);
     if (IsRationalType(type)) {
         const std::string_view bytes(raw);
-        const int32_t den = BytesToInt(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
+        const int32_t den = IntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
         if (den == 0) return 0.0;
-        return static_cast<double>(BytesToInt(bytes.substr(0, 4), bigEndian)) / den;
+        return static_cast<double>(IntegerOf(bytes.substr(0, 4), bigEndian)) / den;
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
