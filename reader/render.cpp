@@ -146,7 +146,7 @@ bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & 
 [[gnu::always_inline]] inline size_t FindByte(std::string_view text, size_t from, char wanted) {
     if constexpr (std::endian::native == std::endian::little) {
         const uint64_t pattern = kEveryByte * static_cast<unsigned char>(wanted);
-        for (; text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
+        for (; from <= text.size() && text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
             const uint64_t word = LoadWord(text.data() + from) ^ pattern;
             // Zero bytes of the word are the wanted ones; a borrow can only mark a byte after
             // (above) a true zero byte, so the lowest mark is the first wanted byte.
