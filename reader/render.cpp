@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 
 #include "reader/reader_error.h"
@@ -26,6 +28,32 @@ bool IsRationalType(int type) { return type == kRational || type == kSRational; 
 
 bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
 
+// Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
+// extension, and more than four bytes leave only the four least significant ones.
+int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
+    uint32_t accumulator = 0;
+    auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
+    if (bigEndian)
+        std::for_each(bytes.begin(), bytes.end(), add);
+    else
+        std::for_each(bytes.rbegin(), bytes.rend(), add);
+    return static_cast<int32_t>(accumulator);
+}
+
+// BytesToInt, made part of the renderers that read a value per element: values of the three
+// integer widths are read at once, not a byte at a time.
+[[gnu::always_inline]] inline int32_t IntegerOf(std::string_view bytes, bool bigEndian) {
+    const auto octet = [&bytes](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(bytes[i])); };
+    switch (bytes.size()) {
+        case 1: return static_cast<int32_t>(octet(0));
+        case 2: return static_cast<int32_t>(bigEndian ? octet(0) << 8 | octet(1) : octet(1) << 8 | octet(0));
+        case 4:
+            return static_cast<int32_t>(bigEndian ? octet(0) << 24 | octet(1) << 16 | octet(2) << 8 | octet(3)
+                                                  : octet(3) << 24 | octet(2) << 16 | octet(1) << 8 | octet(0));
+        default: return IntegerOfAnyLength(bytes, bigEndian);
+    }
+}
+
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
 void AppendElement(std::string& result, std::string_view element, int type, std::string_view decodeList,
@@ -33,13 +61,14 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
         const char* end =
-            std::to_chars(digits.data(), digits.data() + digits.size(), BytesToInt(element, bigEndian)).ptr;
+            std::to_chars(digits.data(), digits.data() + digits.size(), IntegerOf(element, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
-        result += decodeList.empty() ? number : DecodeListText(decodeList, number);
+        // A number's text has nothing to trim.
+        result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
         return;
     }
     if (IsRationalType(type)) {
-        AppendRational(result, BytesToInt(element.substr(0, 4), bigEndian), BytesToInt(element.substr(4, 4), bigEndian));
+        AppendRational(result, IntegerOf(element.substr(0, 4), bigEndian), IntegerOf(element.substr(4, 4), bigEndian));
         // The list is matched against everything rendered so far, this value included; the
         // text found lies in the list, so appending it cannot disturb what is matched.
         if (!decodeList.empty()) result += DecodeListText(decodeList, result);
@@ -52,6 +81,32 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
     result += '?';  // ASCII and UNDEFINED are rendered by the directory walks themselves
 }
 
+// The values' text, one after the other with ", " between them, written onto the end of
+// result until it holds `enough` bytes.
+void AppendValues(std::string& result, std::string_view raw, size_t unit, int type, std::string_view decodeList,
+                  bool bigEndian, size_t enough) {
+    const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
+    // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
+    // its room is moved each time.
+    constexpr size_t kRoomPerValue = 6;
+    const size_t room = count * kRoomPerValue;
+    if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
+    for (size_t k = 0; k < count && result.size() < enough; ++k) {
+        if (!result.empty()) result += ", ";
+        AppendElement(result, raw.substr(k * unit, unit), type, decodeList, bigEndian);
+    }
+}
+
+// Whether "%s" occurs in the pattern. Patterns are a few bytes long: a search call would
+// cost more than looking at each byte.
+bool HasTextConversion(std::string_view pattern) {
+    for (size_t i = 1; i < pattern.size(); ++i)
+        if (pattern[i] == 's' && pattern[i - 1] == '%') return true;
+    return false;
+}
+
+bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
+
 bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 // The text without its leading and trailing bytes 0..32, viewed where it lies.
@@ -63,58 +118,78 @@ std::string_view TrimmedView(std::string_view text) {
     return text.substr(first, last - first);
 }
 
+// Eight bytes of a text as one word, in whatever order the host keeps them: the tests
+// below look at every byte alike.
+uint64_t LoadWord(const char* bytes) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+uint32_t LoadHalfWord(const char* bytes) {
+    uint32_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+constexpr uint64_t kEveryByte = 0x0101010101010101u;
+
+// Whether a byte of the word is below 32: subtracting 32 from every byte sets a byte's top bit
+// when it was below 32 (or borrows from a lower byte that was), and a byte with its top bit
+// already set is left out.
+bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & kEveryByte * 0x80) != 0; }
+
+// The position of the first `wanted` byte from `from` on, or the text's size when there is
+// none. The texts searched are lists of short items, too short for a search call to pay, and
+// too long to go through a byte at a time: they are gone through eight bytes at a time.
+// It is made part of its caller, as a call costs as much as a short search.
+[[gnu::always_inline]] inline size_t FindByte(std::string_view text, size_t from, char wanted) {
+    if constexpr (std::endian::native == std::endian::little) {
+        const uint64_t pattern = kEveryByte * static_cast<unsigned char>(wanted);
+        for (; from <= text.size() && text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
+            const uint64_t word = LoadWord(text.data() + from) ^ pattern;
+            // Zero bytes of the word are the wanted ones; a borrow can only mark a byte after
+            // (above) a true zero byte, so the lowest mark is the first wanted byte.
+            const uint64_t marks = (word - kEveryByte) & ~word & kEveryByte * 0x80;
+            if (marks != 0) return from + static_cast<size_t>(std::countr_zero(marks)) / 8;
+        }
+    }
+    while (from < text.size() && text[from] != wanted) ++from;
+    return from;
+}
+
 }  // namespace
 
-int32_t BytesToInt(std::string_view bytes, bool bigEndian) {
-    // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
-    // extension, and more than four bytes leave only the four least significant ones.
-    uint32_t accumulator = 0;
-    auto add = [&accumulator](char byte) { accumulator = accumulator * 256u + static_cast<unsigned char>(byte); };
-    if (bigEndian)
-        std::for_each(bytes.begin(), bytes.end(), add);
-    else
-        std::for_each(bytes.rbegin(), bytes.rend(), add);
-    return static_cast<int32_t>(accumulator);
-}
+int32_t BytesToInt(std::string_view bytes, bool bigEndian) { return IntegerOf(bytes, bigEndian); }
 
 std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
                         bool bigEndian, size_t enough) {
-    const int bytesPerValue = BytesPerFormat(type);
-    if (bytesPerValue == 0) return "0";
+    // One text is made and returned in every case, so that it is made where the caller keeps it.
     std::string result;
-    // A pattern without "%s" shows the value as a number, never the values' text.
-    const bool showsText = formatPattern.empty() || formatPattern.find("%s") != std::string_view::npos;
-    if (showsText) {
-        const size_t unit = static_cast<size_t>(bytesPerValue);
-        const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
-        // A pattern is applied to the whole text, so the text is cut short only without one.
-        if (!formatPattern.empty()) enough = std::string::npos;
-        // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
-        // its room is moved each time.
-        constexpr size_t kRoomPerValue = 6;
-        const size_t room = count * kRoomPerValue;
-        if (count > 2) result.reserve(enough == std::string::npos ? room : std::min(room, enough + 16));
-        for (size_t k = 0; k < count && result.size() < enough; ++k) {
-            if (!result.empty()) result += ", ";
-            AppendElement(result, std::string_view(raw).substr(k * unit, unit), type, decodeList, bigEndian);
-        }
+    const int bytesPerValue = BytesPerFormat(type);
+    if (bytesPerValue == 0) {
+        result += '0';
+    } else if (formatPattern.empty()) {
+        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough);
+    } else if (HasTextConversion(formatPattern)) {
+        // A pattern is applied to the whole text, so the text is not cut short.
+        std::string values;
+        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos);
+        AppendFormatted(result, formatPattern, {std::string_view(values)});
+    } else {
+        // A pattern without "%s" shows the value as a number, never the values' text.
+        AppendFormatted(result, formatPattern, {NumericValue(raw, type, bigEndian)});
     }
-    if (formatPattern.empty()) return result;
-    std::string formatted;
-    if (showsText)
-        AppendFormatted(formatted, formatPattern, {std::string_view(result)});
-    else
-        AppendFormatted(formatted, formatPattern, {NumericValue(raw, type, bigEndian)});
-    return formatted;
+    return result;
 }
 
 double NumericValue(const std::string& raw, int type, bool bigEndian) {
-    if (IsIntegerType(type)) return BytesToInt(raw, bigEndian);
+    if (IsIntegerType(type)) return IntegerOf(raw, bigEndian);
     if (IsRationalType(type)) {
         const std::string_view bytes(raw);
-        const int32_t den = BytesToInt(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
+        const int32_t den = IntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
         if (den == 0) return 0.0;
-        return static_cast<double>(BytesToInt(bytes.substr(0, 4), bigEndian)) / den;
+        return static_cast<double>(IntegerOf(bytes.substr(0, 4), bigEndian)) / den;
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
@@ -125,12 +200,14 @@ std::string MatchDecodeList(std::string_view list, const std::string& valueText)
 }
 
 std::string_view DecodeListText(std::string_view list, std::string_view valueText) {
+    return ListTextOfTrimmed(list, TrimmedView(valueText));
+}
+
+std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value) {
     // The list is searched as if it stood between two commas (",list,") for ",value:", so
     // that the first and last items match like the others; the text is what follows up to
     // the next comma. Such a match can only begin where an item does, so only item starts
     // are tried (the value itself may hold commas: a rational array's text does).
-    const std::string_view value = TrimmedView(valueText);
-    // Items are a few bytes long: they are walked byte by byte rather than searched.
     const size_t size = list.size();
     const auto itemMatches = [&](size_t itemStart) {
         const size_t colon = itemStart + value.size();
@@ -142,12 +219,9 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
     for (size_t itemStart = 0;;) {
         if (itemMatches(itemStart)) {
             const size_t textStart = itemStart + value.size() + 1;
-            size_t end = textStart;
-            while (end < size && list[end] != ',') ++end;
-            return list.substr(textStart, end - textStart);
+            return list.substr(textStart, FindByte(list, textStart, ',') - textStart);
         }
-        size_t comma = itemStart;
-        while (comma < size && list[comma] != ',') ++comma;
+        const size_t comma = FindByte(list, itemStart, ',');
         if (comma == size) return {};
         itemStart = comma + 1;
     }
@@ -160,44 +234,45 @@ std::string FormatRational(int32_t num, int32_t den) {
 }
 
 void AppendRational(std::string& out, int32_t num, int32_t den) {
-    std::array<char, 12> digits{};  // "-2147483648"
-    const auto append = [&](int32_t number) {
-        const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-        out.append(digits.data(), static_cast<size_t>(end - digits.data()));
-    };
-    append(num);
-    out += '/';
-    append(den);
+    // Both numbers and the slash are put together first and appended at once.
+    constexpr size_t kMostDigits = 11;  // "-2147483648"
+    std::array<char, 2 * kMostDigits + 1> text{};
+    char* const slash = std::to_chars(text.data(), text.data() + kMostDigits, num).ptr;
+    *slash = '/';
+    char* const end = std::to_chars(slash + 1, text.data() + text.size(), den).ptr;
+    out.append(text.data(), static_cast<size_t>(end - text.data()));
 }
 
-double ParseFraction(const std::string& text) {
-    std::string fraction = TrimText(text);
+double ParseFraction(const std::string& text) { return FractionValue(text); }
+
+double FractionValue(std::string_view text) {
+    std::string_view fraction = TrimmedView(text);
     int32_t whole = 0;
-    try {
-        const size_t blank = fraction.find(' ');
-        if (blank != std::string::npos) {
-            whole = TextToInt(fraction.substr(0, blank));
-            fraction = fraction.substr(blank + 1);
-        }
-        const size_t slash = fraction.find('/');
-        if (slash == std::string::npos) return 0.0;
-        const int32_t num = TextToInt(fraction.substr(0, slash));
-        const int32_t den = TextToInt(fraction.substr(slash + 1));
-        if (den == 0) return 0.0;
-        // The numerator is a 32-bit quantity; a crafted value that overflows wraps
-        // around (as the 32-bit arithmetic it models does) instead of being undefined.
-        const uint32_t numerator =
-            static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
-        return static_cast<double>(static_cast<int32_t>(numerator)) / den;
-    } catch (const ReaderError&) {
-        return 0.0;
+    // Any part that is not an integer makes the whole text read as 0.
+    const size_t blank = fraction.find(' ');
+    if (blank != std::string_view::npos) {
+        if (!ReadInteger(fraction.substr(0, blank), whole)) return 0.0;
+        fraction = fraction.substr(blank + 1);
     }
+    const size_t slash = fraction.find('/');
+    if (slash == std::string_view::npos) return 0.0;
+    int32_t num = 0;
+    int32_t den = 0;
+    if (!ReadInteger(fraction.substr(0, slash), num) || !ReadInteger(fraction.substr(slash + 1), den)) return 0.0;
+    if (den == 0) return 0.0;
+    // The numerator is a 32-bit quantity; a crafted value that overflows wraps
+    // around (as the 32-bit arithmetic it models does) instead of being undefined.
+    const uint32_t numerator = static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
+    return static_cast<double>(static_cast<int32_t>(numerator)) / den;
 }
 
 std::string Quoted(std::string_view bytes) {
     std::string text;
+    // Its room is made at once, and nothing is written twice.
     text.reserve(bytes.size() + 2);
-    text.append(1, '"').append(bytes).append(1, '"');
+    text.push_back('"');
+    text.append(bytes);
+    text.push_back('"');
     return text;
 }
 
@@ -210,33 +285,52 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
-    for (char& c : text) {
-        if (static_cast<unsigned char>(c) < 32) c = '.';
+    // Control bytes are rare: eight bytes are tested at once, and only a text that holds one
+    // is gone through byte by byte. Words are taken so that together they cover the text, the
+    // last one reaching back over bytes already tested; a text of four to seven bytes is
+    // tested as its first and last four.
+    const char* const bytes = text.data();
+    const size_t size = text.size();
+    bool hasControl = false;
+    if (size >= sizeof(uint64_t)) {
+        for (size_t at = 0; at < size && !hasControl; at += sizeof(uint64_t))
+            hasControl = HasByteBelow32(LoadWord(bytes + std::min(at, size - sizeof(uint64_t))));
+    } else if (size >= sizeof(uint32_t)) {
+        hasControl = HasByteBelow32(uint64_t{LoadHalfWord(bytes)} << 32 | LoadHalfWord(bytes + size - sizeof(uint32_t)));
+    } else {
+        hasControl = std::any_of(text.begin(), text.end(), IsControl);
     }
+    if (hasControl) std::replace_if(text.begin(), text.end(), IsControl, '.');
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }
 
 int32_t TextToInt(const std::string& text) {
-    const std::string trimmed = TrimText(text);
+    int32_t value = 0;
+    if (!ReadInteger(text, value)) throw ReaderError("'" + text + "' is not a valid integer value");
+    return value;
+}
+
+bool ReadInteger(std::string_view text, int32_t& value) {
+    const std::string_view trimmed = TrimmedView(text);
     size_t pos = 0;
     bool negative = false;
     if (pos < trimmed.size() && (trimmed[pos] == '-' || trimmed[pos] == '+')) {
         negative = trimmed[pos] == '-';
         ++pos;
     }
-    if (pos == trimmed.size()) throw ReaderError("'" + text + "' is not a valid integer value");
+    if (pos == trimmed.size()) return false;
     int64_t magnitude = 0;
     for (; pos < trimmed.size(); ++pos) {
         const char c = trimmed[pos];
-        if (c < '0' || c > '9') throw ReaderError("'" + text + "' is not a valid integer value");
+        if (c < '0' || c > '9') return false;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1)
-            throw ReaderError("'" + text + "' is not a valid integer value");
+        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
     }
-    const int64_t value = negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max()) throw ReaderError("'" + text + "' is not a valid integer value");
-    return static_cast<int32_t>(value);
+    const int64_t signedValue = negative ? -magnitude : magnitude;
+    if (signedValue > std::numeric_limits<int32_t>::max()) return false;
+    value = static_cast<int32_t>(signedValue);
+    return true;
 }
 
 }  // namespace ivel

@@ -23,10 +23,14 @@ int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
 // The same text viewed where it lies in the list, for callers that only append it.
 std::string_view DecodeListText(std::string_view list, std::string_view valueText);
+// The same for a value that has no blanks or control bytes at either end to trim.
+std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value);
 std::string FormatRational(int32_t num, int32_t den);
 // FormatRational's text written onto the end of out.
 void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
+// The same for a text viewed where it lies.
+double FractionValue(std::string_view text);
 std::string PrintableText(std::string text);
 // The same, done to the text where it is.
 void MakePrintable(std::string& text);
@@ -41,6 +45,9 @@ std::string TrimText(const std::string& text);
 // The integer value of a text (optional sign, decimal digits, surrounding blanks allowed);
 // throws ReaderError when the text is not an integer.
 int32_t TextToInt(const std::string& text);
+// The same reading of a text viewed where it lies: false (and value untouched) where
+// TextToInt throws.
+bool ReadInteger(std::string_view text, int32_t& value);
 
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
 std::string DecodeComponents(const std::string& text, TImageInfo& reader);

@@ -17,9 +17,9 @@ constexpr size_t kMaxXPTextLength = 64;
 // The text before the first ", " (empty when there is none) and at most 64 characters
 // after its comma (the blank included); without a separator the second part is the start
 // of the whole text, so a lone value is read as the last part of a triple.
-std::pair<std::string, std::string> SplitFirstPart(const std::string& text) {
+std::pair<std::string_view, std::string_view> SplitFirstPart(std::string_view text) {
     const size_t separator = text.find(", ");
-    if (separator == std::string::npos) return {std::string(), text.substr(0, kMaxGpsPartLength)};
+    if (separator == std::string_view::npos) return {std::string_view(), text.substr(0, kMaxGpsPartLength)};
     return {text.substr(0, separator), text.substr(separator + 1, kMaxGpsPartLength)};
 }
 
@@ -29,10 +29,10 @@ struct Triple {
     double third = 0;
 };
 
-Triple ParseTriple(const std::string& text) {
+Triple ParseTriple(std::string_view text) {
     const auto [firstText, rest] = SplitFirstPart(text);
     const auto [secondText, thirdText] = SplitFirstPart(rest);
-    return {ParseFraction(firstText), ParseFraction(secondText), ParseFraction(thirdText)};
+    return {FractionValue(firstText), FractionValue(secondText), FractionValue(thirdText)};
 }
 
 struct FlashBitText {
@@ -69,10 +69,11 @@ std::string DecodeComponents(const std::string& text, TImageInfo&) {
 }
 
 std::string DecodeShutterSpeed(const std::string& text, TImageInfo&) {
-    const double apex = ParseFraction(text);
+    const double apex = FractionValue(text);
     const double seconds = 1.0 / std::exp(apex * std::log(2.0));
-    std::string result = FormatText("%4.4f sec", {seconds});
-    if (seconds <= 0.5) result += FormatText(" (1/%d)", {RoundHalfEven(1.0 / seconds)});
+    std::string result;
+    AppendFormatted(result, "%4.4f sec", {seconds});
+    if (seconds <= 0.5) AppendFormatted(result, " (1/%d)", {RoundHalfEven(1.0 / seconds)});
     return result;
 }
 

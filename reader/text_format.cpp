@@ -105,8 +105,11 @@ bool ScaledShortestDigits(double magnitude, int decimals, uint64_t& rounded) {
     // Below 1e9 the scaled shortest text lies within 3e-7 of `scaled` (two roundings of half
     // a unit in the last place each), so only a multiple closer than 1e-6 can lie between them.
     if (!(scaled < 1e9)) return false;
-    const double nearest = std::round(scaled);
     auto truncated = static_cast<uint64_t>(scaled);
+    // std::round of a non-negative number this small, without a library call: its fraction
+    // is exact.
+    const double nearest =
+        static_cast<double>(scaled - static_cast<double>(truncated) >= 0.5 ? truncated + 1 : truncated);
     if (std::fabs(scaled - nearest) < 1e-6) {
         const auto multiple = static_cast<uint64_t>(nearest);
         // The multiple's own text is the shortest exactly when it reads back as the number:
@@ -275,7 +278,9 @@ bool IsKnownConversion(char c) { return c == 's' || c == 'd' || c == 'u' || c ==
 
 // Reads "[-][width][.precision]conversion" starting just after a '%'. Returns the position
 // after the conversion letter, or npos when the text there is not a conversion we know.
-size_t ParseSpec(std::string_view pattern, size_t pos, ConversionSpec& spec) {
+// Made part of its caller, like AppendPadded below: every value shown through a pattern goes
+// through both, and the calls cost more than their work.
+[[gnu::always_inline]] inline size_t ParseSpec(std::string_view pattern, size_t pos, ConversionSpec& spec) {
     if (pos < pattern.size() && pattern[pos] == '-') {
         spec.leftAlign = true;
         ++pos;
@@ -313,12 +318,21 @@ std::string_view Convert(ConversionBuffer& buffer, const ConversionSpec& spec, c
     }
 }
 
-void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec) {
+[[gnu::always_inline]] inline void AppendPadded(std::string& out, std::string_view text, const ConversionSpec& spec) {
     const size_t width = static_cast<size_t>(spec.width);
     const size_t blanks = text.size() >= width ? 0 : width - text.size();
-    if (!spec.leftAlign) out.append(blanks, ' ');
+    // Most conversions fill their width: nothing is appended for no blanks.
+    if (blanks > 0 && !spec.leftAlign) out.append(blanks, ' ');
     out.append(text);
-    if (spec.leftAlign) out.append(blanks, ' ');
+    if (blanks > 0 && spec.leftAlign) out.append(blanks, ' ');
+}
+
+// Where the next '%' is from pos on, or npos. Patterns are a few bytes long: a search call
+// would cost more than looking at each byte.
+size_t NextPercent(std::string_view pattern, size_t pos) {
+    for (; pos < pattern.size(); ++pos)
+        if (pattern[pos] == '%') return pos;
+    return std::string_view::npos;
 }
 
 template <typename Arg>
@@ -326,12 +340,12 @@ void AppendFormattedFrom(std::string& out, std::string_view pattern, std::span<c
     auto nextArg = args.begin();
     size_t pos = 0;
     while (pos < pattern.size()) {
-        const size_t percent = pattern.find('%', pos);
+        const size_t percent = NextPercent(pattern, pos);
         if (percent == std::string_view::npos) {
             out.append(pattern.substr(pos));
             break;
         }
-        out.append(pattern.substr(pos, percent - pos));
+        if (percent > pos) out.append(pattern.substr(pos, percent - pos));
         if (percent + 1 < pattern.size() && pattern[percent + 1] == '%') {
             out += '%';
             pos = percent + 2;

@@ -65,14 +65,24 @@ bool IsBlank(std::string_view text) {
 // array's text and an entry of its own.
 void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader) {
     if (IsBlank(value)) return;
-    reader.AddNamedEntry(label, value, kAscii);
-    lines.append("\r\n").append(label).append(" = ").append(value);
+    const std::string_view name(label);  // its length is found once for both uses
+    reader.AddNamedEntry(name, value, kAscii);
+    // The line is made to its length at once and its pieces copied in, rather than appended
+    // one by one: each append costs more than its few bytes.
+    constexpr std::string_view kLineStart = "\r\n";
+    constexpr std::string_view kEquals = " = ";
+    const size_t lineStart = lines.size();
+    lines.resize(lineStart + kLineStart.size() + name.size() + kEquals.size() + value.size());
+    auto at = lines.begin() + static_cast<std::ptrdiff_t>(lineStart);
+    for (const std::string_view piece : {kLineStart, name, kEquals, value}) at = std::copy(piece.begin(), piece.end(), at);
 }
 
 ArrayPieces::ArrayPieces(std::string_view text) {
     std::size_t start = 0;
     while (count_ < kMost) {
-        const std::size_t end = std::min(text.find(',', start), text.size());
+        // Pieces are a few bytes long: a search call would cost more than looking at each.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ',') ++end;
         pieces_[count_++] = text.substr(start, end - start);
         if (end == text.size()) break;
         start = end + 1;

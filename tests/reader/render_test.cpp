@@ -178,6 +178,23 @@ TEST(RenderMatchDecodeListTest, MatchesWholeNumbersOnly) {
     EXPECT_EQ(MatchDecodeList("21:no,1:yes", "1"), "yes");
 }
 
+TEST(RenderMatchDecodeListTest, FindsEveryItemOfALongListWhereverItLies) {
+    // Lists are searched several bytes at a time: items and texts of every length put each
+    // comma at every place of such a run, and every value is looked for as ",list" is
+    // searched for ",value:".
+    std::string list;
+    for (int k = 0; k < 40; ++k)
+        list += (k ? "," : "") + std::to_string(k * 7) + ":" + std::string(static_cast<size_t>(k % 11), 'a');
+    const std::string framed = "," + list + ",";
+    const auto textOf = [&framed](const std::string& value) {
+        const size_t at = framed.find("," + value + ":");
+        if (at == std::string::npos) return std::string();
+        const size_t textStart = at + value.size() + 2;
+        return framed.substr(textStart, framed.find(',', textStart) - textStart);
+    };
+    for (int k = 0; k < 300; ++k) EXPECT_EQ(MatchDecodeList(list, std::to_string(k)), textOf(std::to_string(k))) << k;
+}
+
 TEST(RenderMatchDecodeListTest, ValueWithCommasMatchesAcrossItems) {
     // A rational array's text ("1/2, 3/4") is matched as a whole against the list.
     EXPECT_EQ(MatchDecodeList("0:zero,1/2, 3/4:half and more,1/2:half", "1/2, 3/4"), "half and more");
@@ -207,7 +224,12 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
         {"2147483647 1/2", -0.5},
         {"99999999999/1", 0},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
+        // A view ends where it ends, whatever follows it.
+        const std::string followed = c.text + "9/7"s;
+        EXPECT_DOUBLE_EQ(FractionValue(std::string_view(followed).substr(0, followed.size() - 3)), c.expected) << c.text;
+    }
 }
 
 TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls) {
@@ -215,6 +237,33 @@ TEST(RenderTextHelpersTest, PrintableTextCutsAndMasksControls) {
     EXPECT_EQ(PrintableText("a\tb\x1F\x7F\xB0"s), "a.b.\x7F\xB0");
     EXPECT_EQ(PrintableText(std::string(60, 'x')), std::string(50, 'x'));
     EXPECT_EQ(PrintableText(""), "");
+}
+
+// A text of printable bytes (high ones among them) with one control byte at `at`.
+std::string TextWithControlAt(size_t length, size_t at, char control) {
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i) text[i] = i % 3 == 0 ? '\xA0' : static_cast<char>(' ' + i % 90);
+    text[at] = control;
+    return text;
+}
+
+TEST(RenderTextHelpersTest, PrintableTextFindsAControlByteAtAnyPlaceOfAnyLength) {
+    // Texts are tested several bytes at once: every length, every place of the one control
+    // byte, and the bytes on either side of the edge (31 and 32, and high bytes that must
+    // not pass for low ones).
+    std::vector<std::pair<std::string, std::string>> cases;  // text, then what it shows
+    for (size_t length = 1; length <= 60; ++length) {
+        cases.emplace_back(std::string(length, '\x80'), std::string(std::min(length, kPrintableLength), '\x80'));
+        for (size_t at = 0; at < length; ++at) {
+            for (const char control : {'\0', '\x1F', '\n'}) {
+                const std::string text = TextWithControlAt(length, at, control);
+                std::string shown = text.substr(0, kPrintableLength);
+                if (at < kPrintableLength) shown[at] = '.';
+                cases.emplace_back(text, shown);
+            }
+        }
+    }
+    for (const auto& [text, shown] : cases) EXPECT_EQ(PrintableText(text), shown) << text.size();
 }
 
 TEST(RenderTextHelpersTest, TrimTextRemovesBlanksAndControls) {
@@ -232,6 +281,19 @@ TEST(RenderTextHelpersTest, TextToIntAcceptsDecimalIntegersOnly) {
     for (const char* bad :
          {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"})
         EXPECT_THROW(TextToInt(bad), ReaderError) << bad;
+}
+
+TEST(RenderTextHelpersTest, ReadIntegerSaysWhatTextToIntThrowsFor) {
+    for (const char* bad :
+         {"", " ", "-", "abc", "4x", "1 2", "2147483648", "-2147483649", "99999999999999999999", "25, 0"}) {
+        int32_t value = 5;
+        EXPECT_FALSE(ReadInteger(bad, value)) << bad;
+        EXPECT_EQ(value, 5) << bad;
+    }
+    int32_t value = 0;
+    // A view ends where it ends: the 'x' after it is not looked at.
+    EXPECT_TRUE(ReadInteger(std::string_view("-2147483648x").substr(0, 11), value));
+    EXPECT_EQ(value, INT32_MIN);
 }
 
 class RenderDecoderTest : public ::testing::Test {
