@@ -15,11 +15,12 @@ struct Worker {
     int items = 0;  // what this thread's own state saw
 };
 
-// Items take uneven times, so that later ones are often done before earlier ones.
-std::string Produce(Worker& worker, size_t i) {
+// Items take uneven times, so that later ones are often done before earlier ones. The result
+// is set as a whole, as the result of an earlier item is handed in to be used again.
+void Produce(Worker& worker, size_t i, std::string& result) {
     ++worker.items;
     if (i % 7 == 3) std::this_thread::sleep_for(std::chrono::microseconds(300));
-    return "item " + std::to_string(i);
+    result = "item " + std::to_string(i);
 }
 
 TEST(ProduceInOrder, HandsOnEveryResultInTheOrderOfTheItems) {
@@ -39,9 +40,9 @@ TEST(ProduceInOrder, HandsOnEveryResultInTheOrderOfTheItems) {
 TEST(ProduceInOrder, AnErrorComesOutWhereItsItemWouldHave) {
     for (const size_t threads : {1, 2, 4}) {
         std::vector<std::string> seen;
-        const auto produce = [](Worker& worker, size_t i) {
+        const auto produce = [](Worker& worker, size_t i, std::string& result) {
             if (i == 40) throw std::runtime_error("item 40 failed");
-            return Produce(worker, i);
+            Produce(worker, i, result);
         };
         try {
             ProduceInOrder<Worker, std::string>(100, threads, produce,

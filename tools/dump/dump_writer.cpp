@@ -89,10 +89,7 @@ void AppendTextMember(JsonText& json, std::string_view name, std::string_view by
 
 }  // namespace
 
-std::string TextBlock(const std::string& path, const ViewerDocument& document) {
-    constexpr size_t kTypicalBlockSize = 4096;  // most files' blocks fit without growing
-    std::string out;
-    out.reserve(kTypicalBlockSize);
+void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocument& document) {
     std::string scratch = "File = " + path;
     AppendLine(out, scratch);
     scratch = "Status = " + document.StatusText();
@@ -105,11 +102,10 @@ std::string TextBlock(const std::string& path, const ViewerDocument& document) {
         for (int i = 0; i < list.Count(); ++i) AppendLine(out, list[i]);
     }
     out += '\n';
-    return out;
 }
 
-std::string JsonBlock(const std::string& path, const ViewerDocument& document) {
-    JsonText json(kBlockLevel);
+void AppendJsonBlock(std::string& out, const std::string& path, const ViewerDocument& document) {
+    JsonText json(out, kBlockLevel);
     std::string scratch;
     // The members in the order JSON documents have always listed them: sorted by name.
     json.BeginObject();
@@ -123,7 +119,6 @@ std::string JsonBlock(const std::string& path, const ViewerDocument& document) {
     AppendSummary(json, document, scratch);
     AppendListMember(json, kThumbnailTab, document, scratch);
     json.EndObject();
-    return json.Take();
 }
 
 std::string JsonDocumentStart() { return "[\n"; }

@@ -8,13 +8,14 @@ class ViewerDocument;
 
 namespace ivel::dump {
 
-// One file's block of lines, each escaped and converted to UTF-8, ending with an empty line.
-std::string TextBlock(const std::string& path, const ViewerDocument& document);
+// Appends one file's block of lines, each escaped and converted to UTF-8, ending with an
+// empty line.
+void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocument& document);
 
-// The same content as one JSON object: file, status, summary, and the five lists as
+// Appends the same content as one JSON object: file, status, summary, and the five lists as
 // [key, value] pairs split the way the grid splits them. Written as an element of the
 // document's top-level array, indented one level, without a separator or line break after.
-std::string JsonBlock(const std::string& path, const ViewerDocument& document);
+void AppendJsonBlock(std::string& out, const std::string& path, const ViewerDocument& document);
 
 // The JSON document made of the given blocks, in order.
 std::string JsonDocumentStart();

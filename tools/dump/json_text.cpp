@@ -4,9 +4,7 @@
 
 namespace ivel::dump {
 
-JsonText::JsonText(int level) : baseLevel_(static_cast<size_t>(level)) {
-    constexpr size_t kTypicalBlockSize = 8192;  // most files' blocks fit without growing
-    text_.reserve(kTypicalBlockSize);
+JsonText::JsonText(std::string& out, int level) : text_(out), baseLevel_(static_cast<size_t>(level)) {
     Indent(baseLevel_);
     valueFollowsName_ = true;  // the first value goes where the indentation ends
 }

@@ -11,8 +11,8 @@ namespace ivel::dump {
 
 class JsonText {
 public:
-    // The text starts at the given nesting level (its indentation is written first).
-    explicit JsonText(int level);
+    // Appends to out, starting at the given nesting level (its indentation is written first).
+    JsonText(std::string& out, int level);
 
     void BeginObject();
     void EndObject();
@@ -25,8 +25,6 @@ public:
     void MemberName(std::string_view name);
     void MemberString(std::string_view name, std::string_view utf8);
 
-    std::string Take() { return std::move(text_); }
-
 private:
     void BeginValue();
     void Begin(char bracket);
@@ -34,7 +32,7 @@ private:
     void AppendString(std::string_view utf8);
     void Indent(size_t level);
 
-    std::string text_;
+    std::string& text_;
     std::vector<int> itemCounts_;  // per open container
     size_t baseLevel_;
     bool valueFollowsName_ = false;

@@ -137,11 +137,19 @@ struct DumpThread {
     ivel::dump::OpenedFile file;
 };
 
-// Loads one file with the thread's document, as the window does when the user chooses it.
-// The file is opened once; one that cannot be is loaded by name like any other, so that its
-// block shows what the viewer shows for it.
-FileReport Dump(DumpThread& thread, const std::string& path, bool json, bool warnings) {
-    FileReport report;
+// Loads one file with the thread's document, as the window does when the user chooses it,
+// into report (which an earlier file's report leaves with its room). The file is opened once;
+// one that cannot be is loaded by name like any other, so that its block shows what the
+// viewer shows for it.
+void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings, FileReport& report) {
+    // The room kept from one file to the next is bounded, so that one file with a very large
+    // block does not leave its memory held in every slot it passes through.
+    constexpr size_t kMaxKeptBlock = size_t{1} << 20;
+    if (report.block.capacity() > kMaxKeptBlock) std::string().swap(report.block);
+    report.messagesBefore.clear();
+    report.block.clear();
+    report.messagesAfter.clear();
+    report.opened = true;
     ivel::ViewerDocument& document = thread.document;
     ivel::dump::OpenedFile& file = thread.file;
     file.Open(path);
@@ -154,11 +162,13 @@ FileReport Dump(DumpThread& thread, const std::string& path, bool json, bool war
     }
     file.Close();
     if (!document.LoadError().empty()) report.messagesBefore += Message(path, document.LoadError());
-    report.block = json ? ivel::dump::JsonBlock(path, document) : ivel::dump::TextBlock(path, document);
+    if (json)
+        ivel::dump::AppendJsonBlock(report.block, path, document);
+    else
+        ivel::dump::AppendTextBlock(report.block, path, document);
     // The reasons the reader kept for a walk that stopped early, one line each.
     if (warnings)
         for (const std::string& reason : document.ViewerImgData.Warnings) report.messagesAfter += Message(path, reason);
-    return report;
 }
 
 // Dumps every file, one document per thread, printing the reports in the order of the files.
@@ -172,8 +182,8 @@ bool DumpAll(const Arguments& arguments) {
     if (json) Write(ivel::dump::JsonDocumentStart());
     ivel::dump::ProduceInOrder<DumpThread, FileReport>(
         files.size(), JobCount(arguments),
-        [&files, json, warnings](DumpThread& thread, size_t i) {
-            return Dump(thread, std::string(files[i]), json, warnings);
+        [&files, json, warnings](DumpThread& thread, size_t i, FileReport& report) {
+            Dump(thread, std::string(files[i]), json, warnings, report);
         },
         [&](FileReport& report) {
             allOpened = allOpened && report.opened;

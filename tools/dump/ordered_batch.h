@@ -7,15 +7,18 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
 namespace ivel::dump {
 
-// Calls produce(state, i) for every i below count, on `threads` threads each with a State of
-// its own (one thread: on the calling thread, with no other thread started), and calls
-// consume(result) on the calling thread for i = 0, 1, 2 ... in turn. The calling thread is one
+// Calls produce(state, i, result) for every i below count, on `threads` threads each with a
+// State of its own (one thread: on the calling thread, with no other thread started), and
+// calls consume(result) on the calling thread for i = 0, 1, 2 ... in turn. The result handed
+// to produce is one an earlier item left (or a new one), so that its room is used again:
+// produce sets all of it. Results stay with their slots rather than being made by one thread
+// and freed by another: memory freed by a thread other than the one that took it costs both
+// threads a lock of the allocator's, about as much again as the work on a small file. The calling thread is one
 // of the producers: while the next result is not there yet it produces one itself, so it only
 // sleeps when another thread is still working on exactly that one. The threads run at most a
 // window of items ahead of the consumer, so a slow reader of the output holds them back
@@ -24,25 +27,28 @@ namespace ivel::dump {
 // An exception from produce is rethrown by this call in the order its item would have been
 // consumed.
 template <typename State, typename Result>
-void ProduceInOrder(size_t count, size_t threads, const std::function<Result(State&, size_t)>& produce,
+void ProduceInOrder(size_t count, size_t threads, const std::function<void(State&, size_t, Result&)>& produce,
                     const std::function<void(Result&)>& consume) {
     threads = std::max<size_t>(1, std::min(threads, count));
     if (threads == 1) {
         State state;
+        Result result;
         for (size_t i = 0; i < count; ++i) {
-            Result result = produce(state, i);
+            produce(state, i, result);
             consume(result);
         }
         return;
     }
 
     struct Slot {
-        std::optional<Result> result;
+        Result result;
         std::exception_ptr error;
         bool done = false;
     };
     // Results wait in a ring of one slot per item of the window: item i uses slot i % window,
-    // which the item a window earlier has left by the time i may be claimed. A slot per item
+    // which the item a window earlier has left by the time i may be claimed. From its claim
+    // until it is marked done, a slot is its producer's alone; then the consumer's until it
+    // has consumed it. A slot per item
     // of the batch would be memory in proportion to the batch, made and touched anew each run.
     const size_t window = threads * 8;
     std::vector<Slot> slots(window);
@@ -63,17 +69,16 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
         return true;
     };
     const auto run = [&](State& state, size_t item) {
-        Slot finished;
+        Slot& slot = slotOf(item);
         try {
-            finished.result.emplace(produce(state, item));
+            produce(state, item, slot.result);
         } catch (...) {
-            finished.error = std::current_exception();
+            slot.error = std::current_exception();
         }
-        finished.done = true;
         bool wake = false;
         {
             std::lock_guard lock(mutex);
-            slotOf(item) = std::move(finished);
+            slot.done = true;
             wake = consumerWaiting && item == consumed;
         }
         if (wake) done.notify_one();
@@ -110,9 +115,7 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
     try {
         State state;
         for (size_t i = 0; i < count; ++i) {
-            Slot slot;
-            bool wakeProducers = false;
-            for (bool taken = false; !taken;) {
+            for (bool ready = false; !ready;) {
                 size_t item = 0;
                 bool claimed = false;
                 {
@@ -122,18 +125,22 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<Result(Sta
                         consumerWaiting = true;
                         done.wait(lock, [&] { return slotOf(i).done; });
                         consumerWaiting = false;
-                        slot = std::move(slotOf(i));
-                        slotOf(i) = Slot{};
-                        consumed = i + 1;
-                        wakeProducers = producersWaiting > 0;
-                        taken = true;
+                        ready = true;
                     }
                 }
                 if (claimed) run(state, item);
             }
-            if (wakeProducers) room.notify_all();
+            Slot& slot = slotOf(i);
             if (slot.error) std::rethrow_exception(slot.error);
-            consume(*slot.result);
+            consume(slot.result);
+            bool wakeProducers = false;
+            {
+                std::lock_guard lock(mutex);
+                slot.done = false;
+                consumed = i + 1;
+                wakeProducers = producersWaiting > 0;
+            }
+            if (wakeProducers) room.notify_all();
         }
     } catch (...) {
         stop();
