@@ -4,7 +4,8 @@
 # medians, the peak memory and every ratio against ivel-dump on one thread.
 #
 # Usage: bench/compare_tools.sh [BUILD_DIR]       (default: build)
-# Environment: RUNS (default 7), SLOW_RUNS for exiftool (default 2), CORPUS_FILES (default 2000),
+# Environment: RUNS (default 7) and SLOW_RUNS for exiftool (default 2) per command, taken in
+#              ROUNDS (default 5) in which the commands take turns; CORPUS_FILES (default 2000),
 #              SAMPLES (default ../shared/samples beside the source tree).
 set -euo pipefail
 
@@ -12,6 +13,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 samples=${SAMPLES:-$root/../shared/samples}
 runs=${RUNS:-7}
+rounds=${ROUNDS:-5}
 slow_runs=${SLOW_RUNS:-2}
 wanted=${CORPUS_FILES:-2000}
 corpus=$build/bench-corpus
@@ -32,7 +34,7 @@ if [ ${#need[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
 
-cmake --build "$build" --target ivel-dump read_floor >/dev/null
+cmake --build "$build" --target ivel-dump read_floor thread_ceiling >/dev/null
 dump=$build/bin/ivel-dump
 floor=$build/bin/read_floor
 
@@ -50,6 +52,7 @@ if [ "$(find "$corpus" -type f 2>/dev/null | wc -l)" -ne $(( copies * ${#jpegs[@
   done
 fi
 files=$(find "$corpus" -type f | wc -l)
+per_round=$(( (runs + rounds - 1) / rounds ))
 megabytes=$(du -sm "$corpus" | cut -f1)
 cores=$(nproc)
 mkdir -p "$results"
@@ -67,17 +70,37 @@ benchmarks=(
 
 declare -A median cpu peak
 names=()
+slug() { echo "$1" | tr -c 'a-zA-Z0-9' '_'; }
 cd "$corpus"
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name count command <<<"$entry"
   names+=("$name")
-  json=$results/$(echo "$name" | tr -c 'a-zA-Z0-9' '_').json
-  hyperfine --style none --ignore-failure --warmup 1 --runs "$count" --export-json "$json" \
-    --output null "$command" >/dev/null
-  median[$name]=$(jq '.results[0].median' "$json")
-  cpu[$name]=$(jq '.results[0].user + .results[0].system' "$json")
+  rm -f "$results/$(slug "$name")".*.json
+done
+# The commands take turns, a few runs at a time, so that a busy spell of a shared machine
+# weighs on all of them alike rather than on whichever happened to run during it.
+for ((round = 1; round <= rounds; ++round)); do
+  for entry in "${benchmarks[@]}"; do
+    IFS='|' read -r name count command <<<"$entry"
+    left=$(( count - (round - 1) * per_round ))
+    take=$(( left < per_round ? left : per_round ))
+    [ "$take" -gt 0 ] || continue
+    hyperfine --style none --ignore-failure --warmup $(( round == 1 ? 1 : 0 )) --runs "$take" \
+      --export-json "$results/$(slug "$name").$round.json" --output null "$command" >/dev/null
+  done
+done
+for entry in "${benchmarks[@]}"; do
+  IFS='|' read -r name count command <<<"$entry"
+  exports=("$results/$(slug "$name")".*.json)
+  median[$name]=$(jq -s '[.[].results[0].times[]] | sort
+    | if length % 2 == 1 then .[length / 2 | floor] else (.[length / 2 - 1] + .[length / 2]) / 2 end' "${exports[@]}")
+  cpu[$name]=$(jq -s '(map((.results[0].user + .results[0].system) * (.results[0].times | length)) | add)
+    / (map(.results[0].times | length) | add)' "${exports[@]}")
   peak[$name]=$(/usr/bin/time -f %M bash -c "$command >/dev/null 2>&1" 2>&1 | tail -1)
 done
+
+# What threads can gain here at best: the speed-up of a loop that only computes.
+ceiling=$("$build/bin/thread_ceiling" "$cores")
 
 # a / b, printed with the given format
 ratio() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { printf f, a / b }'; }
@@ -85,7 +108,7 @@ ratio() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { printf f, a / b }'; }
 reference=${median["ivel-dump, 1 thread"]}
 echo
 echo "Corpus: $files JPEG files, $megabytes MB ($copies copies of ${#jpegs[@]} samples); $cores cores;"
-echo "median of $runs runs ($slow_runs for exiftool), whole processes, output to /dev/null."
+echo "median of $runs runs ($slow_runs for exiftool) taken in $rounds rounds, whole processes, output to /dev/null."
 echo
 printf '%-32s %10s %8s %10s %14s\n' "command" "median s" "ratio" "CPU s" "peak memory"
 for name in "${names[@]}"; do
@@ -98,3 +121,5 @@ echo "CPU s: mean user plus system time of a run (steadier than wall time on a b
 echo "ivel-dump on one thread takes $(ratio "$reference" "${median["read floor"]}" '%.2f') times the read floor" \
      "and is $(ratio "${median["exiv2 -pa"]}" "$reference" '%.1f') times faster than exiv2 -pa;" \
      "on $cores threads it is $(ratio "$reference" "${median["ivel-dump, $cores threads"]}" '%.2f') times faster again."
+echo "On this machine $cores threads of a loop that only computes run $ceiling times as fast as one" \
+     "(bench/thread_ceiling.cpp): no speed-up from threads can be expected to exceed that here."
