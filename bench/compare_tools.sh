@@ -72,6 +72,7 @@ declare -A median cpu peak
 names=()
 slug() { echo "$1" | tr -c 'a-zA-Z0-9' '_'; }
 cd "$corpus"
+rm -f "$results/hyperfine-warnings.log"
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name count command <<<"$entry"
   names+=("$name")
@@ -86,7 +87,8 @@ for ((round = 1; round <= rounds; ++round)); do
     take=$(( left < per_round ? left : per_round ))
     [ "$take" -gt 0 ] || continue
     hyperfine --style none --ignore-failure --warmup $(( round == 1 ? 1 : 0 )) --runs "$take" \
-      --export-json "$results/$(slug "$name").$round.json" --output null "$command" >/dev/null
+      --export-json "$results/$(slug "$name").$round.json" --output null "$command" \
+      >/dev/null 2>>"$results/hyperfine-warnings.log"
   done
 done
 for entry in "${benchmarks[@]}"; do
