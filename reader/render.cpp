@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 
+#include "reader/byte_words.h"
 #include "reader/reader_error.h"
 #include "reader/tag_entry.h"
 #include "reader/text_format.h"
@@ -118,26 +119,12 @@ std::string_view TrimmedView(std::string_view text) {
     return text.substr(first, last - first);
 }
 
-// Eight bytes of a text as one word, in whatever order the host keeps them: the tests
-// below look at every byte alike.
-uint64_t LoadWord(const char* bytes) {
-    uint64_t word = 0;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
+// Four bytes of a text as one number, as byte_words::Load takes eight.
 uint32_t LoadHalfWord(const char* bytes) {
     uint32_t word = 0;
     std::memcpy(&word, bytes, sizeof word);
     return word;
 }
-
-constexpr uint64_t kEveryByte = 0x0101010101010101u;
-
-// Whether a byte of the word is below 32: subtracting 32 from every byte sets a byte's top bit
-// when it was below 32 (or borrows from a lower byte that was), and a byte with its top bit
-// already set is left out.
-bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & kEveryByte * 0x80) != 0; }
 
 // The position of the first `wanted` byte from `from` on, or the text's size when there is
 // none. The texts searched are lists of short items, too short for a search call to pay, and
@@ -145,12 +132,10 @@ bool HasByteBelow32(uint64_t word) { return ((word - kEveryByte * 32) & ~word & 
 // It is made part of its caller, as a call costs as much as a short search.
 [[gnu::always_inline]] inline size_t FindByte(std::string_view text, size_t from, char wanted) {
     if constexpr (std::endian::native == std::endian::little) {
-        const uint64_t pattern = kEveryByte * static_cast<unsigned char>(wanted);
+        const uint64_t pattern = byte_words::kOnes * static_cast<unsigned char>(wanted);
         for (; from <= text.size() && text.size() - from >= sizeof(uint64_t); from += sizeof(uint64_t)) {
-            const uint64_t word = LoadWord(text.data() + from) ^ pattern;
-            // Zero bytes of the word are the wanted ones; a borrow can only mark a byte after
-            // (above) a true zero byte, so the lowest mark is the first wanted byte.
-            const uint64_t marks = (word - kEveryByte) & ~word & kEveryByte * 0x80;
+            // Zero bytes of the word are the wanted ones; the lowest mark is the first of them.
+            const uint64_t marks = byte_words::ZeroByteMarks(byte_words::Load(text.data() + from) ^ pattern);
             if (marks != 0) return from + static_cast<size_t>(std::countr_zero(marks)) / 8;
         }
     }
@@ -294,9 +279,11 @@ void MakePrintable(std::string& text) {
     bool hasControl = false;
     if (size >= sizeof(uint64_t)) {
         for (size_t at = 0; at < size && !hasControl; at += sizeof(uint64_t))
-            hasControl = HasByteBelow32(LoadWord(bytes + std::min(at, size - sizeof(uint64_t))));
+            hasControl =
+                byte_words::HasByteBelow(byte_words::Load(bytes + std::min(at, size - sizeof(uint64_t))), 0x20);
     } else if (size >= sizeof(uint32_t)) {
-        hasControl = HasByteBelow32(uint64_t{LoadHalfWord(bytes)} << 32 | LoadHalfWord(bytes + size - sizeof(uint32_t)));
+        hasControl = byte_words::HasByteBelow(
+            uint64_t{LoadHalfWord(bytes)} << 32 | LoadHalfWord(bytes + size - sizeof(uint32_t)), 0x20);
     } else {
         hasControl = std::any_of(text.begin(), text.end(), IsControl);
     }

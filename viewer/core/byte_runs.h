@@ -2,25 +2,18 @@
 // Runs of bytes measured eight at a time: the lines the viewer shows and sorts are nearly all
 // plain ASCII, and these scans are most of the work of printing and ordering them.
 #include <cstdint>
-#include <cstring>
 #include <string_view>
+
+#include "reader/byte_words.h"
 
 namespace ivel {
 
 namespace byte_runs_detail {
 
-constexpr uint64_t kOnes = 0x0101010101010101ULL;
-constexpr uint64_t kHighs = 0x8080808080808080ULL;
-
-inline uint64_t Load(const char* at) {
-    uint64_t word = 0;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-// Some byte of the word is zero (may also flag a byte after a zero one: callers then look
-// at the bytes one by one).
-inline bool MayHaveZero(uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; }
+using byte_words::kHighs;
+using byte_words::kOnes;
+using byte_words::Load;
+using byte_words::MayHaveZero;
 
 // No byte of the word is below 0x20, 0x7F, a backslash or beyond ASCII. A false answer may
 // be wrong; the caller then looks at the bytes one by one.
@@ -33,7 +26,7 @@ inline bool AllPrintableAscii(uint64_t word) {
 
 // No byte of the word is below 0x20, a quote or a backslash: nothing JSON escapes. Exact.
 inline bool NoJsonEscapes(uint64_t word) {
-    if (((word - 0x20 * kOnes) & ~word & kHighs) != 0) return false;  // below 0x20
+    if (byte_words::HasByteBelow(word, 0x20)) return false;
     if (MayHaveZero(word ^ (static_cast<uint64_t>('"') * kOnes))) return false;
     return !MayHaveZero(word ^ (static_cast<uint64_t>('\\') * kOnes));
 }
