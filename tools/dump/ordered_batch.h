@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "tools/dump/worker_thread.h"
 
 namespace ivel::dump {
 
@@ -100,19 +102,19 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<void(State
         }
     };
 
-    std::vector<std::thread> pool;
-    pool.reserve(threads - 1);
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(work);
+    std::vector<std::unique_ptr<WorkerThread>> pool;
     const auto stop = [&] {
         {
             std::lock_guard lock(mutex);
             stopping = true;
         }
         room.notify_all();
-        for (std::thread& thread : pool) thread.join();
+        pool.clear();  // each waits for its thread to end
     };
 
     try {
+        pool.reserve(threads - 1);
+        for (size_t t = 1; t < threads; ++t) pool.push_back(std::make_unique<WorkerThread>(work));
         State state;
         for (size_t i = 0; i < count; ++i) {
             for (bool ready = false; !ready;) {

@@ -1,0 +1,59 @@
+#include "tools/dump/worker_thread.h"
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <sched.h>
+
+namespace ivel::dump {
+namespace {
+
+cpu_set_t CallersProcessors() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    EXPECT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+    return set;
+}
+
+// Runs a worker and returns the processors it was allowed while it worked.
+cpu_set_t ProcessorsOfAWorker() {
+    cpu_set_t seen;
+    CPU_ZERO(&seen);
+    WorkerThread worker([&seen] { ::sched_getaffinity(0, sizeof seen, &seen); });
+    return seen;
+}
+
+TEST(WorkerThread, RunsTheWorkOnceAndIsWaitedForWhenItGoes) {
+    std::atomic<int> runs = 0;
+    {
+        WorkerThread worker([&runs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            ++runs;
+        });
+    }
+    EXPECT_EQ(runs.load(), 1);
+}
+
+// It starts away from its maker's processor, but is left free to run on any of the
+// process's, as a thread made any other way would be.
+TEST(WorkerThread, IsLeftFreeToRunOnEveryProcessorItsMakerMay) {
+    const cpu_set_t callers = CallersProcessors();
+    const cpu_set_t workers = ProcessorsOfAWorker();
+    EXPECT_TRUE(CPU_EQUAL(&callers, &workers));
+}
+
+TEST(WorkerThread, StartsWhenItsMakerMayUseOneProcessorOnly) {
+    const cpu_set_t all = CallersProcessors();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const cpu_set_t workers = ProcessorsOfAWorker();
+    ::sched_setaffinity(0, sizeof all, &all);
+    EXPECT_TRUE(CPU_EQUAL(&one, &workers));
+}
+
+}  // namespace
+}  // namespace ivel::dump
