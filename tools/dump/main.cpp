@@ -6,6 +6,7 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+#include <sched.h>
 #include <unistd.h>
 
 #include "tools/dump/dump_writer.h"
@@ -133,6 +134,14 @@ struct FileReport {
 
 // What each thread keeps from one file to the next.
 struct DumpThread {
+    // Each thread opens and closes its files in a table of descriptors of its own. In a table
+    // the threads share, every open and close takes the table's lock, whose memory then moves
+    // from processor to processor, and every read and close counts a use of its file, which
+    // the system skips for a table only one thread uses. The copy holds whatever was open
+    // when it was made (standard output among it) and is let go when the thread ends. Where
+    // it cannot be made, the shared table serves.
+    DumpThread() { ::unshare(CLONE_FILES); }
+
     ivel::ViewerDocument document;
     ivel::dump::OpenedFile file;
 };
