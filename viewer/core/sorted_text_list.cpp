@@ -24,23 +24,28 @@ int LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? c - 'A' + 'a' : c; }
 // Decided while both texts stand on ASCII characters: the sign of the comparison.
 enum class Decision { Before = -1, Equal = 0, After = 1, Undecided };
 
+// The first place at or after `at` that holds no ignorable ASCII character.
+size_t SkipIgnorable(std::string_view text, size_t at) {
+    while (at < text.size() && IsAsciiByte(text[at]) && Weight(text[at]) == kIgnorableWeight) ++at;
+    return at;
+}
+
+Decision Ordered(bool before) { return before ? Decision::Before : Decision::After; }
+
 Decision CompareAsciiWeights(std::string_view a, std::string_view b) {
     // Lines of one list often begin alike ("Exposure Time", "Exposure Program"). Over bytes
     // that are the same in both, the walk below would go in step and find equal weights, so
     // it starts after them; a byte beyond ASCII among them would leave it undecided.
     const size_t same = SameAsciiPrefix(a, b);
     if (same < std::min(a.size(), b.size()) && a[same] == b[same]) return Decision::Undecided;
-    size_t i = same;
-    size_t j = same;
-    for (;;) {
-        while (i < a.size() && IsAsciiByte(a[i]) && Weight(a[i]) == kIgnorableWeight) ++i;
-        while (j < b.size() && IsAsciiByte(b[j]) && Weight(b[j]) == kIgnorableWeight) ++j;
+    for (size_t i = same, j = same;; ++i, ++j) {
+        i = SkipIgnorable(a, i);
+        j = SkipIgnorable(b, j);
         const bool aEnded = i == a.size();
         const bool bEnded = j == b.size();
         if ((!aEnded && !IsAsciiByte(a[i])) || (!bEnded && !IsAsciiByte(b[j]))) return Decision::Undecided;
-        if (aEnded || bEnded) return aEnded == bEnded ? Decision::Equal : (aEnded ? Decision::Before : Decision::After);
-        if (Weight(a[i]) != Weight(b[j])) return Weight(a[i]) < Weight(b[j]) ? Decision::Before : Decision::After;
-        ++i, ++j;
+        if (aEnded || bEnded) return aEnded == bEnded ? Decision::Equal : Ordered(aEnded);
+        if (Weight(a[i]) != Weight(b[j])) return Ordered(Weight(a[i]) < Weight(b[j]));
     }
 }
 
