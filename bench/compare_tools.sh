@@ -47,7 +47,8 @@ if [ "$(find "$corpus" -type f 2>/dev/null | wc -l)" -ne $(( copies * ${#jpegs[@
   mkdir -p "$corpus"
   for ((copy = 1; copy <= copies; ++copy)); do
     for file in "${jpegs[@]}"; do
-      cp "$file" "$corpus/$(printf '%03d' "$copy")_$(basename "$file")"
+      # Plain names, so that the commands can be given them without a shell (below).
+      cp "$file" "$corpus/$(printf '%03d' "$copy")_$(basename "$file" | tr -c 'A-Za-z0-9._\n-' '_')"
     done
   done
 fi
@@ -72,6 +73,11 @@ declare -A median cpu peak
 names=()
 slug() { echo "$1" | tr -c 'a-zA-Z0-9' '_'; }
 cd "$corpus"
+# The commands are started without a shell, the corpus named on their command line, so that
+# each time is that of the command's own process: a shell's start-up and its expansion of *
+# (about 1.6 ms here) would be added to every command alike, pulling every ratio towards 1.
+# hyperfine subtracts only the start-up of an empty shell.
+every_file=$(printf '%s ' *)
 rm -f "$results/hyperfine-warnings.log"
 for entry in "${benchmarks[@]}"; do
   IFS='|' read -r name count command <<<"$entry"
@@ -86,8 +92,8 @@ for ((round = 1; round <= rounds; ++round)); do
     left=$(( count - (round - 1) * per_round ))
     take=$(( left < per_round ? left : per_round ))
     [ "$take" -gt 0 ] || continue
-    hyperfine --style none --ignore-failure --warmup $(( round == 1 ? 1 : 0 )) --runs "$take" \
-      --export-json "$results/$(slug "$name").$round.json" --output null "$command" \
+    hyperfine --style none --shell=none --ignore-failure --warmup $(( round == 1 ? 1 : 0 )) --runs "$take" \
+      --export-json "$results/$(slug "$name").$round.json" --output null "${command//\*/$every_file}" \
       >/dev/null 2>>"$results/hyperfine-warnings.log"
   done
 done
