@@ -109,6 +109,7 @@ void SortedTextList::Clear() {
         else
             spans->clear();
     }
+    if (keys_.capacity() > kMaxKeptSpans) std::vector<SortKey>().swap(keys_);
     ordered_ = true;
 }
 
@@ -121,17 +122,6 @@ std::vector<std::string> SortedTextList::Lines() const {
 
 namespace {
 
-// What the order of two lines' first characters says, packed for one integer comparison: the
-// weights of a line's first eight characters that are not ignorable, in order, the first in
-// the highest byte, and zero bytes after a line that ends sooner. Weights are never zero, so
-// two keys compare as CompareAsciiWeights would walk the lines, as far as eight weights go.
-// Only a line with a character beyond ASCII among them has a key that may say otherwise.
-struct SortKey {
-    uint64_t weights = 0;
-    bool exact = true;  // no character beyond ASCII before the key's end
-    size_t line = 0;
-};
-
 constexpr bool NoPrintableAsciiIsIgnorable() {
     for (unsigned char c = 0x20; c < 0x7F; ++c)
         if (kAsciiCollationWeights[c] == kIgnorableWeight) return false;
@@ -139,12 +129,24 @@ constexpr bool NoPrintableAsciiIsIgnorable() {
 }
 static_assert(NoPrintableAsciiIsIgnorable(), "a word of printable ASCII gives eight weights");
 
-SortKey KeyOf(std::string_view line, size_t index) {
+uint64_t WeightAt(std::string_view line, size_t at) { return Weight(line[at]); }
+
+}  // namespace
+
+// What the order of two lines' first characters says, packed for one integer comparison: the
+// weights of a line's first eight characters that are not ignorable, in order, the first in
+// the highest byte, and zero bytes after a line that ends sooner. Weights are never zero, so
+// two keys compare as CompareAsciiWeights would walk the lines, as far as eight weights go.
+// Only a line with a character beyond ASCII among them has a key that may say otherwise.
+SortedTextList::SortKey SortedTextList::KeyOf(std::string_view line, uint32_t index) {
     SortKey key;
     key.line = index;
     if (StartsWithPrintableAsciiWord(line)) {
-        // Nearly every line: eight characters none of which is ignorable.
-        for (size_t at = 0; at < 8; ++at) key.weights = (key.weights << 8) | Weight(line[at]);
+        // Nearly every line: eight characters none of which is ignorable, looked up apart
+        // from one another.
+        key.weights = WeightAt(line, 0) << 56 | WeightAt(line, 1) << 48 | WeightAt(line, 2) << 40 |
+                      WeightAt(line, 3) << 32 | WeightAt(line, 4) << 24 | WeightAt(line, 5) << 16 |
+                      WeightAt(line, 6) << 8 | WeightAt(line, 7);
         return key;
     }
     int taken = 0;
@@ -162,17 +164,15 @@ SortKey KeyOf(std::string_view line, size_t index) {
     return key;
 }
 
-}  // namespace
-
 const std::vector<SortedTextList::Span>& SortedTextList::SortSpans() const {
     // Sorting once costs fewer comparisons and moves than keeping the list sorted while it
     // grows. Most pairs of lines are told apart by their first few characters, so each line's
     // key is made once and the lines are compared in full only where keys do not decide.
     // Lines equal ignoring case are ordered as they were added, so dropping all but the first
     // of each run keeps the one added first.
-    std::vector<SortKey> keys;
-    keys.reserve(spans_.size());
-    for (size_t i = 0; i < spans_.size(); ++i) keys.push_back(KeyOf(LineOf(spans_[i]), i));
+    std::vector<SortKey>& keys = keys_;
+    keys.clear();
+    for (size_t i = 0; i < spans_.size(); ++i) keys.push_back(KeyOf(LineOf(spans_[i]), static_cast<uint32_t>(i)));
     const auto compare = [this](const SortKey& a, const SortKey& b) {
         if (a.weights != b.weights && a.exact && b.exact) return a.weights < b.weights ? -1 : 1;
         return CompareLines(LineOf(spans_[a.line]), LineOf(spans_[b.line]));

@@ -11,6 +11,7 @@
 // The lines' bytes are kept one after another in a single text, which is kept with its room
 // from one file to the next: filling a list for a file costs no allocation per line.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,14 @@ public:
     static int CompareLines(std::string_view a, std::string_view b, const TextCollation& collation);
 
 private:
+    // A line's place in the sort: its first collation weights, packed (see KeyOf).
+    struct SortKey {
+        uint64_t weights = 0;
+        uint32_t line = 0;  // its place among the lines added
+        bool exact = true;  // no character beyond ASCII before the key's end
+    };
+    static SortKey KeyOf(std::string_view line, uint32_t index);
+
     // Where a line's bytes stand in text_.
     struct Span {
         size_t start = 0;
@@ -62,6 +71,7 @@ private:
     std::string text_;
     mutable std::vector<Span> spans_;
     mutable std::vector<Span> sortedSpans_;  // where the sort puts them, kept for its room
+    mutable std::vector<SortKey> keys_;      // the sort's keys, kept for their room
     mutable bool ordered_ = true;
 };
 
