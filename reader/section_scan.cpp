@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reader/img_data.h"
+#include "reader/stream_reads.h"
 
 namespace ivel {
 
@@ -26,12 +27,6 @@ constexpr int kComment = 0xFE;
 constexpr int kTiffHeaderPosition = 9;  // "Exif", 0, 0 follow the two length bytes
 constexpr int kFirstDirectoryOffsetPos = 13;
 constexpr int32_t kDefaultFirstDirectory = 8;
-
-// Reads count bytes into place; false at the end of the data.
-bool ReadBytes(std::istream& in, char* into, size_t count) {
-    in.read(into, static_cast<std::streamsize>(count));
-    return static_cast<size_t>(in.gcount()) == count;
-}
 
 bool ReadByte(std::istream& in, uint8_t& byte) {
     const int c = in.get();
@@ -63,14 +58,11 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
     const int size = static_cast<uint8_t>(length[0]) * 256 + static_cast<uint8_t>(length[1]);
     slot.Size = size;
     const size_t body = size < 2 ? 0 : static_cast<size_t>(size - 2);
-    // The body is read over the slot's bytes of the earlier file, which are not cleared first:
-    // a string zero-fills what it grows by, and the slots of files alike keep sizes alike.
-    slot.Data.resize(length.size() + body);
+    // Over the slot's bytes of the earlier file: the slots of files alike keep sizes alike.
+    const bool whole = ReadOver(in, slot.Data, length.size(), body);
     slot.Data[0] = length[0];
     slot.Data[1] = length[1];
-    in.read(slot.Data.data() + length.size(), static_cast<std::streamsize>(body));
-    slot.Data.resize(length.size() + static_cast<size_t>(in.gcount()));
-    return size >= 2 && slot.Data.size() == length.size() + body;
+    return size >= 2 && whole;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "reader/img_data.h"
+#include "reader/stream_reads.h"
 
 namespace ivel {
 
@@ -27,10 +28,9 @@ private:
     bool& flag_;
 };
 
-std::string ReadUpTo(std::istream& in, std::streamsize count) {
-    std::string bytes(static_cast<size_t>(count), '\0');
-    in.read(bytes.data(), count);
-    bytes.resize(static_cast<size_t>(in.gcount()));
+std::string ReadUpTo(std::istream& in, size_t count) {
+    std::string bytes;
+    ReadOver(in, bytes, 0, count);
     return bytes;
 }
 
@@ -45,11 +45,9 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         if (ReadUpTo(in, 6).size() != 6) return false;
 
         tSection& section = Sections[1];
-        // Read over the slot's bytes of the earlier file, as the JPEG scan reads its segments:
-        // a string zero-fills what it grows by, and a folder of such files is read one by one.
-        section.Data.resize(static_cast<size_t>(kTiffBlockBytes));
-        in.read(section.Data.data(), kTiffBlockBytes);
-        section.Data.resize(static_cast<size_t>(in.gcount()));
+        // Over the slot's bytes of the earlier file, as the JPEG scan reads its segments: a
+        // folder of such files is read one by one. A shorter file gives a shorter block.
+        ReadOver(in, section.Data, 0, static_cast<size_t>(kTiffBlockBytes));
         section.Kind = 0;
         section.Size = 0;
         SectionCount = 1;
