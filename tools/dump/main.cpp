@@ -12,6 +12,7 @@
 #include "tools/dump/dump_writer.h"
 #include "tools/dump/file_access.h"
 #include "tools/dump/ordered_batch.h"
+#include "viewer/core/kept_room.h"
 #include "viewer/core/viewer_document.h"
 
 #ifndef IVEL_VERSION
@@ -154,9 +155,8 @@ void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings,
     // The room kept from one file to the next is bounded, so that one file with a very large
     // block does not leave its memory held in every slot it passes through.
     constexpr size_t kMaxKeptBlock = size_t{1} << 20;
-    if (report.block.capacity() > kMaxKeptBlock) std::string().swap(report.block);
+    ivel::ClearKeepingRoom(report.block, kMaxKeptBlock);
     report.messagesBefore.clear();
-    report.block.clear();
     report.messagesAfter.clear();
     report.opened = true;
     ivel::ViewerDocument& document = thread.document;

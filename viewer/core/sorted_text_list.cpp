@@ -6,6 +6,7 @@
 
 #include "viewer/core/byte_runs.h"
 #include "viewer/core/display_text.h"
+#include "viewer/core/kept_room.h"
 
 namespace ivel {
 
@@ -99,17 +100,10 @@ constexpr size_t kMaxKeptSpans = size_t{1} << 14;
 }  // namespace
 
 void SortedTextList::Clear() {
-    if (text_.capacity() > kMaxKeptText)
-        std::string().swap(text_);
-    else
-        text_.clear();
-    for (std::vector<Span>* spans : {&spans_, &sortedSpans_}) {
-        if (spans->capacity() > kMaxKeptSpans)
-            std::vector<Span>().swap(*spans);
-        else
-            spans->clear();
-    }
-    if (keys_.capacity() > kMaxKeptSpans) std::vector<SortKey>().swap(keys_);
+    ClearKeepingRoom(text_, kMaxKeptText);
+    ClearKeepingRoom(spans_, kMaxKeptSpans);
+    ClearKeepingRoom(sortedSpans_, kMaxKeptSpans);
+    ClearKeepingRoom(keys_, kMaxKeptSpans);
     ordered_ = true;
 }
 
