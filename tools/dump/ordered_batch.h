@@ -20,14 +20,14 @@ namespace ivel::dump {
 // to produce is one an earlier item left (or a new one), so that its room is used again:
 // produce sets all of it. Results stay with their slots rather than being made by one thread
 // and freed by another: memory freed by a thread other than the one that took it costs both
-// threads a lock of the allocator's, about as much again as the work on a small file. The calling thread is one
-// of the producers: while the next result is not there yet it produces one itself, so it only
-// sleeps when another thread is still working on exactly that one. The threads run at most a
-// window of items ahead of the consumer, so a slow reader of the output holds them back
-// instead of letting results pile up. A thread is woken only when it waits for what just
-// happened, not at every item: on a busy machine each wake-up costs more than a small file.
-// An exception from produce is rethrown by this call in the order its item would have been
-// consumed.
+// threads a lock of the allocator's, about as much again as the work on a small file. The
+// calling thread is one of the producers: while the next result is not there yet it produces
+// one itself, so it only sleeps when another thread is still working on exactly that one.
+// The threads run at most a window of items ahead of the consumer, so a slow reader of the
+// output holds them back instead of letting results pile up. A thread is woken only when it
+// waits for what just happened, not at every item: on a busy machine each wake-up costs more
+// than a small file. An exception from produce is rethrown by this call in the order its
+// item would have been consumed.
 template <typename State, typename Result>
 void ProduceInOrder(size_t count, size_t threads, const std::function<void(State&, size_t, Result&)>& produce,
                     const std::function<void(Result&)>& consume) {
@@ -50,8 +50,8 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<void(State
     // Results wait in a ring of one slot per item of the window: item i uses slot i % window,
     // which the item a window earlier has left by the time i may be claimed. From its claim
     // until it is marked done, a slot is its producer's alone; then the consumer's until it
-    // has consumed it. A slot per item
-    // of the batch would be memory in proportion to the batch, made and touched anew each run.
+    // has consumed it. A slot per item of the batch would be memory in proportion to the
+    // batch, made and touched anew each run.
     const size_t window = threads * 8;
     std::vector<Slot> slots(window);
     const auto slotOf = [&slots, window](size_t item) -> Slot& { return slots[item % window]; };
