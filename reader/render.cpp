@@ -108,17 +108,6 @@ bool HasTextConversion(std::string_view pattern) {
 
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
-bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-// The text without its leading and trailing bytes 0..32, viewed where it lies.
-std::string_view TrimmedView(std::string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && IsTrimmed(text[first])) ++first;
-    while (last > first && IsTrimmed(text[last - 1])) --last;
-    return text.substr(first, last - first);
-}
-
 // Four bytes of a text as one number, as byte_words::Load takes eight.
 uint32_t LoadHalfWord(const char* bytes) {
     uint32_t word = 0;
@@ -288,6 +277,15 @@ void MakePrintable(std::string& text) {
         hasControl = std::any_of(text.begin(), text.end(), IsControl);
     }
     if (hasControl) std::replace_if(text.begin(), text.end(), IsControl, '.');
+}
+
+std::string_view TrimmedView(std::string_view text) {
+    const auto trimmed = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    size_t first = 0;
+    size_t last = text.size();
+    while (first < last && trimmed(text[first])) ++first;
+    while (last > first && trimmed(text[last - 1])) --last;
+    return text.substr(first, last - first);
 }
 
 std::string TrimText(const std::string& text) { return std::string(TrimmedView(text)); }

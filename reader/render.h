@@ -42,6 +42,8 @@ std::string QuotedUpToZero(std::string_view bytes);
 
 // Leading and trailing bytes 0..32 removed (blanks and control characters).
 std::string TrimText(const std::string& text);
+// The same, viewed where it lies.
+std::string_view TrimmedView(std::string_view text);
 // The integer value of a text (optional sign, decimal digits, surrounding blanks allowed);
 // throws ReaderError when the text is not an integer.
 int32_t TextToInt(const std::string& text);

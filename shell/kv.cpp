@@ -2,17 +2,11 @@
 
 #include <stdexcept>
 
+#include "reader/render.h"
+
 namespace ivel {
 
 namespace {
-
-std::string_view TrimControls(std::string_view text) {
-    size_t first = 0;
-    size_t last = text.size();
-    while (first < last && static_cast<unsigned char>(text[first]) <= 32) ++first;
-    while (last > first && static_cast<unsigned char>(text[last - 1]) <= 32) --last;
-    return text.substr(first, last - first);
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -46,8 +40,8 @@ std::string SplitText(const std::string& text, const std::string& separator, boo
 
 SplitParts SplitTextParts(std::string_view text, std::string_view separator) {
     const size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
-    if (at == std::string_view::npos) return {{}, TrimControls(text)};
-    return {TrimControls(text.substr(0, at)), TrimControls(text.substr(at + separator.size()))};
+    if (at == std::string_view::npos) return {{}, TrimmedView(text)};
+    return {TrimmedView(text.substr(0, at)), TrimmedView(text.substr(at + separator.size()))};
 }
 
 std::string PadText(const std::string& text, const std::string& padString, int width, bool padLeft) {
