@@ -55,5 +55,18 @@ TEST(WorkerThread, StartsWhenItsMakerMayUseOneProcessorOnly) {
     EXPECT_TRUE(CPU_EQUAL(&one, &workers));
 }
 
+// A batch started on fewer processors than the machine has runs no more threads than it may use.
+TEST(UsableProcessorCount, CountsTheProcessorsTheProcessMayUse) {
+    const cpu_set_t all = CallersProcessors();
+    EXPECT_EQ(UsableProcessorCount(), static_cast<size_t>(CPU_COUNT(&all)));
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    const size_t confined = UsableProcessorCount();
+    ::sched_setaffinity(0, sizeof all, &all);
+    EXPECT_EQ(confined, 1u);
+}
+
 }  // namespace
 }  // namespace ivel::dump

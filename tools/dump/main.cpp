@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 #include <sched.h>
 #include <unistd.h>
@@ -105,9 +104,7 @@ Arguments ParseArguments(int argc, char** argv) {
 }
 
 size_t JobCount(const Arguments& arguments) {
-    if (arguments.jobs > 0) return arguments.jobs;
-    const unsigned processors = std::thread::hardware_concurrency();
-    return processors > 0 ? processors : 1;
+    return arguments.jobs > 0 ? arguments.jobs : ivel::dump::UsableProcessorCount();
 }
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }

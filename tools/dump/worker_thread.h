@@ -1,15 +1,28 @@
 #pragma once
 // A thread of a batch's pool that starts working at once, on a processor of its own.
 #include <cerrno>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <pthread.h>
 #include <sched.h>
 
 namespace ivel::dump {
+
+// The processors this process may run on: fewer than the machine has when it was started
+// with a smaller set (taskset, a container's share). At least 1.
+inline size_t UsableProcessorCount() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<size_t>(CPU_COUNT(&allowed));
+    const unsigned processors = std::thread::hardware_concurrency();
+    return processors > 0 ? processors : 1;
+}
 
 // Linux starts a new thread on the processor of the thread that made it, and moves it to an
 // idle processor only when it next balances the load: on a busy machine milliseconds later,
