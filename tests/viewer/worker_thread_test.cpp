@@ -25,6 +25,20 @@ cpu_set_t ProcessorsOfAWorker() {
     return seen;
 }
 
+// Runs body while the calling thread may use only the processor it is on, then lets it use
+// all of them again; returns the one processor's set.
+template <typename Body>
+cpu_set_t WhileOnOneProcessor(Body body) {
+    const cpu_set_t all = CallersProcessors();
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(::sched_getcpu(), &one);
+    EXPECT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+    body();
+    ::sched_setaffinity(0, sizeof all, &all);
+    return one;
+}
+
 TEST(WorkerThread, RunsTheWorkOnceAndIsWaitedForWhenItGoes) {
     std::atomic<int> runs = 0;
     {
@@ -45,13 +59,8 @@ TEST(WorkerThread, IsLeftFreeToRunOnEveryProcessorItsMakerMay) {
 }
 
 TEST(WorkerThread, StartsWhenItsMakerMayUseOneProcessorOnly) {
-    const cpu_set_t all = CallersProcessors();
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(::sched_getcpu(), &one);
-    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    const cpu_set_t workers = ProcessorsOfAWorker();
-    ::sched_setaffinity(0, sizeof all, &all);
+    cpu_set_t workers;
+    const cpu_set_t one = WhileOnOneProcessor([&workers] { workers = ProcessorsOfAWorker(); });
     EXPECT_TRUE(CPU_EQUAL(&one, &workers));
 }
 
@@ -59,12 +68,8 @@ TEST(WorkerThread, StartsWhenItsMakerMayUseOneProcessorOnly) {
 TEST(UsableProcessorCount, CountsTheProcessorsTheProcessMayUse) {
     const cpu_set_t all = CallersProcessors();
     EXPECT_EQ(UsableProcessorCount(), static_cast<size_t>(CPU_COUNT(&all)));
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(::sched_getcpu(), &one);
-    ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
-    const size_t confined = UsableProcessorCount();
-    ::sched_setaffinity(0, sizeof all, &all);
+    size_t confined = 0;
+    WhileOnOneProcessor([&confined] { confined = UsableProcessorCount(); });
     EXPECT_EQ(confined, 1u);
 }
 
