@@ -30,8 +30,9 @@ const char kUsage[] =
     "the viewer shows for each FILE.\n"
     "\n"
     "  --json      one JSON document instead of text blocks\n"
-    "  --jobs N    read N files at a time on N threads (default: one per processor;\n"
-    "              1 reads them one after the other); the output is the same\n"
+    "  --jobs N    read N files at a time on N threads (default: one per processor\n"
+    "              it may use; 1 reads them one after the other); the output is\n"
+    "              the same\n"
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
     "              stopped early (a damaged directory or maker note, for instance)\n"
     "  --help      this text\n"
@@ -42,7 +43,7 @@ struct Arguments {
     bool warnings = false;
     bool help = false;
     bool version = false;
-    size_t jobs = 0;  // 0: one per processor
+    size_t jobs = 0;  // 0: one per processor it may use
     // Views of the command line, which lasts as long as the process: a batch of thousands
     // of names is taken without copying one before the threads start.
     std::vector<std::string_view> files;
