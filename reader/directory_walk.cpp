@@ -292,11 +292,7 @@ TTagEntry* TImageInfo::KeepEntry(std::vector<TTagEntry>& store, const TTagTableR
     // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
     if (row.Tag == 0) return nullptr;
     // Made in its place in the store: an entry is large, and most are kept.
-    TTagEntry& entry = store.emplace_back();
-    TakeRowTexts(entry, row);
-    entry.Text = std::move(text);
-    entry.RawBytes = std::move(raw);
-    return &entry;
+    return &store.emplace_back(row, std::move(text), std::move(raw));
 }
 
 bool TImageInfo::ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,

@@ -16,7 +16,15 @@ using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
 // Name, Label, DecodeList and FormatPattern are the texts of the table row the entry was made
 // from (or other texts of static storage): they are viewed, never copied, so that storing an
 // entry costs no more than its value. Text and RawBytes are the entry's own.
+struct TTagTableRow;
+
 struct TTagEntry {
+    TTagEntry() = default;
+    // An entry of a table row (its tag, table texts and decoder) that takes over its text and
+    // raw bytes. Every member is set once: clearing a new entry first, then filling it in,
+    // took more time than all the rest of keeping it.
+    TTagEntry(const TTagTableRow& row, std::string&& text, std::string&& raw);
+
     uint32_t Group = 0;      // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
     uint16_t ValueType = 0;  // TIFF field type 1..12
     uint16_t Record = 0;     // IPTC record number (IPTC table only)

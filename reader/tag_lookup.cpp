@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "reader/tag_tables.h"
 
@@ -31,6 +32,17 @@ TTagEntry MakeEntry(const TTagTableRow& row) {
     TakeRowTexts(entry, row);
     return entry;
 }
+
+TTagEntry::TTagEntry(const TTagTableRow& row, std::string&& text, std::string&& raw)
+    : Record(row.Record),
+      Tag(row.Tag),
+      Name(row.Name),
+      Label(row.Label),
+      DecodeList(row.DecodeList),
+      Text(std::move(text)),
+      RawBytes(std::move(raw)),
+      FormatPattern(row.FormatPattern),
+      Decoder(row.Decoder) {}
 
 void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row) {
     entry.Record = row.Record;
