@@ -23,7 +23,10 @@ void TNameIndex::Extend(const std::vector<TTagEntry>& entries) {
     constexpr size_t kLasts = kBuckets;
     constexpr size_t kNexts = 2 * kBuckets;
     if (entries.size() < indexed_ || links_.empty()) {
-        links_.assign(kNexts, kNone);
+        // Room for the buckets and all entries' links at once, not for the buckets first.
+        links_.clear();
+        links_.reserve(kNexts + entries.size());
+        links_.resize(kNexts, kNone);
         indexed_ = 0;
     }
     links_.resize(kNexts + entries.size(), kNone);
