@@ -13,11 +13,11 @@ class TImageInfo;
 // entries of their own, such as the Canon camera settings, add them to it).
 using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
 
+struct TTagTableRow;
+
 // Name, Label, DecodeList and FormatPattern are the texts of the table row the entry was made
 // from (or other texts of static storage): they are viewed, never copied, so that storing an
 // entry costs no more than its value. Text and RawBytes are the entry's own.
-struct TTagTableRow;
-
 struct TTagEntry {
     TTagEntry() = default;
     // An entry of a table row (its tag, table texts and decoder) that takes over its text and

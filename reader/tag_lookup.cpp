@@ -27,11 +27,7 @@ std::string LabelOf(const TTagTableRow& row) {
     return !row.Label.empty() ? std::string(row.Label) : SpaceCamelCase(row.Name);
 }
 
-TTagEntry MakeEntry(const TTagTableRow& row) {
-    TTagEntry entry;
-    TakeRowTexts(entry, row);
-    return entry;
-}
+TTagEntry MakeEntry(const TTagTableRow& row) { return TTagEntry(row, std::string(), std::string()); }
 
 TTagEntry::TTagEntry(const TTagTableRow& row, std::string&& text, std::string&& raw)
     : Record(row.Record),
@@ -43,16 +39,6 @@ TTagEntry::TTagEntry(const TTagTableRow& row, std::string&& text, std::string&& 
       RawBytes(std::move(raw)),
       FormatPattern(row.FormatPattern),
       Decoder(row.Decoder) {}
-
-void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row) {
-    entry.Record = row.Record;
-    entry.Tag = row.Tag;
-    entry.Name = row.Name;
-    entry.Label = row.Label;
-    entry.DecodeList = row.DecodeList;
-    entry.FormatPattern = row.FormatPattern;
-    entry.Decoder = row.Decoder;
-}
 
 const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::string_view name) {
     for (const TTagTableRow& row : rows) {

@@ -117,9 +117,6 @@ std::string LabelOf(const TTagTableRow& row);
 // A stored entry viewing the row's texts, with its decoder, tag and record; the value members
 // start empty. Every row of the reader's tables has its label (see WithDerivedLabels).
 TTagEntry MakeEntry(const TTagTableRow& row);
-// The same row's texts, decoder, tag and record given to an entry already made (one made in its
-// place in a store); its value members are left as they are.
-void TakeRowTexts(TTagEntry& entry, const TTagTableRow& row);
 
 // A blank before each capital that follows a non-capital: "ExifVersion" becomes "Exif Version".
 std::string SpaceCamelCase(std::string_view name);
