@@ -13,13 +13,17 @@
 
 namespace ivel::dump {
 
+// The processors the calling thread may run on; false when the system does not say.
+inline bool AllowedProcessors(cpu_set_t& allowed) {
+    CPU_ZERO(&allowed);
+    return ::sched_getaffinity(0, sizeof allowed, &allowed) == 0;
+}
+
 // The processors this process may run on: fewer than the machine has when it was started
 // with a smaller set (taskset, a container's share). At least 1.
 inline size_t UsableProcessorCount() {
     cpu_set_t allowed;
-    CPU_ZERO(&allowed);
-    if (::sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
-        return static_cast<size_t>(CPU_COUNT(&allowed));
+    if (AllowedProcessors(allowed) && CPU_COUNT(&allowed) > 0) return static_cast<size_t>(CPU_COUNT(&allowed));
     const unsigned processors = std::thread::hardware_concurrency();
     return processors > 0 ? processors : 1;
 }
@@ -62,8 +66,7 @@ private:
     // The processors the process may use, less the one the caller runs on; false when that
     // leaves none.
     bool OthersThanCallers(cpu_set_t& others) {
-        CPU_ZERO(&allowed_);
-        if (::sched_getaffinity(0, sizeof allowed_, &allowed_) != 0) return false;
+        if (!AllowedProcessors(allowed_)) return false;
         others = allowed_;
         const int callers = ::sched_getcpu();
         if (callers < 0 || callers >= CPU_SETSIZE) return false;
