@@ -1,0 +1,60 @@
+#pragma once
+// What a container file (HEIF/AVIF, CR3, PNG, WebP, JPEG XL, RAF, raw TIFF variants) holds for
+// the reader, found without parsing any of it: the TIFF streams to walk, the XMP packets, and
+// where its own thumbnail and previews lie. Each container's reader fills one; the file-level
+// reader hands the TIFF streams to the directory walk and the packets to the XMP parser.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "reader/file_kind.h"
+
+namespace ivel {
+
+// A TIFF stream: bytes beginning with a TIFF header ("II*\0" or "MM\0*", or a raw variant's own
+// magic number), whose offsets count from that header. A container may also hand over bytes
+// that begin with "Exif\0\0" before the header; TiffHeaderAt tells where the header starts.
+struct TTiffStream {
+    // What the stream's first directory is: most containers hold a whole TIFF structure (IFD0
+    // with its EXIF and GPS pointers, IFD1 after it); CR3 keeps each directory in a stream of
+    // its own.
+    enum class TRole { Whole, ExifDirectory, CanonMakerNote, GpsDirectory };
+    TRole Role = TRole::Whole;
+    std::string Bytes;
+    uint64_t FileOffset = 0;  // where Bytes[0] stood in the file, for reasons and places
+};
+
+// Where a TIFF header starts in bytes: 0 for one at the start, 6 after an "Exif\0\0" prefix;
+// npos when neither holds one.
+size_t TiffHeaderAt(const std::string& bytes);
+
+// A picture the file carries besides its main one, found by the container (not decoded).
+struct TEmbeddedPicture {
+    enum class TUse { Thumbnail, Preview };
+    enum class TCoding { Jpeg, HeifItem };
+    TUse Use = TUse::Preview;
+    TCoding Coding = TCoding::Jpeg;
+    uint64_t Offset = 0;  // in the file; for a HEIF item, where its first extent starts
+    uint64_t Length = 0;
+    uint32_t ItemId = 0;  // a HEIF item's id (TCoding::HeifItem)
+    int32_t Width = 0;    // 0 when the container does not say
+    int32_t Height = 0;
+};
+
+struct TContainerMetadata {
+    TFileKind Kind = TFileKind::Unknown;
+    std::vector<TTiffStream> TiffStreams;  // in the order they are to be walked
+    std::vector<std::string> XmpPackets;   // the packets' bytes as stored (decompressed)
+    std::vector<TEmbeddedPicture> Pictures;
+    // The main picture as the container describes it (HEIF: the primary item's ispe, irot and
+    // imir); 0 where it says nothing. Rotation is anticlockwise in degrees (0, 90, 180, 270);
+    // Mirror is 0 (none), 1 (about a vertical axis: left and right swap) or 2 (horizontal axis).
+    int32_t Width = 0;
+    int32_t Height = 0;
+    int32_t Rotation = 0;
+    int32_t Mirror = 0;
+    // Why a part of the file was given up while reading went on, one short reason each.
+    std::vector<std::string> Warnings;
+};
+
+}  // namespace ivel
