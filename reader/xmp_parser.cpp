@@ -1,0 +1,170 @@
+// The XML of an XMP packet, read with expat and handed to the RDF reader, within budgets.
+#include "reader/xmp_parser.h"
+
+#include <expat.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <vector>
+
+#include "reader/xmp_rdf.h"
+
+namespace ivel {
+
+namespace {
+
+// No XML 1.0 text can hold this character, so an expanded name splits back without doubt.
+constexpr char kNamespaceSeparator = '\x01';
+
+// "uri<sep>local<sep>prefix", "uri<sep>local" (no prefix written) or "local" (no namespace).
+TXmlName SplitName(const XML_Char* expanded) {
+    std::string_view rest(expanded);
+    TXmlName name;
+    const size_t first = rest.find(kNamespaceSeparator);
+    if (first == std::string_view::npos) {
+        name.Local = rest;
+        return name;
+    }
+    name.Uri = rest.substr(0, first);
+    rest.remove_prefix(first + 1);
+    const size_t second = rest.find(kNamespaceSeparator);
+    name.Local = rest.substr(0, second);
+    if (second != std::string_view::npos) name.Prefix = rest.substr(second + 1);
+    return name;
+}
+
+// Padding after the packet's end: NUL bytes are not XML, spaces already are.
+std::string_view WithoutTrailingNuls(std::string_view packet) {
+    const size_t last = packet.find_last_not_of('\0');
+    return last == std::string_view::npos ? std::string_view() : packet.substr(0, last + 1);
+}
+
+class TPacketParser {
+public:
+    TPacketParser(TXmpList& list, const TXmpLimits& limits)
+        : parser_(XML_ParserCreateNS("UTF-8", kNamespaceSeparator)), limits_(limits), rdf_(list.Entries, limits) {
+        if (parser_ == nullptr) return;
+        XML_SetUserData(parser_, this);
+        XML_SetReturnNSTriplet(parser_, XML_TRUE);
+        XML_SetElementHandler(parser_, OnStart, OnEnd);
+        XML_SetCharacterDataHandler(parser_, OnText);
+        XML_SetStartDoctypeDeclHandler(parser_, OnDoctype);
+        XML_SetEntityDeclHandler(parser_, OnEntityDeclaration);
+        XML_SetExternalEntityRefHandler(parser_, OnExternalEntity);
+        XML_SetParamEntityParsing(parser_, XML_PARAM_ENTITY_PARSING_NEVER);
+    }
+    ~TPacketParser() {
+        if (parser_ != nullptr) XML_ParserFree(parser_);
+    }
+    TPacketParser(const TPacketParser&) = delete;
+    TPacketParser& operator=(const TPacketParser&) = delete;
+
+    // The reason the packet was cut; empty when it was read whole.
+    std::string Parse(std::string_view bytes) {
+        if (parser_ == nullptr) return "no memory for the parser";
+        const size_t budget = std::min<size_t>(limits_.MaxPacketBytes, INT_MAX);
+        const bool tooLarge = bytes.size() > budget;
+        if (tooLarge) bytes = bytes.substr(0, budget);
+        // A packet too large is read as far as the budget goes, as one cut short there.
+        const XML_Status status =
+            XML_Parse(parser_, bytes.data(), static_cast<int>(bytes.size()), tooLarge ? XML_FALSE : XML_TRUE);
+        if (status == XML_STATUS_ERROR) {
+            if (!stopped_) Record(XML_ErrorString(XML_GetErrorCode(parser_)));
+            return "cut at byte " + std::to_string(stopByte_) + ": " + stopReason_;
+        }
+        if (tooLarge)
+            return "cut at byte " + std::to_string(budget) + ": larger than " + std::to_string(budget) + " bytes";
+        return {};
+    }
+
+    const std::string& ExtendedXmpGuid() const { return rdf_.ExtendedXmpGuid(); }
+
+private:
+    static TPacketParser& Of(void* userData) { return *static_cast<TPacketParser*>(userData); }
+
+    static void XMLCALL OnStart(void* userData, const XML_Char* name, const XML_Char** attributes) {
+        TPacketParser& self = Of(userData);
+        if (self.stopped_) return;
+        if (self.depth_ >= self.limits_.MaxDepth) {
+            self.Stop("elements nested deeper than " + std::to_string(self.limits_.MaxDepth));
+            return;
+        }
+        ++self.depth_;
+        self.attributes_.clear();
+        for (const XML_Char** at = attributes; *at != nullptr; at += 2)
+            self.attributes_.push_back(TXmlAttribute{SplitName(at[0]), at[1]});
+        if (!self.rdf_.StartElement(SplitName(name), self.attributes_)) self.Stop(self.rdf_.StopReason());
+    }
+
+    static void XMLCALL OnEnd(void* userData, const XML_Char* /*name*/) {
+        TPacketParser& self = Of(userData);
+        if (self.stopped_) return;
+        --self.depth_;
+        if (!self.rdf_.EndElement()) self.Stop(self.rdf_.StopReason());
+    }
+
+    static void XMLCALL OnText(void* userData, const XML_Char* text, int length) {
+        TPacketParser& self = Of(userData);
+        if (!self.stopped_) self.rdf_.Text(std::string_view(text, static_cast<size_t>(length)));
+    }
+
+    // Refused before its internal subset is read: no entity is ever declared, so none can be
+    // expanded, however it nests.
+    static void XMLCALL OnDoctype(void* userData, const XML_Char* /*name*/, const XML_Char* /*systemId*/,
+                                  const XML_Char* /*publicId*/, int /*hasInternalSubset*/) {
+        Of(userData).Stop("a document type declaration, refused");
+    }
+
+    static void XMLCALL OnEntityDeclaration(void* userData, const XML_Char* /*name*/, int /*isParameter*/,
+                                            const XML_Char* /*value*/, int /*valueLength*/, const XML_Char* /*base*/,
+                                            const XML_Char* /*systemId*/, const XML_Char* /*publicId*/,
+                                            const XML_Char* /*notation*/) {
+        Of(userData).Stop("an entity declaration, refused");
+    }
+
+    // Nothing outside the packet is ever loaded.
+    static int XMLCALL OnExternalEntity(XML_Parser /*parser*/, const XML_Char* /*context*/, const XML_Char* /*base*/,
+                                        const XML_Char* /*systemId*/, const XML_Char* /*publicId*/) {
+        return XML_STATUS_ERROR;
+    }
+
+    // Keeps why and where the packet ends: at the event being handled, or at an error.
+    void Record(std::string reason) {
+        stopped_ = true;
+        stopReason_ = std::move(reason);
+        const XML_Index at = XML_GetCurrentByteIndex(parser_);
+        stopByte_ = at < 0 ? 0 : static_cast<int64_t>(at);
+    }
+
+    void Stop(std::string reason) {
+        if (stopped_) return;
+        Record(std::move(reason));
+        XML_StopParser(parser_, XML_FALSE);
+    }
+
+    XML_Parser parser_;
+    const TXmpLimits& limits_;
+    TXmpRdfReader rdf_;
+    std::vector<TXmlAttribute> attributes_;
+    size_t depth_ = 0;
+    bool stopped_ = false;
+    std::string stopReason_;
+    int64_t stopByte_ = 0;
+};
+
+}  // namespace
+
+TXmpPacketFacts ParseXmpPacket(std::string_view packet, const std::string& place, TXmpList& list,
+                               const TXmpLimits& limits) {
+    TXmpPacketFacts facts;
+    const std::string_view bytes = WithoutTrailingNuls(packet);
+    if (bytes.empty()) return facts;
+    TPacketParser parser(list, limits);
+    const std::string cut = parser.Parse(bytes);
+    facts.ExtendedXmpGuid = parser.ExtendedXmpGuid();
+    if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
+    return facts;
+}
+
+}  // namespace ivel
