@@ -2,6 +2,7 @@
 // the leaves a user expects, in the packet's order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "reader/xmp_parser.h"
@@ -18,6 +19,8 @@ struct ModelCase {
     std::string attributes;  // of the rdf:Description
     XmpPairs expected;       // x:xmptk is left out of the packets here
 };
+
+void PrintTo(const ModelCase& c, std::ostream* out) { *out << c.what; }
 
 class XmpDataModel : public testing::TestWithParam<ModelCase> {};
 
