@@ -31,6 +31,10 @@ struct TXmpLimits {
     size_t MaxDepth = 100;                     // elements open at once
     size_t MaxPacketBytes = size_t{16} << 20;  // bytes past this are not read
     size_t MaxProperties = 100000;             // leaves of one packet
+    // Attributes of one element, namespace declarations included: expat's time for an element
+    // grows faster than its number of attributes (16 MB of them in one element take seconds),
+    // while a real packet puts a few hundred at most on one element.
+    size_t MaxAttributes = 10000;
     // The keys repeat their parents' names, so a packet of long names nested deep could make
     // keys far larger than itself; real keys are well under a hundred bytes.
     size_t MaxKeyBytes = size_t{16} << 20;

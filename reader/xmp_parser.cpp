@@ -40,6 +40,47 @@ std::string_view WithoutTrailingNuls(std::string_view packet) {
     return last == std::string_view::npos ? std::string_view() : packet.substr(0, last + 1);
 }
 
+// Past the end of the first occurrence of text at or after pos; the end of bytes when none.
+size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
+    const size_t found = bytes.find(text, pos);
+    return found == std::string_view::npos ? bytes.size() : found + text.size();
+}
+
+// Where the first start tag with more than maxAttributes attributes begins; npos when none.
+// A rough lexical scan, enough to count: comments, CDATA sections and processing instructions
+// are passed over and quoted values not looked into; what is malformed is left to expat.
+size_t CrowdedTagAt(std::string_view bytes, size_t maxAttributes) {
+    size_t pos = 0;
+    while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
+        const std::string_view markup = bytes.substr(pos);
+        if (markup.starts_with("<!--")) {
+            pos = SkipPast(bytes, pos, "-->");
+        } else if (markup.starts_with("<![CDATA[")) {
+            pos = SkipPast(bytes, pos, "]]>");
+        } else if (markup.starts_with("<?")) {
+            pos = SkipPast(bytes, pos, "?>");
+        } else if (markup.starts_with("<!") || markup.starts_with("</")) {
+            ++pos;
+        } else {
+            size_t attributes = 0;
+            char quote = 0;
+            size_t at = pos + 1;
+            for (; at < bytes.size() && (quote != 0 || bytes[at] != '>'); ++at) {
+                const char c = bytes[at];
+                if (quote != 0) {
+                    if (c == quote) quote = 0;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '=' && ++attributes > maxAttributes) {
+                    return pos;
+                }
+            }
+            pos = at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 class TPacketParser {
 public:
     TPacketParser(TXmpList& list, const TXmpLimits& limits)
@@ -63,18 +104,22 @@ public:
     // The reason the packet was cut; empty when it was read whole.
     std::string Parse(std::string_view bytes) {
         if (parser_ == nullptr) return "no memory for the parser";
-        const size_t budget = std::min<size_t>(limits_.MaxPacketBytes, INT_MAX);
-        const bool tooLarge = bytes.size() > budget;
-        if (tooLarge) bytes = bytes.substr(0, budget);
-        // A packet too large is read as far as the budget goes, as one cut short there.
+        // A packet that reaches a budget is read up to there, as one cut short.
+        size_t end = std::min<size_t>(bytes.size(), std::min<size_t>(limits_.MaxPacketBytes, INT_MAX));
+        std::string cutReason;
+        if (end < bytes.size()) cutReason = "larger than " + std::to_string(end) + " bytes";
+        const size_t crowded = CrowdedTagAt(bytes.substr(0, end), limits_.MaxAttributes);
+        if (crowded != std::string_view::npos) {
+            end = crowded;
+            cutReason = "an element with more than " + std::to_string(limits_.MaxAttributes) + " attributes";
+        }
         const XML_Status status =
-            XML_Parse(parser_, bytes.data(), static_cast<int>(bytes.size()), tooLarge ? XML_FALSE : XML_TRUE);
+            XML_Parse(parser_, bytes.data(), static_cast<int>(end), cutReason.empty() ? XML_TRUE : XML_FALSE);
         if (status == XML_STATUS_ERROR) {
             if (!stopped_) Record(XML_ErrorString(XML_GetErrorCode(parser_)));
             return "cut at byte " + std::to_string(stopByte_) + ": " + stopReason_;
         }
-        if (tooLarge)
-            return "cut at byte " + std::to_string(budget) + ": larger than " + std::to_string(budget) + " bytes";
+        if (!cutReason.empty()) return "cut at byte " + std::to_string(end) + ": " + cutReason;
         return {};
     }
 

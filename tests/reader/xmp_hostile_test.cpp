@@ -102,6 +102,19 @@ TXmpLimits SmallPackets() {
     return limits;
 }
 
+TXmpLimits TwoAttributes() {
+    TXmpLimits limits;
+    limits.MaxAttributes = 2;
+    return limits;
+}
+
+// rdf:RDF has two attributes (its namespace declarations), and so has each description here.
+std::string TwoAttributesEach(const std::string& more) {
+    return R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" xmlns:a="urn:a">)"
+           R"(<!-- a=1 b=2 c=3 --><?pi a=1 b=2 c=3?><rdf:Description a:p="x=y=z" a:q='=>'/>)" +
+           more + "</rdf:RDF>";
+}
+
 TXmpLimits ShortKeys() {
     TXmpLimits limits;
     limits.MaxKeyBytes = 15;
@@ -156,6 +169,11 @@ const CutCase kCutCases[] = {
      {{"xmp:Label", "before"}},
      "keys of more than 15 bytes in all",
      ShortKeys()},
+    {"an element with too many attributes",
+     TwoAttributesEach(R"(<rdf:Description a:r="1" a:s="2" a:t="3"/>)"),
+     {{"a:p", "x=y=z"}, {"a:q", "=>"}},
+     "an element with more than 2 attributes",
+     TwoAttributes()},
     {"junk after the packet", XmpPacket(kBefore) + "<x/>", {{"xmp:Label", "before"}}, "junk after document element"},
 };
 
@@ -166,6 +184,13 @@ TEST(XmpBudgets, ADepthOfOneHundredIsRead) {
     EXPECT_TRUE(list.Reasons.empty());
     ASSERT_EQ(list.Entries.size(), 2U);
     EXPECT_EQ(list.Entries[1].Value, "deep");
+}
+
+TEST(XmpBudgets, AttributesAreCountedInTagsAlone) {
+    const TXmpList list = ParsedXmp(
+        TwoAttributesEach(R"(<rdf:Description a:r="1" a:s="2"><a:t>=</a:t></rdf:Description>)"), TwoAttributes());
+    EXPECT_EQ(PairsOf(list), (XmpPairs{{"a:p", "x=y=z"}, {"a:q", "=>"}, {"a:r", "1"}, {"a:s", "2"}, {"a:t", "="}}));
+    EXPECT_TRUE(list.Reasons.empty()) << list.Reasons.front();
 }
 
 TEST(XmpBudgets, OneHundredThousandPropertiesAreListedAndNoMore) {
