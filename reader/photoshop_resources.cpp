@@ -1,6 +1,7 @@
 // The walk over the resource blocks of a Photoshop APP13 section.
 #include "reader/photoshop_resources.h"
 
+#include <algorithm>
 #include <array>
 
 namespace ivel {
@@ -14,10 +15,7 @@ constexpr std::array<std::string_view, 5> kBlockSignatures = {"8BIM", "PHUT", "A
 constexpr size_t kSignatureSize = 4;
 
 bool IsBlockSignature(std::string_view bytes) {
-    for (const std::string_view signature : kBlockSignatures) {
-        if (bytes == signature) return true;
-    }
-    return false;
+    return std::ranges::find(kBlockSignatures, bytes) != kBlockSignatures.end();
 }
 
 uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t count) {

@@ -102,16 +102,14 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) con
         const uint64_t offset = chunk->Offset;
         const uint64_t end = offset + chunk->Data.size();
         const std::string place = ChunkPlace(chunk->Position);
-        const std::string bytes = "bytes " + std::to_string(offset) + " to " + std::to_string(end);
+        const std::string itsBytes = ": left out: its bytes " + std::to_string(offset) + " to " + std::to_string(end);
         if (chunk->FullLength != fullLength) {
             list.Reasons.push_back(place + ": left out: its full length " + std::to_string(chunk->FullLength) +
                                    " is not " + std::to_string(fullLength));
         } else if (end > fullLength) {
-            list.Reasons.push_back(place + ": left out: its " + bytes + " pass the full length " +
-                                   std::to_string(fullLength));
+            list.Reasons.push_back(place + itsBytes + " pass the full length " + std::to_string(fullLength));
         } else if (offset < joinedEnd) {
-            list.Reasons.push_back(place + ": left out: its " + bytes + " overlap the bytes before " +
-                                   std::to_string(joinedEnd));
+            list.Reasons.push_back(place + itsBytes + " overlap the bytes before " + std::to_string(joinedEnd));
         } else if (offset > joinedEnd) {
             list.Reasons.push_back(place + ": left out with the chunks after it: bytes " + std::to_string(joinedEnd) +
                                    " to " + std::to_string(offset) + " before it are missing");

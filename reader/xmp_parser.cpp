@@ -46,9 +46,29 @@ size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
     return found == std::string_view::npos ? bytes.size() : found + text.size();
 }
 
+// Past the end of the start tag at pos; npos when it holds more than maxAttributes attributes.
+// Quoted values are not looked into.
+size_t PastStartTag(std::string_view bytes, size_t pos, size_t maxAttributes) {
+    size_t attributes = 0;
+    char quote = 0;
+    for (size_t at = pos + 1; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '>') {
+            return at + 1;
+        } else if (c == '=' && ++attributes > maxAttributes) {
+            return std::string_view::npos;
+        }
+    }
+    return bytes.size();
+}
+
 // Where the first start tag with more than maxAttributes attributes begins; npos when none.
 // A rough lexical scan, enough to count: comments, CDATA sections and processing instructions
-// are passed over and quoted values not looked into; what is malformed is left to expat.
+// are passed over; what is malformed is left to expat.
 size_t CrowdedTagAt(std::string_view bytes, size_t maxAttributes) {
     size_t pos = 0;
     while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
@@ -62,20 +82,9 @@ size_t CrowdedTagAt(std::string_view bytes, size_t maxAttributes) {
         } else if (markup.starts_with("<!") || markup.starts_with("</")) {
             ++pos;
         } else {
-            size_t attributes = 0;
-            char quote = 0;
-            size_t at = pos + 1;
-            for (; at < bytes.size() && (quote != 0 || bytes[at] != '>'); ++at) {
-                const char c = bytes[at];
-                if (quote != 0) {
-                    if (c == quote) quote = 0;
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                } else if (c == '=' && ++attributes > maxAttributes) {
-                    return pos;
-                }
-            }
-            pos = at;
+            const size_t past = PastStartTag(bytes, pos, maxAttributes);
+            if (past == std::string_view::npos) return pos;
+            pos = past;
         }
     }
     return std::string_view::npos;

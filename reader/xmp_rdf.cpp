@@ -88,12 +88,10 @@ bool TXmpRdfReader::StartOutside(const TXmlName& name, std::span<const TXmlAttri
     PushFrame(TRole::Outside, 0, true);
     if (name.Uri != kXmpMetaNamespace) return true;
     // x:xmptk, the toolkit that wrote the packet.
-    for (const TXmlAttribute& attribute : attributes) {
-        if (attribute.Name.Uri != kXmpMetaNamespace) continue;
-        KeyOfField(frames_.back(), attribute.Name);
-        if (!AddLeaf(path_, attribute.Value)) return false;
-    }
-    return true;
+    const size_t meta = frames_.size() - 1;
+    return std::ranges::all_of(attributes, [&](const TXmlAttribute& attribute) {
+        return attribute.Name.Uri != kXmpMetaNamespace || AddField(meta, attribute);
+    });
 }
 
 bool TXmpRdfReader::StartNode(std::span<const TXmlAttribute> attributes, bool topLevel) {
@@ -188,14 +186,17 @@ bool TXmpRdfReader::AddAttributes(size_t owner, std::span<const TXmlAttribute> a
             if (!AddLeaf(std::string_view(path_).substr(0, frames_[owner].PathSize), value->Value)) return false;
         }
     }
-    for (const TXmlAttribute& attribute : attributes) {
-        if (IsSyntaxAttribute(attribute)) continue;
-        const TFrame& frame = frames_[owner];
-        if (frame.TopLevel && attribute.Name.Is(kXmpNoteNamespace, "HasExtendedXMP")) extendedGuid_ = attribute.Value;
-        KeyOfField(frame, attribute.Name);
-        if (!AddLeaf(path_, attribute.Value)) return false;
-    }
-    return true;
+    return std::ranges::all_of(attributes, [&](const TXmlAttribute& attribute) {
+        if (IsSyntaxAttribute(attribute)) return true;
+        if (frames_[owner].TopLevel && attribute.Name.Is(kXmpNoteNamespace, "HasExtendedXMP"))
+            extendedGuid_ = attribute.Value;
+        return AddField(owner, attribute);
+    });
+}
+
+bool TXmpRdfReader::AddField(size_t owner, const TXmlAttribute& attribute) {
+    KeyOfField(frames_[owner], attribute.Name);
+    return AddLeaf(path_, attribute.Value);
 }
 
 bool TXmpRdfReader::EndProperty(const TFrame& property) {

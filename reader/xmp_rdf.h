@@ -86,6 +86,8 @@ private:
     bool StartItem(size_t array, std::span<const TXmlAttribute> attributes);
     bool StartProperty(TFrame frame, std::span<const TXmlAttribute> attributes);
     bool AddAttributes(size_t owner, std::span<const TXmlAttribute> attributes);
+    // Lists an attribute as a field (or qualifier) of owner.
+    bool AddField(size_t owner, const TXmlAttribute& attribute);
     bool EndProperty(const TFrame& property);
     void PushFrame(TRole role, size_t pathSize, bool topLevel);
     void TakeFront(size_t owner, size_t firstLeaf);
