@@ -12,9 +12,12 @@
 #include <string>
 
 #include "reader/xmp_parser.h"
+#include "tests/reader/xmp_fixtures.h"
 
 namespace {
 
+using ivel::fixtures::Repeated;
+using ivel::fixtures::XmpPacket;
 using Clock = std::chrono::steady_clock;
 
 const char* const kNamespaces =
@@ -58,32 +61,17 @@ std::string EditorPacket(size_t bytes) {
     return Wrapped(descriptions);
 }
 
-std::string Repeated(const std::string& text, size_t times) {
-    std::string out;
-    out.reserve(text.size() * times);
-    for (size_t i = 0; i < times; ++i) out += text;
-    return out;
-}
-
-std::string BillionLaughs() {
-    std::string declarations = R"(<!ENTITY l0 "lol">)";
-    for (int level = 1; level <= 9; ++level)
-        declarations +=
-            "<!ENTITY l" + std::to_string(level) + " \"" + Repeated("&l" + std::to_string(level - 1) + ";", 10) + "\">";
-    return "<!DOCTYPE x [" + declarations + "]>" + Wrapped(R"(<rdf:Description a:x="&l9;"/>)");
-}
-
 std::string ManyAttributes(size_t count) {
     std::string attributes;
     for (size_t i = 0; i < count; ++i) attributes += " a:p" + std::to_string(i) + "=\"v\"";
-    return Wrapped("<rdf:Description" + attributes + "/>");
+    return XmpPacket("", attributes);
 }
 
-// Structures 95 deep, each named with a kilobyte, holding many leaves: keys of 95 KB each.
+// Structures 92 deep, each named with a kilobyte, holding many leaves: keys of 95 KB each.
 std::string LongDeepKeys() {
     const std::string name = "a:" + std::string(1024, 'n');
-    return Wrapped("<rdf:Description>" + Repeated("<" + name + " rdf:parseType=\"Resource\">", 95) +
-                   Repeated("<a:leaf>v</a:leaf>", 10000) + Repeated("</" + name + ">", 95) + "</rdf:Description>");
+    return XmpPacket(Repeated("<" + name + " rdf:parseType=\"Resource\">", 92) + Repeated("<a:leaf>v</a:leaf>", 10000) +
+                     Repeated("</" + name + ">", 92));
 }
 
 long PeakRssKilobytes() {
@@ -123,13 +111,11 @@ int main(int argc, char* argv[]) {
         Measure(("editor packet " + std::to_string(size >> 10) + " KB").c_str(), EditorPacket(size),
                 std::max(1, runs * 64 / static_cast<int>(size >> 10)));
     const int fewRuns = std::max(1, runs / 20);
-    Measure("billion laughs", BillionLaughs(), runs);
-    Measure("6,000 elements deep", Wrapped("<rdf:Description>" + Repeated("<a:n>", 6000)), runs);
-    Measure("100,001 properties",
-            Wrapped("<rdf:Description>" + Repeated("<a:p>v</a:p>", 100001) + "</rdf:Description>"), fewRuns);
+    Measure("billion laughs", ivel::fixtures::BillionLaughs(), runs);
+    Measure("6,000 elements deep", XmpPacket(Repeated("<a:n>", 6000)), runs);
+    Measure("100,001 properties", XmpPacket(Repeated("<a:p>v</a:p>", 100001)), fewRuns);
     Measure("100,000 attributes on one element", ManyAttributes(100000), fewRuns);
-    Measure("a value of 1,000,000 references",
-            Wrapped("<rdf:Description><a:p>" + Repeated("&amp;", 1000000) + "</a:p></rdf:Description>"), fewRuns);
+    Measure("a value of 1,000,000 references", XmpPacket("<a:p>" + Repeated("&amp;", 1000000) + "</a:p>"), fewRuns);
     Measure("keys of 95 KB", LongDeepKeys(), fewRuns);
     std::printf("peak resident memory: %ld KB\n", PeakRssKilobytes());
     return 0;

@@ -1,5 +1,5 @@
 #pragma once
-// XMP packets for the reader's tests, and their lists as plain pairs.
+// XMP packets for the reader's tests and benchmark, and their lists as plain pairs.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,6 +28,24 @@ inline std::string XmpPacket(const std::string& content, const std::string& attr
            std::string(kXmpNamespaces) + ">\n <rdf:RDF>\n  <rdf:Description rdf:about=\"\"" + attributes + ">\n" +
            content + "\n  </rdf:Description>\n </rdf:RDF>\n</x:xmpmeta>\n" + std::string(200, ' ') +
            "\n<?xpacket end=\"w\"?>";
+}
+
+inline std::string Repeated(const std::string& text, size_t times) {
+    std::string out;
+    out.reserve(text.size() * times);
+    for (size_t i = 0; i < times; ++i) out += text;
+    return out;
+}
+
+// A packet whose document type declares entities that would expand to 10^9 times "lol".
+inline std::string BillionLaughs() {
+    std::string declarations = R"(<!ENTITY lol0 "lol">)";
+    for (int level = 1; level <= 9; ++level) {
+        declarations += "<!ENTITY lol" + std::to_string(level) + " \"" +
+                        Repeated("&lol" + std::to_string(level - 1) + ";", 10) + "\">";
+    }
+    return "<?xml version=\"1.0\"?>\n<!DOCTYPE x:xmpmeta [" + declarations + "]>\n" +
+           XmpPacket("<xmp:Label>&lol9;</xmp:Label>");
 }
 
 using XmpPairs = std::vector<std::pair<std::string, std::string>>;

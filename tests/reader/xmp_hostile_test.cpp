@@ -13,23 +13,6 @@ namespace {
 
 using namespace fixtures;
 
-std::string Repeated(const std::string& text, size_t times) {
-    std::string out;
-    out.reserve(text.size() * times);
-    for (size_t i = 0; i < times; ++i) out += text;
-    return out;
-}
-
-std::string BillionLaughs() {
-    std::string declarations = R"(<!ENTITY lol0 "lol">)";
-    for (int level = 1; level <= 9; ++level) {
-        declarations += "<!ENTITY lol" + std::to_string(level) + " \"" +
-                        Repeated("&lol" + std::to_string(level - 1) + ";", 10) + "\">";
-    }
-    return "<?xml version=\"1.0\"?>\n<!DOCTYPE x:xmpmeta [" + declarations + "]>\n" +
-           XmpPacket("<xmp:Label>&lol9;</xmp:Label>");
-}
-
 struct RefusedCase {
     const char* what;
     std::string packet;
@@ -96,15 +79,10 @@ std::string NestedStructures(size_t structures) {
            Repeated("</a:n>", structures);
 }
 
-TXmpLimits SmallPackets() {
+// The default budgets but one.
+TXmpLimits LimitsWith(size_t TXmpLimits::*budget, size_t value) {
     TXmpLimits limits;
-    limits.MaxPacketBytes = 1000;
-    return limits;
-}
-
-TXmpLimits TwoAttributes() {
-    TXmpLimits limits;
-    limits.MaxAttributes = 2;
+    limits.*budget = value;
     return limits;
 }
 
@@ -113,12 +91,6 @@ std::string TwoAttributesEach(const std::string& more) {
     return R"(<rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#" xmlns:a="urn:a">)"
            R"(<!-- a=1 b=2 c=3 --><?pi a=1 b=2 c=3?><rdf:Description a:p="x=y=z" a:q='=>'/>)" +
            more + "</rdf:RDF>";
-}
-
-TXmpLimits ShortKeys() {
-    TXmpLimits limits;
-    limits.MaxKeyBytes = 15;
-    return limits;
 }
 
 const CutCase kCutCases[] = {
@@ -163,17 +135,17 @@ const CutCase kCutCases[] = {
      XmpPacket(kBefore + "<xmp:Nickname>" + std::string(2000, 'x') + "</xmp:Nickname>"),
      {{"xmp:Label", "before"}},
      "cut at byte 1000: larger than 1000 bytes",
-     SmallPackets()},
+     LimitsWith(&TXmpLimits::MaxPacketBytes, 1000)},
     {"keys larger than their budget",
      XmpPacket(kBefore + "<xmp:Nickname>n</xmp:Nickname>"),
      {{"xmp:Label", "before"}},
      "keys of more than 15 bytes in all",
-     ShortKeys()},
+     LimitsWith(&TXmpLimits::MaxKeyBytes, 15)},
     {"an element with too many attributes",
      TwoAttributesEach(R"(<rdf:Description a:r="1" a:s="2" a:t="3"/>)"),
      {{"a:p", "x=y=z"}, {"a:q", "=>"}},
      "an element with more than 2 attributes",
-     TwoAttributes()},
+     LimitsWith(&TXmpLimits::MaxAttributes, 2)},
     {"junk after the packet", XmpPacket(kBefore) + "<x/>", {{"xmp:Label", "before"}}, "junk after document element"},
 };
 
@@ -187,8 +159,9 @@ TEST(XmpBudgets, ADepthOfOneHundredIsRead) {
 }
 
 TEST(XmpBudgets, AttributesAreCountedInTagsAlone) {
-    const TXmpList list = ParsedXmp(
-        TwoAttributesEach(R"(<rdf:Description a:r="1" a:s="2"><a:t>=</a:t></rdf:Description>)"), TwoAttributes());
+    const TXmpList list =
+        ParsedXmp(TwoAttributesEach(R"(<rdf:Description a:r="1" a:s="2"><a:t>=</a:t></rdf:Description>)"),
+                  LimitsWith(&TXmpLimits::MaxAttributes, 2));
     EXPECT_EQ(PairsOf(list), (XmpPairs{{"a:p", "x=y=z"}, {"a:q", "=>"}, {"a:r", "1"}, {"a:s", "2"}, {"a:t", "="}}));
     EXPECT_TRUE(list.Reasons.empty()) << list.Reasons.front();
 }
