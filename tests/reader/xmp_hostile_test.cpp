@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reader/xmp_parser.h"
 #include "xmp_fixtures.h"
@@ -106,22 +108,6 @@ const CutCase kCutCases[] = {
      XmpPacket(kBefore + "<xmp:Nickname>&xxe;</xmp:Nickname>"),
      {{"xmp:Label", "before"}},
      "undefined entity"},
-    {"Latin-1 text",
-     XmpPacket(kBefore + "<xmp:Nickname>caf\xE9</xmp:Nickname>"),
-     {{"xmp:Label", "before"}},
-     "not well-formed (invalid token)"},
-    {"an overlong UTF-8 sequence",
-     XmpPacket(kBefore + "<xmp:Nickname>\xC0\xAF</xmp:Nickname>"),
-     {{"xmp:Label", "before"}},
-     "not well-formed (invalid token)"},
-    {"a UTF-8 surrogate",
-     XmpPacket(kBefore + "<xmp:Nickname>\xED\xA0\x80</xmp:Nickname>"),
-     {{"xmp:Label", "before"}},
-     "not well-formed (invalid token)"},
-    {"a declared encoding is not followed",
-     "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>" + XmpPacket(kBefore + "<xmp:Nickname>caf\xE9</xmp:Nickname>"),
-     {{"xmp:Label", "before"}},
-     "not well-formed (invalid token)"},
     {"a packet cut within a value",
      CutAfter(XmpPacket(kBefore + "<xmp:Nickname>half</xmp:Nickname>"), "ha"),
      {{"xmp:Label", "before"}},
@@ -150,6 +136,22 @@ const CutCase kCutCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Hostile, XmpCutPackets, testing::ValuesIn(kCutCases));
+
+// Whatever encoding a packet declares, its text is read as UTF-8.
+TEST(XmpBudgets, TextThatIsNotUtf8EndsThePacket) {
+    const std::string latin1Declared = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>";
+    for (const auto& [declaration, text] :
+         std::vector<std::pair<std::string, std::string>>{{"", "caf\xE9"},
+                                                          {"", "\xC0\xAF"},
+                                                          {"", "\xED\xA0\x80"},
+                                                          {"", "\xF4\x90\x80\x80"},
+                                                          {latin1Declared, "caf\xE9"}}) {
+        const TXmpList list = ParsedXmp(declaration + XmpPacket(kBefore + "<xmp:Nickname>" + text + "</xmp:Nickname>"));
+        EXPECT_EQ(PairsOf(list), (XmpPairs{{"xmp:Label", "before"}})) << text;
+        ASSERT_EQ(list.Reasons.size(), 1U) << text;
+        EXPECT_TRUE(list.Reasons[0].ends_with("not well-formed (invalid token)")) << list.Reasons[0];
+    }
+}
 
 TEST(XmpBudgets, ADepthOfOneHundredIsRead) {
     const TXmpList list = ParsedXmp(XmpPacket(NestedStructures(96)));
