@@ -13,7 +13,7 @@ if [ ! -d "$samples" ]; then
   echo "sample folder not found: $samples (seeding from the regression files only)" >&2
 fi
 regressions="$root/tests/data/regressions"
-targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote)
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp)
 # Only the metadata area of a file is read (the scan stops at the picture data), so seeds are
 # cut short to keep every run fast.
 seed_bytes=70000
@@ -33,6 +33,12 @@ seed_corpus() {
   if [ "$target" = fuzz_makernote ]; then
     if command -v python3 >/dev/null; then
       python3 "$root/fuzz/makernote_seeds.py" "$samples" "$corpus"
+    fi
+    return
+  fi
+  if [ "$target" = fuzz_xmp ]; then
+    if command -v python3 >/dev/null; then
+      python3 "$root/fuzz/xmp_seeds.py" "$corpus" "$samples" "$root/tests/data/xmp" "$regressions"
     fi
     return
   fi

@@ -1,0 +1,178 @@
+// The XMP of a JPEG file from its APP1 segments: the standard packet, and the extended packet
+// joined from the chunks the standard packet names, refusing chunks that do not fit.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "reader/xmp_jpeg.h"
+#include "xmp_fixtures.h"
+
+namespace ivel {
+namespace {
+
+using namespace fixtures;
+
+const std::string kGuid = "0123456789ABCDEF0123456789ABCDEF";
+const std::string kOtherGuid = "FEDCBA9876543210FEDCBA9876543210";
+
+std::string StandardBody(const std::string& guid) {
+    const std::string note = guid.empty() ? "" : "<xmpNote:HasExtendedXMP>" + guid + "</xmpNote:HasExtendedXMP>";
+    return std::string(kXmpApp1Signature) + XmpPacket("<xmp:Rating>4</xmp:Rating>" + note);
+}
+
+std::string BigEndian32(uint32_t value) {
+    return {static_cast<char>(value >> 24), static_cast<char>(value >> 16), static_cast<char>(value >> 8),
+            static_cast<char>(value)};
+}
+
+// The extended packet the chunks below cut up: its leaves follow the standard packet's.
+const std::string kExtended = XmpPacket("<xmp:Label>" + std::string(300, 'L') + "</xmp:Label>" +
+                                        "<dc:subject><rdf:Bag><rdf:li>boats</rdf:li></rdf:Bag></dc:subject>");
+const uint32_t kFull = static_cast<uint32_t>(kExtended.size());
+
+struct Chunk {
+    uint32_t offset = 0;
+    uint32_t size = 0;
+    std::string guid = kGuid;
+    uint32_t fullLength = kFull;
+};
+
+std::string ChunkBody(const Chunk& chunk) {
+    const std::string data = kExtended.substr(std::min<size_t>(chunk.offset, kExtended.size()), chunk.size);
+    return std::string(kExtendedXmpApp1Signature) + chunk.guid + BigEndian32(chunk.fullLength) +
+           BigEndian32(chunk.offset) + data;
+}
+
+// Three chunks of the extended packet, in the order of its bytes.
+const uint32_t kCut1 = 400;
+const uint32_t kCut2 = 900;
+const Chunk kFirst{0, kCut1};
+const Chunk kSecond{kCut1, kCut2 - kCut1};
+const Chunk kThird{kCut2, kFull - kCut2};
+
+const XmpPairs kStandardLeaves = {{"xmp:Rating", "4"}, {"xmpNote:HasExtendedXMP", kGuid}};
+const XmpPairs kAllLeaves = {{"xmp:Rating", "4"},
+                             {"xmpNote:HasExtendedXMP", kGuid},
+                             {"xmp:Label", std::string(300, 'L')},
+                             {"dc:subject[1]", "boats"}};
+// The extended packet cut within its xmp:Label: nothing of it is listed.
+const XmpPairs& kCutLeaves = kStandardLeaves;
+
+struct JoinCase {
+    const char* what;
+    std::string standardGuid;   // named by the standard packet; none when empty
+    std::vector<Chunk> chunks;  // in the order of the segments, after the standard packet's
+    XmpPairs expected;
+    std::vector<std::string> reasons;  // each the end of a reason, in order
+};
+
+void PrintTo(const JoinCase& c, std::ostream* out) { *out << c.what; }
+
+class XmpJpegJoin : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(XmpJpegJoin, JoinsTheNamedChunksThatFit) {
+    TXmpJpegSegments segments;
+    EXPECT_TRUE(segments.Offer(StandardBody(GetParam().standardGuid), 3));
+    int64_t position = 1000;
+    for (const Chunk& chunk : GetParam().chunks) EXPECT_TRUE(segments.Offer(ChunkBody(chunk), position += 1000));
+    const TXmpList list = segments.Read();
+    EXPECT_EQ(PairsOf(list), GetParam().expected) << GetParam().what;
+    ASSERT_EQ(list.Reasons.size(), GetParam().reasons.size())
+        << GetParam().what << ": " << testing::PrintToString(list.Reasons);
+    for (size_t i = 0; i < list.Reasons.size(); ++i)
+        EXPECT_TRUE(list.Reasons[i].ends_with(GetParam().reasons[i])) << GetParam().what << ": " << list.Reasons[i];
+}
+
+const JoinCase kJoinCases[] = {
+    {"chunks in order", kGuid, {kFirst, kSecond, kThird}, kAllLeaves, {}},
+    {"chunks in any order", kGuid, {kThird, kFirst, kSecond}, kAllLeaves, {}},
+    {"a chunk repeated",
+     kGuid,
+     {kFirst, kSecond, kSecond, kThird},
+     kAllLeaves,
+     {"extended XMP chunk at position 4000: left out: its bytes 400 to 900 overlap the bytes before 900"}},
+    {"chunks that overlap",
+     kGuid,
+     {kFirst, Chunk{kCut1 - 10, 20}, kSecond, kThird},
+     kAllLeaves,
+     {"extended XMP chunk at position 3000: left out: its bytes 390 to 410 overlap the bytes before 400"}},
+    {"a chunk past the full length",
+     kGuid,
+     {kFirst, kSecond, Chunk{kCut2, kFull - kCut2 + 1, kGuid, kFull - 1}},
+     kCutLeaves,
+     {"at position 4000: left out: its full length " + std::to_string(kFull - 1) + " is not " + std::to_string(kFull),
+      "extended XMP packet at position 2000: bytes 900 to " + std::to_string(kFull) + " are missing",
+      "extended XMP packet at position 2000: cut at byte 900: no element found"}},
+    {"an offset past the full length",
+     kGuid,
+     {kFirst, kSecond, kThird, Chunk{kFull + 5, 0}},
+     kAllLeaves,
+     {"extended XMP chunk at position 5000: left out: its bytes " + std::to_string(kFull + 5) + " to " +
+      std::to_string(kFull + 5) + " pass the full length " + std::to_string(kFull)}},
+    {"a gap",
+     kGuid,
+     {kFirst, kThird},
+     kCutLeaves,
+     {"extended XMP chunk at position 3000: left out with the chunks after it: bytes 400 to 900 before it are missing",
+      "extended XMP packet at position 2000: cut at byte 54: unclosed token"}},
+    {"the last chunk missing",
+     kGuid,
+     {kFirst, kSecond},
+     kCutLeaves,
+     {"extended XMP packet at position 2000: bytes 900 to " + std::to_string(kFull) + " are missing",
+      "cut at byte 900: no element found"}},
+    {"chunks of another GUID",
+     kGuid,
+     {kFirst, Chunk{kCut1, kCut2 - kCut1, kOtherGuid}, kSecond, kThird},
+     kAllLeaves,
+     {"extended XMP chunk at position 3000: left out: its GUID " + kOtherGuid + " is not " + kGuid}},
+    {"only chunks of another GUID",
+     kOtherGuid,
+     {kFirst, kSecond},
+     {{"xmp:Rating", "4"}, {"xmpNote:HasExtendedXMP", kOtherGuid}},
+     {"left out: its GUID " + kGuid + " is not " + kOtherGuid, "left out: its GUID " + kGuid + " is not " + kOtherGuid,
+      "XMP packet at position 3: its extended packet " + kOtherGuid + " is not in the file"}},
+    {"chunks the standard packet does not name",
+     "",
+     {kFirst},
+     {{"xmp:Rating", "4"}},
+     {"extended XMP chunk at position 2000: left out: its GUID " + kGuid + " is named by no XMP packet"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Chunks, XmpJpegJoin, testing::ValuesIn(kJoinCases));
+
+TEST(XmpJpegSegments, TakesOnlyXmpSegmentsAndTheFirstStandardPacket) {
+    TXmpJpegSegments segments;
+    EXPECT_TRUE(segments.Empty());
+    EXPECT_FALSE(segments.Offer(std::string("Exif\0\0MM\0*", 10), 3));
+    EXPECT_FALSE(segments.Offer("http://ns.adobe.com/xap/1.0/ no zero byte", 30));
+    EXPECT_TRUE(segments.Empty());
+    // Extended chunks may come before the standard packet that names them.
+    EXPECT_TRUE(segments.Offer(ChunkBody(Chunk{0, kFull}), 50));
+    EXPECT_TRUE(segments.Offer(std::string(kExtendedXmpApp1Signature) + kGuid + std::string(2, '\0'), 60));
+    EXPECT_TRUE(segments.Offer(StandardBody(kGuid), 70));
+    EXPECT_TRUE(segments.Offer(std::string(kXmpApp1Signature) + XmpPacket("<xmp:Rating>5</xmp:Rating>"), 80));
+    EXPECT_FALSE(segments.Empty());
+    const TXmpList list = segments.Read();
+    EXPECT_EQ(PairsOf(list), kAllLeaves);
+    EXPECT_EQ(list.Reasons, (std::vector<std::string>{
+                                "extended XMP chunk at position 60: left out: 69 bytes cannot hold its header",
+                                "XMP packet at position 80: left out: the first XMP packet of the file is read"}));
+}
+
+TEST(XmpJpegSegments, StoresNoMoreChunkBytesThanAPacketMayHold) {
+    TXmpLimits limits;
+    limits.MaxPacketBytes = kCut2;
+    TXmpJpegSegments segments(limits);
+    segments.Offer(StandardBody(kGuid), 3);
+    for (const Chunk& chunk : {kFirst, kSecond, kThird}) segments.Offer(ChunkBody(chunk), 100);
+    const TXmpList list = segments.Read();
+    EXPECT_EQ(PairsOf(list), kCutLeaves);
+    ASSERT_FALSE(list.Reasons.empty());
+    EXPECT_EQ(list.Reasons[0], "1 extended XMP chunks left out: more than 1024 chunks or 900 bytes");
+}
+
+}  // namespace
+}  // namespace ivel
