@@ -2,6 +2,8 @@
 #include "reader/embedded_jpeg.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -47,6 +49,33 @@ void TakeApp1(TEmbeddedJpeg& jpeg, const std::string& payload, uint64_t payloadO
     }
 }
 
+// The marker code at `at`, after any fill bytes; nothing when the bytes there are no marker.
+std::optional<uint8_t> ReadMarker(TByteSource& source, uint64_t& at, uint64_t end) {
+    std::string bytes;
+    for (size_t fills = 0; fills < kMaxFillBytes; ++fills) {
+        if (at + kMarkerBytes > end || !source.ReadAt(at, kMarkerBytes, bytes) ||
+            static_cast<uint8_t>(bytes[0]) != kFill)
+            return std::nullopt;
+        const auto code = static_cast<uint8_t>(bytes[1]);
+        if (code != kFill) {
+            at += kMarkerBytes;
+            return code;
+        }
+        ++at;
+    }
+    return std::nullopt;
+}
+
+// Takes the frame header's size unless it is cut short.
+void ReadFrameHeader(TByteSource& source, uint8_t code, uint64_t payloadOffset, uint64_t payloadLength,
+                     TEmbeddedJpeg& jpeg) {
+    std::string bytes;
+    if (payloadLength < kFrameFieldsBytes || !source.ReadAt(payloadOffset, kFrameFieldsBytes, bytes)) return;
+    jpeg.Lossless = IsLosslessFrame(code);
+    jpeg.Height = Field16(bytes, 1, true);
+    jpeg.Width = Field16(bytes, 3, true);
+}
+
 }  // namespace
 
 TEmbeddedJpeg ScanEmbeddedJpeg(TByteSource& source, uint64_t offset, uint64_t length, TJpegScan scan) {
@@ -60,32 +89,19 @@ TEmbeddedJpeg ScanEmbeddedJpeg(TByteSource& source, uint64_t offset, uint64_t le
 
     uint64_t at = offset + kMarkerBytes;
     for (size_t segments = 0; segments < kMaxSegments; ++segments) {
-        size_t fills = 0;
-        uint8_t code = kFill;
-        while (code == kFill && fills++ < kMaxFillBytes) {
-            if (at + kMarkerBytes > end || !source.ReadAt(at, kMarkerBytes, bytes) ||
-                static_cast<uint8_t>(bytes[0]) != kFill)
-                return jpeg;
-            code = static_cast<uint8_t>(bytes[1]);
-            if (code == kFill) ++at;
-        }
-        if (code == kEndOfImage || code == kStartOfScan || code == kFill) return jpeg;
-        at += kMarkerBytes;
-        if (StandsAlone(code)) continue;
-        if (at + kLengthBytes > end || !source.ReadAt(at, kLengthBytes, bytes)) return jpeg;
+        const std::optional<uint8_t> code = ReadMarker(source, at, end);
+        if (!code || *code == kEndOfImage || *code == kStartOfScan) break;
+        if (StandsAlone(*code)) continue;
+        if (at + kLengthBytes > end || !source.ReadAt(at, kLengthBytes, bytes)) break;
         const uint64_t segmentLength = Field16(bytes, 0, true);
-        if (segmentLength < kLengthBytes || segmentLength > end - at) return jpeg;
+        if (segmentLength < kLengthBytes || segmentLength > end - at) break;
         const uint64_t payloadOffset = at + kLengthBytes;
         const uint64_t payloadLength = segmentLength - kLengthBytes;
-        if (IsFrameHeader(code)) {
-            if (payloadLength >= kFrameFieldsBytes && source.ReadAt(payloadOffset, kFrameFieldsBytes, bytes)) {
-                jpeg.Lossless = IsLosslessFrame(code);
-                jpeg.Height = Field16(bytes, 1, true);
-                jpeg.Width = Field16(bytes, 3, true);
-            }
-            return jpeg;
+        if (IsFrameHeader(*code)) {
+            ReadFrameHeader(source, *code, payloadOffset, payloadLength, jpeg);
+            break;
         }
-        if (code == kApp1 && scan == TJpegScan::WithMetadata && source.ReadAt(payloadOffset, payloadLength, bytes))
+        if (*code == kApp1 && scan == TJpegScan::WithMetadata && source.ReadAt(payloadOffset, payloadLength, bytes))
             TakeApp1(jpeg, bytes, payloadOffset);
         at += segmentLength;
     }
