@@ -78,6 +78,17 @@ void ReadFrameHeader(TByteSource& source, uint8_t code, uint64_t payloadOffset, 
 
 }  // namespace
 
+TEmbeddedPicture PictureOf(const TEmbeddedJpeg& jpeg, uint64_t offset, uint64_t length, TEmbeddedPicture::TUse use) {
+    TEmbeddedPicture picture;
+    picture.Use = use;
+    picture.Coding = TEmbeddedPicture::TCoding::Jpeg;
+    picture.Offset = offset;
+    picture.Length = length;
+    picture.Width = jpeg.Width;
+    picture.Height = jpeg.Height;
+    return picture;
+}
+
 TEmbeddedJpeg ScanEmbeddedJpeg(TByteSource& source, uint64_t offset, uint64_t length, TJpegScan scan) {
     TEmbeddedJpeg jpeg;
     if (offset >= source.Size()) return jpeg;

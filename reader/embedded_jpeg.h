@@ -24,6 +24,9 @@ struct TEmbeddedJpeg {
 
 enum class TJpegScan { SizeOnly, WithMetadata };
 
+// The embedded picture record of a JPEG found at offset, length bytes long.
+TEmbeddedPicture PictureOf(const TEmbeddedJpeg& jpeg, uint64_t offset, uint64_t length, TEmbeddedPicture::TUse use);
+
 // Scans the segments of the JPEG at offset, length bytes long (clipped to the file), up to its
 // frame header or its first scan.
 TEmbeddedJpeg ScanEmbeddedJpeg(TByteSource& source, uint64_t offset, uint64_t length, TJpegScan scan);

@@ -48,13 +48,7 @@ TContainerMetadata ReadRaf(TByteSource& source) {
     else
         KeepReason(metadata, place, "the JPEG holds no EXIF");
     metadata.XmpPackets = std::move(jpeg.XmpPackets);
-    TEmbeddedPicture picture;
-    picture.Use = TEmbeddedPicture::TUse::Preview;
-    picture.Offset = offset;
-    picture.Length = length;
-    picture.Width = jpeg.Width;
-    picture.Height = jpeg.Height;
-    metadata.Pictures.push_back(picture);
+    metadata.Pictures.push_back(PictureOf(jpeg, offset, length, TEmbeddedPicture::TUse::Preview));
     return metadata;
 }
 

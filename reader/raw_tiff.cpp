@@ -215,13 +215,7 @@ std::optional<TEmbeddedJpeg> TRawTiffWalk::TakePicture(uint64_t offset, uint64_t
         return std::nullopt;
     }
     if (jpeg.Lossless) return std::nullopt;  // raw sensor data coded as JPEG
-    TEmbeddedPicture picture;
-    picture.Use = use;
-    picture.Offset = offset;
-    picture.Length = length;
-    picture.Width = jpeg.Width;
-    picture.Height = jpeg.Height;
-    metadata_.Pictures.push_back(picture);
+    metadata_.Pictures.push_back(PictureOf(jpeg, offset, length, use));
     return jpeg;
 }
 

@@ -87,12 +87,26 @@ std::string WebPFile(const std::vector<std::string>& chunks) {
     return "RIFF" + kLittleEndian.U32(static_cast<uint32_t>(body.size())) + body;
 }
 
+bool operator==(const TCameraFacts& a, const TCameraFacts& b) {
+    return a.Make == b.Make && a.Model == b.Model && a.DateTimeOriginal == b.DateTimeOriginal;
+}
+
+void PrintTo(const TCameraFacts& facts, std::ostream* out) {
+    *out << '"' << facts.Make << "\", \"" << facts.Model << "\", \"" << facts.DateTimeOriginal << '"';
+}
+
 TCameraFacts CameraFactsOf(const std::string& tiff) {
     TimgData img(TBuildMode::RenderAndStore);
     img.LoadImageBytes("stream.jpg", JpegFile({ExifSegment(tiff)}));
     if (img.ExifInfo == nullptr) return {};
     return {img.ExifInfo->ValueByName("Make"), img.ExifInfo->ValueByName("Model"),
             img.ExifInfo->ValueByName("DateTimeOriginal")};
+}
+
+bool HasWarning(const TContainerMetadata& metadata, const std::string& words) {
+    for (const std::string& warning : metadata.Warnings)
+        if (warning.find(words) != std::string::npos) return true;
+    return false;
 }
 
 }  // namespace ivel::fixtures

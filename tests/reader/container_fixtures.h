@@ -3,6 +3,7 @@
 // raw profiles too), RIFF chunks, and a way to read a TIFF stream's camera facts through the
 // reader's own directory walk.
 #include <cstdint>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -50,6 +51,11 @@ struct TCameraFacts {
     std::string Model;
     std::string DateTimeOriginal;
 };
+bool operator==(const TCameraFacts& a, const TCameraFacts& b);
+void PrintTo(const TCameraFacts& facts, std::ostream* out);
 TCameraFacts CameraFactsOf(const std::string& tiff);
+
+// Some reason kept holds these words.
+bool HasWarning(const TContainerMetadata& metadata, const std::string& words);
 
 }  // namespace ivel::fixtures

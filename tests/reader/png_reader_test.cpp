@@ -29,13 +29,6 @@ const std::string kXmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
 
 TContainerMetadata ReadPngBytes(const std::string& bytes) { return ReadBytes(ReadPng, bytes); }
 
-// Where a warning names a problem, the test names a word of it.
-bool HasWarning(const TContainerMetadata& metadata, const std::string& words) {
-    for (const std::string& warning : metadata.Warnings)
-        if (warning.find(words) != std::string::npos) return true;
-    return false;
-}
-
 TEST(PngReaderTest, ExifChunkWithOrWithoutPrefixIsATiffStream) {
     for (const std::string& prefix : {""s, kExifPrefix}) {
         const std::string png = PngFile({PngChunk("eXIf", prefix + CameraTiff())}, 640, 480);
@@ -214,10 +207,7 @@ TEST(PngReaderTest, RealFiles) {
         const TContainerMetadata metadata =
             ReadPngBytes(ReadFileBytes(std::string(IVEL_TEST_DATA_DIR) + "/formats/" + file.file));
         ASSERT_EQ(metadata.TiffStreams.size(), 1u) << file.file;
-        const TCameraFacts facts = CameraFactsOf(metadata.TiffStreams[0].Bytes);
-        EXPECT_EQ(facts.Make, file.facts.Make);
-        EXPECT_EQ(facts.Model, file.facts.Model);
-        EXPECT_EQ(facts.DateTimeOriginal, file.facts.DateTimeOriginal);
+        EXPECT_EQ(CameraFactsOf(metadata.TiffStreams[0].Bytes), file.facts);
         EXPECT_TRUE(metadata.Warnings.empty()) << file.file;
     }
 }

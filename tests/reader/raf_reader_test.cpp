@@ -34,10 +34,8 @@ TEST(RafReaderTest, JpegHoldsTheExifAndIsThePreview) {
     const TContainerMetadata metadata = ReadRafBytes(RafFile(jpeg));
     EXPECT_EQ(metadata.Kind, TFileKind::Raf);
     ASSERT_EQ(metadata.TiffStreams.size(), 1u);
-    const TCameraFacts facts = CameraFactsOf(metadata.TiffStreams[0].Bytes);
-    EXPECT_EQ(facts.Make, "FUJIFILM");
-    EXPECT_EQ(facts.Model, "FinePix6900ZOOM");
-    EXPECT_EQ(facts.DateTimeOriginal, "2001:02:19 06:40:05");
+    EXPECT_EQ(CameraFactsOf(metadata.TiffStreams[0].Bytes),
+              (TCameraFacts{"FUJIFILM", "FinePix6900ZOOM", "2001:02:19 06:40:05"}));
     EXPECT_EQ(metadata.TiffStreams[0].FileOffset, 148u + jpeg.find("MM\0*", 0, 4));
     ASSERT_EQ(metadata.Pictures.size(), 1u);
     const TEmbeddedPicture& picture = metadata.Pictures[0];

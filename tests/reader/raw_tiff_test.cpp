@@ -27,12 +27,6 @@ const TEmbeddedPicture* PictureAt(const TContainerMetadata& metadata, uint64_t o
     return nullptr;
 }
 
-bool HasWarning(const TContainerMetadata& metadata, const std::string& words) {
-    for (const std::string& warning : metadata.Warnings)
-        if (warning.find(words) != std::string::npos) return true;
-    return false;
-}
-
 // Raw sensor data coded as lossless JPEG: a frame header SOF3 in place of SOF0.
 std::string LosslessJpeg() {
     std::string jpeg = PreviewJpeg(32, 16);
@@ -353,10 +347,7 @@ TEST(RawTiffTest, RealFiles) {
     const TContainerMetadata dng = ReadRawBytes(ReadFileBytes(SampleDir() + "/formats/IMG_1361.dng"));
     EXPECT_EQ(dng.Kind, TFileKind::Tiff);
     ASSERT_EQ(dng.TiffStreams.size(), 1u);
-    const TCameraFacts facts = CameraFactsOf(dng.TiffStreams[0].Bytes);
-    EXPECT_EQ(facts.Make, "Apple");
-    EXPECT_EQ(facts.Model, "iPhone 12 Pro");
-    EXPECT_EQ(facts.DateTimeOriginal, "2020:12:29 14:24:45");
+    EXPECT_EQ(CameraFactsOf(dng.TiffStreams[0].Bytes), (TCameraFacts{"Apple", "iPhone 12 Pro", "2020:12:29 14:24:45"}));
     ASSERT_EQ(dng.XmpPackets.size(), 1u);
     EXPECT_NE(dng.XmpPackets[0].find("x:xmptk=\"XMP Core 6.0.0\""), std::string::npos);
     EXPECT_TRUE(dng.Pictures.empty());

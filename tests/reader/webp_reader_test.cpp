@@ -111,10 +111,7 @@ TEST(WebPReaderTest, RealFiles) {
         EXPECT_EQ(metadata.Width, sample.width);
         EXPECT_EQ(metadata.Height, sample.height);
         ASSERT_EQ(metadata.TiffStreams.size(), 1u) << sample.file;
-        const TCameraFacts facts = CameraFactsOf(metadata.TiffStreams[0].Bytes);
-        EXPECT_EQ(facts.Make, sample.facts.Make);
-        EXPECT_EQ(facts.Model, sample.facts.Model);
-        EXPECT_EQ(facts.DateTimeOriginal, sample.facts.DateTimeOriginal);
+        EXPECT_EQ(CameraFactsOf(metadata.TiffStreams[0].Bytes), sample.facts);
         EXPECT_TRUE(metadata.XmpPackets.empty());
         EXPECT_TRUE(metadata.Warnings.empty());
     }
