@@ -228,8 +228,7 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
         EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
         // A view ends where it ends, whatever follows it.
         const std::string followed = c.text + "9/7"s;
-        EXPECT_DOUBLE_EQ(FractionValue(std::string_view(followed).substr(0, followed.size() - 3)), c.expected)
-            << c.text;
+        EXPECT_DOUBLE_EQ(FractionValue(std::string_view(followed).substr(0, followed.size() - 3)), c.expected) << c.text;
     }
 }
 
