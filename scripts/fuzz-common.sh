@@ -13,7 +13,10 @@ if [ ! -d "$samples" ]; then
   echo "sample folder not found: $samples (seeding from the regression files only)" >&2
 fi
 regressions="$root/tests/data/regressions"
-targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp)
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff)
+# The container targets start from the container files: the samples' formats/ folder and the
+# files made for the container tests (a RAF and an RW2 among them).
+container_seed_folders=("$samples/formats" "$root/tests/data/formats")
 # Only the metadata area of a file is read (the scan stops at the picture data), so seeds are
 # cut short to keep every run fast.
 seed_bytes=70000
@@ -42,10 +45,15 @@ seed_corpus() {
     fi
     return
   fi
+  local folders=("$samples" "$regressions")
+  case "$target" in
+    fuzz_png | fuzz_webp) folders=("${container_seed_folders[@]}" "$regressions") ;;
+    fuzz_raw_tiff) folders=("${container_seed_folders[@]}" "$samples/makernotes" "$regressions") ;;
+  esac
   local file
   while IFS= read -r -d '' file; do
     head -c "$seed_bytes" "$file" >"$corpus/$(basename "$file")"
-  done < <(find "$samples" "$regressions" -type f ! -name '*.md' -print0 2>/dev/null)
+  done < <(find "${folders[@]}" -type f ! -name '*.md' -print0 2>/dev/null)
 }
 
 # run_target TARGET SECONDS: fuzzes for that long on build-fuzz/corpus/TARGET; returns non-zero

@@ -1,0 +1,37 @@
+#pragma once
+// What every container reader promises whatever the bytes: shared by the container fuzz targets,
+// which trap when a promise is broken.
+#include <sstream>
+#include <string>
+
+#include "reader/byte_source.h"
+#include "reader/container_metadata.h"
+#include "reader/container_reasons.h"
+#include "reader/inflate.h"
+
+namespace ivel::fuzzing {
+
+// Every TIFF stream begins with its header, every picture lies in the file and begins as a JPEG,
+// and nothing kept is larger than the bounds allow.
+inline void CheckContainer(const TContainerMetadata& metadata, const std::string& file) {
+    for (const TTiffStream& stream : metadata.TiffStreams)
+        if (TiffHeaderAt(stream.Bytes) != 0) __builtin_trap();
+    for (const TEmbeddedPicture& picture : metadata.Pictures) {
+        if (picture.Offset > file.size() || picture.Length > file.size() - picture.Offset) __builtin_trap();
+        if (file.compare(picture.Offset, 3, "\xFF\xD8\xFF") != 0) __builtin_trap();
+    }
+    for (const std::string& packet : metadata.XmpPackets)
+        if (packet.size() > kMaxInflatedBytes) __builtin_trap();
+    if (metadata.Warnings.size() > kMaxContainerWarnings + 1) __builtin_trap();
+    if (metadata.Width < 0 || metadata.Height < 0) __builtin_trap();
+}
+
+// Runs a container reader over the fuzzer's bytes and checks what it returns.
+template <typename Reader>
+void ReadAndCheck(Reader reader, const std::string& file) {
+    std::istringstream in(file);
+    TByteSource source(in);
+    CheckContainer(reader(source), file);
+}
+
+}  // namespace ivel::fuzzing
