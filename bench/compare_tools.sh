@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Times ivel-dump beside other metadata tools and beside the bare reading of the files, whole
-# processes over a corpus of at least 2,000 JPEGs (copies of the sample files), and prints the
-# medians, the peak memory and every ratio against ivel-dump on one thread.
+# processes over every file of a corpus folder, and prints the medians, the peak memory and
+# every ratio against ivel-dump on one thread. bench/make_corpus.sh makes a corpus once (by
+# default 2,000 copies of the sample JPEGs); it can then be timed as often as wanted, and so can
+# a corpus of other kinds of file (KINDS="heic avif" bench/make_corpus.sh build/heif-corpus).
 #
-# Usage: bench/compare_tools.sh [BUILD_DIR]       (default: build)
+# Usage: bench/compare_tools.sh [CORPUS_DIR]      (default: build/bench-corpus, made when missing)
 # Environment: RUNS (default 7) and SLOW_RUNS for exiftool (default 2) per command, taken in
-#              ROUNDS (default 5) in which the commands take turns; CORPUS_FILES (default 2000),
-#              SAMPLES (default ../shared/samples beside the source tree).
+#              ROUNDS (default 5) in which the commands take turns; BUILD_DIR (default build).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$(cd "${1:-$root/build}" && pwd)
-samples=${SAMPLES:-$root/../shared/samples}
+build=$(cd "${BUILD_DIR:-$root/build}" && pwd)
 runs=${RUNS:-7}
 rounds=${ROUNDS:-5}
 slow_runs=${SLOW_RUNS:-2}
-wanted=${CORPUS_FILES:-2000}
-corpus=$build/bench-corpus
+if [ $# -gt 0 ]; then
+  corpus=$(cd "$1" && pwd)
+else
+  corpus=$build/bench-corpus
+  [ -d "$corpus" ] || "$root/bench/make_corpus.sh" "$corpus"
+fi
 results=$build/bench-results
 
 # The tools compared and the measuring tools, from Debian's packages.
@@ -38,21 +42,15 @@ cmake --build "$build" --target ivel-dump read_floor thread_ceiling >/dev/null
 dump=$build/bin/ivel-dump
 floor=$build/bin/read_floor
 
-# The corpus: every JPEG of the samples, copied as often as it takes to reach the wanted count.
-mapfile -t jpegs < <(find "$samples" -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.jpe' \) | sort)
-[ ${#jpegs[@]} -gt 0 ] || { echo "no JPEG files under $samples" >&2; exit 1; }
-copies=$(( (wanted + ${#jpegs[@]} - 1) / ${#jpegs[@]} ))
-if [ "$(find "$corpus" -type f 2>/dev/null | wc -l)" -ne $(( copies * ${#jpegs[@]} )) ]; then
-  rm -rf "$corpus"
-  mkdir -p "$corpus"
-  for ((copy = 1; copy <= copies; ++copy)); do
-    for file in "${jpegs[@]}"; do
-      # Plain names, so that the commands can be given them without a shell (below).
-      cp "$file" "$corpus/$(printf '%03d' "$copy")_$(basename "$file" | tr -c 'A-Za-z0-9._\n-' '_')"
-    done
-  done
+# The corpus: every file of the folder (not its hidden ones). The commands are given the names
+# without a shell (below), so a name must hold no blank.
+mapfile -t corpus_files < <(cd "$corpus" && find . -maxdepth 1 -type f ! -name '.*' -printf '%P\n')
+[ ${#corpus_files[@]} -gt 0 ] || { echo "no files in $corpus" >&2; exit 1; }
+if printf '%s\n' "${corpus_files[@]}" | grep -q '[[:space:]]'; then
+  echo "file names in $corpus hold blanks; bench/make_corpus.sh makes plain ones" >&2
+  exit 1
 fi
-files=$(find "$corpus" -type f | wc -l)
+files=${#corpus_files[@]}
 per_round=$(( (runs + rounds - 1) / rounds ))
 megabytes=$(du -sm "$corpus" | cut -f1)
 cores=$(nproc)
@@ -115,7 +113,7 @@ ratio() { awk -v a="$1" -v b="$2" -v f="$3" 'BEGIN { printf f, a / b }'; }
 
 reference=${median["ivel-dump, 1 thread"]}
 echo
-echo "Corpus: $files JPEG files, $megabytes MB ($copies copies of ${#jpegs[@]} samples); $cores cores;"
+echo "Corpus: $files files, $megabytes MB, in $corpus; $cores cores;"
 echo "median of $runs runs ($slow_runs for exiftool) taken in $rounds rounds, whole processes, output to /dev/null."
 echo
 printf '%-32s %10s %8s %10s %14s\n' "command" "median s" "ratio" "CPU s" "peak memory"

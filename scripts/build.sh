@@ -3,6 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
-# IVEL_WERROR=ON (set by CI) makes any warning in the reader an error.
+# IVEL_WERROR=ON (set by CI) makes any warning in the reader or the tests an error.
 cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DIVEL_WERROR="${IVEL_WERROR:-OFF}" >/dev/null
 cmake --build "$root/build" -j "$(nproc)"

@@ -53,7 +53,7 @@ seed_corpus() {
   local file
   while IFS= read -r -d '' file; do
     head -c "$seed_bytes" "$file" >"$corpus/$(basename "$file")"
-  done < <(find "${folders[@]}" -type f ! -name '*.md' -print0 2>/dev/null)
+  done < <(find "${folders[@]}" -type f ! -name '*.md' ! -name manifest.txt -print0 2>/dev/null)
 }
 
 # run_target TARGET SECONDS: fuzzes for that long on build-fuzz/corpus/TARGET; returns non-zero

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           libturbojpeg0-dev libjpeg62-turbo-dev libicu-dev libgtest-dev
-          clang libclang-rt-dev clang-tidy xvfb xauth imagemagick x11-utils
+          clang libclang-rt-dev clang-tidy clang-format xvfb xauth imagemagick x11-utils
           desktop-file-utils appstream dpkg-dev file ccache libexpat1-dev zlib1g-dev)
 missing=()
 for p in "${packages[@]}"; do

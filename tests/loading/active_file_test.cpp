@@ -93,7 +93,7 @@ TEST_F(ActiveFileTest, FilesThatCannotBeChosenSayWhy) {
     const QByteArray jpeg = CameraJpeg();
     QByteArray brokenThumbnail = jpeg;
     // The thumbnail's own start of frame is damaged; the picture's is left alone.
-    const int thumbnailFrame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    const qsizetype thumbnailFrame = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
     ASSERT_GT(thumbnailFrame, 0);
     ASSERT_LT(thumbnailFrame, ScanDataStart(jpeg));
     brokenThumbnail.replace(thumbnailFrame + 2, 8, QByteArray(8, '\xFF'));

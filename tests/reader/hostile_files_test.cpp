@@ -96,8 +96,8 @@ TEST_P(HostileSamples, SingleByteChangesAcrossTheMetadataLoad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hostile, HostileSamples, testing::ValuesIn(kSamples),
-                         [](const testing::TestParamInfo<HostileSample>& info) {
-                             std::string name = info.param.path;
+                         [](const testing::TestParamInfo<HostileSample>& test) {
+                             std::string name = test.param.path;
                              std::replace_if(
                                  name.begin(), name.end(),
                                  [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');

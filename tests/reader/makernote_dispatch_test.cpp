@@ -149,9 +149,9 @@ TEST_P(MakerNoteDispatchPlacement, FindsDirectoryAndValuesOfEachMaker) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllMakers, MakerNoteDispatchPlacement,
-                         ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::Bool()), [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "BigEndian" : "LittleEndian");
+                         ::testing::Combine(::testing::ValuesIn(kPlacements), ::testing::Bool()), [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param) ? "BigEndian" : "LittleEndian");
                          });
 
 // The newer Nikon kind: a 10-byte header, an 8-byte TIFF header of its own, the directory at
@@ -206,7 +206,7 @@ TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, MakerNoteDispatchNikonKind, ::testing::ValuesIn(kNikonKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(MakerNoteDispatch, NewerNikonIgnoresTheNikonHeaderAndItsOwnByteOrderMark) {
     // Little-endian EXIF data, but the embedded header says MM: the EXIF byte order is used.

@@ -108,8 +108,8 @@ TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSamples), [](const auto& info) {
-    std::string name = info.param.file;
+INSTANTIATE_TEST_SUITE_P(RealFiles, MakerNoteSamples, ::testing::ValuesIn(kSamples), [](const auto& test) {
+    std::string name = test.param.file;
     name.erase(
         std::remove_if(name.begin(), name.end(), [](char ch) { return !std::isalnum(static_cast<unsigned char>(ch)); }),
         name.end());

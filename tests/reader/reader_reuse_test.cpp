@@ -12,6 +12,7 @@
 #include "fixtures.h"
 #include "fuzz/reader_load_sequence.h"
 #include "reader/img_data.h"
+#include "regression_files.h"
 
 namespace ivel {
 namespace {
@@ -93,6 +94,7 @@ std::vector<NamedBytes> CraftedFiles() {
 TEST(ReaderReuseTest, EveryFileReadsAfterOthersAsAFreshReaderReadsIt) {
     std::vector<NamedBytes> files = SampleFiles();
     for (NamedBytes& crafted : CraftedFiles()) files.push_back(std::move(crafted));
+    for (auto& [name, bytes] : regressions::Files()) files.push_back({name, std::move(bytes)});
     ASSERT_GT(files.size(), 10U);
     // Forwards, then backwards: each file comes after a larger and after a smaller one.
     std::vector<const NamedBytes*> order(2 * files.size());
