@@ -10,7 +10,7 @@ namespace ivel {
 
 namespace {
 
-constexpr size_t kChunkSize = 64 * 1024;
+constexpr size_t kChunkSize = size_t{64} << 10;
 
 struct TDecoderRelease {
     void operator()(BrotliDecoderState* state) const { BrotliDecoderDestroyInstance(state); }
@@ -36,7 +36,7 @@ bool InflateBrotli(std::string_view compressed, size_t maxOutput, std::string& o
             BrotliDecoderDecompressStream(decoder.get(), &availableIn, &nextIn, &availableOut, &nextOut, nullptr);
         const size_t produced = chunk.size() - availableOut;
         if (produced > maxOutput - out.size()) {
-            out.clear();
+            out.append(chunk.data(), maxOutput - out.size());
             reason = "it inflates to more than " + std::to_string(maxOutput) + " bytes";
             return false;
         }
@@ -45,11 +45,9 @@ bool InflateBrotli(std::string_view compressed, size_t maxOutput, std::string& o
             case BROTLI_DECODER_RESULT_SUCCESS: return true;
             case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT: break;
             case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
-                out.clear();
                 reason = "its compressed data ends before the stream does";
                 return false;
             case BROTLI_DECODER_RESULT_ERROR:
-                out.clear();
                 reason = std::string("its compressed data is damaged (") +
                          BrotliDecoderErrorString(BrotliDecoderGetErrorCode(decoder.get())) + ")";
                 return false;

@@ -9,7 +9,8 @@
 namespace ivel {
 
 // The inflated bytes into out; false with a reason when the stream is damaged, ends early or
-// inflates to more than maxOutput bytes (out is then empty).
+// inflates to more than maxOutput bytes (out then holds what was inflated before it stopped,
+// for the caller to count).
 bool InflateBrotli(std::string_view compressed, size_t maxOutput, std::string& out, std::string& reason);
 
 }  // namespace ivel

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "reader/big_endian_cursor.h"
 #include "reader/exif_payload.h"
@@ -47,17 +48,18 @@ struct TJpegBox {
 constexpr TJpegBox kThumbnailBox = {FourCc("THMB"), TEmbeddedPicture::TUse::Thumbnail, 4, 6, 8, 16};
 constexpr TJpegBox kPreviewBox = {FourCc("PRVW"), TEmbeddedPicture::TUse::Preview, 6, 8, 12, 16};
 
-const TIsoBox* FindUuid(const std::vector<TIsoBox>& boxes, const TUuid& uuid) {
+std::optional<TIsoBox> FindUuid(const std::vector<TIsoBox>& boxes, const TUuid& uuid) {
     const auto found = std::find_if(boxes.begin(), boxes.end(), [&uuid](const TIsoBox& box) {
         return box.Type == FourCc("uuid") && box.Uuid == uuid;
     });
-    return found == boxes.end() ? nullptr : &*found;
+    if (found == boxes.end()) return std::nullopt;
+    return *found;
 }
 
 void AddTiffStreams(TBoxReader& boxes, const std::vector<TIsoBox>& canonBoxes, TContainerMetadata& result) {
     for (const TTiffBox& kind : kTiffBoxes) {
-        const TIsoBox* box = FindBox(canonBoxes, kind.Type);
-        if (box == nullptr) continue;
+        const auto box = FindBox(canonBoxes, kind.Type);
+        if (!box) continue;
         TTiffStream stream;
         if (!boxes.ReadPayload(*box, kMaxMetadataBytes, stream.Bytes)) continue;
         if (!StartsWithTiffHeader(stream.Bytes)) {
@@ -105,14 +107,14 @@ void AddJpeg(TBoxReader& boxes, const TIsoBox& box, const TJpegBox& layout, TCon
 }
 
 void ReadCanonBox(TBoxReader& boxes, const TIsoBox& moov, TContainerMetadata& result) {
-    const TIsoBox* canon = FindUuid(boxes.Children(moov), kCanonUuid);
-    if (canon == nullptr) {
+    const auto canon = FindUuid(boxes.Children(moov), kCanonUuid);
+    if (!canon) {
         boxes.Warn(BoxPlace(moov) + " holds no Canon metadata box");
         return;
     }
     const auto canonBoxes = boxes.Children(*canon);
     AddTiffStreams(boxes, canonBoxes, result);
-    if (const TIsoBox* thumbnail = FindBox(canonBoxes, kThumbnailBox.Type))
+    if (const auto thumbnail = FindBox(canonBoxes, kThumbnailBox.Type))
         AddJpeg(boxes, *thumbnail, kThumbnailBox, result);
 }
 
@@ -123,15 +125,15 @@ TContainerMetadata ReadCr3(TByteSource& file) {
     result.Kind = TFileKind::Cr3;
     TBoxReader boxes(file, result);
     const auto top = boxes.TopLevel();
-    if (const TIsoBox* moov = FindBox(top, FourCc("moov")))
+    if (const auto moov = FindBox(top, FourCc("moov")))
         ReadCanonBox(boxes, *moov, result);
     else
         boxes.Warn("no 'moov' box at the top of the file: its metadata is not read");
-    if (const TIsoBox* preview = FindUuid(top, kPreviewUuid)) {
-        if (const TIsoBox* prvw = FindBox(boxes.Children(*preview, kPreviewBoxSkip), kPreviewBox.Type))
+    if (const auto preview = FindUuid(top, kPreviewUuid)) {
+        if (const auto prvw = FindBox(boxes.Children(*preview, kPreviewBoxSkip), kPreviewBox.Type))
             AddJpeg(boxes, *prvw, kPreviewBox, result);
     }
-    if (const TIsoBox* xmp = FindUuid(top, kXmpUuid)) {
+    if (const auto xmp = FindUuid(top, kXmpUuid)) {
         std::string packet;
         if (boxes.ReadPayload(*xmp, kMaxMetadataBytes, packet)) result.XmpPackets.push_back(std::move(packet));
     }

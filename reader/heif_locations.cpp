@@ -35,7 +35,7 @@ struct TLocationEntry {
 };
 
 bool IsWanted(const THeifMeta& heif, uint32_t id) {
-    if (heif.Locations.count(id) != 0) return false;  // the first entry of an item counts
+    if (heif.Locations.contains(id)) return false;  // the first entry of an item counts
     const auto& thumbnails = heif.ThumbnailsOfPrimary;
     return std::any_of(heif.MetadataItems.begin(), heif.MetadataItems.end(),
                        [id](const THeifItem& item) { return item.Id == id; }) ||
@@ -61,7 +61,8 @@ TLocationEntry ReadEntry(TBigEndianCursor& cursor, uint8_t version, const TField
 }
 
 // The extents of an entry as file offsets; false with a reason when they cannot be placed.
-bool Resolve(TBoxReader& boxes, const TLocationEntry& entry, const TIsoBox* idat, std::vector<THeifExtent>& out) {
+bool Resolve(TBoxReader& boxes, const TLocationEntry& entry, const std::optional<TIsoBox>& idat,
+             std::vector<THeifExtent>& out) {
     const std::string item = "item " + std::to_string(entry.Id);
     if (entry.DataReference != 0) {
         boxes.Warn(item + " not read: its data lies in another file");
@@ -77,7 +78,7 @@ bool Resolve(TBoxReader& boxes, const TLocationEntry& entry, const TIsoBox* idat
         return false;
     }
     const bool inIdat = entry.ConstructionMethod == 1;
-    if (inIdat && idat == nullptr) {
+    if (inIdat && !idat) {
         boxes.Warn(item + " not read: it lies in an 'idat' box the file lacks");
         return false;
     }
@@ -104,7 +105,7 @@ bool Resolve(TBoxReader& boxes, const TLocationEntry& entry, const TIsoBox* idat
 
 }  // namespace
 
-void ReadHeifLocations(TBoxReader& boxes, const TIsoBox& iloc, const TIsoBox* idat, THeifMeta& heif) {
+void ReadHeifLocations(TBoxReader& boxes, const TIsoBox& iloc, const std::optional<TIsoBox>& idat, THeifMeta& heif) {
     std::string payload;
     if (!boxes.ReadPayload(iloc, kMaxMetadataBytes, payload)) return;
     TBigEndianCursor cursor(payload);

@@ -189,7 +189,7 @@ void ReadAssociations(TBoxReader& boxes, const TIsoBox& ipma, THeifMeta& heif) {
 
 void ReadProperties(TBoxReader& boxes, const TIsoBox& iprp, THeifMeta& heif) {
     const auto children = boxes.Children(iprp);
-    if (const TIsoBox* ipco = FindBox(children, FourCc("ipco"))) heif.Properties = boxes.Children(*ipco);
+    if (const auto ipco = FindBox(children, FourCc("ipco"))) heif.Properties = boxes.Children(*ipco);
     for (const TIsoBox& box : children)
         if (box.Type == FourCc("ipma")) ReadAssociations(boxes, box, heif);
 }
@@ -203,15 +203,15 @@ bool THeifMeta::Describes(uint32_t id) const {
 THeifMeta ReadHeifMeta(TBoxReader& boxes, const TIsoBox& meta) {
     THeifMeta heif;
     const auto children = boxes.Children(meta, kFullBoxHeader);
-    if (const TIsoBox* hdlr = FindBox(children, FourCc("hdlr")); hdlr && !IsPictureHandler(boxes, *hdlr)) return heif;
-    if (const TIsoBox* pitm = FindBox(children, FourCc("pitm")))
+    if (const auto hdlr = FindBox(children, FourCc("hdlr")); hdlr && !IsPictureHandler(boxes, *hdlr)) return heif;
+    if (const auto pitm = FindBox(children, FourCc("pitm")))
         heif.PrimaryId = ReadPrimary(boxes, *pitm);
     else
         boxes.Warn(BoxPlace(meta) + " names no primary item; its thumbnails and properties are not read");
-    if (const TIsoBox* iinf = FindBox(children, FourCc("iinf"))) ReadItemInfos(boxes, *iinf, heif);
-    if (const TIsoBox* iref = FindBox(children, FourCc("iref"))) ReadReferences(boxes, *iref, heif);
-    if (const TIsoBox* iprp = FindBox(children, FourCc("iprp"))) ReadProperties(boxes, *iprp, heif);
-    if (const TIsoBox* iloc = FindBox(children, FourCc("iloc")))
+    if (const auto iinf = FindBox(children, FourCc("iinf"))) ReadItemInfos(boxes, *iinf, heif);
+    if (const auto iref = FindBox(children, FourCc("iref"))) ReadReferences(boxes, *iref, heif);
+    if (const auto iprp = FindBox(children, FourCc("iprp"))) ReadProperties(boxes, *iprp, heif);
+    if (const auto iloc = FindBox(children, FourCc("iloc")))
         ReadHeifLocations(boxes, *iloc, FindBox(children, FourCc("idat")), heif);
     return heif;
 }

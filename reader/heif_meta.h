@@ -50,7 +50,7 @@ inline constexpr size_t kMaxHeifExtents = 1024;
 THeifMeta ReadHeifMeta(TBoxReader& boxes, const TIsoBox& meta);
 
 // Reads 'iloc' (versions 0 to 2) for the items of heif that it does not locate yet, resolving
-// extents in idat (may be null) to file offsets.
-void ReadHeifLocations(TBoxReader& boxes, const TIsoBox& iloc, const TIsoBox* idat, THeifMeta& heif);
+// extents in idat (when the file has one) to file offsets.
+void ReadHeifLocations(TBoxReader& boxes, const TIsoBox& iloc, const std::optional<TIsoBox>& idat, THeifMeta& heif);
 
 }  // namespace ivel

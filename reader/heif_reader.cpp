@@ -185,9 +185,9 @@ TContainerMetadata ReadHeif(TByteSource& file) {
     result.Kind = TFileKind::Heif;
     TBoxReader boxes(file, result);
     const auto top = boxes.TopLevel();
-    if (const TIsoBox* ftyp = FindBox(top, FourCc("ftyp"))) result.Kind = KindOfBrand(boxes, *ftyp);
-    const TIsoBox* meta = FindBox(top, FourCc("meta"));
-    if (meta == nullptr) {
+    if (const auto ftyp = FindBox(top, FourCc("ftyp"))) result.Kind = KindOfBrand(boxes, *ftyp);
+    const auto meta = FindBox(top, FourCc("meta"));
+    if (!meta) {
         boxes.Warn("no 'meta' box at the top of the file: it holds no items to read");
         return result;
     }

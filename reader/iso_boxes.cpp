@@ -32,10 +32,11 @@ std::string BoxPlace(const TIsoBox& box) {
     return "box " + FourCcText(box.Type) + " at offset " + std::to_string(box.Start);
 }
 
-const TIsoBox* FindBox(const std::vector<TIsoBox>& boxes, uint32_t type) {
+std::optional<TIsoBox> FindBox(const std::vector<TIsoBox>& boxes, uint32_t type) {
     const auto found =
         std::find_if(boxes.begin(), boxes.end(), [type](const TIsoBox& box) { return box.Type == type; });
-    return found == boxes.end() ? nullptr : &*found;
+    if (found == boxes.end()) return std::nullopt;
+    return *found;
 }
 
 std::vector<TIsoBox> TBoxReader::TopLevel() { return BoxesIn(0, file_.Size(), 0, "the file"); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,8 @@ struct TIsoBox {
 // "box 'iloc' at offset 1234", the way every reason names a box.
 std::string BoxPlace(const TIsoBox& box);
 
-// The first box of a type among boxes; null when there is none.
-const TIsoBox* FindBox(const std::vector<TIsoBox>& boxes, uint32_t type);
+// The first box of a type among boxes (a copy: the list may be a temporary).
+std::optional<TIsoBox> FindBox(const std::vector<TIsoBox>& boxes, uint32_t type);
 
 // Reads the boxes of one file within budgets: a depth, a count of boxes and a count of bytes
 // read into memory (payloads and what is inflated from them). Whatever it gives up leaves a
@@ -73,6 +74,8 @@ public:
     bool AppendRange(uint64_t offset, uint64_t length, std::string& out, const std::string& what);
     // Counts bytes made in memory from the file (inflated data) against the budget.
     bool TakeBytes(uint64_t count, const std::string& what);
+    // What is left of the budget.
+    uint64_t BytesLeft() const { return bytesLeft_; }
 
     void Warn(std::string reason) { result_.AddWarning(std::move(reason)); }
 

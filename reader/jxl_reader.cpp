@@ -2,6 +2,7 @@
 // media, the codestream among them.
 #include "reader/jxl_reader.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "reader/brotli_inflate.h"
@@ -20,7 +21,7 @@ constexpr uint32_t kCompressed = FourCc("brob");
 // A brob box begins with the type of the box it stands for.
 constexpr size_t kInnerTypeSize = 4;
 
-void AddExif(TBoxReader& boxes, std::string payload, uint64_t fileOffset, const std::string& what,
+void AddExif(TBoxReader& boxes, const std::string& payload, uint64_t fileOffset, const std::string& what,
              TContainerMetadata& result) {
     std::string note;
     const auto header = TiffHeaderInExifPayload(payload, note);
@@ -39,15 +40,19 @@ void AddCompressed(TBoxReader& boxes, const TIsoBox& box, TContainerMetadata& re
     if (!boxes.ReadPayload(box, kMaxMetadataBytes, payload)) return;
     const uint32_t inner = FourCc(std::string_view(payload).substr(0, kInnerTypeSize));
     if (payload.size() < kInnerTypeSize || (inner != kExif && inner != kXml)) return;
+    // Inflating takes time as well as memory: what it makes counts against the file's budget
+    // whether it succeeds or not, so a file of many such boxes is bounded too.
+    const uint64_t bound = std::min(kMaxMetadataBytes, boxes.BytesLeft());
     std::string content;
     std::string reason;
-    if (!InflateBrotli(std::string_view(payload).substr(kInnerTypeSize), kMaxMetadataBytes, content, reason)) {
+    const bool inflated = InflateBrotli(std::string_view(payload).substr(kInnerTypeSize), bound, content, reason);
+    boxes.TakeBytes(content.size(), BoxPlace(box));
+    if (!inflated) {
         boxes.Warn(BoxPlace(box) + " (" + FourCcText(inner) + ") not read: " + reason);
         return;
     }
-    if (!boxes.TakeBytes(content.size(), BoxPlace(box))) return;
     if (inner == kExif)
-        AddExif(boxes, std::move(content), box.PayloadStart, BoxPlace(box), result);
+        AddExif(boxes, content, box.PayloadStart, BoxPlace(box), result);
     else
         result.XmpPackets.push_back(std::move(content));
 }
@@ -72,7 +77,7 @@ TContainerMetadata ReadJxl(TByteSource& file) {
         if (box.Type == kExif) {
             std::string payload;
             if (boxes.ReadPayload(box, kMaxMetadataBytes, payload))
-                AddExif(boxes, std::move(payload), box.PayloadStart, BoxPlace(box), result);
+                AddExif(boxes, payload, box.PayloadStart, BoxPlace(box), result);
         } else if (box.Type == kXml) {
             std::string packet;
             if (boxes.ReadPayload(box, kMaxMetadataBytes, packet)) result.XmpPackets.push_back(std::move(packet));

@@ -86,11 +86,12 @@ TEST(HeifReaderTest, ItemsAreFoundHoweverTheFileLaysThemOut) {
              s.baseOffsetSize = 8;
              s.indexSize = 4;
          }},
-        {"32-bit ids everywhere",
+        {"32-bit ids everywhere, 15-bit property indices",
          [](HeifSpec& s) {
              s.ilocVersion = 2;
              s.infeVersion = 3;
              s.wideIds = true;
+             s.wideIndices = true;
              s.baseOffsetSize = 4;
              s.indexSize = 8;
          }},

@@ -108,9 +108,10 @@ std::string Meta(const HeifSpec& spec, const std::vector<PlacedItem>& placed, co
         std::string ipma = Be32(static_cast<uint32_t>(spec.associations.size()));
         for (const auto& [id, indices] : spec.associations) {
             ipma += Id(id, wide) + static_cast<char>(indices.size());
-            for (const uint16_t index : indices) ipma += static_cast<char>(index);
+            for (const uint16_t index : indices)
+                ipma += spec.wideIndices ? Be16(index) : std::string(1, static_cast<char>(index));
         }
-        children += Box("iprp", Box("ipco", ipco) + FullBox("ipma", wide ? 1 : 0, 0, ipma));
+        children += Box("iprp", Box("ipco", ipco) + FullBox("ipma", wide ? 1 : 0, spec.wideIndices ? 1 : 0, ipma));
     }
     if (!idat.empty()) children += Box("idat", idat);
     return FullBox("meta", 0, 0, children);

@@ -77,7 +77,8 @@ struct HeifSpec {
     unsigned lengthSize = 4;
     unsigned baseOffsetSize = 0;
     unsigned indexSize = 0;
-    bool wideIds = false;  // 32-bit ids: pitm, iinf, iref and ipma of version 1
+    bool wideIds = false;      // 32-bit ids: pitm, iinf, iref and ipma of version 1
+    bool wideIndices = false;  // 15-bit property indices in ipma (its flag 1)
     bool metaAfterMdat = false;
 };
 
