@@ -9,12 +9,14 @@
 
 namespace ivel::fuzzing {
 
-inline void CheckContainerResult(const TContainerMetadata& result, size_t fileSize) {
+// payloadBound: the most bytes a stream or packet may hold (the file's size, unless the
+// container inflates its metadata).
+inline void CheckContainerResult(const TContainerMetadata& result, size_t fileSize, uint64_t payloadBound) {
     for (const TTiffStream& stream : result.TiffStreams) {
-        if (!StartsWithTiffHeader(stream.Bytes) || stream.Bytes.size() > kMaxMetadataBytes) __builtin_trap();
+        if (!StartsWithTiffHeader(stream.Bytes) || stream.Bytes.size() > payloadBound) __builtin_trap();
     }
     for (const std::string& packet : result.XmpPackets) {
-        if (packet.size() > kMaxMetadataBytes) __builtin_trap();
+        if (packet.size() > payloadBound) __builtin_trap();
     }
     for (const TEmbeddedPicture& picture : result.Pictures) {
         if (picture.Offset > fileSize || picture.Length > fileSize - picture.Offset) __builtin_trap();

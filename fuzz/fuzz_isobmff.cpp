@@ -11,7 +11,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
     ivel::TByteSource file(in);
-    ivel::fuzzing::CheckContainerResult(ivel::ReadHeif(file), size);
-    ivel::fuzzing::CheckContainerResult(ivel::ReadCr3(file), size);
+    ivel::fuzzing::CheckContainerResult(ivel::ReadHeif(file), size, size);
+    ivel::fuzzing::CheckContainerResult(ivel::ReadCr3(file), size, size);
     return 0;
 }

@@ -10,6 +10,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));
     ivel::TByteSource file(in);
-    ivel::fuzzing::CheckContainerResult(ivel::ReadJxl(file), size);
+    ivel::fuzzing::CheckContainerResult(ivel::ReadJxl(file), size, ivel::kMaxMetadataBytes);
     return 0;
 }

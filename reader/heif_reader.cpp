@@ -24,15 +24,17 @@ TFileKind KindOfBrand(TBoxReader& boxes, const TIsoBox& ftyp) {
 }
 
 // An item's bytes, its extents joined. An extent past the end of the file is cut there with a
-// reason: what comes before it may still be read.
+// reason: what comes before it may still be read. Extents may repeat the same bytes, so the
+// whole is bounded by the file's size as well as by the bound of any metadata.
 bool ReadItem(TBoxReader& boxes, const std::vector<THeifExtent>& extents, const std::string& what, std::string& out) {
     out.clear();
+    const uint64_t bound = std::min(kMaxMetadataBytes, boxes.FileSize());
     uint64_t total = 0;
     for (const THeifExtent& extent : extents) {
         const uint64_t room = extent.Offset < boxes.FileSize() ? boxes.FileSize() - extent.Offset : 0;
         const uint64_t length = std::min(extent.Length, room);
-        if (length > kMaxMetadataBytes - total) {
-            boxes.Warn(what + " not read: longer than " + std::to_string(kMaxMetadataBytes) + " bytes");
+        if (length > bound - total) {
+            boxes.Warn(what + " not read: longer than " + std::to_string(bound) + " bytes");
             return false;
         }
         if (length > 0 && !boxes.AppendRange(extent.Offset, length, out, what)) return false;

@@ -2,7 +2,6 @@
 // and the XMP packet, in a crafted file and in a real one.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "fixtures.h"
@@ -23,17 +22,7 @@ constexpr std::array<uint8_t, 16> kPreviewUuid = {0xea, 0xf4, 0x2b, 0x5e, 0x1c, 
 constexpr std::array<uint8_t, 16> kXmpUuid = {0xbe, 0x7a, 0xcf, 0xcb, 0x97, 0xa9, 0x42, 0xe8,
                                               0x9c, 0x71, 0x99, 0x94, 0x91, 0xe3, 0xaf, 0xac};
 
-TContainerMetadata Read(const std::string& bytes) {
-    std::istringstream in(bytes);
-    TByteSource file(in);
-    return ReadCr3(file);
-}
-
-bool AnyWarningHas(const TContainerMetadata& result, const std::string& part) {
-    for (const std::string& warning : result.Warnings)
-        if (warning.find(part) != std::string::npos) return true;
-    return false;
-}
+TContainerMetadata Read(const std::string& bytes) { return ReadContainer(ReadCr3, bytes); }
 
 std::string Thumbnail(uint16_t width, uint16_t height, const std::string& jpeg, uint32_t declared) {
     return FullBox("THMB", 0, 0, Be16(width) + Be16(height) + Be32(declared) + Be16(1) + Be16(0) + jpeg);

@@ -15,19 +15,9 @@ namespace {
 
 using namespace fixtures;
 
-TContainerMetadata Read(const std::string& bytes) {
-    std::istringstream in(bytes);
-    TByteSource file(in);
-    return ReadHeif(file);
-}
+TContainerMetadata Read(const std::string& bytes) { return ReadContainer(ReadHeif, bytes); }
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-bool AnyWarningHas(const TContainerMetadata& result, const std::string& part) {
-    for (const std::string& warning : result.Warnings)
-        if (Contains(warning, part)) return true;
-    return false;
-}
 
 const std::string kTiff = SmallTiff("Maker", "Camera");
 const std::string kXmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";

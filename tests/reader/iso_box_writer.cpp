@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <utility>
 
 #include "fixtures.h"
@@ -118,6 +119,17 @@ std::string Meta(const HeifSpec& spec, const std::vector<PlacedItem>& placed, co
 }
 
 }  // namespace
+
+TContainerMetadata ReadContainer(TContainerMetadata (*reader)(TByteSource&), const std::string& bytes) {
+    std::istringstream in(bytes);
+    TByteSource file(in);
+    return reader(file);
+}
+
+bool AnyWarningHas(const TContainerMetadata& result, const std::string& part) {
+    return std::any_of(result.Warnings.begin(), result.Warnings.end(),
+                       [&part](const std::string& warning) { return warning.find(part) != std::string::npos; });
+}
 
 std::string Be16(uint16_t value) { return BeUint(value, 2); }
 std::string Be32(uint32_t value) { return BeUint(value, 4); }

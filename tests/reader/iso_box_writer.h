@@ -19,7 +19,15 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/byte_source.h"
+#include "reader/container_metadata.h"
+
 namespace ivel::fixtures {
+
+// A container reader run over bytes in memory.
+TContainerMetadata ReadContainer(TContainerMetadata (*reader)(TByteSource&), const std::string& bytes);
+// Some warning of the result holds part.
+bool AnyWarningHas(const TContainerMetadata& result, const std::string& part);
 
 std::string Be16(uint16_t value);
 std::string Be32(uint32_t value);

@@ -4,7 +4,6 @@
 
 #include <brotli/encode.h>
 
-#include <sstream>
 #include <string>
 
 #include "fixtures.h"
@@ -17,11 +16,7 @@ namespace {
 
 using namespace fixtures;
 
-TContainerMetadata Read(const std::string& bytes) {
-    std::istringstream in(bytes);
-    TByteSource file(in);
-    return ReadJxl(file);
-}
+TContainerMetadata Read(const std::string& bytes) { return ReadContainer(ReadJxl, bytes); }
 
 std::string Compressed(const std::string& bytes) {
     std::string out(BrotliEncoderMaxCompressedSize(bytes.size()), '\0');
