@@ -1,12 +1,14 @@
 #pragma once
 // What every container reader promises whatever the bytes: shared by the container fuzz targets,
 // which trap when a promise is broken.
+#include <cstddef>
 #include <sstream>
 #include <string>
 
 #include "reader/byte_source.h"
 #include "reader/container_metadata.h"
 #include "reader/container_reasons.h"
+#include "reader/exif_payload.h"
 #include "reader/inflate.h"
 
 namespace ivel::fuzzing {
@@ -32,6 +34,22 @@ void ReadAndCheck(Reader reader, const std::string& file) {
     std::istringstream in(file);
     TByteSource source(in);
     CheckContainer(reader(source), file);
+}
+
+// The same promises for the box-based containers, whose pictures may be HEIF items (not JPEG)
+// and whose metadata may be inflated: payloadBound is the most bytes a stream or packet may hold
+// (the file's size, unless the container inflates its metadata).
+inline void CheckContainerResult(const TContainerMetadata& result, size_t fileSize, uint64_t payloadBound) {
+    for (const TTiffStream& stream : result.TiffStreams) {
+        if (!StartsWithTiffHeader(stream.Bytes) || stream.Bytes.size() > payloadBound) __builtin_trap();
+    }
+    for (const std::string& packet : result.XmpPackets) {
+        if (packet.size() > payloadBound) __builtin_trap();
+    }
+    for (const TEmbeddedPicture& picture : result.Pictures) {
+        if (picture.Offset > fileSize || picture.Length > fileSize - picture.Offset) __builtin_trap();
+    }
+    if (result.Warnings.size() > TContainerMetadata::kMaxWarnings + 1) __builtin_trap();
 }
 
 }  // namespace ivel::fuzzing

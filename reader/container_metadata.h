@@ -5,6 +5,7 @@
 // reader hands the TIFF streams to the directory walk and the packets to the XMP parser.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/file_kind.h"
@@ -55,6 +56,16 @@ struct TContainerMetadata {
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
     std::vector<std::string> Warnings;
+
+    // Keeps a reason in Warnings; past kMaxWarnings one closing line says more were left out,
+    // so a hostile file cannot fill memory with reasons.
+    void AddWarning(std::string reason) {
+        if (Warnings.size() < kMaxWarnings)
+            Warnings.push_back(std::move(reason));
+        else if (Warnings.size() == kMaxWarnings)
+            Warnings.emplace_back("... more reasons left out");
+    }
+    static constexpr size_t kMaxWarnings = 100;
 };
 
 }  // namespace ivel

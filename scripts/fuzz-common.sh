@@ -13,13 +13,30 @@ if [ ! -d "$samples" ]; then
   echo "sample folder not found: $samples (seeding from the regression files only)" >&2
 fi
 regressions="$root/tests/data/regressions"
-targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff)
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl)
 # The container targets start from the container files: the samples' formats/ folder and the
 # files made for the container tests (a RAF and an RW2 among them).
 container_seed_folders=("$samples/formats" "$root/tests/data/formats")
 # Only the metadata area of a file is read (the scan stops at the picture data), so seeds are
 # cut short to keep every run fast.
 seed_bytes=70000
+# The container readers find metadata anywhere in a file (a HEIF 'meta' box may follow the
+# picture data, a CR3's preview and XMP come last), so their seeds are whole files of their
+# kinds from formats/ and tests/data/containers/, small as these are.
+container_seed_bytes=1048576
+
+# The names (a find -iregex) of the whole files that seed a container target; empty for the
+# other targets.
+container_seed_names() {
+  case "$1" in
+    fuzz_isobmff) echo '.*\.\(heic\|heif\|avif\|cr3\)' ;;
+    fuzz_jxl) echo '.*\.jxl' ;;
+  esac
+}
+
+max_len_of() {
+  if [ -n "$(container_seed_names "$1")" ]; then echo "$container_seed_bytes"; else echo "$seed_bytes"; fi
+}
 
 build_fuzz_targets() {
   "$root/scripts/setup.sh"
@@ -45,6 +62,13 @@ seed_corpus() {
     fi
     return
   fi
+  local names
+  names="$(container_seed_names "$target")"
+  if [ -n "$names" ]; then
+    find "$samples/formats" "$root/tests/data/containers" -type f -iregex "$names" -exec cp {} "$corpus/" \; \
+      2>/dev/null || true
+    return
+  fi
   local folders=("$samples" "$regressions")
   case "$target" in
     fuzz_png | fuzz_webp) folders=("${container_seed_folders[@]}" "$regressions") ;;
@@ -63,7 +87,7 @@ run_target() {
   local log="$build/findings/$target.log"
   local status=0
   "$build/fuzz/$target" "$build/corpus/$target" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -max_len="$seed_bytes" -print_final_stats=1 \
+    -rss_limit_mb=2048 -max_len="$(max_len_of "$target")" -print_final_stats=1 \
     -artifact_prefix="$build/findings/$target-" >"$log" 2>&1 || status=1
   if [ "$status" -ne 0 ]; then
     echo "FINDING in $target (see $log):"
