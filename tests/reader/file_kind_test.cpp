@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"BrandPastTheBox", FileTypeBox("isom", {"mp41", "avif"}, 20), TFileKind::Unknown},
         KindCase{"BoxTooSmall", FileTypeBox("heic", {}, 12), TFileKind::Unknown},
         KindCase{"Empty", ""s, TFileKind::Unknown}, KindCase{"Text", "Hello, world"s, TFileKind::Unknown}),
-    [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KindCase>& row) { return std::string(row.param.name); });
 
 TEST(FileKindTest, BrandsAfterTheHeadAreNotRead) {
     std::vector<std::string> brands(20, "isom");

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ProfileOfNoTiff", PngText("Raw profile type exif", HexProfile("exif", "not a tiff")), "", "",
                  "no TIFF header"},
         TextCase{"TextWithoutKeywordEnd", PngChunk("zTXt", "Raw profile type exif"), "", "", "fields"}),
-    [](const ::testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 TEST(PngReaderTest, ChunkLongerThanTheFileStopsTheWalk) {
     std::string png = PngFile({PngChunk("eXIf", CameraTiff()), PngChunk("tEXt", "Comment\0text"s)});

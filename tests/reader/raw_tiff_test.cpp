@@ -113,60 +113,62 @@ INSTANTIATE_TEST_SUITE_P(
     Files, RawWalkProblemsTest,
     ::testing::Values(
         WalkCase{"PreviewPastTheEnd",
-                 [](TiffBuilder& t) {
-                     t.AddDirectory({t.Long(0x0201, {60}), t.Long(0x0202, {5000000})});
+                 [](TiffBuilder& tiff) {
+                     tiff.AddDirectory({tiff.Long(0x0201, {60}), tiff.Long(0x0202, {5000000})});
                  },
                  "TIFF directory at offset 8: the JPEG at offset 60 (5000000 bytes) runs past the end of the file"},
-        WalkCase{"StripThatIsNoJpeg",
-                 [](TiffBuilder& t) {
-                     const int blob = t.AddBlob("not a JPEG");
-                     t.AddDirectory({t.Short(0x0103, {6}), t.PointerToBlob(0x0111, blob), t.Long(0x0117, {10})});
-                 },
-                 "does not begin as a JPEG picture"},
+        WalkCase{
+            "StripThatIsNoJpeg",
+            [](TiffBuilder& tiff) {
+                const int blob = tiff.AddBlob("not a JPEG");
+                tiff.AddDirectory({tiff.Short(0x0103, {6}), tiff.PointerToBlob(0x0111, blob), tiff.Long(0x0117, {10})});
+            },
+            "does not begin as a JPEG picture"},
         WalkCase{"SubIfdPointingBackToTheFirst",
-                 [](TiffBuilder& t) {
-                     t.AddDirectory({t.Pointer(0x014A, 1)});
-                     t.AddDirectory({t.Pointer(0x014A, 0)});
+                 [](TiffBuilder& tiff) {
+                     tiff.AddDirectory({tiff.Pointer(0x014A, 1)});
+                     tiff.AddDirectory({tiff.Pointer(0x014A, 0)});
                  },
                  "TIFF directory at offset 8: the directory was read already"},
         WalkCase{"SubIfdPointingAtItself",
-                 [](TiffBuilder& t) {
-                     t.AddDirectory({t.Pointer(0x014A, 1)});
-                     t.AddDirectory({t.Pointer(0x014A, 1)});
+                 [](TiffBuilder& tiff) {
+                     tiff.AddDirectory({tiff.Pointer(0x014A, 1)});
+                     tiff.AddDirectory({tiff.Pointer(0x014A, 1)});
                  },
                  "the directory was read already"},
         WalkCase{"ChainLoop",
-                 [](TiffBuilder& t) {
-                     t.AddDirectory({t.Short(0x0100, {1})});
-                     t.AddDirectory({t.Short(0x0100, {2})});
-                     t.SetNextDirectory(0, 1);
-                     t.SetNextDirectory(1, 0);
+                 [](TiffBuilder& tiff) {
+                     tiff.AddDirectory({tiff.Short(0x0100, {1})});
+                     tiff.AddDirectory({tiff.Short(0x0100, {2})});
+                     tiff.SetNextDirectory(0, 1);
+                     tiff.SetNextDirectory(1, 0);
                  },
                  "the directory was read already"},
         WalkCase{"LongChain",
-                 [](TiffBuilder& t) {
+                 [](TiffBuilder& tiff) {
                      for (int i = 0; i < 70; ++i) {
-                         t.AddDirectory({t.Short(0x0100, {uint16_t(i)})});
-                         if (i > 0) t.SetNextDirectory(i - 1, i);
+                         tiff.AddDirectory({tiff.Short(0x0100, {uint16_t(i)})});
+                         if (i > 0) tiff.SetNextDirectory(i - 1, i);
                      }
                  },
                  "more than 64 directories; the rest are not read"},
         WalkCase{"DeepSubIfds",
-                 [](TiffBuilder& t) {
-                     for (int i = 0; i < 7; ++i) t.AddDirectory({t.Pointer(0x014A, i + 1)});
-                     t.AddDirectory({});
+                 [](TiffBuilder& tiff) {
+                     for (int i = 0; i < 7; ++i) tiff.AddDirectory({tiff.Pointer(0x014A, i + 1)});
+                     tiff.AddDirectory({});
                  },
                  "nested more than 4 directories deep"},
         WalkCase{"DirectoryClaimingTooManyEntries",
-                 [](TiffBuilder& t) {
-                     t.AddDirectory({t.Pointer(0x8769, 1)});
-                     t.AddDirectory({t.Short(0x0100, {1})});
-                     t.SetDeclaredCount(1, 5000);
+                 [](TiffBuilder& tiff) {
+                     tiff.AddDirectory({tiff.Pointer(0x8769, 1)});
+                     tiff.AddDirectory({tiff.Short(0x0100, {1})});
+                     tiff.SetDeclaredCount(1, 5000);
                  },
                  "the directory claims 5000 entries"},
-        WalkCase{"DirectoryPastTheEnd", [](TiffBuilder& t) { t.AddDirectory({t.AtOffset(0x8769, 4, 1, 900000)}); },
+        WalkCase{"DirectoryPastTheEnd",
+                 [](TiffBuilder& tiff) { tiff.AddDirectory({tiff.AtOffset(0x8769, 4, 1, 900000)}); },
                  "TIFF directory at offset 900000: the directory lies past the end of the file"}),
-    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<WalkCase>& row) { return std::string(row.param.name); });
 
 // A file of size bytes whose first directory points at an EXIF directory at exifAt, whose Make
 // value stands at makeAt.
@@ -339,7 +341,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return NoteWithPreviewTags("PENTAX \0II"s, noteAt, 0x0004, 0x0003, previewAt,
                                                                length);
                                 }}),
-    [](const ::testing::TestParamInfo<MakerCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MakerCase>& row) { return std::string(row.param.name); });
 
 TEST(RawTiffTest, RealFiles) {
     SKIP_WITHOUT_SAMPLES();
