@@ -50,7 +50,8 @@ inline std::vector<std::string> RunViewerReads(TimgData& data) {
     }
     if (data.CommentSection != nullptr) lines.push_back(data.CommentText());
     if (data.IptcSection != nullptr && data.IptcInfo) {
-        for (std::string& line : data.IptcInfo->ListDataSets(data.IptcSection->Data)) lines.push_back(std::move(line));
+        for (const TDataSetPair& pair : data.IptcInfo->ListDataSets(data.IptcSection->Data))
+            lines.push_back(std::string(pair.Label) + " = " + pair.Value);
     }
     if (data.HasExifSection() && data.ExifInfo) {
         for (const char* name : kSummaryNames) lines.push_back(data.ExifInfo->ValueByName(name));

@@ -6,6 +6,7 @@
 #include <array>
 #include <istream>
 #include <string>
+#include <string_view>
 
 #include "reader/img_data.h"
 #include "viewer/core/sorted_text_list.h"
@@ -69,7 +70,8 @@ private:
     std::string loadError_;
 };
 
-// The tabs under the grid, in order, with the list each one shows.
+// The tabs under the grid, in order, with the list each one shows: the one table of them, which
+// the window, ivel-dump (whose sections are named after the captions) and the tests follow.
 struct ViewerTab {
     const char* caption;
     SortedTextList ViewerDocument::*lines;
@@ -83,5 +85,12 @@ inline constexpr std::array<ViewerTab, kTabCount> kViewerTabs = {{
     {"Thumbnail", &ViewerDocument::ThumbnailLines},
     {"Comment", &ViewerDocument::CommentLines},
 }};
+
+// The index of the tab with the given caption; kTabCount when there is none.
+constexpr int ViewerTabIndex(std::string_view caption) {
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (caption == kViewerTabs[static_cast<size_t>(tab)].caption) return tab;
+    return kTabCount;
+}
 
 }  // namespace ivel
