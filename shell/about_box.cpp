@@ -17,9 +17,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/colors.h"
-#include "shell/design_font.h"
-#include "shell/file_date_text.h"
+#include "common/colors.h"
+#include "common/design_font.h"
+#include "common/file_date_text.h"
 #include "shell/pictures.h"
 
 namespace ivel {

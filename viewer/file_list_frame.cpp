@@ -23,8 +23,8 @@
 #include <vector>
 #include <exception>
 
-#include "shell/design_font.h"
-#include "shell/error_report.h"
+#include "common/design_font.h"
+#include "common/error_report.h"
 #include "shell/main_window.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"

@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "shell/about_box.h"
-#include "shell/design_font.h"
-#include "shell/error_report.h"
+#include "common/design_font.h"
+#include "common/error_report.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/colors.h"
-#include "shell/design_font.h"
+#include "common/colors.h"
+#include "common/design_font.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/copied_lines.h"
 #include "viewer/text/display_qstring.h"

@@ -4,7 +4,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <iterator>
 
+#include "common/colors.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "viewer/text/display_qstring.h"
@@ -32,16 +34,31 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_FALSE(shell_->AboutBox().URLHomePage().isEmpty());
     EXPECT_FALSE(shell_->AboutBox().HomePageTXT().isEmpty());
 
-    for (int row = 0; row < kSummaryRowCount; ++row) {
-        EXPECT_EQ(viewer_->cabtEXIF->SummaryLabels[0][static_cast<size_t>(row)]->text(),
-                  QString::fromLatin1(SummaryRows()[static_cast<size_t>(row)].caption));
-        EXPECT_TRUE(Value(row).isEmpty());
-    }
+    for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty());
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->count(), kTabCount);
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().ActiveFile.isEmpty());
+}
+
+TEST_F(GuiViewerForm, SummaryRowsShowTheirCaptionsOnBandsFadingIntoWhite) {
+    const struct {
+        const char* caption;
+        uint32_t colour;
+    } expected[] = {
+        {"Make", 16702132},          {"Model", 16702132},  {"Digitized", 15780518},   {"Dimension", 15780518},
+        {"ISO Speed", 9961145},      {"FNumber", 9961145}, {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
+        {"Exp. Mode", 12639424},     {"Flash", 10026749},  {"Focal Length", 1031615}, {"Metering Mode", 11579646},
+        {"White Balance", 15066597},
+    };
+    const TSummaryPanel& panel = *viewer_->cabtEXIF;
+    ASSERT_EQ(panel.Categories().size(), std::size(expected));
+    for (size_t row = 0; row < std::size(expected); ++row) {
+        EXPECT_EQ(panel.SummaryLabels[0][row]->text(), QString::fromLatin1(expected[row].caption));
+        EXPECT_EQ(panel.Categories()[row].Color, ColorFromBGR(expected[row].colour)) << expected[row].caption;
+        EXPECT_EQ(panel.Categories()[row].GradientColor, QColor(Qt::white)) << expected[row].caption;
+    }
 }
 
 class GuiViewerFirstStart : public ViewerFixture {

@@ -1,5 +1,5 @@
 #include "shell/about_box.h"
-#include "shell/file_date_text.h"
+#include "common/file_date_text.h"
 
 #include <gtest/gtest.h>
 

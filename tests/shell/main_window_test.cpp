@@ -14,7 +14,7 @@
 #include "shell/close_button.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
-#include "shell/title_strip.h"
+#include "common/category_buttons.h"
 #include "shell_window_fixture.h"
 
 namespace ivel {
