@@ -1,10 +1,8 @@
 #pragma once
-// The per-language text table of the About box. The version reader lives in version_info.h.
+// The per-language text table of the About box.
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-#include "shell/version_info.h"
 
 namespace ivel {
 

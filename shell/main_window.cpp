@@ -144,9 +144,7 @@ void TfrmMain::FormCreate() {
     templateForm_ = new TkvVCForm(this);
     AssignActionImages();
 
-    DroppedFiles.clear();
     SetAllowFileDrop(false);
-    onAfterFileDrop_ = nullptr;
 
     cabtTitle->lower();
     cabtTitle->setFont(DesignFontPoints(QStringLiteral("Comic Sans MS"), 10, true));
@@ -155,10 +153,7 @@ void TfrmMain::FormCreate() {
     LoadSettings();
 }
 
-void TfrmMain::FormDestroy() {
-    SaveSettings();
-    DroppedFiles.clear();
-}
+void TfrmMain::FormDestroy() { SaveSettings(); }
 
 void TfrmMain::LoadSettings() {
     TShellSettings defaults;
@@ -353,12 +348,16 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 // Folders and files of every kind are passed on; the host picks what it can show. Paths
 // arrive whole, however long.
 void TfrmMain::FilesDropped(const QMimeData& data) {
-    DroppedFiles.clear();
+    QStringList paths;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile()) DroppedFiles.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+        if (url.isLocalFile()) paths.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+    DropFiles(paths);
+}
+
+void TfrmMain::DropFiles(const QStringList& paths) {
     raise();
     activateWindow();
-    if (onAfterFileDrop_) onAfterFileDrop_(this);
+    emit OnAfterFileDrop(paths);
 }
 
 }  // namespace ivel

@@ -25,7 +25,6 @@
 
 #include "common/design_font.h"
 #include "common/error_report.h"
-#include "shell/main_window.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
@@ -232,10 +231,8 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
 
-void TfrmIDL::OonAfterFileDrop(QObject* sender) {
-    auto* shell = qobject_cast<TfrmMain*>(sender);
-    if (!shell) return;
-    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(shell->DroppedFiles);
+void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
+    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(paths);
     if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
     SortPaths(dropped.Files);
     AppendFiles(dropped.Files);
@@ -285,7 +282,7 @@ bool TfrmIDL::ActivateFile() {
         ReportError(MessageForCurrentException(ActiveFile));
         return false;
     }
-    if (onAfterImageSelect_) onAfterImageSelect_(this);
+    emit OnAfterImageSelect();
     return true;
 }
 

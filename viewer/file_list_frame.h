@@ -9,7 +9,6 @@
 #include <memory>
 
 #include "reader/img_data.h"
-#include "shell/notify_event.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
 
@@ -58,15 +57,13 @@ public:
     QString ActiveFile;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
     void SetUseEXIFThumbnail(bool value);
-    const TNotifyEvent& OnAfterImageSelect() const { return onAfterImageSelect_; }
-    void SetOnAfterImageSelect(TNotifyEvent handler) { onAfterImageSelect_ = std::move(handler); }
 
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
-    // The handler for the shell's OnAfterFileDrop (the sender is the shell): appends the
-    // dropped picture files, sorted, and activates the first of them.
-    void OonAfterFileDrop(QObject* sender);
+    // The handler for the shell's OnAfterFileDrop: appends the dropped picture files, sorted,
+    // and activates the first of them.
+    void OonAfterFileDrop(const QStringList& paths);
 
     void lbFileListClick();
     // Whether a selection in the list waits to be read.
@@ -97,6 +94,10 @@ public:
     QAction* pmiFileListLoad = nullptr;
     QFileDialog* opdlg = nullptr;
 
+signals:
+    // A file became active and its facts are shown.
+    void OnAfterImageSelect();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -117,7 +118,6 @@ private:
     QTimer* selectionTimer_ = nullptr;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
-    TNotifyEvent onAfterImageSelect_;
 };
 
 }  // namespace ivel

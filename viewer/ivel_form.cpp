@@ -45,10 +45,7 @@ TfrmIvel::TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& picture
 
 // The content panel lives in the shell's window; it goes with the viewer unless the shell
 // has already taken it down.
-TfrmIvel::~TfrmIvel() {
-    shell_.SetOnAfterFileDrop(nullptr);
-    delete pnlMain.data();
-}
+TfrmIvel::~TfrmIvel() { delete pnlMain.data(); }
 
 void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     pnlMain = new QWidget(this);
@@ -83,7 +80,7 @@ void TfrmIvel::FormCreate() {
     SetUpShell();
     SetUpAboutBox();
     FrameIDL->InitFrame(shell_.FontColor());
-    FrameIDL->SetOnAfterImageSelect([this](QObject* sender) { DoAfterImageSelect(sender); });
+    connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
     SetUpPanels();
 }
 
@@ -96,7 +93,7 @@ void TfrmIvel::SetUpShell() {
     shell_.setWindowTitle(QString::fromLatin1(kProgramTitle));
     shell_.SetTitleText(QString::fromLatin1(kTitleText));
     shell_.SetStatusText(QString::fromLatin1(kStatusText));
-    shell_.SetOnAfterFileDrop([this](QObject* sender) { FrameIDL->OonAfterFileDrop(sender); });
+    connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
@@ -118,7 +115,7 @@ void TfrmIvel::SetUpPanels() {
     cabtEXIF->BuildPanel();
 }
 
-void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
+void TfrmIvel::DoAfterImageSelect() { LoadFile(FrameIDL->ActiveFile); }
 
 // The frame already shows the new file's name and facts, so the tabs show its metadata too,
 // also when the sequence ended early: what was read up to that point, and the reason. A file

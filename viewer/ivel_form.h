@@ -30,7 +30,7 @@ public:
     TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
-    void DoAfterImageSelect(QObject* sender);
+    void DoAfterImageSelect();
     void LoadFile(const QString& fileName);
 
     // What the form shows: the last file loaded, as far as it could be read.

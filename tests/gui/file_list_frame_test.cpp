@@ -21,12 +21,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     const QString a = MakeFile(QStringLiteral("A.jpeg"), jpeg);
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.jpg")));
     int selects = 0;
-    QStringList loaded;
-    Frame().SetOnAfterImageSelect([&](QObject* sender) {
-        EXPECT_EQ(sender, &Frame());
-        ++selects;
-        viewer_->DoAfterImageSelect(sender);
-    });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
 
     Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
@@ -161,7 +156,7 @@ TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
         paths.append(MakeFile(QString::fromLatin1(name), jpeg));
     Drop(paths);
     int selects = 0;
-    Frame().SetOnAfterImageSelect([&](QObject*) { ++selects; });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
     Frame().lbFileList->setFocus();
     for (int step = 0; step < 3; ++step) QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
     EXPECT_EQ(selects, 0);

@@ -185,17 +185,17 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     // file before, under this one's name.
     errors_.clear();
     const QString third = MakeFile(QStringLiteral("c.jpg"), jpeg);
-    Frame().SetOnAfterImageSelect([&](QObject* sender) {
-        QFile::remove(third);
-        viewer_->DoAfterImageSelect(sender);
-    });
+    QObject::disconnect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
+    const QMetaObject::Connection removeFirst =
+        QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&third] { QFile::remove(third); });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
     Drop({third});
     EXPECT_EQ(errors_.size(), 1);
     ExpectOnlyWordedMessages("removed before the viewer's read");
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
     EXPECT_TRUE(Value(0).isEmpty());
     for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
-    Frame().SetOnAfterImageSelect([this](QObject* sender) { viewer_->DoAfterImageSelect(sender); });
+    QObject::disconnect(removeFirst);
     ExpectGoodFileShows();
 }
 

@@ -44,11 +44,7 @@ protected:
 
     virtual bool WritesSettingsFirst() const { return true; }
 
-    void Drop(const QStringList& paths) {
-        shell_->DroppedFiles = paths;
-        ASSERT_TRUE(shell_->OnAfterFileDrop());
-        shell_->OnAfterFileDrop()(shell_.get());
-    }
+    void Drop(const QStringList& paths) { shell_->DropFiles(paths); }
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {

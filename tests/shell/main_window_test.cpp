@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -318,13 +319,11 @@ TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(ShellWindowActions, OptionsCallsItsHandlerWithTheShellAsSender) {
+TEST_F(ShellWindowActions, OptionsRaisesItsEvent) {
     TfrmMain form;
+    QSignalSpy options(&form, &TfrmMain::OnOptionsExecute);
     form.actOptions->trigger();
-    QObject* sender = nullptr;
-    form.SetOnOptionsExecute([&sender](QObject* s) { sender = s; });
-    form.actOptions->trigger();
-    EXPECT_EQ(sender, &form);
+    EXPECT_EQ(options.count(), 1);
 }
 
 TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {
