@@ -226,7 +226,6 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
     FilePaths.clear();
-    FrameImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     ClearFileInfo();
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
@@ -298,12 +297,11 @@ void TfrmIDL::ClearFileInfo() {
 
 // Everything is read before anything on screen changes.
 void TfrmIDL::ShowActiveFile() {
-    auto chosen = std::make_unique<TActiveFile>(ActiveFile);
+    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     const QImage thumbnail = useEXIFThumbnail_ ? chosen->ExifThumbnail() : chosen->Picture(ThumbBox());
     ClearFileInfo();
     imThumb->setToolTip(ActiveFile);
     pnFileInfo->SetCaption(chosen->Name());
-    FrameImgData = chosen->TakeImgData();
     lbFileDate->setText(chosen->DateText());
     imThumb->SetPicture(thumbnail);
     imFileInfo->Clear();
@@ -312,6 +310,7 @@ void TfrmIDL::ShowActiveFile() {
     lbDim->setText(ImWidth < 1 ? QString() : QStringLiteral("%1 x %2").arg(ImWidth).arg(ImHeight));
     lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + chosen->SizeText());
     shown_ = std::move(chosen);
+    shownDocument_ = 1 - shownDocument_;
 }
 
 QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
@@ -331,8 +330,9 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
             // The active file is read afresh when it is not the one shown (it could not be
             // shown, or there is none): its load fails again and says why.
             std::unique_ptr<TActiveFile> other;
-            TActiveFile& file =
-                shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
+            TActiveFile& file = shown_ && shown_->Path() == ActiveFile
+                                    ? *shown_
+                                    : *(other = std::make_unique<TActiveFile>(ActiveFile, SpareDocument()));
             imThumb->SetPicture(file.Picture(ThumbBox()));
             ImWidth = file.Width();
             ImHeight = file.Height();

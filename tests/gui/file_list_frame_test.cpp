@@ -126,6 +126,9 @@ TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) 
         EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.name;
         EXPECT_FALSE(Frame().imThumb->IsEmpty()) << c.name;
         EXPECT_EQ(Value(0), QStringLiteral("Canon")) << c.name;
+        // Its metadata too, on every tab: the file that failed was read beside it.
+        EXPECT_EQ(viewer_->Document().Summary()[0], "Canon") << c.name;
+        EXPECT_FALSE(viewer_->Document().MakerLines.IsEmpty()) << c.name;
         EXPECT_EQ(Frame().lbFileList->currentRow(), 0) << c.name;
     }
 }
