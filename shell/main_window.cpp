@@ -15,17 +15,17 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "shell/about_box.h"
-#include "shell/close_button.h"
+#include "common/category_buttons.h"
 #include "common/colors.h"
 #include "common/design_font.h"
 #include "common/error_report.h"
+#include "shell/about_box.h"
+#include "shell/close_button.h"
 #include "shell/ini_file.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
-#include "common/category_buttons.h"
 
 namespace ivel {
 

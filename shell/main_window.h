@@ -73,7 +73,6 @@ public:
 
     // The host's content panel: placed below the title strip, filling the rest of the window.
     void SetClientPanel(QWidget* panel);
-    QWidget* ClientArea() const { return clientArea_; }
 
     // Texts the host sets.
     void SetTitleText(const QString& text);

@@ -187,6 +187,7 @@ void TfrmIDL::CreateFileListPanel() {
         if (index.row() == rowAtPress_) lbFileListClick();
     });
     selectionTimer_ = new QTimer(this);
+    selectionTimer_->setObjectName(QStringLiteral("selectionTimer"));
     selectionTimer_->setSingleShot(true);
     selectionTimer_->setInterval(0);
     connect(selectionTimer_, &QTimer::timeout, this, &TfrmIDL::ChooseSelectedFile);
@@ -262,8 +263,6 @@ void TfrmIDL::AppendFiles(QStringList paths) {
 // Choosing waits for the event loop: while an arrow key is held, the selections that are
 // already outdated by the time the loop comes round are never read.
 void TfrmIDL::lbFileListClick() { selectionTimer_->start(); }
-
-bool TfrmIDL::SelectionPending() const { return selectionTimer_->isActive(); }
 
 void TfrmIDL::ChooseSelectedFile() {
     const int index = lbFileList->currentRow();

@@ -68,8 +68,6 @@ public:
     void OonAfterFileDrop(const QStringList& paths);
 
     void lbFileListClick();
-    // Whether a selection in the list waits to be read.
-    bool SelectionPending() const;
     void cxForcePreviewClick();
     void lbForcePreViewClick();
     void pmiFileListClearClick();

@@ -7,9 +7,9 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "shell/about_box.h"
 #include "common/design_font.h"
 #include "common/error_report.h"
+#include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"

@@ -14,8 +14,8 @@
 
 #include "common/colors.h"
 #include "common/design_font.h"
-#include "viewer/core/viewer_document.h"
 #include "viewer/copied_lines.h"
+#include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
 
 namespace ivel {

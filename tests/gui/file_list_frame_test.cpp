@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "viewer_fixture.h"
 #include "samples.h"
+#include "viewer_fixture.h"
 
 namespace ivel {
 namespace {

@@ -4,14 +4,16 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <iterator>
+#include <string_view>
 
 #include "common/colors.h"
+#include "samples.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "viewer/text/display_qstring.h"
 #include "viewer_fixture.h"
-#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -189,7 +191,11 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     const QByteArray comment = "Shot at f=8, no flash";
     Drop({MakeFile(QStringLiteral("commented.jpg"),
                    WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(ViewerTabIndex("Comment"));
+    const auto commentTab = std::find_if(kViewerTabs.begin(), kViewerTabs.end(), [](const ViewerTab& tab) {
+        return std::string_view(tab.caption) == "Comment";
+    });
+    ASSERT_NE(commentTab, kViewerTabs.end());
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(static_cast<int>(commentTab - kViewerTabs.begin()));
     ASSERT_EQ(Grid().rowCount(), 1);
     EXPECT_EQ(Grid().item(0, 0)->text(), QString::fromLatin1(comment));
     EXPECT_EQ(Grid().columnSpan(0, 0), 2);

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <memory>
 
+#include "common/category_buttons.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
-#include "common/category_buttons.h"
 #include "shell_window_fixture.h"
 
 namespace ivel {
@@ -157,7 +157,7 @@ TEST_F(ShellWindowGeometry, DraggingFreeAreasMovesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(moves_, 1);
-    QTest::mousePress(form.ClientArea(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(form.findChild<QWidget*>(QStringLiteral("pnHost")), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(moves_, 2);
     QTest::mousePress(form.ActionMainMenuBar, Qt::LeftButton, {}, QPoint(500, 10));
     EXPECT_EQ(moves_, 3);

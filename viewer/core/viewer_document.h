@@ -6,7 +6,6 @@
 #include <array>
 #include <istream>
 #include <string>
-#include <string_view>
 
 #include "reader/img_data.h"
 #include "viewer/core/sorted_text_list.h"
@@ -85,12 +84,5 @@ inline constexpr std::array<ViewerTab, kTabCount> kViewerTabs = {{
     {"Thumbnail", &ViewerDocument::ThumbnailLines},
     {"Comment", &ViewerDocument::CommentLines},
 }};
-
-// The index of the tab with the given caption; kTabCount when there is none.
-constexpr int ViewerTabIndex(std::string_view caption) {
-    for (int tab = 0; tab < kTabCount; ++tab)
-        if (caption == kViewerTabs[static_cast<size_t>(tab)].caption) return tab;
-    return kTabCount;
-}
 
 }  // namespace ivel
