@@ -5,7 +5,6 @@
 // shows the metadata the frame read when the file was chosen: the file is read once.
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 #include "viewer/core/viewer_document.h"
 

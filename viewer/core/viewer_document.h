@@ -1,8 +1,9 @@
 #pragma once
 // The viewer's document: its own reader instance, the five sorted lists of the selected
-// file and the thirteen summary values, filled by the load sequence. The viewer form owns
-// one ViewerDocument and shows it; ivel-dump owns one and prints it, so both show exactly
-// what the same code read.
+// file and the thirteen summary values, filled by the load sequence. A load finishes its own
+// work: the reader is left with the thumbnail directory and the IPTC data read. The window
+// fills one when a file is chosen and shows it (the file list frame takes the thumbnail from
+// its reader); ivel-dump fills one and prints it, so both show exactly what the same code read.
 #include <array>
 #include <istream>
 #include <string>
