@@ -50,7 +50,8 @@ inline std::vector<std::string> RunViewerReads(TimgData& data) {
     }
     if (data.CommentSection != nullptr) lines.push_back(data.CommentText());
     if (data.IptcSection != nullptr && data.IptcInfo) {
-        for (std::string& line : data.IptcInfo->ListDataSets(data.IptcSection->Data)) lines.push_back(std::move(line));
+        for (const TDataSetPair& pair : data.IptcInfo->ListDataSets(data.IptcSection->Data))
+            lines.push_back(std::string(pair.Label) + " = " + pair.Value);
     }
     if (data.HasExifSection() && data.ExifInfo) {
         for (const char* name : kSummaryNames) lines.push_back(data.ExifInfo->ValueByName(name));
@@ -58,30 +59,28 @@ inline std::vector<std::string> RunViewerReads(TimgData& data) {
     return lines;
 }
 
-// The file list frame's thumbnail path: its own reader, the thumbnail directory, then the
-// embedded JPEG decoded. A thumbnail that does not decode is an ordinary outcome.
-inline size_t RunThumbnailPath(TimgData& frameData) {
-    if (!frameData.HasThumbnailData() || !frameData.ExifInfo) return 0;
-    frameData.ExifInfo->ReadThumbnailDirectory();
+// The file list frame's thumbnail path on the reader the load sequence filled (its thumbnail
+// directory read): the embedded JPEG decoded. A thumbnail that does not decode is an ordinary
+// outcome.
+inline size_t RunThumbnailPath(const TimgData& data) {
+    if (!data.HasThumbnailData() || !data.ExifInfo) return 0;
     try {
-        const auto image = frameData.ThumbnailJpegImage();
+        const auto image = data.ThumbnailJpegImage();
         return image ? image->Rgb.size() : 0;
     } catch (const JpegDecodeError&) {
         return 0;
     }
 }
 
-// Loads the bytes twice, as the viewer and the file list frame each do, and runs both paths.
+// Loads the bytes once, as the window does when a file is chosen, and runs both paths on that
+// one reader.
 inline std::vector<std::string> RunLoadSequence(const std::string& fileName, const std::string& bytes) {
-    TimgData viewerData(TBuildMode::RenderAndStore);
-    viewerData.BuildMode = TBuildMode::RenderAndStore;
-    viewerData.LoadImageBytes(fileName, bytes);
-    std::vector<std::string> lines = RunViewerReads(viewerData);
-    lines.push_back(viewerData.ErrorText);
-
-    TimgData frameData(TBuildMode::RenderAndStore);
-    frameData.LoadImageBytes(fileName, bytes);
-    lines.push_back(std::to_string(RunThumbnailPath(frameData)));
+    TimgData data(TBuildMode::RenderAndStore);
+    data.BuildMode = TBuildMode::RenderAndStore;
+    data.LoadImageBytes(fileName, bytes);
+    std::vector<std::string> lines = RunViewerReads(data);
+    lines.push_back(data.ErrorText);
+    lines.push_back(std::to_string(RunThumbnailPath(data)));
     return lines;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "reader/img_data.h"
 #include "reader/walk_reasons.h"
@@ -96,17 +97,17 @@ bool TIPTCdata::ReadDataSet(const std::string& sectionData, std::size_t& pos, TT
     return true;
 }
 
-std::vector<std::string> TIPTCdata::ListDataSets(const std::string& sectionData) const {
-    std::vector<std::string> lines;
+std::vector<TDataSetPair> TIPTCdata::ListDataSets(const std::string& sectionData) const {
+    std::vector<TDataSetPair> pairs;
     const std::size_t start = ScanStart(sectionData);
-    if (start >= sectionData.size()) return lines;
+    if (start >= sectionData.size()) return pairs;
     std::size_t pos = FirstRecordByte(sectionData, start);
-    if (pos == std::string::npos) return lines;
+    if (pos == std::string::npos) return pairs;
     while (HasDataSetHeaderAt(sectionData, pos)) {
         TTagEntry entry;
-        if (ReadDataSet(sectionData, pos, entry)) lines.push_back(TagLineOf(entry));
+        if (ReadDataSet(sectionData, pos, entry)) pairs.push_back({entry.Label, std::move(entry.Text)});
     }
-    return lines;
+    return pairs;
 }
 
 }  // namespace ivel

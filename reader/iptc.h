@@ -1,8 +1,9 @@
 #pragma once
-// IPTC data sets of a Photoshop APP13 section, as display lines.
+// IPTC data sets of a Photoshop APP13 section, as label and value pairs.
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/tag_entry.h"
@@ -12,6 +13,12 @@ namespace ivel {
 
 class TimgData;
 
+// A data set as the lists show it: its label (a text of static storage) and its value's bytes.
+struct TDataSetPair {
+    std::string_view Label;
+    std::string Value;
+};
+
 inline constexpr std::size_t kIptcTagRows = 49;
 std::span<const TTagTableRow> IptcTagTable();
 
@@ -20,9 +27,9 @@ public:
     explicit TIPTCdata(TimgData* parent) : Parent(parent) {}
     TimgData* Parent = nullptr;
 
-    // One line (label, " = ", value) per data set of the section bytes (which begin
-    // with the two length bytes). The list belongs to the caller.
-    std::vector<std::string> ListDataSets(const std::string& sectionData) const;
+    // One pair per data set of the section bytes (which begin with the two length bytes), in
+    // the order of the data sets. The list belongs to the caller.
+    std::vector<TDataSetPair> ListDataSets(const std::string& sectionData) const;
 
     // The entry for the data set whose record byte is at index pos (0-based) of
     // sectionData; pos moves on to the next data set's record byte. Returns false, with

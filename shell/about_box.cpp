@@ -17,12 +17,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "shell/colors.h"
-#include "shell/design_font.h"
-#include "shell/file_date_text.h"
+#include "common/colors.h"
+#include "common/design_font.h"
+#include "common/file_date_text.h"
 #include "shell/pictures.h"
+#include "version_facts.h"
 
 namespace ivel {
+
+TVersionFacts ProgramVersionFacts() {
+    return {QString::fromUtf8(IVEL_PRODUCT_NAME), QStringLiteral(IVEL_VERSION), QString::fromUtf8(IVEL_COPYRIGHT),
+            IVEL_PRE_RELEASE != 0};
+}
 
 std::function<bool(const QUrl&)> TkvAboutForm::UrlOpener = [](const QUrl& url) {
     return QDesktopServices::openUrl(url);
@@ -237,26 +243,23 @@ void TkvAboutForm::FormCreate() {
     for (QLabel* label : {lbProjectName, lbMailTo, lbURLHomePage}) SetTextColor(label, accent);
     lbCredits->clear();
 
-    const QString programFile = QCoreApplication::applicationFilePath();
-    TFileVersionInfo info;
-    ReadFileVersionInfo(programFile, info);
-    FillVersionPage(programFile, info);
+    FillVersionPage(QCoreApplication::applicationFilePath(), ProgramVersionFacts());
 
     BuildLanguageTable();
     SetLanguage(language_);
 }
 
-void TkvAboutForm::FillVersionPage(const QString& programFile, const TFileVersionInfo& info) {
+void TkvAboutForm::FillVersionPage(const QString& programFile, const TVersionFacts& facts) {
     const QFileInfo file(programFile);
     QString exeName = file.fileName();
-    lbProjectName->setText(info.ProductName);
-    if (info.IsPreRelease)
+    lbProjectName->setText(facts.ProductName);
+    if (facts.IsPreRelease)
         exeName += QString::fromUtf8(
             " (Pre-\xC3\x9F"
             "eta)");
     lblEXE->setText(exeName);
-    lbCopyright->setText(info.LegalCopyright);
-    lblVersionEXE->setText(QStringLiteral("  ") + info.FileVersion);
+    lbCopyright->setText(facts.LegalCopyright);
+    lblVersionEXE->setText(QStringLiteral("  ") + facts.FileVersion);
     lblDateEXE->setText(QStringLiteral("  ") + FileDateText(file.lastModified()));
 }
 

@@ -19,6 +19,17 @@ class QWidget;
 
 namespace ivel {
 
+// What the version page says about the program besides its file's name and date.
+struct TVersionFacts {
+    QString ProductName;
+    QString FileVersion;
+    QString LegalCopyright;
+    bool IsPreRelease = false;
+};
+
+// The program's own facts, as the build compiled them in.
+TVersionFacts ProgramVersionFacts();
+
 class TkvAboutForm : public QDialog {
     Q_OBJECT
 public:
@@ -39,7 +50,7 @@ public:
     void SetLanguage(int value);
 
     // The version page for a program file and its version facts.
-    void FillVersionPage(const QString& programFile, const TFileVersionInfo& info);
+    void FillVersionPage(const QString& programFile, const TVersionFacts& facts);
 
     // Opens a web address or mail link with the user's programs; tests replace it.
     static std::function<bool(const QUrl&)> UrlOpener;

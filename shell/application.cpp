@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "shell/error_report.h"
+#include "common/error_report.h"
 
 namespace ivel {
 

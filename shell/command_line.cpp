@@ -101,8 +101,7 @@ QStringList FullPaths(const std::vector<std::string>& paths) {
 
 void DropPaths(TfrmMain& shell, const std::vector<std::string>& paths) {
     if (paths.empty()) return;
-    shell.DroppedFiles = FullPaths(paths);
-    if (shell.OnAfterFileDrop()) shell.OnAfterFileDrop()(&shell);
+    shell.DropFiles(FullPaths(paths));
 }
 
 }  // namespace ivel

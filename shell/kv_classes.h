@@ -1,20 +1,10 @@
 #pragma once
-// Small building blocks: the name/value list pair that fills a value-list grid and the
-// per-language text table of the About box. The version reader lives in version_info.h.
+// The per-language text table of the About box.
 #include <QString>
 #include <QStringList>
 #include <vector>
 
-#include "shell/version_info.h"
-
 namespace ivel {
-
-// Names and values, one per line, in the same order.
-class TdpVLStrings {
-public:
-    QStringList Tag;
-    QStringList Val;
-};
 
 // One text list per language, indices 0 to N; every list starts with 100 empty lines so
 // that items can be assigned by index.

@@ -15,17 +15,17 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "common/category_buttons.h"
+#include "common/colors.h"
+#include "common/design_font.h"
+#include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
-#include "shell/colors.h"
-#include "shell/design_font.h"
-#include "shell/error_report.h"
 #include "shell/ini_file.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
-#include "shell/title_strip.h"
 
 namespace ivel {
 
@@ -144,9 +144,7 @@ void TfrmMain::FormCreate() {
     templateForm_ = new TkvVCForm(this);
     AssignActionImages();
 
-    DroppedFiles.clear();
     SetAllowFileDrop(false);
-    onAfterFileDrop_ = nullptr;
 
     cabtTitle->lower();
     cabtTitle->setFont(DesignFontPoints(QStringLiteral("Comic Sans MS"), 10, true));
@@ -155,10 +153,7 @@ void TfrmMain::FormCreate() {
     LoadSettings();
 }
 
-void TfrmMain::FormDestroy() {
-    SaveSettings();
-    DroppedFiles.clear();
-}
+void TfrmMain::FormDestroy() { SaveSettings(); }
 
 void TfrmMain::LoadSettings() {
     TShellSettings defaults;
@@ -353,12 +348,16 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 // Folders and files of every kind are passed on; the host picks what it can show. Paths
 // arrive whole, however long.
 void TfrmMain::FilesDropped(const QMimeData& data) {
-    DroppedFiles.clear();
+    QStringList paths;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile()) DroppedFiles.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+        if (url.isLocalFile()) paths.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+    DropFiles(paths);
+}
+
+void TfrmMain::DropFiles(const QStringList& paths) {
     raise();
     activateWindow();
-    if (onAfterFileDrop_) onAfterFileDrop_(this);
+    emit OnAfterFileDrop(paths);
 }
 
 }  // namespace ivel

@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/notify_event.h"
-
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -47,10 +45,6 @@ public:
     explicit TfrmMain(QWidget* parent = nullptr);
     ~TfrmMain() override;
 
-    const TNotifyEvent& OnAfterFileDrop() const { return onAfterFileDrop_; }
-    void SetOnAfterFileDrop(TNotifyEvent handler) { onAfterFileDrop_ = std::move(handler); }
-    const TNotifyEvent& OnOptionsExecute() const { return onOptionsExecute_; }
-    void SetOnOptionsExecute(TNotifyEvent handler) { onOptionsExecute_ = std::move(handler); }
     bool AllowFileDrop() const { return allowFileDrop_; }
     void SetAllowFileDrop(bool value);
     bool PrefsSlim() const { return prefsSlim_; }
@@ -79,7 +73,6 @@ public:
 
     // The host's content panel: placed below the title strip, filling the rest of the window.
     void SetClientPanel(QWidget* panel);
-    QWidget* ClientArea() const { return clientArea_; }
 
     // Texts the host sets.
     void SetTitleText(const QString& text);
@@ -90,11 +83,11 @@ public:
     void LoadSettings();
     void SaveSettings();
 
-    // Full paths of the most recent drop, in the order the desktop gave them.
-    QStringList DroppedFiles;
-
     // Takes the local files and folders of a drop; what the drop event handler does.
     void FilesDropped(const QMimeData& data);
+    // Hands full paths on as one drop: the window comes to the front and OnAfterFileDrop
+    // carries the paths, unsorted and unfiltered, to the host.
+    void DropFiles(const QStringList& paths);
 
     // Starts moving the window with the mouse; tests replace it.
     static std::function<void(QWidget* window)> WindowMover;
@@ -128,6 +121,13 @@ public:
     void actViewSlimExecute();
     void actOptionsExecute();
 
+signals:
+    // After each drop: the full paths of the files and folders dropped, in the order the
+    // desktop gave them.
+    void OnAfterFileDrop(const QStringList& paths);
+    // When the Options action executes.
+    void OnOptionsExecute();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -157,8 +157,6 @@ private:
     void ApplyWindowHeight();
     int MeasureFrameHeight() const;
 
-    TNotifyEvent onAfterFileDrop_;
-    TNotifyEvent onOptionsExecute_;
     bool allowFileDrop_ = false;
     bool prefsSlim_ = false;
     bool prefsStayOnTop_ = false;

@@ -149,8 +149,6 @@ void TfrmMain::actViewStayOnTopExecute() { SetPrefsStayOnTop(actViewStayOnTop->i
 
 void TfrmMain::actViewSlimExecute() { SetPrefsSlim(actViewSlim->isChecked()); }
 
-void TfrmMain::actOptionsExecute() {
-    if (onOptionsExecute_) onOptionsExecute_(this);
-}
+void TfrmMain::actOptionsExecute() { emit OnOptionsExecute(); }
 
 }  // namespace ivel

@@ -5,7 +5,7 @@
 #include <QRadialGradient>
 #include <QtMath>
 
-#include "shell/colors.h"
+#include "common/colors.h"
 
 namespace ivel {
 

@@ -23,9 +23,8 @@
 #include <vector>
 #include <exception>
 
-#include "shell/design_font.h"
-#include "shell/error_report.h"
-#include "shell/main_window.h"
+#include "common/design_font.h"
+#include "common/error_report.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
@@ -188,6 +187,7 @@ void TfrmIDL::CreateFileListPanel() {
         if (index.row() == rowAtPress_) lbFileListClick();
     });
     selectionTimer_ = new QTimer(this);
+    selectionTimer_->setObjectName(QStringLiteral("selectionTimer"));
     selectionTimer_->setSingleShot(true);
     selectionTimer_->setInterval(0);
     connect(selectionTimer_, &QTimer::timeout, this, &TfrmIDL::ChooseSelectedFile);
@@ -227,15 +227,12 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
     FilePaths.clear();
-    FrameImgData = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
     ClearFileInfo();
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
 
-void TfrmIDL::OonAfterFileDrop(QObject* sender) {
-    auto* shell = qobject_cast<TfrmMain*>(sender);
-    if (!shell) return;
-    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(shell->DroppedFiles);
+void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
+    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(paths);
     if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
     SortPaths(dropped.Files);
     AppendFiles(dropped.Files);
@@ -267,8 +264,6 @@ void TfrmIDL::AppendFiles(QStringList paths) {
 // already outdated by the time the loop comes round are never read.
 void TfrmIDL::lbFileListClick() { selectionTimer_->start(); }
 
-bool TfrmIDL::SelectionPending() const { return selectionTimer_->isActive(); }
-
 void TfrmIDL::ChooseSelectedFile() {
     const int index = lbFileList->currentRow();
     if (index < 0 || index >= FilePaths.size()) return;
@@ -285,7 +280,7 @@ bool TfrmIDL::ActivateFile() {
         ReportError(MessageForCurrentException(ActiveFile));
         return false;
     }
-    if (onAfterImageSelect_) onAfterImageSelect_(this);
+    emit OnAfterImageSelect();
     return true;
 }
 
@@ -301,12 +296,11 @@ void TfrmIDL::ClearFileInfo() {
 
 // Everything is read before anything on screen changes.
 void TfrmIDL::ShowActiveFile() {
-    auto chosen = std::make_unique<TActiveFile>(ActiveFile);
+    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     const QImage thumbnail = useEXIFThumbnail_ ? chosen->ExifThumbnail() : chosen->Picture(ThumbBox());
     ClearFileInfo();
     imThumb->setToolTip(ActiveFile);
     pnFileInfo->SetCaption(chosen->Name());
-    FrameImgData = chosen->TakeImgData();
     lbFileDate->setText(chosen->DateText());
     imThumb->SetPicture(thumbnail);
     imFileInfo->Clear();
@@ -315,6 +309,7 @@ void TfrmIDL::ShowActiveFile() {
     lbDim->setText(ImWidth < 1 ? QString() : QStringLiteral("%1 x %2").arg(ImWidth).arg(ImHeight));
     lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + chosen->SizeText());
     shown_ = std::move(chosen);
+    shownDocument_ = 1 - shownDocument_;
 }
 
 QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
@@ -334,8 +329,9 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
             // The active file is read afresh when it is not the one shown (it could not be
             // shown, or there is none): its load fails again and says why.
             std::unique_ptr<TActiveFile> other;
-            TActiveFile& file =
-                shown_ && shown_->Path() == ActiveFile ? *shown_ : *(other = std::make_unique<TActiveFile>(ActiveFile));
+            TActiveFile& file = shown_ && shown_->Path() == ActiveFile
+                                    ? *shown_
+                                    : *(other = std::make_unique<TActiveFile>(ActiveFile, SpareDocument()));
             imThumb->SetPicture(file.Picture(ThumbBox()));
             ImWidth = file.Width();
             ImHeight = file.Height();

@@ -1,15 +1,16 @@
 #pragma once
 // The frame along the top of the viewer: the list of dropped picture files on the right,
 // the facts of the active file (name, time, pixel size, megapixels, file size) and its
-// thumbnail on the left. It keeps its own reader for the embedded thumbnail and tells its
-// host through OnAfterImageSelect that a file became active.
+// thumbnail on the left. Choosing a file reads it once, its metadata included: the frame
+// keeps what was read and tells its host through OnAfterImageSelect that a file became
+// active, whose metadata the host then shows.
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
+#include <array>
 #include <memory>
 
-#include "reader/img_data.h"
-#include "shell/notify_event.h"
+#include "viewer/core/viewer_document.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
 
@@ -58,19 +59,15 @@ public:
     QString ActiveFile;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
     void SetUseEXIFThumbnail(bool value);
-    const TNotifyEvent& OnAfterImageSelect() const { return onAfterImageSelect_; }
-    void SetOnAfterImageSelect(TNotifyEvent handler) { onAfterImageSelect_ = std::move(handler); }
 
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
-    // The handler for the shell's OnAfterFileDrop (the sender is the shell): appends the
-    // dropped picture files, sorted, and activates the first of them.
-    void OonAfterFileDrop(QObject* sender);
+    // The handler for the shell's OnAfterFileDrop: appends the dropped picture files, sorted,
+    // and activates the first of them.
+    void OonAfterFileDrop(const QStringList& paths);
 
     void lbFileListClick();
-    // Whether a selection in the list waits to be read.
-    bool SelectionPending() const;
     void cxForcePreviewClick();
     void lbForcePreViewClick();
     void pmiFileListClearClick();
@@ -79,8 +76,9 @@ public:
 
     // Full paths, one per entry of lbFileList, at the same index.
     QStringList FilePaths;
-    // The reader of the last file whose thumbnail was read.
-    std::unique_ptr<TimgData> FrameImgData;
+
+    // The metadata of the file whose facts are shown, read when it was chosen; empty before.
+    const ViewerDocument& Document() const { return documents_[shownDocument_]; }
 
     TCaptionPanel* pnFileInfo = nullptr;
     TPictureBox* imThumb = nullptr;
@@ -97,6 +95,10 @@ public:
     QAction* pmiFileListLoad = nullptr;
     QFileDialog* opdlg = nullptr;
 
+signals:
+    // A file became active and its facts are shown.
+    void OnAfterImageSelect();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -110,14 +112,18 @@ private:
     void ClearFileInfo();
     void ShowActiveFile();
     static QSize ThumbBox();
+    ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
+    // The shown file's metadata, and the document a newly chosen file is read into: until that
+    // file can be shown, what is shown stays whole.
+    std::array<ViewerDocument, 2> documents_;
+    size_t shownDocument_ = 0;
     // The file whose facts are shown, with its pictures once decoded.
     std::unique_ptr<TActiveFile> shown_;
     QTimer* selectionTimer_ = nullptr;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
-    TNotifyEvent onAfterImageSelect_;
 };
 
 }  // namespace ivel

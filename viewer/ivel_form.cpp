@@ -7,13 +7,12 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "common/design_font.h"
+#include "common/error_report.h"
 #include "shell/about_box.h"
-#include "shell/design_font.h"
-#include "shell/error_report.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"
-#include "viewer/loading/file_source.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
@@ -45,10 +44,7 @@ TfrmIvel::TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& picture
 
 // The content panel lives in the shell's window; it goes with the viewer unless the shell
 // has already taken it down.
-TfrmIvel::~TfrmIvel() {
-    shell_.SetOnAfterFileDrop(nullptr);
-    delete pnlMain.data();
-}
+TfrmIvel::~TfrmIvel() { delete pnlMain.data(); }
 
 void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     pnlMain = new QWidget(this);
@@ -71,7 +67,7 @@ void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     exifLayout->setContentsMargins(0, 0, 0, 0);
     exifLayout->setSpacing(0);
     cabtEXIF = new TSummaryPanel(pnEXIF);
-    pnEXIFTabs = new TTagListTabs(*document_, pnEXIF);
+    pnEXIFTabs = new TTagListTabs(FrameIDL->Document(), pnEXIF);
     exifLayout->addWidget(cabtEXIF);
     exifLayout->addStretch(1);
     exifLayout->addWidget(pnEXIFTabs);
@@ -83,7 +79,7 @@ void TfrmIvel::FormCreate() {
     SetUpShell();
     SetUpAboutBox();
     FrameIDL->InitFrame(shell_.FontColor());
-    FrameIDL->SetOnAfterImageSelect([this](QObject* sender) { DoAfterImageSelect(sender); });
+    connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
     SetUpPanels();
 }
 
@@ -96,7 +92,7 @@ void TfrmIvel::SetUpShell() {
     shell_.setWindowTitle(QString::fromLatin1(kProgramTitle));
     shell_.SetTitleText(QString::fromLatin1(kTitleText));
     shell_.SetStatusText(QString::fromLatin1(kStatusText));
-    shell_.SetOnAfterFileDrop([this](QObject* sender) { FrameIDL->OonAfterFileDrop(sender); });
+    connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
@@ -118,37 +114,29 @@ void TfrmIvel::SetUpPanels() {
     cabtEXIF->BuildPanel();
 }
 
-void TfrmIvel::DoAfterImageSelect(QObject*) { LoadFile(FrameIDL->ActiveFile); }
+const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
 
-// The frame already shows the new file's name and facts, so the tabs show its metadata too,
-// also when the sequence ended early: what was read up to that point, and the reason. A file
-// that cannot be read at all shows no metadata rather than the previous file's.
-void TfrmIvel::LoadFile(const QString& fileName) {
-    QString problem;
-    try {
-        TFileSource file(fileName);
-        document_->LoadOpenedFile(QFile::encodeName(fileName).toStdString(), file.Stream());
-        if (!document_->LoadError().empty()) problem = MetadataProblemMessage(fileName, document_->LoadError());
-    } catch (...) {
-        document_->ClearViewer();
-        problem = MessageForCurrentException(fileName);
-    }
+// The frame has read the file with its facts, and the tabs show its metadata too, also when
+// the load sequence ended early: what was read up to that point, and the reason.
+void TfrmIvel::DoAfterImageSelect() {
+    const ViewerDocument& document = Document();
+    pnEXIFTabs->SetDocument(document);
     ClearViewer();
-    if (document_->SummaryFilled())
+    if (document.SummaryFilled())
         FillSummary();
-    else if (!document_->LoadError().empty())
+    else if (!document.LoadError().empty())
         pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
-    if (!problem.isEmpty()) ReportError(problem);
+    if (!document.LoadError().empty()) ReportError(MetadataProblemMessage(FrameIDL->ActiveFile, document.LoadError()));
 }
 
-// The document empties its lists itself when it loads; the form empties what shows them.
+// The document's lists were emptied when it was loaded; the form empties what shows them.
 void TfrmIvel::ClearViewer() {
     cabtEXIF->ClearValues();
     pnEXIFTabs->ClearGrid();
 }
 
 void TfrmIvel::FillSummary() {
-    cabtEXIF->ShowValues(document_->Summary());
+    cabtEXIF->ShowValues(Document().Summary());
     pnEXIFTabs->ShowFirstTab();
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The viewer form. It is never shown itself: at creation it moves its content panel into the
 // shell window, configures the shell and the About box, and builds the file list frame, the
-// summary panel and the tag list tabs. Whenever the frame reports a selected file, the
-// viewer's document reads it and the form shows what the document holds.
+// summary panel and the tag list tabs. Whenever the frame reports a selected file, the form
+// shows the metadata the frame read when the file was chosen: the file is read once.
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 #include "viewer/core/viewer_document.h"
 
@@ -30,11 +29,10 @@ public:
     TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
-    void DoAfterImageSelect(QObject* sender);
-    void LoadFile(const QString& fileName);
+    void DoAfterImageSelect();
 
-    // What the form shows: the last file loaded, as far as it could be read.
-    const ViewerDocument& Document() const { return *document_; }
+    // What the form shows: the metadata of the last file chosen, as far as it could be read.
+    const ViewerDocument& Document() const;
 
     QPointer<QWidget> pnlMain;
     TfrmIDL* FrameIDL = nullptr;
@@ -51,7 +49,6 @@ private:
     void ClearViewer();
     void FillSummary();
 
-    std::unique_ptr<ViewerDocument> document_ = std::make_unique<ViewerDocument>();
     TfrmMain& shell_;
     TkvAboutForm& aboutBox_;
 };

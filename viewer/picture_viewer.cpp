@@ -6,8 +6,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "shell/design_font.h"
-#include "shell/kv.h"
+#include "common/design_font.h"
+#include "common/kv.h"
 
 namespace ivel {
 

@@ -3,8 +3,9 @@
 #include <QAction>
 #include <QMenu>
 
-#include "shell/colors.h"
-#include "shell/design_font.h"
+#include "common/colors.h"
+#include "common/design_font.h"
+#include "common/kv.h"
 #include "viewer/copied_lines.h"
 #include "viewer/label_fit.h"
 #include "viewer/text/display_qstring.h"
@@ -20,6 +21,12 @@ constexpr int kCaptionWidth = 100;
 constexpr int kValueWidth = 160;
 constexpr int kLabelHeight = 15;
 constexpr int kCaptionRoom = kColumnStep - 2;  // a caption ends before the value begins
+// Every band fades from its row's colour into white.
+constexpr uint32_t kGradientColour = 16777215;
+
+uint32_t BandColour(const SummaryRow& row) {
+    return row.colourHex != nullptr ? HexToColor(row.colourHex) : row.colourValue;
+}
 
 }  // namespace
 
@@ -62,12 +69,13 @@ void TSummaryPanel::BuildPanel() {
     for (int column = 0; column < 2; ++column)
         for (int row = 0; row < kSummaryRowCount; ++row)
             SummaryLabels[static_cast<size_t>(column)][static_cast<size_t>(row)] = CreateLabel(column, row);
-    const QColor gradient = ColorFromBGR(kSummaryGradientColour);
+    const QColor gradient = ColorFromBGR(kGradientColour);
     for (int row = 0; row < kSummaryRowCount; ++row) {
+        const SummaryRow& summaryRow = SummaryRows()[static_cast<size_t>(row)];
         QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
-        caption->setText(QString::fromLatin1(SummaryRows()[static_cast<size_t>(row)].caption));
+        caption->setText(QString::fromLatin1(summaryRow.caption));
         FitLabelTextToWidth(caption, kCaptionRoom);
-        SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(SummaryRowColour(row)), gradient);
+        SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(BandColour(summaryRow)), gradient);
     }
 }
 

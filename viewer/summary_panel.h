@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <array>
 
-#include "shell/title_strip.h"
+#include "common/category_buttons.h"
 #include "viewer/core/summary.h"
 
 class QAction;

@@ -12,11 +12,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "shell/colors.h"
-#include "shell/design_font.h"
-#include "shell/kv_classes.h"
-#include "viewer/core/viewer_document.h"
+#include "common/colors.h"
+#include "common/design_font.h"
 #include "viewer/copied_lines.h"
+#include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
 
 namespace ivel {
@@ -46,40 +45,28 @@ QTableWidgetItem* ValueItem(const QString& text) {
 
 }  // namespace
 
+// A tag's label and value fill the two columns; a free text (the comment) is shown whole,
+// across both, with as many text lines as it needs.
 void FillValueList(const SortedTextList& list, QTableWidget* grid) {
-    TdpVLStrings pair;
     grid->clearSpans();
-    grid->setWordWrap(false);
-    grid->setRowCount(0);
-    for (int i = 0; i < list.Count(); ++i) {
-        const TagLineDisplayParts parts = SplitTagLineForDisplay(list[i]);
-        pair.Tag.append(parts.key);
-        pair.Val.append(parts.value);
-    }
-    grid->setRowCount(static_cast<int>(pair.Tag.size()));
-    for (int row = 0; row < pair.Tag.size(); ++row) {
-        grid->setItem(row, 0, KeyItem(pair.Tag[row]));
-        grid->setItem(row, 1, ValueItem(pair.Val[row]));
-    }
-}
-
-namespace {
-
-// The comment is free text, not a tag line: it is shown whole, across both columns, with as
-// many text lines as it needs.
-void FillWholeLines(const SortedTextList& list, QTableWidget* grid) {
-    grid->clearSpans();
-    grid->setWordWrap(true);
     grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
     grid->setRowCount(list.Count());
+    bool anyFreeText = false;
     for (int row = 0; row < list.Count(); ++row) {
-        grid->setItem(row, 0, ValueItem(DisplayText(list[row])));
-        grid->setSpan(row, 0, 1, 2);
+        const TagLine line = list[row];
+        const TagLineDisplayParts parts = ShownParts(line);
+        if (line.IsPair()) {
+            grid->setItem(row, 0, KeyItem(parts.key));
+            grid->setItem(row, 1, ValueItem(parts.value));
+        } else {
+            grid->setItem(row, 0, ValueItem(parts.key));
+            grid->setSpan(row, 0, 1, 2);
+            anyFreeText = true;
+        }
     }
-    grid->resizeRowsToContents();
+    grid->setWordWrap(anyFreeText);
+    if (anyFreeText) grid->resizeRowsToContents();
 }
-
-}  // namespace
 
 TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QWidget(parent), document_(&document) {
     setObjectName(QStringLiteral("pnEXIFTabs"));
@@ -272,10 +259,7 @@ void TTagListTabs::ClearGrid() {
 
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    if (tab == kCommentTab)
-        FillWholeLines(list, vleEXIF);
-    else
-        FillValueList(list, vleEXIF);
+    FillValueList(list, vleEXIF);
     ApplyVisibilityRule(list);
 }
 

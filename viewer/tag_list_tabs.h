@@ -15,7 +15,8 @@ namespace ivel {
 
 class ViewerDocument;
 
-// Replaces the grid's rows by the key and value of every tag line of list, in list order.
+// Replaces the grid's rows by the lines of list, in list order: a tag's label and value in the
+// two columns, a free text across both.
 void FillValueList(const SortedTextList& list, QTableWidget* grid);
 
 class TTagListTabs : public QWidget {
@@ -27,7 +28,6 @@ public:
     static constexpr int kKeyColumnWidth = 110;
     static constexpr int kValueColumnWidth = 134;
     static constexpr int kLoadedValueColumnWidth = 200;
-    static constexpr int kCommentTab = 4;
 
     explicit TTagListTabs(const ViewerDocument& document, QWidget* parent = nullptr);
 

@@ -1,6 +1,6 @@
-// Prints the time the window spends to choose a 24-megapixel camera JPEG (the frame's read of
-// facts, metadata, EXIF thumbnail and picture header, and the viewer's load sequence) beside
-// the time of one full libjpeg-turbo decode of the same file, and their ratio.
+// Prints the time the window spends to choose a 24-megapixel camera JPEG (its one read of the
+// file: facts, the viewer's load sequence, EXIF thumbnail and picture header) beside the time
+// of one full libjpeg-turbo decode of the same file, and their ratio.
 // The picture is made here: a gradient with noise, so that it compresses like a photo, with
 // the metadata segments of a real camera file in front of it.
 // Usage: choose_bench [--runs N] [--keep FILE] [SAMPLE.jpg]
@@ -18,7 +18,6 @@
 
 #include "viewer/core/viewer_document.h"
 #include "viewer/loading/active_file.h"
-#include "viewer/loading/file_source.h"
 
 namespace {
 
@@ -115,9 +114,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> choose;
     for (int run = 0; run < runs; ++run) {
         const double start = CpuMilliseconds();
-        ivel::TActiveFile file(name);
-        ivel::TFileSource source(name);
-        document.LoadOpenedFile(path, source.Stream());
+        ivel::TActiveFile file(name, document);
         choose.push_back(CpuMilliseconds() - start);
         if (run == 0)
             std::printf("picture %d x %d, %zu bytes, EXIF thumbnail %d x %d, %d EXIF lines\n", file.Width(),
@@ -137,7 +134,7 @@ int main(int argc, char* argv[]) {
     }
     const double chooseMs = Median(choose);
     const double decodeMs = Median(decode);
-    std::printf("choose (frame and viewer): %8.2f ms processor time (median of %d)\n", chooseMs, runs);
+    std::printf("choose (one read):         %8.2f ms processor time (median of %d)\n", chooseMs, runs);
     std::printf("one full decode:           %8.2f ms processor time (median of %zu)\n", decodeMs, decode.size());
     std::printf("ratio:                     %8.3f (target at most 0.3)\n", chooseMs / decodeMs);
     if (keep.empty()) QFile::remove(name);

@@ -71,14 +71,12 @@ int main(int argc, char* argv[]) {
     const double cpuBefore = CpuMilliseconds();
     QElapsedTimer timer;
     timer.start();
-    shell.DroppedFiles = paths;
-    shell.OnAfterFileDrop()(&shell);
+    shell.DropFiles(paths);
     const qint64 dropped = timer.elapsed();
     QApplication::processEvents();
     const qint64 painted = timer.elapsed();
     const double cpu = CpuMilliseconds() - cpuBefore;
     paths.clear();
-    shell.DroppedFiles.clear();
     const long after = ResidentKilobytes();
 
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",

@@ -5,8 +5,8 @@
 #include <QMenu>
 #include <QTest>
 
-#include "viewer_fixture.h"
 #include "samples.h"
+#include "viewer_fixture.h"
 
 namespace ivel {
 namespace {
@@ -21,12 +21,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     const QString a = MakeFile(QStringLiteral("A.jpeg"), jpeg);
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("folder.jpg")));
     int selects = 0;
-    QStringList loaded;
-    Frame().SetOnAfterImageSelect([&](QObject* sender) {
-        EXPECT_EQ(sender, &Frame());
-        ++selects;
-        viewer_->DoAfterImageSelect(sender);
-    });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
 
     Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
@@ -131,6 +126,9 @@ TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) 
         EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.name;
         EXPECT_FALSE(Frame().imThumb->IsEmpty()) << c.name;
         EXPECT_EQ(Value(0), QStringLiteral("Canon")) << c.name;
+        // Its metadata too, on every tab: the file that failed was read beside it.
+        EXPECT_EQ(viewer_->Document().Summary()[0], "Canon") << c.name;
+        EXPECT_FALSE(viewer_->Document().MakerLines.IsEmpty()) << c.name;
         EXPECT_EQ(Frame().lbFileList->currentRow(), 0) << c.name;
     }
 }
@@ -161,7 +159,7 @@ TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
         paths.append(MakeFile(QString::fromLatin1(name), jpeg));
     Drop(paths);
     int selects = 0;
-    Frame().SetOnAfterImageSelect([&](QObject*) { ++selects; });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
     Frame().lbFileList->setFocus();
     for (int step = 0; step < 3; ++step) QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
     EXPECT_EQ(selects, 0);

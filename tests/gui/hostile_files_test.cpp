@@ -152,7 +152,7 @@ TEST_F(GuiHostileFiles, HugeFileBeginningWithAPictureIsShown) {
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
 }
 
-// Files that change between being listed, chosen, read by the frame and read by the viewer.
+// Files that change between being listed, chosen, read and shown.
 TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfAnotherFile) {
     const QByteArray jpeg = ReadBytes(SamplePath("exif-org/canon-ixus.jpg"));
     const QString first = MakeFile(QStringLiteral("a.jpg"), jpeg);
@@ -181,21 +181,21 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     EXPECT_EQ(errors_, QStringList{CannotShowMessage(first, TLoadProblem::FileEnded)});
     EXPECT_FALSE(picView_->isVisible());
 
-    // Removed between the frame's read and the viewer's: the viewer shows nothing of the
-    // file before, under this one's name.
+    // Removed as soon as it was chosen, before the viewer shows it: the one read of the file
+    // gave the viewer its metadata too, so it shows them and nothing is reported.
     errors_.clear();
     const QString third = MakeFile(QStringLiteral("c.jpg"), jpeg);
-    Frame().SetOnAfterImageSelect([&](QObject* sender) {
-        QFile::remove(third);
-        viewer_->DoAfterImageSelect(sender);
-    });
+    QObject::disconnect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
+    const QMetaObject::Connection removeFirst =
+        QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&third] { QFile::remove(third); });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
     Drop({third});
-    EXPECT_EQ(errors_.size(), 1);
-    ExpectOnlyWordedMessages("removed before the viewer's read");
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(third));
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
-    EXPECT_TRUE(Value(0).isEmpty());
-    for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
-    Frame().SetOnAfterImageSelect([this](QObject* sender) { viewer_->DoAfterImageSelect(sender); });
+    EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+    EXPECT_FALSE(viewer_->Document().MakerLines.IsEmpty());
+    QObject::disconnect(removeFirst);
     ExpectGoodFileShows();
 }
 

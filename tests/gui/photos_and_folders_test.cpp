@@ -140,11 +140,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
 
     MakeFile(QStringLiteral("b.jpg"), jpeg);
     int selects = 0;
-    const TNotifyEvent loadFile = Frame().OnAfterImageSelect();
-    Frame().SetOnAfterImageSelect([&](QObject* sender) {
-        ++selects;
-        loadFile(sender);
-    });
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));

@@ -44,11 +44,7 @@ protected:
 
     virtual bool WritesSettingsFirst() const { return true; }
 
-    void Drop(const QStringList& paths) {
-        shell_->DroppedFiles = paths;
-        ASSERT_TRUE(shell_->OnAfterFileDrop());
-        shell_->OnAfterFileDrop()(shell_.get());
-    }
+    void Drop(const QStringList& paths) { shell_->DropFiles(paths); }
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
@@ -56,10 +52,15 @@ protected:
         WaitForChoice();
     }
 
-    // Selections are read once the events that made them have all been handled.
+    // Selections are read once the events that made them have all been handled: the frame's
+    // timer for them has then run out.
+    bool SelectionPending() const {
+        const auto* timer = Frame().findChild<QTimer*>(QStringLiteral("selectionTimer"));
+        return timer && timer->isActive();
+    }
     void WaitForChoice() {
-        for (int round = 0; round < 1000 && Frame().SelectionPending(); ++round) QCoreApplication::processEvents();
-        ASSERT_FALSE(Frame().SelectionPending());
+        for (int round = 0; round < 1000 && SelectionPending(); ++round) QCoreApplication::processEvents();
+        ASSERT_FALSE(SelectionPending());
     }
 
     // The picture the full-screen view shows for the active file, decoded when first asked

@@ -4,12 +4,16 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 
+#include "common/colors.h"
+#include "samples.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "viewer/text/display_qstring.h"
 #include "viewer_fixture.h"
-#include "samples.h"
 
 namespace ivel {
 namespace {
@@ -32,16 +36,31 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_FALSE(shell_->AboutBox().URLHomePage().isEmpty());
     EXPECT_FALSE(shell_->AboutBox().HomePageTXT().isEmpty());
 
-    for (int row = 0; row < kSummaryRowCount; ++row) {
-        EXPECT_EQ(viewer_->cabtEXIF->SummaryLabels[0][static_cast<size_t>(row)]->text(),
-                  QString::fromLatin1(SummaryRows()[static_cast<size_t>(row)].caption));
-        EXPECT_TRUE(Value(row).isEmpty());
-    }
+    for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty());
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->count(), kTabCount);
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().ActiveFile.isEmpty());
+}
+
+TEST_F(GuiViewerForm, SummaryRowsShowTheirCaptionsOnBandsFadingIntoWhite) {
+    const struct {
+        const char* caption;
+        uint32_t colour;
+    } expected[] = {
+        {"Make", 16702132},          {"Model", 16702132},  {"Digitized", 15780518},   {"Dimension", 15780518},
+        {"ISO Speed", 9961145},      {"FNumber", 9961145}, {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
+        {"Exp. Mode", 12639424},     {"Flash", 10026749},  {"Focal Length", 1031615}, {"Metering Mode", 11579646},
+        {"White Balance", 15066597},
+    };
+    const TSummaryPanel& panel = *viewer_->cabtEXIF;
+    ASSERT_EQ(panel.Categories().size(), std::size(expected));
+    for (size_t row = 0; row < std::size(expected); ++row) {
+        EXPECT_EQ(panel.SummaryLabels[0][row]->text(), QString::fromLatin1(expected[row].caption));
+        EXPECT_EQ(panel.Categories()[row].Color, ColorFromBGR(expected[row].colour)) << expected[row].caption;
+        EXPECT_EQ(panel.Categories()[row].GradientColor, QColor(Qt::white)) << expected[row].caption;
+    }
 }
 
 class GuiViewerFirstStart : public ViewerFixture {
@@ -89,7 +108,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
     ASSERT_GT(exif.Count(), 1);
     ASSERT_EQ(Grid().rowCount(), exif.Count());
     for (int row = 0; row < exif.Count(); ++row) {
-        const TagLineDisplayParts parts = SplitTagLineForDisplay(exif[row]);
+        const TagLineDisplayParts parts = ShownParts(exif[row]);
         EXPECT_EQ(Grid().item(row, 0)->text(), parts.key);
         EXPECT_EQ(Grid().item(row, 1)->text(), parts.value);
     }
@@ -103,17 +122,14 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     QTabBar& tabs = *viewer_->pnEXIFTabs->tsEXIF;
-    struct Case {
-        int tab;
-        const SortedTextList* lines;
-    };
     const ViewerDocument& document = viewer_->Document();
-    for (const Case& c :
-         {Case{1, &document.MakerLines}, Case{3, &document.ThumbnailLines}, Case{2, &document.IPTCLines},
-          Case{4, &document.CommentLines}, Case{0, &document.EXIFLines}}) {
-        tabs.setCurrentIndex(c.tab);
-        EXPECT_EQ(Grid().rowCount(), c.lines->Count()) << "tab " << c.tab;
-        EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !c.lines->IsEmpty()) << "tab " << c.tab;
+    ASSERT_EQ(tabs.count(), kTabCount);
+    for (int tab : {1, 3, 2, 4, 0}) {
+        const SortedTextList& lines = document.*kViewerTabs[static_cast<size_t>(tab)].lines;
+        EXPECT_EQ(tabs.tabText(tab), QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption));
+        tabs.setCurrentIndex(tab);
+        EXPECT_EQ(Grid().rowCount(), lines.Count()) << "tab " << tab;
+        EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !lines.IsEmpty()) << "tab " << tab;
     }
     EXPECT_GT(document.MakerLines.Count(), 0);
     EXPECT_TRUE(document.IPTCLines.IsEmpty());
@@ -175,7 +191,11 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     const QByteArray comment = "Shot at f=8, no flash";
     Drop({MakeFile(QStringLiteral("commented.jpg"),
                    WithComment(ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), comment))});
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(TTagListTabs::kCommentTab);
+    const auto commentTab = std::find_if(kViewerTabs.begin(), kViewerTabs.end(), [](const ViewerTab& tab) {
+        return std::string_view(tab.caption) == "Comment";
+    });
+    ASSERT_NE(commentTab, kViewerTabs.end());
+    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(static_cast<int>(commentTab - kViewerTabs.begin()));
     ASSERT_EQ(Grid().rowCount(), 1);
     EXPECT_EQ(Grid().item(0, 0)->text(), QString::fromLatin1(comment));
     EXPECT_EQ(Grid().columnSpan(0, 0), 2);
@@ -187,19 +207,23 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     EXPECT_EQ(Grid().rowHeight(0), TTagListTabs::kRowHeight);
 }
 
-TEST(GuiValueList, SplitsEachLineAtItsFirstEqualsSign) {
+TEST(GuiValueList, PairsFillTheTwoColumnsAndAFreeTextSpansThem) {
     EnsureTestApplication();
     SortedTextList lines;
-    for (const char* line : {"Make = Canon", "NoSeparator", "ImageDescription = a = b", "Artist = "}) lines.Add(line);
+    lines.AddPair("Make", "Canon");
+    lines.AddPair("ImageDescription", "a = b");
+    lines.AddPair("Artist", "");
+    lines.AddText("Note = whole");
     QTableWidget grid(0, 2);
     grid.setRowCount(7);
     FillValueList(lines, &grid);
     ASSERT_EQ(grid.rowCount(), 4);
-    const QStringList keys = {"Artist", "ImageDescription", "Make", ""};
-    const QStringList values = {"", "a = b", "Canon", "NoSeparator"};
+    const QStringList keys = {"Artist", "ImageDescription", "Make", "Note = whole"};
+    const QStringList values = {"", "a = b", "Canon", ""};
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(grid.item(row, 0)->text(), keys[row]);
-        EXPECT_EQ(grid.item(row, 1)->text(), values[row]);
+        EXPECT_EQ(grid.item(row, 1) ? grid.item(row, 1)->text() : QString(), values[row]);
+        EXPECT_EQ(grid.columnSpan(row, 0), row == 3 ? 2 : 1);
     }
 }
 

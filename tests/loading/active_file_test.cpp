@@ -20,33 +20,36 @@ protected:
         return WriteFile(QDir(dir_.path()), name, bytes);
     }
     // The problem choosing path reports; none when it can be chosen.
-    static std::optional<TLoadProblem> ProblemChoosing(const QString& path) {
+    std::optional<TLoadProblem> ProblemChoosing(const QString& path) {
         try {
-            TActiveFile file(path);
+            TActiveFile file(path, metadata_);
         } catch (const TCannotShow& error) {
             return error.Problem();
         }
         return std::nullopt;
     }
     QTemporaryDir dir_;
+    ViewerDocument metadata_;
 };
 
-TEST_F(ActiveFileTest, ChoosingReadsTheFactsThumbnailAndHeader) {
+// One read gives everything the window shows at once: the metadata goes to the document given.
+TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
     const QString path = SamplePath("exif-org/canon-ixus.jpg");
-    TActiveFile file(path);
+    TActiveFile file(path, metadata_);
     EXPECT_EQ(file.Name(), QStringLiteral("canon-ixus.jpg"));
     EXPECT_EQ(file.SizeText(), FileSizeText(QFileInfo(path).size()));
     EXPECT_EQ(file.DateText(), FileTimeText(QFileInfo(path).lastModified()));
     EXPECT_EQ(file.Width(), 640);
     EXPECT_EQ(file.Height(), 480);
     EXPECT_EQ(file.ExifThumbnail().size(), QSize(160, 120));
-    const std::unique_ptr<TimgData> imgData = file.TakeImgData();
-    ASSERT_TRUE(imgData);
-    EXPECT_TRUE(imgData->HasExifSection());
+    EXPECT_TRUE(metadata_.SummaryFilled());
+    EXPECT_EQ(metadata_.Summary()[0], "Canon");
+    EXPECT_FALSE(metadata_.MakerLines.IsEmpty());
+    EXPECT_FALSE(metadata_.ThumbnailLines.IsEmpty());
 }
 
 TEST_F(ActiveFileTest, PictureIsDecodedAtTheSmallestScaleThatCoversTheBox) {
-    TActiveFile file(SamplePath("exif-org/canon-ixus.jpg"));
+    TActiveFile file(SamplePath("exif-org/canon-ixus.jpg"), metadata_);
     EXPECT_EQ(file.Picture(QSize(120, 90)).size(), QSize(160, 120));
     EXPECT_EQ(file.Picture(QSize(300, 300)).size(), QSize(400, 300));
     EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
@@ -67,7 +70,7 @@ TEST(JpegScale, EighthsThatCoverTheBox) {
 // The file stays open: a picture decoded after its name was taken away is still the one chosen.
 TEST_F(ActiveFileTest, PictureDecodedLaterIsThatOfTheFileChosen) {
     const QString path = Make(QStringLiteral("photo.jpg"), CameraJpeg());
-    TActiveFile file(path);
+    TActiveFile file(path, metadata_);
     ASSERT_TRUE(QFile::remove(path));
     Make(QStringLiteral("photo.jpg"), QByteArray("something else"));
     EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
@@ -78,7 +81,7 @@ TEST_F(ActiveFileTest, DamagedPictureDataIsReportedWhenThePictureIsFirstAskedFor
     const int scan = ScanDataStart(jpeg);
     ASSERT_GT(scan, 0);
     const QString cut = Make(QStringLiteral("cut.jpg"), jpeg.left(scan + (jpeg.size() - scan) / 3));
-    TActiveFile file(cut);  // the header is sound: choosing works
+    TActiveFile file(cut, metadata_);  // the header is sound: choosing works
     EXPECT_EQ(file.Width(), 640);
     try {
         file.Picture(QSize());
@@ -131,7 +134,7 @@ TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {
     const QString path = Make(QStringLiteral("locked.jpg"), CameraJpeg());
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
     try {
-        TActiveFile file(path);
+        TActiveFile file(path, metadata_);
         FAIL();
     } catch (const TCannotShow& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
@@ -143,7 +146,7 @@ TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {
 // follows them.
 TEST_F(ActiveFileTest, HugeFileBeginningWithAPictureIsChosenAndShown) {
     const QString path = MakeSparseFile(dir_.filePath(QStringLiteral("huge.jpg")), CameraJpeg(), 6LL << 30);
-    TActiveFile file(path);
+    TActiveFile file(path, metadata_);
     EXPECT_EQ(file.SizeText(), QStringLiteral("6291456 KB"));
     EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
 }

@@ -23,15 +23,13 @@ std::string ReadSample(const std::string& relativePath) {
     return out.str();
 }
 
-// Loads the bytes as the viewer does; returns the status text of the load.
+// Loads the bytes as the window does; returns the status text of the load.
 std::string LoadAll(const std::string& fileName, const std::string& bytes) {
     TimgData data(TBuildMode::RenderAndStore);
     data.LoadImageBytes(fileName, bytes);
     fuzzing::RunViewerReads(data);
     EXPECT_LT(data.ExifInfo ? data.ExifInfo->TagCount() : 0, 10000) << fileName;
-    TimgData frame(TBuildMode::RenderAndStore);
-    frame.LoadImageBytes(fileName, bytes);
-    fuzzing::RunThumbnailPath(frame);
+    fuzzing::RunThumbnailPath(data);
     return data.ErrorText;
 }
 

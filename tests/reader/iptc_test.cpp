@@ -39,7 +39,14 @@ std::string Section(const std::string& dataSets) {
     return out + body;
 }
 
-Lines List(const std::string& sectionData) { return TIPTCdata(nullptr).ListDataSets(sectionData); }
+// The pairs as "label = value" lines, as the viewer's list shows them.
+Lines LinesOf(const std::vector<TDataSetPair>& pairs) {
+    Lines lines;
+    for (const TDataSetPair& pair : pairs) lines.push_back(std::string(pair.Label) + " = " + pair.Value);
+    return lines;
+}
+
+Lines List(const std::string& sectionData) { return LinesOf(TIPTCdata(nullptr).ListDataSets(sectionData)); }
 
 struct IptcCase {
     const char* what;
@@ -162,7 +169,7 @@ TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
     ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
     ASSERT_NE(data.IptcSection, nullptr);
     ASSERT_NE(data.IptcInfo, nullptr);
-    const Lines lines = data.IptcInfo->ListDataSets(data.IptcSection->Data);
+    const Lines lines = LinesOf(data.IptcInfo->ListDataSets(data.IptcSection->Data));
     const Lines expected = {
         "Image caption = A witty caption",
         "Image caption writer = I wrote it",
@@ -191,7 +198,7 @@ TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
     // After the last data set the next resource block is read as data sets too; its record
     // byte is neither 2 nor 8, and its length runs past the section, so nothing follows.
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(data.IptcInfo->ListDataSets(data.IptcSection->Data), lines);
+    EXPECT_EQ(LinesOf(data.IptcInfo->ListDataSets(data.IptcSection->Data)), lines);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 #include "shell/about_box.h"
-#include "shell/file_date_text.h"
+#include "common/file_date_text.h"
 
 #include <gtest/gtest.h>
 
@@ -75,15 +75,15 @@ TEST_F(AboutBox, VersionPageShowsTheProgramFilesFacts) {
 }
 
 TEST_F(AboutBox, PreReleaseAndMissingVersionFacts) {
-    TFileVersionInfo info;
-    info.IsPreRelease = true;
-    info.FileVersion = QStringLiteral("2.0");
-    about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), info);
+    TVersionFacts facts;
+    facts.IsPreRelease = true;
+    facts.FileVersion = QStringLiteral("2.0");
+    about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), facts);
     EXPECT_EQ(about_->lblEXE->text(), QString::fromUtf8("ivel (Pre-\xC3\x9F"
                                                         "eta)"));
     EXPECT_EQ(about_->lblVersionEXE->text(), QStringLiteral("  2.0"));
 
-    about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), TFileVersionInfo());
+    about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), TVersionFacts());
     EXPECT_EQ(about_->lblEXE->text(), QStringLiteral("ivel"));
     EXPECT_TRUE(about_->lbProjectName->text().isEmpty());
     EXPECT_TRUE(about_->lbCopyright->text().isEmpty());

@@ -4,6 +4,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QUrl>
 
 #include "shell_window_fixture.h"
@@ -16,12 +17,10 @@ protected:
     void SetUp() override {
         ShellWindowFixture::SetUp();
         form_ = std::make_unique<TfrmMain>();
-        form_->SetOnAfterFileDrop([this](QObject* sender) {
-            senders_.append(sender);
-            listsSeen_.append(form_->DroppedFiles);
-        });
+        drops_ = std::make_unique<QSignalSpy>(form_.get(), &TfrmMain::OnAfterFileDrop);
     }
     void TearDown() override {
+        drops_.reset();
         form_.reset();
         ShellWindowFixture::TearDown();
     }
@@ -45,16 +44,21 @@ protected:
         return drop.isAccepted();
     }
 
+    // The paths each drop handed on.
+    QList<QStringList> Dropped() const {
+        QList<QStringList> lists;
+        for (const QList<QVariant>& arguments : *drops_) lists.append(arguments.at(0).toStringList());
+        return lists;
+    }
+
     std::unique_ptr<TfrmMain> form_;
-    QList<QObject*> senders_;
-    QList<QStringList> listsSeen_;
+    std::unique_ptr<QSignalSpy> drops_;
 };
 
 TEST_F(ShellFileDrop, RefusedUntilTheHostAllowsIt) {
     EXPECT_FALSE(form_->acceptDrops());
     EXPECT_FALSE(Drop({QUrl::fromLocalFile(MakeFile(QStringLiteral("a.jpg")))}));
-    EXPECT_TRUE(senders_.isEmpty());
-    EXPECT_TRUE(form_->DroppedFiles.isEmpty());
+    EXPECT_TRUE(Dropped().isEmpty());
 }
 
 TEST_F(ShellFileDrop, ListsEveryFileAndFolderInDropOrderAndRaisesTheEvent) {
@@ -66,20 +70,16 @@ TEST_F(ShellFileDrop, ListsEveryFileAndFolderInDropOrderAndRaisesTheEvent) {
     const QString folder = dir_.filePath(QStringLiteral("folder"));
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(b), QUrl(QStringLiteral("https://example.org/x.jpg")), QUrl::fromLocalFile(a),
                       QUrl::fromLocalFile(folder + QLatin1Char('/'))}));
-    EXPECT_EQ(form_->DroppedFiles, (QStringList{b, a, folder}));
-    ASSERT_EQ(senders_.size(), 1);
-    EXPECT_EQ(senders_.front(), form_.get());
-    EXPECT_EQ(listsSeen_.front(), form_->DroppedFiles);
+    EXPECT_EQ(Dropped(), QList<QStringList>{(QStringList{b, a, folder})});
 }
 
-TEST_F(ShellFileDrop, SecondDropReplacesTheList) {
+TEST_F(ShellFileDrop, EachDropHandsOnOnlyItsOwnPaths) {
     form_->SetAllowFileDrop(true);
     const QString first = MakeFile(QStringLiteral("first.jpg"));
     const QString second = MakeFile(QStringLiteral("second.bmp"));
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(first)}));
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(second)}));
-    EXPECT_EQ(form_->DroppedFiles, QStringList{second});
-    EXPECT_EQ(senders_.size(), 2);
+    EXPECT_EQ(Dropped(), (QList<QStringList>{QStringList{first}, QStringList{second}}));
 }
 
 TEST_F(ShellFileDrop, LongNamesArriveWhole) {
@@ -90,13 +90,13 @@ TEST_F(ShellFileDrop, LongNamesArriveWhole) {
         MakeFile(folder + QLatin1Char('/') + QString(100, QLatin1Char('n')) + QStringLiteral(".jpg"));
     ASSERT_GT(longName.size(), 254);
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(longName)}));
-    EXPECT_EQ(form_->DroppedFiles, QStringList{longName});
+    EXPECT_EQ(Dropped(), QList<QStringList>{QStringList{longName}});
 }
 
 TEST_F(ShellFileDrop, DropsWithoutLocalFilesAreRefused) {
     form_->SetAllowFileDrop(true);
     EXPECT_FALSE(Drop({QUrl(QStringLiteral("https://example.org/x.jpg"))}));
-    EXPECT_TRUE(senders_.isEmpty());
+    EXPECT_TRUE(Dropped().isEmpty());
 }
 
 TEST_F(ShellFileDrop, StillAcceptedAfterSwitchingSlimOnAndOff) {
@@ -106,15 +106,7 @@ TEST_F(ShellFileDrop, StillAcceptedAfterSwitchingSlimOnAndOff) {
     form_->SetPrefsSlim(false);
     const QString file = MakeFile(QStringLiteral("c.jpeg"));
     EXPECT_TRUE(Drop({QUrl::fromLocalFile(file)}));
-    EXPECT_EQ(form_->DroppedFiles, QStringList{file});
-}
-
-TEST_F(ShellFileDrop, WithoutAHandlerTheListIsStillFilled) {
-    form_->SetAllowFileDrop(true);
-    form_->SetOnAfterFileDrop(nullptr);
-    const QString file = MakeFile(QStringLiteral("d.jpg"));
-    EXPECT_TRUE(Drop({QUrl::fromLocalFile(file)}));
-    EXPECT_EQ(form_->DroppedFiles, QStringList{file});
+    EXPECT_EQ(Dropped(), QList<QStringList>{QStringList{file}});
 }
 
 }  // namespace

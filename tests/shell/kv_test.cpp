@@ -1,4 +1,4 @@
-#include "shell/kv.h"
+#include "common/kv.h"
 
 #include <gtest/gtest.h>
 
@@ -37,45 +37,6 @@ TEST(KvHexToColor, RejectsGroupsThatAreNotHexadecimal) {
         }
     }
 }
-
-struct SplitCase {
-    const char* text;
-    const char* left;
-    const char* right;
-};
-
-TEST(KvSplitText, CutsAtTheFirstSeparatorAndTrims) {
-    const SplitCase cases[] = {
-        {"Make = Canon", "Make", "Canon"},
-        {"Resolution = 72 = 72", "Resolution", "72 = 72"},
-        {"Hello", "", "Hello"},
-        {"= x", "", "x"},
-        {"x =", "x", ""},
-        {"\t Name =\r\n value \x01", "Name", "value"},
-    };
-    for (const SplitCase& c : cases) {
-        EXPECT_EQ(SplitText(c.text, "=", true), c.left) << c.text;
-        EXPECT_EQ(SplitText(c.text, "=", false), c.right) << c.text;
-    }
-}
-
-TEST(KvSplitText, LongerAndEmptySeparators) {
-    EXPECT_EQ(SplitText("a := b := c", ":=", false), "b := c");
-    EXPECT_EQ(SplitText("a := b", ":=", true), "a");
-    EXPECT_EQ(SplitText(" a = b ", "", true), "");
-    EXPECT_EQ(SplitText(" a = b ", "", false), "a = b");
-}
-
-TEST(KvPadText, PadsUpToTheWidthAndNeverShortens) {
-    EXPECT_EQ(PadText("ab", " ", 5, false), "ab   ");
-    EXPECT_EQ(PadText("ab", " ", 5, true), "   ab");
-    EXPECT_EQ(PadText("abcdef", " ", 5, false), "abcdef");
-    EXPECT_EQ(PadText("ab", "xyz", 4, false), "abxyz");
-    EXPECT_EQ(PadText("ab", "xyz", 4, true), "xyzab");
-    EXPECT_EQ(PadText("ab", " ", -3, false), "ab");
-}
-
-TEST(KvPadText, EmptyPadStringLeavesTheTextAsItIs) { EXPECT_EQ(PadText("ab", "", 10, true), "ab"); }
 
 TEST(KvTaskbar, SwitchingDoesNothingWithoutATaskbarWindow) {
     EnableTaskbar(false);

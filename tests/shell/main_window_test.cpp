@@ -6,15 +6,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
 
+#include "common/category_buttons.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
-#include "shell/title_strip.h"
 #include "shell_window_fixture.h"
 
 namespace ivel {
@@ -156,7 +157,7 @@ TEST_F(ShellWindowGeometry, DraggingFreeAreasMovesTheWindow) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(moves_, 1);
-    QTest::mousePress(form.ClientArea(), Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mousePress(form.findChild<QWidget*>(QStringLiteral("pnHost")), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(moves_, 2);
     QTest::mousePress(form.ActionMainMenuBar, Qt::LeftButton, {}, QPoint(500, 10));
     EXPECT_EQ(moves_, 3);
@@ -318,13 +319,11 @@ TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST_F(ShellWindowActions, OptionsCallsItsHandlerWithTheShellAsSender) {
+TEST_F(ShellWindowActions, OptionsRaisesItsEvent) {
     TfrmMain form;
+    QSignalSpy options(&form, &TfrmMain::OnOptionsExecute);
     form.actOptions->trigger();
-    QObject* sender = nullptr;
-    form.SetOnOptionsExecute([&sender](QObject* s) { sender = s; });
-    form.actOptions->trigger();
-    EXPECT_EQ(sender, &form);
+    EXPECT_EQ(options.count(), 1);
 }
 
 TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include "shell/error_report.h"
+#include "common/error_report.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "shell_test_app.h"

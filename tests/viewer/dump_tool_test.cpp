@@ -14,19 +14,38 @@
 #include <vector>
 #include <unistd.h>
 
-#include "viewer/core/display_text.h"
-#include "viewer/core/tag_line.h"
-#include "viewer/text/display_qstring.h"
-#include "viewer/core/viewer_document.h"
 #include "samples.h"
+#include "viewer/core/display_text.h"
+#include "viewer/core/viewer_document.h"
+#include "viewer/list_lines.h"
+#include "viewer/text/display_qstring.h"
 
 namespace ivel {
 namespace {
 
 const QString kDumpTool = QStringLiteral(IVEL_BIN_DIR "/ivel-dump");
 const QString kSamples = QStringLiteral(IVEL_SAMPLES_DIR "/");
-const QStringList kListHeaders = {"[EXIF]", "[Maker]", "[IPTC]", "[Thumbnail]", "[Comment]"};
-const QStringList kJsonLists = {"exif", "maker", "iptc", "thumbnail", "comment"};
+
+// The dump's section of a tab's list is the tab's caption in brackets, its JSON member the
+// caption in lower case.
+QStringList ListHeaders() {
+    QStringList headers;
+    for (const ViewerTab& tab : kViewerTabs) headers << "[" + QString::fromLatin1(tab.caption) + "]";
+    return headers;
+}
+const QStringList kListHeaders = ListHeaders();
+
+QString JsonList(int tab) { return QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption).toLower(); }
+
+// A list as the JSON gives it: the grid's two columns of each line.
+QJsonArray JsonPairs(const SortedTextList& list) {
+    QJsonArray pairs;
+    for (int i = 0; i < list.Count(); ++i) {
+        const TagLineDisplayParts parts = ShownParts(list[i]);
+        pairs.append(QJsonArray{parts.key, parts.value});
+    }
+    return pairs;
+}
 
 struct DumpRun {
     int exitCode = -1;
@@ -73,7 +92,7 @@ QStringList ExpectedBlock(const QString& path) {
         block << Printed(std::string(SummaryRows()[row].caption) + " = " + document.Summary()[row]);
     for (int tab = 0; tab < kTabCount; ++tab) {
         block << kListHeaders[tab];
-        for (const std::string& line : document.TabLines(tab).Lines()) block << Printed(line);
+        for (const std::string& line : LinesOf(document.TabLines(tab))) block << Printed(line);
     }
     block << QString();
     return block;
@@ -243,14 +262,7 @@ QJsonObject ExpectedJsonObject(const QString& path) {
         summary.append(
             QJsonArray{QString::fromLatin1(SummaryRows()[row].caption), DisplayText(document.Summary()[row])});
     block.insert("summary", summary);
-    for (int tab = 0; tab < kTabCount; ++tab) {
-        QJsonArray pairs;
-        for (const std::string& line : document.TabLines(tab).Lines()) {
-            const TagLineDisplayParts parts = SplitTagLineForDisplay(line);
-            pairs.append(QJsonArray{parts.key, parts.value});
-        }
-        block.insert(kJsonLists[tab], pairs);
-    }
+    for (int tab = 0; tab < kTabCount; ++tab) block.insert(JsonList(tab), JsonPairs(document.TabLines(tab)));
     return block;
 }
 
@@ -326,7 +338,8 @@ TEST_F(ControlByteComment, TextDumpEscapesThenConverts) {
     EXPECT_EQ(lines[lines.size() - 2], QString::fromUtf8("Tab\\there\\\\now\\r\\nnext \\x01\\x7F caf\xC3\xA9 = yes"));
 }
 
-TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
+// The grid shows a comment whole, and so does the JSON: as [text, ""], never split at its "=".
+TEST_F(ControlByteComment, JsonKeepsControlCharactersAndTheCommentWhole) {
     const DumpRun run = RunDump({"--json", path});
     ASSERT_EQ(run.exitCode, 0);
     QJsonParseError error;
@@ -334,9 +347,8 @@ TEST_F(ControlByteComment, JsonKeepsControlCharactersAndSplitsLikeTheGrid) {
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     const QJsonArray comment = json.array().at(0).toObject().value("comment").toArray();
     ASSERT_EQ(comment.size(), 1);
-    EXPECT_EQ(comment.at(0).toArray().at(0).toString(),
-              QString::fromUtf8("Tab\there\\now\r\nnext \x01\x7F caf\xC3\xA9"));
-    EXPECT_EQ(comment.at(0).toArray().at(1).toString(), QStringLiteral("yes"));
+    EXPECT_EQ(comment.at(0).toArray(),
+              (QJsonArray{QString::fromUtf8("Tab\there\\now\r\nnext \x01\x7F caf\xC3\xA9 = yes"), QString()}));
 }
 
 // A JPEG whose EXIF pointer sends the walk far outside the data.
@@ -393,15 +405,9 @@ TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
             EXPECT_EQ(summary.at(row).toArray(), (QJsonArray{QString::fromLatin1(SummaryRows()[row].caption),
                                                              DisplayText(document.Summary()[row])}));
         }
-        for (int tab = 0; tab < kTabCount; ++tab) {
-            const QJsonArray pairs = block.value(kJsonLists[tab]).toArray();
-            const std::vector<std::string> lines = document.TabLines(tab).Lines();
-            ASSERT_EQ(pairs.size(), static_cast<qsizetype>(lines.size())) << kJsonLists[tab].toStdString();
-            for (size_t j = 0; j < lines.size(); ++j) {
-                const TagLineDisplayParts parts = SplitTagLineForDisplay(lines[j]);
-                EXPECT_EQ(pairs.at(static_cast<qsizetype>(j)).toArray(), (QJsonArray{parts.key, parts.value}));
-            }
-        }
+        for (int tab = 0; tab < kTabCount; ++tab)
+            EXPECT_EQ(block.value(JsonList(tab)).toArray(), JsonPairs(document.TabLines(tab)))
+                << JsonList(tab).toStdString();
     }
 }
 

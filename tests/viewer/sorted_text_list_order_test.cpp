@@ -12,6 +12,7 @@
 #include "sorted_text_list_qt_order.h"
 #include "viewer/core/sorted_text_list.h"
 #include "viewer/core/viewer_document.h"
+#include "viewer/list_lines.h"
 
 namespace ivel {
 namespace {
@@ -24,7 +25,7 @@ std::vector<std::string> SampleLines() {
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
             document.LoadFile(dir.filePath(name).toStdString());
             for (int tab = 0; tab < kTabCount; ++tab)
-                for (const std::string& line : document.TabLines(tab).Lines()) lines.push_back(line);
+                for (const std::string& line : LinesOf(document.TabLines(tab))) lines.push_back(line);
         }
     }
     return lines;
@@ -197,9 +198,9 @@ TEST(SortedTextListOrder, TrickyLinesOrderAsQtOrdersThem) {
 
 TEST(SortedTextListOrder, AllAsciiPairsOrderAsQtOrdersThem) { ExpectSameOrder(AsciiPairs()); }
 
-// The list built by Add is the one a sorted insert with Qt's comparison builds, duplicates
+// The list built by AddText is the one a sorted insert with Qt's comparison builds, duplicates
 // dropped the same way (the first of lines equal but for case stays).
-TEST(SortedTextListOrder, AddKeepsWhatQtsComparisonKeeps) {
+TEST(SortedTextListOrder, AddingKeepsWhatQtsComparisonKeeps) {
     std::vector<std::string> lines = TrickyLines();
     for (const std::string& line : SampleLines()) lines.push_back(line);
     std::mt19937 random(3);
@@ -212,9 +213,9 @@ TEST(SortedTextListOrder, AddKeepsWhatQtsComparisonKeeps) {
         const auto at = std::lower_bound(expected.begin(), expected.end(), line, before);
         const bool duplicate = at != expected.end() && QtListOrder(*at, line) == 0;
         if (!duplicate) expected.insert(at, line);
-        list.Add(line);
+        list.AddText(line);
     }
-    EXPECT_EQ(list.Lines(), expected);
+    EXPECT_EQ(LinesOf(list), expected);
 }
 
 }  // namespace

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "viewer/list_lines.h"
+
 namespace ivel {
 namespace {
 
+// The lines go in as free texts: a list sorts and drops lines by their whole text, whether
+// they are pairs or not.
 std::vector<std::string> Sorted(const std::vector<std::string>& lines) {
     SortedTextList list;
-    for (const std::string& line : lines) list.Add(line);
-    return list.Lines();
+    for (const std::string& line : lines) list.AddText(line);
+    return LinesOf(list);
 }
 
 TEST(SortedTextList, LineEqualButForCaseIsNotAddedAndTheFirstStays) {
@@ -59,37 +63,60 @@ TEST(SortedTextList, OrderDoesNotFollowTheDefaultLocale) {
 
 TEST(SortedTextList, ReadsBetweenAddsSeeEveryLineInOrder) {
     SortedTextList list;
-    list.Add("b = 2");
-    list.Add("a = 1");
-    EXPECT_EQ(list[0], "a = 1");
-    list.Add("A = 1");
-    list.Add("0 = 0");
+    list.AddPair("b", "2");
+    list.AddPair("a", "1");
+    EXPECT_EQ(list[0].Line(), "a = 1");
+    list.AddPair("A", "1");
+    list.AddPair("0", "0");
     EXPECT_FALSE(list.IsEmpty());
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"0 = 0", "a = 1", "b = 2"}));
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"0 = 0", "a = 1", "b = 2"}));
 }
 
 TEST(SortedTextList, ClearEmptiesTheList) {
     SortedTextList list;
-    list.Add("a = 1");
-    list.Add("b = 1");
+    list.AddPair("a", "1");
+    list.AddPair("b", "1");
     list.Clear();
     EXPECT_TRUE(list.IsEmpty());
     EXPECT_EQ(list.Count(), 0);
-    list.Add("A = 1");
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"A = 1"}));
+    list.AddPair("A", "1");
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"A = 1"}));
 }
 
-TEST(SortedTextList, BuiltLinesAreWhatTheFillAppendsAndAreOrderedLikeAddedOnes) {
+// Pairs sort by their whole line among free texts and keep their two parts through the sort,
+// also when a value holds the separator or a label is empty.
+TEST(SortedTextList, PairsKeepTheirLabelAndValueThroughTheSort) {
     SortedTextList list;
-    for (const char* line : {"zoom = a long value that does not fit a short string", "b = 2", "a = 1"}) list.Add(line);
-    (void)list.Lines();
+    list.AddPair("zoom", "a long value that does not fit a short string");
+    list.AddPair("b", "2");
+    (void)list.Count();
     list.Clear();
-    list.Add("Model = X");
-    for (const char* line : {"Make = Canon", "iso = 100", "MAKE = CANON", "Aperture = 2.8"})
-        list.AddBuilt([line](std::string& text) { text += line; });
-    list.Add("");
-    EXPECT_EQ(list.Lines(), (std::vector<std::string>{"", "Aperture = 2.8", "iso = 100", "Make = Canon", "Model = X"}));
-    EXPECT_EQ(list[1], "Aperture = 2.8");
+    list.AddPair("Model", "X");
+    list.AddPair("Description", "a = b");
+    list.AddText("Holiday = beach");
+    list.AddPair("", "no label");
+    list.AddPair("MAKE", "CANON");
+    list.AddPair("Make", "Canon");
+    const struct {
+        const char* line;
+        bool pair;
+        const char* label;
+        const char* value;
+    } expected[] = {
+        {" = no label", true, "", "no label"},
+        {"Description = a = b", true, "Description", "a = b"},
+        {"Holiday = beach", false, "Holiday = beach", ""},
+        {"MAKE = CANON", true, "MAKE", "CANON"},
+        {"Model = X", true, "Model", "X"},
+    };
+    ASSERT_EQ(list.Count(), 5);
+    for (int i = 0; i < list.Count(); ++i) {
+        const TagLine line = list[i];
+        EXPECT_EQ(line.Line(), expected[i].line);
+        EXPECT_EQ(line.IsPair(), expected[i].pair) << expected[i].line;
+        EXPECT_EQ(line.Label(), expected[i].label) << expected[i].line;
+        EXPECT_EQ(line.Value(), expected[i].value) << expected[i].line;
+    }
 }
 
 }  // namespace

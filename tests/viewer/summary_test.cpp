@@ -3,30 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "reader/image_info.h"
 
 namespace ivel {
 namespace {
-
-TEST(SummaryRows, CaptionsAndBandColoursInRowOrder) {
-    struct Expected {
-        const char* caption;
-        uint32_t colour;
-    };
-    const std::vector<Expected> expected = {
-        {"Make", 16702132},          {"Model", 16702132},  {"Digitized", 15780518},   {"Dimension", 15780518},
-        {"ISO Speed", 9961145},      {"FNumber", 9961145}, {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
-        {"Exp. Mode", 12639424},     {"Flash", 10026749},  {"Focal Length", 1031615}, {"Metering Mode", 11579646},
-        {"White Balance", 15066597},
-    };
-    ASSERT_EQ(expected.size(), SummaryRows().size());
-    for (int row = 0; row < kSummaryRowCount; ++row) {
-        EXPECT_STREQ(SummaryRows()[row].caption, expected[row].caption) << row;
-        EXPECT_EQ(SummaryRowColour(row), expected[row].colour) << row;
-    }
-}
 
 class SummaryValuesFixture : public ::testing::Test {
 protected:
@@ -42,12 +23,18 @@ protected:
         exif.AddTag(entry);
     }
 
+    SummaryValues Values() const {
+        SummaryValues values;
+        AssignSummaryValues(exif, values);
+        return values;
+    }
+
 private:
     int nextTag_ = 0x100;
 };
 
 TEST_F(SummaryValuesFixture, NoEntriesGiveTheBareJoins) {
-    const SummaryValues values = SummaryValuesOf(exif);
+    const SummaryValues values = Values();
     for (int row = 0; row < kSummaryRowCount; ++row) {
         if (row == 3 || row == 10) continue;
         EXPECT_EQ(values[row], "") << row;
@@ -74,7 +61,7 @@ TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
     Add("FocalLengthIn35mmFilm", "216 mm");  // name matched ignoring case
     Add("MeteringMode", "Multi-segment");
     Add("WhiteBalance", "Auto white balance");
-    const SummaryValues values = SummaryValuesOf(exif);
+    const SummaryValues values = Values();
     const SummaryValues expected = {"Canon",
                                     "Canon EOS 40D",
                                     "2008:07:31 10:38:11",
@@ -95,8 +82,8 @@ TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
     Add("WhiteBalance", "Daylight", 1);
     Add("WhiteBalance", "Auto white balance", 0);
     Add("FocalLength", "50 mm");
-    EXPECT_EQ(SummaryValuesOf(exif)[12], "Daylight");
-    EXPECT_EQ(SummaryValuesOf(exif)[10], "50 mm ( in 35 mm)");
+    EXPECT_EQ(Values()[12], "Daylight");
+    EXPECT_EQ(Values()[10], "50 mm ( in 35 mm)");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "samples.h"
+#include "viewer/list_lines.h"
 
 namespace ivel {
 namespace {
@@ -76,7 +77,8 @@ TEST(ViewerDocumentLoad, CommentOnlyFileGivesOneUnchangedLineAndNoSummary) {
     ViewerDocument document;
     document.LoadFile(file.Path());
     ASSERT_EQ(document.CommentLines.Count(), 1);
-    EXPECT_EQ(document.CommentLines[0], comment);
+    EXPECT_FALSE(document.CommentLines[0].IsPair());
+    EXPECT_EQ(document.CommentLines[0].Line(), comment);
     EXPECT_FALSE(document.SummaryFilled());
     EXPECT_EQ(document.Summary(), SummaryValues{});
     for (int tab = 0; tab < kTabCount - 1; ++tab) EXPECT_TRUE(document.TabLines(tab).IsEmpty()) << tab;
@@ -109,7 +111,7 @@ TEST(ViewerDocumentLoad, ThumbnailStartAndLengthSortAmongTheThumbnailTags) {
     SKIP_WITHOUT_SAMPLES();
     ViewerDocument document;
     document.LoadFile(kSamples + "cameras/Canon_40D.jpg");
-    const std::vector<std::string> lines = document.ThumbnailLines.Lines();
+    const std::vector<std::string> lines = LinesOf(document.ThumbnailLines);
     auto startingWith = [&lines](const std::string& prefix) {
         return std::find_if(lines.begin(), lines.end(),
                             [&prefix](const std::string& line) { return line.rfind(prefix, 0) == 0; });
@@ -132,8 +134,8 @@ TEST(ViewerDocumentLoad, ListsAreSortedWithoutCaseDuplicates) {
     for (int tab = 0; tab < kTabCount; ++tab) {
         const SortedTextList& list = document.TabLines(tab);
         for (int i = 1; i < list.Count(); ++i) {
-            EXPECT_LT(SortedTextList::CompareLines(list[i - 1], list[i]), 0)
-                << kViewerTabs[tab].caption << ": " << list[i - 1] << " / " << list[i];
+            EXPECT_LT(SortedTextList::CompareLines(list[i - 1].Line(), list[i].Line()), 0)
+                << kViewerTabs[tab].caption << ": " << list[i - 1].Line() << " / " << list[i].Line();
         }
     }
 }
@@ -168,9 +170,9 @@ TEST(ViewerDocumentLoad, SameFileTwiceGivesTheSameLists) {
     const std::string file = kSamples + "exif-org/sanyo-vpcsx550.jpg";
     document.LoadFile(file);
     std::vector<std::vector<std::string>> first;
-    for (int tab = 0; tab < kTabCount; ++tab) first.push_back(document.TabLines(tab).Lines());
+    for (int tab = 0; tab < kTabCount; ++tab) first.push_back(LinesOf(document.TabLines(tab)));
     document.LoadFile(file);
-    for (int tab = 0; tab < kTabCount; ++tab) EXPECT_EQ(document.TabLines(tab).Lines(), first[tab]) << tab;
+    for (int tab = 0; tab < kTabCount; ++tab) EXPECT_EQ(LinesOf(document.TabLines(tab)), first[tab]) << tab;
 }
 
 struct CameraSummary {

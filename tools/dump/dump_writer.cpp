@@ -1,7 +1,11 @@
 #include "tools/dump/dump_writer.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/dump/json_text.h"
 #include "viewer/core/display_text.h"
@@ -12,19 +16,38 @@ namespace ivel::dump {
 
 namespace {
 
-// Section header and JSON member of each tab's list, in tab order.
-struct ListSection {
-    const char* header;
-    const char* jsonMember;
+// The text section of a tab's list is its caption in brackets ("[EXIF]"); its JSON member is
+// the caption in lower case ("exif").
+std::array<std::string, kTabCount> SectionHeaders() {
+    std::array<std::string, kTabCount> headers;
+    for (int tab = 0; tab < kTabCount; ++tab)
+        headers[static_cast<size_t>(tab)] = std::string("[") + kViewerTabs[static_cast<size_t>(tab)].caption + "]";
+    return headers;
+}
+
+std::string JsonMemberOfTab(int tab) {
+    std::string name = kViewerTabs[static_cast<size_t>(tab)].caption;
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// The members of a file's JSON object, in the order JSON documents have always listed them:
+// sorted by name. A member is one of the three texts below or the list of a tab.
+enum class MemberKind { File, Status, Summary, TabList };
+
+struct JsonMember {
+    std::string name;
+    MemberKind kind;
+    int tab;
 };
 
-constexpr std::array<ListSection, kTabCount> kListSections = {{
-    {"[EXIF]", "exif"},
-    {"[Maker]", "maker"},
-    {"[IPTC]", "iptc"},
-    {"[Thumbnail]", "thumbnail"},
-    {"[Comment]", "comment"},
-}};
+std::vector<JsonMember> JsonMembersInOrder() {
+    std::vector<JsonMember> members = {
+        {"file", MemberKind::File, 0}, {"status", MemberKind::Status, 0}, {"summary", MemberKind::Summary, 0}};
+    for (int tab = 0; tab < kTabCount; ++tab) members.push_back({JsonMemberOfTab(tab), MemberKind::TabList, tab});
+    std::sort(members.begin(), members.end(), [](const JsonMember& a, const JsonMember& b) { return a.name < b.name; });
+    return members;
+}
 
 void AppendLine(std::string& out, std::string_view line) {
     AppendEscapedDisplayUtf8(out, line);
@@ -34,17 +57,12 @@ void AppendLine(std::string& out, std::string_view line) {
 // "caption = value", escaped and converted like every other line.
 void AppendSummaryLine(std::string& out, int row, const ViewerDocument& document, std::string& scratch) {
     scratch.assign(SummaryRows()[static_cast<size_t>(row)].caption);
-    scratch += " = ";
+    scratch += kTagLineSeparator;
     scratch += document.Summary()[static_cast<size_t>(row)];
     AppendLine(out, scratch);
 }
 
 constexpr int kBlockLevel = 1;
-constexpr int kExifTab = 0;
-constexpr int kMakerTab = 1;
-constexpr int kIptcTab = 2;
-constexpr int kThumbnailTab = 3;
-constexpr int kCommentTab = 4;
 
 void AppendPair(JsonText& json, std::string_view key, std::string_view value) {
     json.BeginArray();
@@ -63,22 +81,18 @@ void AppendSummary(JsonText& json, const ViewerDocument& document, std::string& 
     json.EndArray();
 }
 
-void AppendLines(JsonText& json, const SortedTextList& list, std::string& scratch) {
+// Each line as the grid's two columns: a tag's label and value, or a comment whole.
+void AppendLines(JsonText& json, const SortedTextList& list, std::string& first, std::string& second) {
     json.BeginArray();
     for (int i = 0; i < list.Count(); ++i) {
-        // Split in display form, so the key and the value are read in the same encoding; in
-        // UTF-8 the separator and the trimmed bytes never occur inside a longer sequence.
-        scratch.clear();
-        AppendDisplayUtf8(scratch, list[i]);
-        const TagLineParts parts = SplitTagLine(scratch);
-        AppendPair(json, parts.key, parts.value);
+        const ShownColumns columns = ShownColumnsOf(list[i]);
+        first.clear();
+        AppendDisplayUtf8(first, columns.first, columns.utf8);
+        second.clear();
+        AppendDisplayUtf8(second, columns.second, columns.utf8);
+        AppendPair(json, first, second);
     }
     json.EndArray();
-}
-
-void AppendListMember(JsonText& json, int tab, const ViewerDocument& document, std::string& scratch) {
-    json.MemberName(kListSections[static_cast<size_t>(tab)].jsonMember);
-    AppendLines(json, document.TabLines(tab), scratch);
 }
 
 void AppendTextMember(JsonText& json, std::string_view name, std::string_view bytes, std::string& scratch) {
@@ -90,6 +104,7 @@ void AppendTextMember(JsonText& json, std::string_view name, std::string_view by
 }  // namespace
 
 void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocument& document) {
+    static const std::array<std::string, kTabCount> kHeaders = SectionHeaders();
     std::string scratch = "File = " + path;
     AppendLine(out, scratch);
     scratch = "Status = " + document.StatusText();
@@ -97,27 +112,34 @@ void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocu
     AppendLine(out, "[Summary]");
     for (int row = 0; row < kSummaryRowCount; ++row) AppendSummaryLine(out, row, document, scratch);
     for (int tab = 0; tab < kTabCount; ++tab) {
-        AppendLine(out, kListSections[static_cast<size_t>(tab)].header);
+        AppendLine(out, kHeaders[static_cast<size_t>(tab)]);
         const SortedTextList& list = document.TabLines(tab);
-        for (int i = 0; i < list.Count(); ++i) AppendLine(out, list[i]);
+        // A pair's line is its label, " = " and its value, kept together as the list sorts it.
+        for (int i = 0; i < list.Count(); ++i) AppendLine(out, list[i].Line());
     }
     out += '\n';
 }
 
 void AppendJsonBlock(std::string& out, const std::string& path, const ViewerDocument& document) {
+    static const std::vector<JsonMember> kMembers = JsonMembersInOrder();
     JsonText json(out, kBlockLevel);
     std::string scratch;
-    // The members in the order JSON documents have always listed them: sorted by name.
+    std::string second;
     json.BeginObject();
-    AppendListMember(json, kCommentTab, document, scratch);
-    AppendListMember(json, kExifTab, document, scratch);
-    AppendTextMember(json, "file", path, scratch);
-    AppendListMember(json, kIptcTab, document, scratch);
-    AppendListMember(json, kMakerTab, document, scratch);
-    AppendTextMember(json, "status", document.StatusText(), scratch);
-    json.MemberName("summary");
-    AppendSummary(json, document, scratch);
-    AppendListMember(json, kThumbnailTab, document, scratch);
+    for (const JsonMember& member : kMembers) {
+        switch (member.kind) {
+            case MemberKind::File: AppendTextMember(json, member.name, path, scratch); break;
+            case MemberKind::Status: AppendTextMember(json, member.name, document.StatusText(), scratch); break;
+            case MemberKind::Summary:
+                json.MemberName(member.name);
+                AppendSummary(json, document, scratch);
+                break;
+            case MemberKind::TabList:
+                json.MemberName(member.name);
+                AppendLines(json, document.TabLines(member.tab), scratch, second);
+                break;
+        }
+    }
     json.EndObject();
 }
 

@@ -13,7 +13,7 @@ namespace ivel::dump {
 void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocument& document);
 
 // Appends the same content as one JSON object: file, status, summary, and the five lists as
-// [key, value] pairs split the way the grid splits them. Written as an element of the
+// the grid's two columns ([label, value], a comment as [text, ""]). Written as an element of the
 // document's top-level array, indented one level, without a separator or line break after.
 void AppendJsonBlock(std::string& out, const std::string& path, const ViewerDocument& document);
 

@@ -187,6 +187,14 @@ std::string EscapeControlBytes(std::string_view bytes) {
 
 void AppendDisplayUtf8(std::string& out, std::string_view bytes) { AppendConverted(out, bytes, false); }
 
+void AppendDisplayUtf8(std::string& out, std::string_view bytes, bool utf8) {
+    if (utf8) {
+        out += bytes;
+        return;
+    }
+    for (const char c : bytes) AppendWindows1252Byte(out, static_cast<unsigned char>(c));
+}
+
 void AppendEscapedDisplayUtf8(std::string& out, std::string_view bytes) { AppendConverted(out, bytes, true); }
 
 }  // namespace ivel

@@ -28,6 +28,9 @@ std::string EscapeControlBytes(std::string_view bytes);
 
 // The display text in UTF-8, appended to out without the detour through UTF-16.
 void AppendDisplayUtf8(std::string& out, std::string_view bytes);
+// The same for bytes whose encoding the caller has decided (a part of a longer text, read as
+// the whole is): as they are when utf8 is set (they must then be valid), else from Windows-1252.
+void AppendDisplayUtf8(std::string& out, std::string_view bytes, bool utf8);
 
 // The display text of EscapeControlBytes(bytes) in UTF-8, appended to out: the dump's printed line.
 void AppendEscapedDisplayUtf8(std::string& out, std::string_view bytes);

@@ -79,14 +79,25 @@ int SortedTextList::CompareLines(std::string_view a, std::string_view b, const T
     return CompareLinesWith(a, b, [&collation]() -> const TextCollation& { return collation; });
 }
 
-void SortedTextList::Add(std::string_view line) {
+void SortedTextList::AddPair(std::string_view label, std::string_view value) {
+    // Every entry of every list passes here: the line is sized once and its parts copied in.
     const size_t start = text_.size();
-    text_ += line;
-    AddSpan(start);
+    text_.resize(start + label.size() + kTagLineSeparator.size() + value.size());
+    char* to = text_.data() + start;
+    to = std::copy(label.begin(), label.end(), to);
+    to = std::copy(kTagLineSeparator.begin(), kTagLineSeparator.end(), to);
+    std::copy(value.begin(), value.end(), to);
+    AddSpan(start, label.size());
 }
 
-void SortedTextList::AddSpan(size_t start) {
-    spans_.push_back(Span{start, text_.size() - start});
+void SortedTextList::AddText(std::string_view text) {
+    const size_t start = text_.size();
+    text_ += text;
+    AddSpan(start, TagLine::kFreeText);
+}
+
+void SortedTextList::AddSpan(size_t start, size_t labelLength) {
+    spans_.push_back(Span{start, text_.size() - start, labelLength});
     ordered_ = spans_.size() < 2;
 }
 
@@ -105,13 +116,6 @@ void SortedTextList::Clear() {
     ClearKeepingRoom(sortedSpans_, kMaxKeptSpans);
     ClearKeepingRoom(keys_, kMaxKeptSpans);
     ordered_ = true;
-}
-
-std::vector<std::string> SortedTextList::Lines() const {
-    std::vector<std::string> lines;
-    lines.reserve(OrderedSpans().size());
-    for (const Span& span : OrderedSpans()) lines.emplace_back(LineOf(span));
-    return lines;
 }
 
 namespace {

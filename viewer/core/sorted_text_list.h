@@ -8,39 +8,33 @@
 // while they are added and put in order on the first read after. That read changes the list
 // although it is const: a list (like the document holding it) is used by one thread at a time.
 //
-// The lines' bytes are kept one after another in a single text, which is kept with its room
-// from one file to the next: filling a list for a file costs no allocation per line.
+// A line is a tag's label and value (see tag_line.h) or a free text. The lines' bytes are
+// kept one after another in a single text, which is kept with its room from one file to the
+// next: filling a list for a file costs no allocation per line.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "viewer/core/tag_line.h"
 #include "viewer/core/text_collation.h"
 
 namespace ivel {
 
 class SortedTextList {
 public:
-    // Takes line into the list; when a line equal to it ignoring case was added before, the
-    // earlier one stays and line is dropped.
-    void Add(std::string_view line);
-    // The same for the line that fill appends to the text it is given (whatever that text
-    // held before fill was called is not part of the line).
-    template <typename Fill>
-    void AddBuilt(const Fill& fill) {
-        const size_t start = text_.size();
-        fill(text_);
-        AddSpan(start);
-    }
+    // Takes the line "label = value" into the list; when a line equal to it ignoring case was
+    // added before, the earlier one stays and this one is dropped.
+    void AddPair(std::string_view label, std::string_view value);
+    // The same for a free text, which is no pair.
+    void AddText(std::string_view text);
     // Empties the list.
     void Clear();
 
     int Count() const { return static_cast<int>(OrderedSpans().size()); }
     bool IsEmpty() const { return spans_.empty(); }
-    std::string_view operator[](int index) const { return LineOf(OrderedSpans()[static_cast<size_t>(index)]); }
-    // A copy of the lines, in order.
-    std::vector<std::string> Lines() const;
+    TagLine operator[](int index) const { return TagLineOf(OrderedSpans()[static_cast<size_t>(index)]); }
 
     // Negative, zero or positive as line a sorts before, equal to (ignoring case) or after
     // line b: the collation of their display texts, found without it wherever their ASCII
@@ -57,14 +51,16 @@ private:
     };
     static SortKey KeyOf(std::string_view line, uint32_t index);
 
-    // Where a line's bytes stand in text_.
+    // Where a line's bytes stand in text_, and how many of them are its label.
     struct Span {
         size_t start = 0;
         size_t length = 0;
+        size_t labelLength = TagLine::kFreeText;
     };
 
-    void AddSpan(size_t start);
+    void AddSpan(size_t start, size_t labelLength);
     std::string_view LineOf(const Span& span) const { return std::string_view(text_).substr(span.start, span.length); }
+    TagLine TagLineOf(const Span& span) const { return TagLine(LineOf(span), span.labelLength); }
     const std::vector<Span>& OrderedSpans() const { return ordered_ ? spans_ : SortSpans(); }
     const std::vector<Span>& SortSpans() const;
 

@@ -1,7 +1,6 @@
 #include "viewer/core/summary.h"
 
 #include "reader/image_info.h"
-#include "shell/kv.h"
 
 namespace ivel {
 
@@ -35,17 +34,6 @@ void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& 
 }  // namespace
 
 const std::array<SummaryRow, kSummaryRowCount>& SummaryRows() { return kSummaryRows; }
-
-uint32_t SummaryRowColour(int row) {
-    const SummaryRow& entry = kSummaryRows.at(static_cast<size_t>(row));
-    return entry.colourHex != nullptr ? HexToColor(entry.colourHex) : entry.colourValue;
-}
-
-SummaryValues SummaryValuesOf(const TImageInfo& exif) {
-    SummaryValues values;
-    AssignSummaryValues(exif, values);
-    return values;
-}
 
 void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values) {
     for (size_t row = 0; row < kSummaryRows.size(); ++row) AssignRowValue(kSummaryRows[row], exif, values[row]);

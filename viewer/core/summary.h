@@ -13,8 +13,8 @@ inline constexpr int kSummaryRowCount = 13;
 
 // One row of the panel. The value is the text of valueName, or, for the two composite rows,
 // that text, joinText, the text of secondName and closeText, whatever the parts are.
-// The band colour comes from colourHex (red, green, blue digits, read by HexToColor) when
-// the row has one, else from colourValue.
+// The band colour is written as six hexadecimal digits red, green, blue (colourHex) when the
+// row has them, else as the colour value (red in the low byte, colourValue).
 struct SummaryRow {
     const char* caption;
     const char* colourHex;
@@ -27,18 +27,11 @@ struct SummaryRow {
 
 const std::array<SummaryRow, kSummaryRowCount>& SummaryRows();
 
-// The band colour of a row, red in the low byte.
-uint32_t SummaryRowColour(int row);
-
-// The gradient colour every band fades into.
-inline constexpr uint32_t kSummaryGradientColour = 16777215;
-
 using SummaryValues = std::array<std::string, kSummaryRowCount>;
 
 // The value texts of all rows from the entries of exif (ValueByName, first match ignoring
-// case, maker-note entries included).
-SummaryValues SummaryValuesOf(const TImageInfo& exif);
-// The same, written over values (whose texts' room is reused from one file to the next).
+// case, maker-note entries included), written over values (whose texts' room is reused from
+// one file to the next).
 void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values);
 
 }  // namespace ivel

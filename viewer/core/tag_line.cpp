@@ -1,16 +1,16 @@
 #include "viewer/core/tag_line.h"
 
-#include "shell/kv.h"
+#include "reader/render.h"
+#include "viewer/core/display_text.h"
 
 namespace ivel {
 
-namespace {
-constexpr std::string_view kKeyValueSeparator = "=";
-}
-
-TagLineParts SplitTagLine(std::string_view line) {
-    const SplitParts parts = SplitTextParts(line, kKeyValueSeparator);
-    return {parts.left, parts.right};
+ShownColumns ShownColumnsOf(const TagLine& line) {
+    // A line is valid UTF-8 exactly when both its parts are: the separator is ASCII, and a
+    // sequence cut at a part's end is followed by it and so is invalid either way.
+    const bool utf8 = IsValidUtf8(line.Line());
+    if (!line.IsPair()) return {line.Line(), {}, utf8};
+    return {TrimmedView(line.Label()), TrimmedView(line.Value()), utf8};
 }
 
 }  // namespace ivel

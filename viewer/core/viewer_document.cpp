@@ -7,9 +7,7 @@ namespace ivel {
 
 namespace {
 
-void AddTagLine(SortedTextList& list, const TTagEntry& entry) {
-    list.AddBuilt([&entry](std::string& line) { AppendTagLine(line, entry); });
-}
+void AddTagLine(SortedTextList& list, const TTagEntry& entry) { list.AddPair(entry.Label, entry.Text); }
 
 }  // namespace
 
@@ -81,21 +79,21 @@ void ViewerDocument::FillMakerList() {
 
 void ViewerDocument::FillThumbnailList() {
     TImageInfo& exif = *ViewerImgData.ExifInfo;
-    ThumbnailLines.Add("Thumbnail Start = " + std::to_string(exif.ThumbnailStart));
-    ThumbnailLines.Add("Thumbnail Length = " + std::to_string(exif.ThumbnailLength));
+    ThumbnailLines.AddPair("Thumbnail Start", std::to_string(exif.ThumbnailStart));
+    ThumbnailLines.AddPair("Thumbnail Length", std::to_string(exif.ThumbnailLength));
     exif.ResetThumbTagCursor();
     while (const TTagEntry* entry = exif.NextThumbTagOf(0)) AddTagLine(ThumbnailLines, *entry);
 }
 
 void ViewerDocument::FillCommentList() {
     if (ViewerImgData.CommentSection == nullptr) return;
-    CommentLines.Add(ViewerImgData.CommentText());
+    CommentLines.AddText(ViewerImgData.CommentText());
 }
 
 void ViewerDocument::FillIPTCList() {
     if (ViewerImgData.IptcSection == nullptr || !ViewerImgData.IptcInfo) return;
-    for (const std::string& line : ViewerImgData.IptcInfo->ListDataSets(ViewerImgData.IptcSection->Data))
-        IPTCLines.Add(line);
+    for (const TDataSetPair& dataSet : ViewerImgData.IptcInfo->ListDataSets(ViewerImgData.IptcSection->Data))
+        IPTCLines.AddPair(dataSet.Label, dataSet.Value);
 }
 
 void ViewerDocument::FillSummary() {

@@ -1,8 +1,9 @@
 #pragma once
 // The viewer's document: its own reader instance, the five sorted lists of the selected
-// file and the thirteen summary values, filled by the load sequence. The viewer form owns
-// one ViewerDocument and shows it; ivel-dump owns one and prints it, so both show exactly
-// what the same code read.
+// file and the thirteen summary values, filled by the load sequence. A load finishes its own
+// work: the reader is left with the thumbnail directory and the IPTC data read. The window
+// fills one when a file is chosen and shows it (the file list frame takes the thumbnail from
+// its reader); ivel-dump fills one and prints it, so both show exactly what the same code read.
 #include <array>
 #include <istream>
 #include <string>
@@ -69,7 +70,8 @@ private:
     std::string loadError_;
 };
 
-// The tabs under the grid, in order, with the list each one shows.
+// The tabs under the grid, in order, with the list each one shows: the one table of them, which
+// the window, ivel-dump (whose sections are named after the captions) and the tests follow.
 struct ViewerTab {
     const char* caption;
     SortedTextList ViewerDocument::*lines;

@@ -42,16 +42,15 @@ QImage ThumbnailPicture(const TimgData& imgData) {
     return thumbnail ? ImageOf(*thumbnail) : QImage();
 }
 
-TActiveFile::TActiveFile(const QString& path) : source_(path), isJpeg_(IsJpegFileName(path)) {
+TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source_(path), isJpeg_(IsJpegFileName(path)) {
     try {
-        // The reader reads the file opened here, the segments before the picture data only.
-        imgData_ = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
-        imgData_->BuildMode = TBuildMode::RenderAndStore;
-        imgData_->LoadImageStream(QFile::encodeName(path).toStdString(), source_.Stream());
-        if (imgData_->HasMetadata()) {
-            if (imgData_->HasThumbnailData() && imgData_->ExifInfo) imgData_->ExifInfo->ReadThumbnailDirectory();
-            orientation_ = ExifOrientation(*imgData_);
-            exifThumbnail_ = UprightPicture(ThumbnailPicture(*imgData_), orientation_);
+        // The load sequence reads the file opened here, the segments before the picture data
+        // only, and leaves its reader with the thumbnail directory read.
+        metadata.LoadOpenedFile(QFile::encodeName(path).toStdString(), source_.Stream());
+        const TimgData& imgData = metadata.ViewerImgData;
+        if (imgData.HasMetadata()) {
+            orientation_ = ExifOrientation(imgData);
+            exifThumbnail_ = UprightPicture(ThumbnailPicture(imgData), orientation_);
         }
         size_ = isJpeg_ ? ReadJpegHeader(source_) : ReadOtherPictureHeader(source_);
     } catch (...) {

@@ -1,25 +1,26 @@
 #pragma once
-// The file the frame shows. Choosing it reads only what the frame shows at once: the file's
-// facts, its metadata segments (for the EXIF thumbnail) and the picture's header (its pixel
-// size, and that it is a picture the codec can read). The picture itself is decoded when it
-// is first asked for, at the size asked, and kept until another file is chosen. The file
-// stays open, so what is decoded later is the file that was chosen, whatever happens to its
-// name meanwhile.
+// The file the window shows. Choosing it opens it once and reads only what the window shows at
+// once: the file's facts, its metadata (the viewer's load sequence, whose reader also gives
+// the EXIF thumbnail) and the picture's header (its pixel size, and that it is a picture the
+// codec can read). The picture itself is decoded when it is first asked for, at the size
+// asked, and kept until another file is chosen. The file stays open, so what is decoded later
+// is the file that was chosen, whatever happens to its name meanwhile.
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <memory>
 #include <vector>
 
 #include "reader/img_data.h"
+#include "viewer/core/viewer_document.h"
 #include "viewer/loading/file_source.h"
 
 namespace ivel {
 
 class TActiveFile {
 public:
-    // Throws TCannotShow with the message for the user.
-    explicit TActiveFile(const QString& path);
+    // Loads metadata from the file opened here; the document holds whatever the load read even
+    // when choosing fails. Throws TCannotShow with the message for the user.
+    TActiveFile(const QString& path, ViewerDocument& metadata);
     ~TActiveFile();
 
     const QString& Path() const { return source_.Path(); }
@@ -34,9 +35,6 @@ public:
     // when there is none or it is not a JPEG.
     const QImage& ExifThumbnail() const { return exifThumbnail_; }
 
-    // The reader that read the metadata, for the frame to keep; null once taken.
-    std::unique_ptr<TimgData> TakeImgData() { return std::move(imgData_); }
-
     // The picture, decoded the first time a size is asked for: no smaller than needed to cover
     // box (a null box: full size), turned upright as the EXIF Orientation tag says. Throws
     // TCannotShow.
@@ -48,7 +46,6 @@ private:
     TFileSource source_;
     bool isJpeg_ = false;
     QSize size_;
-    std::unique_ptr<TimgData> imgData_;
     int orientation_ = 1;  // the EXIF Orientation value; what is drawn stands upright
     QImage exifThumbnail_;
     // Decoded pictures by the box they were decoded for: the thumbnail box and the screen.

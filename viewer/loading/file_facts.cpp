@@ -3,7 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "shell/file_date_text.h"
+#include "common/file_date_text.h"
 
 namespace ivel {
 

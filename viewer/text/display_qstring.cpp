@@ -1,7 +1,6 @@
 #include "viewer/text/display_qstring.h"
 
 #include "viewer/core/display_text.h"
-#include "viewer/core/tag_line.h"
 
 namespace ivel {
 
@@ -19,14 +18,13 @@ QString FromWindows1252(std::string_view bytes) { return FromUtf16(Windows1252To
 
 QString DisplayText(std::string_view bytes) { return FromUtf16(DisplayUtf16(bytes)); }
 
-TagLineDisplayParts SplitTagLineForDisplay(std::string_view line) {
-    // In UTF-8 the separator and the trimmed blanks and control bytes are single bytes that
-    // never occur inside a longer sequence, so splitting the UTF-8 form is safe.
-    std::string utf8;
-    AppendDisplayUtf8(utf8, line);
-    const TagLineParts parts = SplitTagLine(utf8);
-    // Both parts are valid UTF-8; DisplayText reads them as such and keeps a byte-order mark.
-    return {DisplayText(parts.key), DisplayText(parts.value)};
+TagLineDisplayParts ShownParts(const TagLine& line) {
+    const ShownColumns columns = ShownColumnsOf(line);
+    // A part of a valid line is valid itself, and DisplayText reads it as UTF-8.
+    const auto shown = [&columns](std::string_view part) {
+        return columns.utf8 ? DisplayText(part) : FromWindows1252(part);
+    };
+    return {shown(columns.first), shown(columns.second)};
 }
 
 }  // namespace ivel

@@ -1,10 +1,11 @@
 #pragma once
 // The reader's 8-bit texts as QStrings for the window: the display texts of
-// viewer/core/display_text.h (UTF-8 when valid, else Windows-1252) and tag lines split for
-// the grid. Kept apart from the core so that ivel-dump links no Qt.
+// viewer/core/display_text.h (UTF-8 when valid, else Windows-1252) and the grid's columns of
+// a list line. Kept apart from the core so that ivel-dump links no Qt.
 #include <QString>
-#include <string>
 #include <string_view>
+
+#include "viewer/core/tag_line.h"
 
 namespace ivel {
 
@@ -20,8 +21,7 @@ struct TagLineDisplayParts {
     QString value;
 };
 
-// The line is turned into display text as a whole (so its key and value are read in the same
-// encoding) and then split like SplitTagLine.
-TagLineDisplayParts SplitTagLineForDisplay(std::string_view line);
+// The grid's two columns of a line (ShownColumnsOf) as display texts.
+TagLineDisplayParts ShownParts(const TagLine& line);
 
 }  // namespace ivel

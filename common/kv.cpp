@@ -1,8 +1,6 @@
-#include "shell/kv.h"
+#include "common/kv.h"
 
 #include <stdexcept>
-
-#include "reader/render.h"
 
 namespace ivel {
 
@@ -31,24 +29,6 @@ uint32_t HexGroup(const std::string& text, size_t from) {
 
 uint32_t HexToColor(const std::string& text) {
     return HexGroup(text, 0) + HexGroup(text, 2) * 256 + HexGroup(text, 4) * 65536;
-}
-
-std::string SplitText(const std::string& text, const std::string& separator, bool left) {
-    const SplitParts parts = SplitTextParts(text, separator);
-    return std::string(left ? parts.left : parts.right);
-}
-
-SplitParts SplitTextParts(std::string_view text, std::string_view separator) {
-    const size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
-    if (at == std::string_view::npos) return {{}, TrimmedView(text)};
-    return {TrimmedView(text.substr(0, at)), TrimmedView(text.substr(at + separator.size()))};
-}
-
-std::string PadText(const std::string& text, const std::string& padString, int width, bool padLeft) {
-    if (padString.empty()) return text;
-    std::string fill;
-    while (static_cast<int64_t>(fill.size() + text.size()) < width) fill += padString;
-    return padLeft ? fill + text : text + fill;
 }
 
 // Linux desktops have no window of the Windows taskbar class; the full-screen picture

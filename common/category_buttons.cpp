@@ -1,4 +1,4 @@
-#include "shell/title_strip.h"
+#include "common/category_buttons.h"
 
 #include <QLinearGradient>
 #include <QPainter>

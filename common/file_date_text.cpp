@@ -1,4 +1,4 @@
-#include "shell/file_date_text.h"
+#include "common/file_date_text.h"
 
 #include <QLocale>
 #include <QRegularExpression>
