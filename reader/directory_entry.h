@@ -9,10 +9,12 @@
 namespace ivel {
 
 // The walks that read entries: they read, look up, render and keep an entry the same way, and
-// differ only where this is passed (how a text value is shown, the group, how a place is named).
+// differ only where this is passed: how ASCII and UNDEFINED values (and a TIFF UserComment) are
+// shown, whether a value that cannot be rendered ends the directory, the group, how a place is
+// named.
 enum class TEntryWalk { Directory, MakerNote };
 
-inline constexpr int kEntrySize = 12;
+inline constexpr int kEntrySize = 12;  // bytes of one entry
 
 struct TEntryFields {
     int64_t Pos = 0;  // the entry's own position in the block read

@@ -195,7 +195,8 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
             ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind, table);
         }
     } catch (const std::exception& error) {
-        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to it.
+        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to
+        // it; the outermost walk keeps its own and tells its caller it has.
         if (!outermost) throw;
         AddWarning(StopReason(place(), error));
         throw ReasonKeptError(error.what());

@@ -86,8 +86,7 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            ErrorText = kIllegalConstruction;
-            AddWarning("file: could not be opened");
+            ErrorText = kIllegalConstruction;  // the caller, which named the file, tells why
             return false;
         }
         return ReadByExtension(fileName, in);

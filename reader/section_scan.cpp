@@ -72,8 +72,8 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
 }  // namespace
 
 bool TimgData::ReadJpegFile(std::istream& in) {
-    // An error raised while a segment is examined ends the scan, and the file is then taken for
-    // none with metadata; the segment is named by where it starts in the file.
+    // An error raised while a segment is examined ends the scan and fails the load; its reason
+    // names the segment by where it starts in the file.
     int64_t segmentOffset = 0;
     try {
         return ScanSections(in, segmentOffset);
