@@ -12,6 +12,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/makernote.h"
+#include "reader/reader_error.h"
 #include "reader/render.h"
 #include "reader/tag_tables.h"
 #include "reader/walk_reasons.h"
@@ -20,10 +21,8 @@ namespace ivel {
 
 namespace {
 
-constexpr int kEntrySize = 12;
 // A real file nests image, EXIF, interoperability and GPS directories three deep at most.
 constexpr size_t kMaxWalkDepth = 16;
-constexpr uint16_t kUserCommentTag = 0x9286;
 
 // Everything the side effects of one entry may need.
 struct EntryContext {
@@ -32,7 +31,7 @@ struct EntryContext {
     int64_t base;
     int64_t length;
     TDirectoryKind kind;
-    int type;
+    TFieldType type;
     int64_t valuePos;
     const std::string& raw;
     const std::string& text;
@@ -131,12 +130,6 @@ std::string KindName(TDirectoryKind kind) {
     return "directory of kind " + std::to_string(static_cast<int>(kind));
 }
 
-// The character-code prefix of a UserComment is 8 bytes; the last byte is a terminator.
-std::string UserCommentText(const std::string& raw, int64_t size) {
-    if (size < 9) return {};
-    return TrimText(ClippedBytes(raw, 9, size - 9));
-}
-
 // Holds a directory on the walk while it is read, and remembers it until the outermost walk
 // ends: a directory reached again, through a loop of any length or through a second pointer,
 // is refused. Without the second rule a few small directories pointing many times at each
@@ -189,6 +182,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
         RecordThumbnailLink(start, base, length, kind, count);
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = StoreOf(kind);
+        const std::span<const TTagTableRow> table = TableOf(kind);
         const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
         if (StoresEntries(BuildMode)) MakeRoom(store, static_cast<size_t>(readable));
         for (int64_t i = 0; i < count; ++i) {
@@ -198,12 +192,14 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
                 break;
             }
             --walkEntriesLeft_;
-            ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind);
+            ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind, table);
         }
     } catch (const std::exception& error) {
-        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to it.
-        if (outermost) AddWarning(StopReason(place(), error));
-        throw;
+        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to
+        // it; the outermost walk keeps its own and tells its caller it has.
+        if (!outermost) throw;
+        AddWarning(StopReason(place(), error));
+        throw ReasonKeptError(error.what());
     }
 }
 
@@ -214,102 +210,24 @@ void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length
     ThumbnailLength = ClampToInt32(base + length - link);
 }
 
-void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
-    const uint16_t tagNo = Get16(p);
-    const int type = Get16(p + 2);
-    const int64_t n = Get32(p + 4);
-    const int64_t size = n * BytesPerFormat(type);  // 64-bit: a count from the file cannot overflow it
-    if (size == 0) return;
+void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+                                    std::span<const TTagTableRow> table) {
+    const TEntryFields entry = ReadEntryFields(*this, p, base);
+    if (entry.Size == 0) return;
+    std::string raw = ClippedBytes(Block, entry.ValuePos, entry.Size);
 
-    const int64_t valuePos = size <= 4 ? p + 8 : static_cast<int64_t>(Get32(p + 8)) + base;
-    std::string raw = ClippedBytes(Block, valuePos, size);
+    // Without rendering no row is looked up, and nothing is kept.
+    const bool renders = RendersValues(BuildMode);
+    const TTagTableRow* row = renders ? FindTableRow(table, entry.Tag) : nullptr;
+    std::string text = renders ? EntryText(TEntryWalk::Directory, entry, row, raw) : std::string();
 
-    // Without rendering there is no table row, and the entry (of tag 0) is not kept.
-    static constexpr TTagTableRow kNoRow{};
-    const TTagTableRow& row = RendersValues(BuildMode) ? FindTagTableRow(tagNo, kind) : kNoRow;
-    std::string text;
-    if (RendersValues(BuildMode)) text = RenderEntryText(row, tagNo, type, size, valuePos, raw);
+    ApplySideEffect(entry.Tag, EntryContext{*this, start, base, length, kind, entry.Type, entry.ValuePos, raw, text});
 
-    ApplySideEffect(tagNo, EntryContext{*this, start, base, length, kind, type, valuePos, raw, text});
-
-    if (!StoresEntries(BuildMode) || !ChargeEntry(row)) return;
-    try {
-        TTagEntry* entry = KeepEntry(StoreOf(kind), row, text, raw);
-        if (entry == nullptr) return;
-        entry->RawSize = static_cast<int32_t>(entry->RawBytes.size());
-        entry->ValuePos = ClampToInt32(valuePos);
-        entry->ValueType = static_cast<uint16_t>(type);
-    } catch (const std::exception& error) {
-        AddWarning(StopReason(PlaceAt("entry", p) + " not kept", error));
-    }
-}
-
-std::string TImageInfo::RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
-                                        const std::string& raw) {
-    const bool decoded = row.Tag != 0 && row.Decoder;
-    std::string text;
-    if (type == kAscii)
-        text = ClippedBytes(Block, valuePos, size - 1);  // the terminating zero is dropped
-    else if (type == kUndefined)
-        text = QuotedUpToZero(raw);
-    else
-        text =
-            RenderValue(raw, type, row.DecodeList, row.FormatPattern, decoded ? std::string::npos : kPrintableLength);
-
-    if (decoded)
-        text = row.Decoder(text, *this);
-    else
-        MakePrintable(text);
-
-    if (tagNo == kUserCommentTag) text = UserCommentText(raw, size);
-    return text;
-}
-
-void TImageInfo::CutToBudget(std::string& bytes) {
-    // Many entries of a hostile file can point at the same large value (a UserComment keeps
-    // all of its text); what the stores keep is bounded so that such a file cannot exhaust
-    // memory. Real files stay far below the bound.
-    const int64_t kept = std::min<int64_t>(static_cast<int64_t>(bytes.size()), storeBudget_);
-    if (kept < static_cast<int64_t>(bytes.size())) {
-        if (storeBudget_ > 0) AddWarning("values cut from here on: the stores' room for values is spent");
-        bytes.resize(static_cast<size_t>(std::max<int64_t>(kept, 0)));
-    }
-    storeBudget_ -= kept;
-}
-
-bool TImageInfo::ChargeEntry(const TTagEntry& row) {
-    return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
-}
-
-bool TImageInfo::ChargeEntry(const TTagTableRow& row) {
-    return ChargeEntry(row.Name, row.Label, row.DecodeList, row.FormatPattern);
-}
-
-TTagEntry* TImageInfo::KeepEntry(std::vector<TTagEntry>& store, const TTagTableRow& row, std::string& text,
-                                 std::string& raw) {
-    KeepWithinBudget(text);
-    KeepWithinBudget(raw);
-    // Entries from a directory never carry tag 0 (AddTag): the "Unknown" row has it.
-    if (row.Tag == 0) return nullptr;
-    // Made in its place in the store: an entry is large, and most are kept.
-    return &store.emplace_back(row, std::move(text), std::move(raw));
-}
-
-bool TImageInfo::ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
-                             std::string_view formatPattern) {
-    // The entries themselves (their own size and table texts) have a budget of their own, so
-    // that a hostile file's many small entries, or a maker array decoded into many settings
-    // a thousand times over, cannot exhaust memory either. Once the values' budget is spent,
-    // entries are still listed (with their values cut), until this one is spent too.
-    const auto cost = static_cast<int64_t>(kStoredEntryCharge + name.size() + label.size() + decodeList.size() +
-                                           formatPattern.size());
-    if (entryBudget_ < cost) {
-        if (entryBudget_ > 0) AddWarning("entries left out from here on: the stores are full");
-        entryBudget_ = 0;
-        return false;
-    }
-    entryBudget_ -= cost;
-    return true;
+    if (!StoresEntries(BuildMode)) return;
+    TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);
+    if (kept == nullptr) return;
+    kept->RawSize = static_cast<int32_t>(kept->RawBytes.size());
+    kept->ValuePos = ClampToInt32(entry.ValuePos);
 }
 
 }  // namespace ivel

@@ -44,11 +44,12 @@ constexpr TTagTableRow kGpsRowsAsWritten[] = {
     {0x001E, "GPSDifferential"},
 };
 constexpr auto kGpsLabels = DerivedLabelText<DerivedLabelBytes(kGpsRowsAsWritten)>(kGpsRowsAsWritten);
-constexpr auto kGpsRows = WithDerivedLabels(kGpsRowsAsWritten, kGpsLabels);
-static_assert(std::size(kGpsRows) == kGpsTagRows, "31 GPS rows");
+static_assert(std::size(kGpsRowsAsWritten) == kGpsTagRows, "31 GPS rows");
 
 }  // namespace
 
-std::span<const TTagTableRow> GpsTagTable() { return kGpsRows; }
+constexpr std::array<TTagTableRow, kGpsTagRows> kGpsTagTableRows = WithDerivedLabels(kGpsRowsAsWritten, kGpsLabels);
+
+std::span<const TTagTableRow> GpsTagTable() { return kGpsTagTableRows; }
 
 }  // namespace ivel

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/directory_entry.h"
 #include "reader/end_ind.h"
 #include "reader/name_index.h"
 #include "reader/tag_entry.h"
@@ -72,7 +73,6 @@ public:
     // The text of the first entry of that name (as ValueByName), viewed where it is stored.
     std::string_view TextOfName(std::string_view name) const;
     virtual std::string ValueByName(const std::string& name) const;
-    TTagEntry TagByName(const std::string& name) const;
     double NumericValueByName(const std::string& name) const;
     int IntValueByName(const std::string& name) const;
 
@@ -85,9 +85,9 @@ public:
     const TTagEntry* NextThumbTagOf(uint32_t group);
 
     // Value rendering in this reader's byte order.
-    std::string RenderValue(const std::string& raw, int type, std::string_view decodeList,
+    std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
                             std::string_view formatPattern, size_t enough = std::string::npos) const;
-    double NumericValue(const std::string& raw, int type) const;
+    double NumericValue(const std::string& raw, TFieldType type) const;
     int32_t BytesToInt(const std::string& bytes) const;
 
     // Thumbnail directory and the derived 35 mm focal length.
@@ -101,7 +101,7 @@ public:
     void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
                             int64_t fallbackBase);
     // The name is a text of static storage (a decoder table's): the entry views it.
-    void AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType);
+    void AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType);
 
     // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
     void AddWarning(std::string reason) const;
@@ -115,9 +115,19 @@ private:
     TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
     void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
-    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
-    std::string RenderEntryText(const TTagTableRow& row, uint16_t tagNo, int type, int64_t size, int64_t valuePos,
-                                const std::string& raw);
+    // `table` is the kind's (TableOf), found once for the directory.
+    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+                            std::span<const TTagTableRow> table);
+    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
+                        int64_t valueBase, int64_t fallbackBase);
+    // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:
+    // its display text (row null for a tag the table does not know), then, unless the row is
+    // null or of tag 0, keeping it in the store (null when it is not kept).
+    std::string EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row, const std::string& raw);
+    TTagEntry* KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
+                         const TEntryFields& entry, std::string& text, std::string& raw);
+    // How a reason names the entry at that position.
+    std::string EntryPlace(TEntryWalk walk, int64_t entryPos) const;
     // Cuts bytes to what the stores may still keep; a value within the budget is only charged.
     void KeepWithinBudget(std::string& bytes) {
         if (static_cast<int64_t>(bytes.size()) <= storeBudget_)
@@ -133,14 +143,10 @@ private:
     // The numeric value of the entry at that place of Tags; 0 for none (a negative index).
     double NumericValueAt(int index) const;
     // The store a directory's entries go to.
-    std::vector<TTagEntry>& StoreOf(TDirectoryKind kind) { return kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags; }
-    // Cuts text and raw to the stores' budget and keeps them in an entry made in its place at
-    // the end of store from the row's texts; null for the "Unknown" row (tag 0), which is
-    // never kept. The caller sets the entry's other members.
-    TTagEntry* KeepEntry(std::vector<TTagEntry>& store, const TTagTableRow& row, std::string& text, std::string& raw);
+    std::vector<TTagEntry>& StoreOf(TDirectoryKind kind) {
+        return kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+    }
     bool StoresFull() const { return entryBudget_ <= 0; }
-    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
-                        int64_t valueBase, int64_t fallbackBase);
 };
 
 }  // namespace ivel

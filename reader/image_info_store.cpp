@@ -98,11 +98,6 @@ std::string TImageInfo::ValueByName(const std::string& name) const {
     return index < 0 ? std::string() : Tags[static_cast<size_t>(index)].Text;
 }
 
-TTagEntry TImageInfo::TagByName(const std::string& name) const {
-    const int index = IndexByName(name);
-    return index < 0 ? TTagEntry{} : Tags[static_cast<size_t>(index)];
-}
-
 double TImageInfo::NumericValueByName(const std::string& name) const { return NumericValueAt(IndexByName(name)); }
 
 double TImageInfo::NumericValueAt(int index) const {
@@ -130,12 +125,12 @@ bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) { return CopyNex
 
 const TTagEntry* TImageInfo::NextThumbTagOf(uint32_t group) { return NextInStore(ThumbTags, ThumbTagCursor, group); }
 
-std::string TImageInfo::RenderValue(const std::string& raw, int type, std::string_view decodeList,
+std::string TImageInfo::RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
                                     std::string_view formatPattern, size_t enough) const {
     return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian, enough);
 }
 
-double TImageInfo::NumericValue(const std::string& raw, int type) const {
+double TImageInfo::NumericValue(const std::string& raw, TFieldType type) const {
     return ivel::NumericValue(raw, type, BigEndian);
 }
 

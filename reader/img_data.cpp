@@ -1,8 +1,6 @@
 // The file-level object: file facts, the choice of reader by extension, and the section queries.
 #include "reader/img_data.h"
 
-#include <chrono>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -47,36 +45,6 @@ FileFamily FamilyOf(const std::string& fileName) {
     return FileFamily::Other;
 }
 
-// Days from 1970-01-01 to the given civil date (proleptic Gregorian).
-int64_t DaysFromCivil(int64_t year, unsigned month, unsigned day) {
-    year -= month <= 2;
-    const int64_t era = (year >= 0 ? year : year - 399) / 400;
-    const auto yearOfEra = static_cast<unsigned>(year - era * 400);
-    const unsigned dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const unsigned dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + static_cast<int64_t>(dayOfEra) - 719468;
-}
-
-// Local wall-clock time as days since 1899-12-30, the fraction being the time of day.
-double LocalDateTimeValue(std::time_t seconds) {
-    std::tm local{};
-    if (localtime_r(&seconds, &local) == nullptr) return 0.0;
-    constexpr int64_t kDaysFrom1899To1970 = 25569;
-    const int64_t days = DaysFromCivil(local.tm_year + 1900, static_cast<unsigned>(local.tm_mon + 1),
-                                       static_cast<unsigned>(local.tm_mday)) +
-                         kDaysFrom1899To1970;
-    const double secondsOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
-    return static_cast<double>(days) + secondsOfDay / 86400.0;
-}
-
-double LastWriteDateTime(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto written = std::filesystem::last_write_time(path, error);
-    if (error) return 0.0;
-    const auto system = std::chrono::file_clock::to_sys(written);
-    return LocalDateTimeValue(std::chrono::system_clock::to_time_t(system));
-}
-
 }  // namespace
 
 TimgData::TimgData(TBuildMode buildMode) : BuildMode(buildMode) { ClearImageData(); }
@@ -88,9 +56,7 @@ void TimgData::ClearImageData() {
     ExifSection = nullptr;
     IptcSection = nullptr;
     CommentSection = nullptr;
-    HeaderSection = nullptr;
     FileName.clear();
-    FileDateTime = 0;
     FileSize = 0;
     ErrorText.clear();
     Warnings.clear();
@@ -112,7 +78,6 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
     if (!std::filesystem::is_regular_file(path, statError)) return false;
 
     FileName = fileName;
-    FileDateTime = LastWriteDateTime(path);
     const auto size = std::filesystem::file_size(path, statError);
     FileSize = statError ? 0 : static_cast<int64_t>(size);
 
@@ -121,17 +86,12 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            ErrorText = kIllegalConstruction;
+            ErrorText = kIllegalConstruction;  // the caller, which named the file, tells why
             return false;
         }
         return ReadByExtension(fileName, in);
     } catch (const std::exception& error) {
-        ErrorText = kIllegalConstruction;
-        AddWarning(StopReason("file", error));
-        return false;
-    } catch (...) {
-        ErrorText = kIllegalConstruction;
-        return false;
+        return FailedRead(error);
     }
 }
 
@@ -146,16 +106,7 @@ bool TimgData::LoadImageStream(const std::string& fileName, std::istream& in) {
     ClearImageData();
     FileName = fileName;
     ErrorText = kNotExif;
-    try {
-        return ReadByExtension(fileName, in);
-    } catch (const std::exception& error) {
-        ErrorText = kIllegalConstruction;
-        AddWarning(StopReason("file", error));
-        return false;
-    } catch (...) {
-        ErrorText = kIllegalConstruction;
-        return false;
-    }
+    return ReadByExtension(fileName, in);
 }
 
 bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
@@ -167,15 +118,16 @@ bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
             case FileFamily::Other: return false;
         }
     } catch (const std::exception& error) {
-        ErrorText = kIllegalConstruction;
-        AddWarning(StopReason("file", error));
-        return false;
-    } catch (...) {
-        ErrorText = kIllegalConstruction;
-        return false;
+        return FailedRead(error);
     }
     if (result) ErrorText = kSuccess;
     return result;
+}
+
+bool TimgData::FailedRead(const std::exception& error) {
+    ErrorText = kIllegalConstruction;
+    AddWarning(StopReason("file", error));
+    return false;
 }
 
 bool TimgData::HasExifSection() const { return ExifSection != nullptr; }

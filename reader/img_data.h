@@ -3,9 +3,11 @@
 // owns the EXIF and IPTC readers of the current file. Never throws to its caller.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "reader/end_ind.h"
@@ -20,7 +22,6 @@ struct tSection {
     std::string Data;  // begins with the two length bytes
     int32_t Kind = 0;  // marker code
     int32_t Size = 0;  // declared length, counting the length bytes
-    int32_t Unused = 0;
 };
 
 class TimgData : public tEndInd {
@@ -31,15 +32,12 @@ public:
     TimgData& operator=(const TimgData&) = delete;
 
     std::array<tSection, 22> Sections;  // slots 1..21 used; slot 0 unused
-    bool IsTiffFile = false;
     TBuildMode BuildMode = {};
     int32_t SectionCount = 0;
     tSection* ExifSection = nullptr;
     tSection* IptcSection = nullptr;
     tSection* CommentSection = nullptr;
-    tSection* HeaderSection = nullptr;
     std::string FileName;
-    double FileDateTime = 0;  // last-write time, days since 1899-12-30 (local time)
     int64_t FileSize = 0;
     std::string ErrorText;
     // Why a walk stopped early and the reading went on (a sub-directory, a maker note, the
@@ -54,6 +52,9 @@ public:
     // so a hostile file cannot fill memory with reasons.
     void AddWarning(std::string reason);
     static constexpr size_t kMaxWarnings = 100;
+    // Keeps why a read ended on an error: the place, the error and what follows from it. An
+    // error a walk has kept its reason for (ReasonKeptError) gets no second one.
+    void KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence = {});
     bool LoadImageFile(const std::string& fileName);
     // Reads file bytes already in memory; fileName chooses the reader by its extension
     // and is recorded as given. The file system is not touched.
@@ -78,9 +79,13 @@ private:
 
     // A new EXIF reader for the current file, given the room the last one's stores made.
     std::unique_ptr<TImageInfo> NewExifInfo();
+    // Never throws: an error escaping the reader chosen leaves "Illegal Exif construction".
     bool ReadByExtension(const std::string& fileName, std::istream& in);
+    // The status and reason of an error that escaped the reader; false.
+    bool FailedRead(const std::exception& error);
     bool ReadJpegFile(std::istream& in);
-    bool ScanSections(std::istream& in);
+    // segmentOffset follows the segment being read, for the reason of an error.
+    bool ScanSections(std::istream& in, int64_t& segmentOffset);
     // Acts on one recorded segment by its marker code; false when the scan ends here.
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();

@@ -9,6 +9,7 @@
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/render.h"
+#include "reader/tag_tables.h"
 #include "reader/walk_reasons.h"
 
 namespace ivel {
@@ -16,7 +17,6 @@ namespace ivel {
 namespace {
 
 constexpr uint32_t kMakerGroup = 1;
-constexpr int kEntrySize = 12;
 
 // The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
 // block for the walk; whatever happens, the block is given back afterwards. The block only
@@ -35,28 +35,8 @@ private:
     TDataBlock saved_;
 };
 
-bool IsSkipLabel(std::string_view label) {
-    constexpr std::string_view kSkip = "SKIP";
-    if (label.size() != kSkip.size()) return false;
-    for (size_t i = 0; i < label.size(); ++i) {
-        const char c = label[i];
-        const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-        if (upper != kSkip[i]) return false;
-    }
-    return true;
-}
-
-// The decode list comes from the last row of the tag, the rest from the first.
-std::string_view LastDecodeListOf(std::span<const TTagTableRow> table, uint16_t tagNo) {
-    for (size_t i = table.size(); i-- > 0;)
-        if (table[i].Tag == tagNo) return table[i].DecodeList;
-    return {};
-}
-
-// Positions inside the maker note, which itself lies at a position of the EXIF block.
-std::string MakerPlace(const std::string& what, int64_t pos, int64_t makerNotePosition) {
-    return PlaceAt(what, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
-}
+// A row labelled "SKIP", in any letter case, marks a tag to be left out.
+bool IsSkipRow(const TTagTableRow* row) { return row != nullptr && SameNameIgnoringCase(row->Label, "SKIP"); }
 
 }  // namespace
 
@@ -70,76 +50,36 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
         const int64_t count = Get16(countPos);
         // Never more than the entries the data can hold: the count is the file's.
         if (StoresEntries(BuildMode))
-            MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>((static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
+            MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>(
+                               (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
         for (int64_t i = 0; i < count; ++i)
             ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
         if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
-        AddWarning(StopReason(MakerPlace("maker-note directory", start + 1, MakerNotePosition), error));
+        AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), error));
     }
 }
 
 void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagTableRow> table,
                                 int64_t valueBase, int64_t fallbackBase) {
-    const uint16_t tagNo = Get16(e);
-    const int type = Get16(e + 2);
-    const int64_t n = Get32(e + 4);
-    const int64_t size = n * BytesPerFormat(type);
-
-    int64_t off = 0;
-    int64_t valuePos = e + 8;
-    if (size > 4) {
-        off = Get32(e + 8);
-        valuePos = off + valueBase;
-    }
+    const TEntryFields entry = ReadEntryFields(*this, e, valueBase);
     const auto dataSize = static_cast<int64_t>(data.size());
-    const bool insideData = valuePos >= 1 && (size <= 0 || valuePos <= dataSize - size + 1);
+    const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
     std::string raw;
     if (insideData)
-        raw = ClippedBytes(data, valuePos, size);
+        raw = ClippedBytes(data, entry.ValuePos, entry.Size);
     else if (Parent)
-        raw = ClippedBytes(Parent->Block, fallbackBase + off, size);
+        raw = ClippedBytes(Parent->Block, fallbackBase + entry.Offset, entry.Size);
 
-    const TTagTableRow* row = FindRow(table, tagNo);
-    const std::string_view entryLabel = row == nullptr ? "Unknown" : row->Label;
+    const TTagTableRow* row = FindTableRow(table, entry.Tag);
     // Maker entries change nothing but the stores, so once these are full the rest of the
     // directory is not even rendered.
-    if (IsSkipLabel(entryLabel) || !StoresEntries(BuildMode) || StoresFull()) return;
-
-    const bool decoded = row != nullptr && row->Decoder;
-    std::string text;
-    if (type == kAscii) {
-        text = QuotedUpToZero(raw);
-    } else if (type == kUndefined) {
-        text = Quoted(raw);
-    } else {
-        try {
-            text = RenderValue(raw, type, LastDecodeListOf(table, tagNo), row == nullptr ? "" : row->FormatPattern,
-                               decoded ? std::string::npos : kPrintableLength);
-        } catch (const std::exception& error) {
-            AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " shown as its bytes", error));
-            text = Quoted(raw);
-        }
-    }
-
-    if (decoded)
-        text = row->Decoder(text, *this);
-    else
-        MakePrintable(text);
-
-    if (row == nullptr) return;
-    try {
-        if (!ChargeEntry(*row)) return;
-        TTagEntry* entry = KeepEntry(Tags, *row, text, raw);
-        if (entry == nullptr) return;
-        entry->ValueType = static_cast<uint16_t>(type);
-        entry->Group = kMakerGroup;
-    } catch (const std::exception& error) {
-        AddWarning(StopReason(MakerPlace("maker-note entry", e, MakerNotePosition) + " not kept", error));
-    }
+    if (IsSkipRow(row) || !StoresEntries(BuildMode) || StoresFull()) return;
+    std::string text = EntryText(TEntryWalk::MakerNote, entry, row, raw);
+    KeepEntry(TEntryWalk::MakerNote, Tags, row, entry, text, raw);
 }
 
-void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, uint16_t valueType) {
+void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType) {
     if (!StoresEntries(BuildMode)) return;
     try {
         TTagEntry entry;

@@ -122,7 +122,6 @@ private:
 // overflows: a position that large comes only from damaged data and is never used to read.
 TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
     : IsTiffFile(isTiffFile),
-      ImageInfo(&imageInfo),
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 

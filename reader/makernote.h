@@ -11,7 +11,6 @@ public:
     TmsInfo(bool isTiffFile, TImageInfo& imageInfo);
 
     bool IsTiffFile = false;
-    TImageInfo* ImageInfo = nullptr;
     int32_t MakerNoteOffset = 0;
 
     // True when the maker is one of the eight known ones (its directory was walked).

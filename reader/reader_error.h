@@ -12,4 +12,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An error whose reason has been kept already (TimgData::Warnings), raised on by a walk for its
+// caller to end its own work: the fixed point that catches it keeps no second reason.
+class ReasonKeptError : public ReaderError {
+public:
+    using ReaderError::ReaderError;
+};
+
 }  // namespace ivel

@@ -21,13 +21,13 @@ namespace {
 // More values than this are not shown (a long BYTE array would fill the line for nothing).
 constexpr size_t kMaxRenderedValues = 128;
 
-bool IsIntegerType(int type) {
+bool IsIntegerType(TFieldType type) {
     return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
 }
 
-bool IsRationalType(int type) { return type == kRational || type == kSRational; }
+bool IsRationalType(TFieldType type) { return type == kRational || type == kSRational; }
 
-bool IsFloatType(int type) { return type == kFloat || type == kDouble; }
+bool IsFloatType(TFieldType type) { return type == kFloat || type == kDouble; }
 
 // Unsigned arithmetic keeps exactly the low 32 bits, which is the point: no sign
 // extension, and more than four bytes leave only the four least significant ones.
@@ -57,7 +57,7 @@ int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
 
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
-void AppendElement(std::string& result, std::string_view element, int type, std::string_view decodeList,
+void AppendElement(std::string& result, std::string_view element, TFieldType type, std::string_view decodeList,
                    bool bigEndian) {
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
@@ -84,7 +84,7 @@ void AppendElement(std::string& result, std::string_view element, int type, std:
 
 // The values' text, one after the other with ", " between them, written onto the end of
 // result until it holds `enough` bytes.
-void AppendValues(std::string& result, std::string_view raw, size_t unit, int type, std::string_view decodeList,
+void AppendValues(std::string& result, std::string_view raw, size_t unit, TFieldType type, std::string_view decodeList,
                   bool bigEndian, size_t enough) {
     const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
     // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
@@ -136,8 +136,8 @@ uint32_t LoadHalfWord(const char* bytes) {
 
 int32_t BytesToInt(std::string_view bytes, bool bigEndian) { return IntegerOf(bytes, bigEndian); }
 
-std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
-                        bool bigEndian, size_t enough) {
+std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
+                        std::string_view formatPattern, bool bigEndian, size_t enough) {
     // One text is made and returned in every case, so that it is made where the caller keeps it.
     std::string result;
     const int bytesPerValue = BytesPerFormat(type);
@@ -157,7 +157,7 @@ std::string RenderValue(const std::string& raw, int type, std::string_view decod
     return result;
 }
 
-double NumericValue(const std::string& raw, int type, bool bigEndian) {
+double NumericValue(const std::string& raw, TFieldType type, bool bigEndian) {
     if (IsIntegerType(type)) return IntegerOf(raw, bigEndian);
     if (IsRationalType(type)) {
         const std::string_view bytes(raw);
@@ -199,12 +199,6 @@ std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value
         if (comma == size) return {};
         itemStart = comma + 1;
     }
-}
-
-std::string FormatRational(int32_t num, int32_t den) {
-    std::string text;
-    AppendRational(text, num, den);
-    return text;
 }
 
 void AppendRational(std::string& out, int32_t num, int32_t den) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "reader/tiff_types.h"
+
 namespace ivel {
 
 class TImageInfo;
@@ -15,9 +17,9 @@ inline constexpr size_t kPrintableLength = 50;
 // Value rendering; integers follow the given byte order. Values are rendered one after the
 // other onto the text, which never changes what is already there: a caller that keeps only
 // the first `enough` bytes of the text (and has no pattern) need not have the rest rendered.
-std::string RenderValue(const std::string& raw, int type, std::string_view decodeList, std::string_view formatPattern,
-                        bool bigEndian, size_t enough = std::string::npos);
-double NumericValue(const std::string& raw, int type, bool bigEndian);
+std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
+                        std::string_view formatPattern, bool bigEndian, size_t enough = std::string::npos);
+double NumericValue(const std::string& raw, TFieldType type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
 std::string MatchDecodeList(std::string_view list, const std::string& valueText);
@@ -25,8 +27,7 @@ std::string MatchDecodeList(std::string_view list, const std::string& valueText)
 std::string_view DecodeListText(std::string_view list, std::string_view valueText);
 // The same for a value that has no blanks or control bytes at either end to trim.
 std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value);
-std::string FormatRational(int32_t num, int32_t den);
-// FormatRational's text written onto the end of out.
+// A rational's text, "num/den", written onto the end of out.
 void AppendRational(std::string& out, int32_t num, int32_t den);
 double ParseFraction(const std::string& text);
 // The same for a text viewed where it lies.

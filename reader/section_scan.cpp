@@ -1,11 +1,13 @@
 // The JPEG section scan and the check of the EXIF (APP1) section's header.
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <string>
 
 #include "reader/img_data.h"
+#include "reader/reader_error.h"
 #include "reader/stream_reads.h"
 
 namespace ivel {
@@ -19,7 +21,6 @@ constexpr uint8_t kFill = 0xFF;
 
 constexpr int kEndOfImage = 0xD9;
 constexpr int kStartOfScan = 0xDA;
-constexpr int kApp0 = 0xE0;
 constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
@@ -35,11 +36,14 @@ bool ReadByte(std::istream& in, uint8_t& byte) {
     return true;
 }
 
-// Skips any number of fill bytes; the first other byte is the marker code.
-bool ReadMarkerCode(std::istream& in, int& code) {
+// Skips any number of fill bytes; the first other byte is the marker code. `at` is the file
+// offset of the next byte, and moves past each byte read.
+bool ReadMarkerCode(std::istream& in, int& code, int64_t& at) {
     uint8_t byte = kFill;
-    while (byte == kFill)
+    while (byte == kFill) {
         if (!ReadByte(in, byte)) return false;
+        ++at;
+    }
     code = byte;
     return true;
 }
@@ -68,24 +72,33 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
 }  // namespace
 
 bool TimgData::ReadJpegFile(std::istream& in) {
-    IsTiffFile = false;
+    // An error raised while a segment is examined ends the scan and fails the load; its reason
+    // names the segment by where it starts in the file.
+    int64_t segmentOffset = 0;
     try {
-        return ScanSections(in);
-    } catch (...) {
+        return ScanSections(in, segmentOffset);
+    } catch (const std::exception& error) {
+        const bool exif = Sections[static_cast<size_t>(SectionCount)].Kind == kApp1;
+        KeepStopReason(
+            std::string(exif ? "EXIF segment" : "segment") + " at file offset " + std::to_string(segmentOffset), error,
+            "; the segments after it are not read");
         return false;
     }
 }
 
-bool TimgData::ScanSections(std::istream& in) {
+bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset) {
     std::array<char, 2> start{};
     if (!ReadBytes(in, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return false;
     SectionCount = 0;
+    int64_t at = static_cast<int64_t>(start.size());
     while (SectionCount < kMaxScannedSections) {
         int code = 0;
-        if (!ReadMarkerCode(in, code)) return HasMetadata();
+        if (!ReadMarkerCode(in, code, at)) return HasMetadata();
+        segmentOffset = at - 2;  // the 0xFF before the marker code
         ++SectionCount;
         tSection& slot = Sections[static_cast<size_t>(SectionCount)];
         if (!ReadSegment(in, code, slot)) return HasMetadata();
+        at += static_cast<int64_t>(slot.Data.size());
         if (SectionCount == kGiveUpSection && !HasMetadata()) return false;
         bool result = false;
         if (!ExamineSegment(slot, result)) return result;
@@ -97,7 +110,6 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
     switch (slot.Kind) {
         case kEndOfImage:
         case kStartOfScan: result = HasMetadata(); return false;
-        case kApp0: HeaderSection = &slot; break;
         case kApp1:
             if (SectionCount > kGiveUpSection || ExifSection != nullptr) {
                 --SectionCount;  // dropped: the next segment reuses the slot
@@ -139,6 +151,9 @@ void TimgData::ReadExifSection() {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
 
+    // The TIFF header ends with the first directory's offset.
+    if (static_cast<int64_t>(data.size()) < kFirstDirectoryOffsetPos + 3)
+        throw ReaderError("Too short for its first-directory offset");
     int32_t offset = Get32(kFirstDirectoryOffsetPos);
     if (offset == 0) offset = kDefaultFirstDirectory;
     ExifInfo->ReadDirectory(static_cast<int64_t>(offset) + kTiffHeaderPosition, kTiffHeaderPosition,

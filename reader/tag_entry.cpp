@@ -29,9 +29,9 @@ void AppendTagLine(std::string& out, const TTagEntry& entry) {
     std::copy(entry.Text.begin(), entry.Text.end(), to);
 }
 
-int BytesPerFormat(int type) {
-    if (type < 0 || type >= static_cast<int>(kBytesPerFormat.size())) return 0;
-    return kBytesPerFormat[static_cast<size_t>(type)];
+int BytesPerFormat(TFieldType type) {
+    if (static_cast<size_t>(type) >= kBytesPerFormat.size()) return 0;
+    return kBytesPerFormat[type];
 }
 
 }  // namespace ivel

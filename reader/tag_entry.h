@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "reader/tiff_types.h"
+
 namespace ivel {
 
 class TImageInfo;
@@ -25,9 +27,9 @@ struct TTagEntry {
     // took more time than all the rest of keeping it.
     TTagEntry(const TTagTableRow& row, std::string&& text, std::string&& raw);
 
-    uint32_t Group = 0;      // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
-    uint16_t ValueType = 0;  // TIFF field type 1..12
-    uint16_t Record = 0;     // IPTC record number (IPTC table only)
+    uint32_t Group = 0;         // 0: image/EXIF/GPS/interop/thumbnail and derived; 1: maker note
+    TFieldType ValueType = {};  // TIFF field type 1..12
+    uint16_t Record = 0;        // IPTC record number (IPTC table only)
     uint16_t Tag = 0;
     std::string_view Name;
     std::string_view Label;
@@ -50,6 +52,6 @@ std::string TagLineOf(const TTagEntry& entry);
 void AppendTagLine(std::string& out, const TTagEntry& entry);
 
 // Bytes per value unit of TIFF field types 0..12; any other type has 0.
-int BytesPerFormat(int type);
+int BytesPerFormat(TFieldType type);
 
 }  // namespace ivel

@@ -1,4 +1,4 @@
-// Display names from key names, the stored entry made from a table row, and the lookups.
+// The stored entry made from a table row, and the lookups of rows by tag and by name.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -7,25 +7,6 @@
 #include "reader/tag_tables.h"
 
 namespace ivel {
-
-std::string SpaceCamelCase(std::string_view name) {
-    // Measured first, so that the label is allocated once, at its own size.
-    size_t blanks = 0;
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (BlankBefore(name, i)) ++blanks;
-    }
-    std::string label;
-    label.reserve(name.size() + blanks);
-    for (size_t i = 0; i < name.size(); ++i) {
-        if (BlankBefore(name, i)) label += ' ';
-        label += name[i];
-    }
-    return label;
-}
-
-std::string LabelOf(const TTagTableRow& row) {
-    return !row.Label.empty() ? std::string(row.Label) : SpaceCamelCase(row.Name);
-}
 
 TTagEntry MakeEntry(const TTagTableRow& row) { return TTagEntry(row, std::string(), std::string()); }
 
@@ -49,42 +30,44 @@ const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::strin
 
 namespace {
 
-// Every directory entry looks its tag up in the TIFF/EXIF table, so the table's rows are
-// found through an index by tag number, made on first use. The tags of the 250 rows are
-// distinct (they ascend), so the row the index gives is the one a search from the first row
-// would find.
+// The rows FindTableRow finds through indexes: the tag rows of the TIFF/EXIF table (its
+// "Unknown" row is not searched) and the GPS table.
+constexpr std::span<const TTagTableRow> kIndexedTiffRows(kTiffTagTableRows.data(), kTiffTagRows);
+constexpr std::span<const TTagTableRow> kIndexedGpsRows(kGpsTagTableRows.data(), kGpsTagRows);
+
 const TTagTableRow* FindTiffTagRow(uint16_t tagNo) {
-    static constexpr uint8_t kNoRow = 0xFF;
-    static_assert(kTiffTagRows < kNoRow, "a row number fits a byte");
-    static const std::array<uint8_t, 0x10000> rowOfTag = [] {
-        std::array<uint8_t, 0x10000> rows{};
-        rows.fill(kNoRow);
-        const std::span<const TTagTableRow> table = TiffTagTable().first(kTiffTagRows);
-        for (size_t i = 0; i < table.size(); ++i) rows[table[i].Tag] = static_cast<uint8_t>(i);
-        return rows;
-    }();
-    const uint8_t row = rowOfTag[tagNo];
-    return row == kNoRow ? nullptr : &TiffTagTable()[row];
+    const uint8_t row = kTiffRowOfTag[tagNo];
+    return row == kNoTiffRow ? nullptr : &kIndexedTiffRows[row];
 }
 
+// The GPS table's row numbers are its tag numbers.
 const TTagTableRow* FindGpsTagRow(uint16_t tagNo) {
-    const std::span<const TTagTableRow> rows = GpsTagTable();
-    if (tagNo < rows.size() && rows[tagNo].Tag == tagNo) return &rows[tagNo];
-    return FindRow(rows, tagNo);
+    if (tagNo < kIndexedGpsRows.size() && kIndexedGpsRows[tagNo].Tag == tagNo) return &kIndexedGpsRows[tagNo];
+    return FindRow(kIndexedGpsRows, tagNo);
+}
+
+bool SameRows(std::span<const TTagTableRow> a, std::span<const TTagTableRow> b) {
+    return a.data() == b.data() && a.size() == b.size();
 }
 
 }  // namespace
 
-const TTagTableRow& FindTagTableRow(uint16_t tagNo, TDirectoryKind kind) {
-    const TTagTableRow* row = nullptr;
-    if (kind == TDirectoryKind::Image || kind == TDirectoryKind::Thumbnail)
-        row = FindTiffTagRow(tagNo);  // the "Unknown" row itself is not searched
-    else if (kind == TDirectoryKind::Gps)
-        row = FindGpsTagRow(tagNo);
-    return row != nullptr ? *row : TiffTagTable()[kTiffTagRows];
+std::span<const TTagTableRow> TableOf(TDirectoryKind kind) {
+    switch (kind) {
+        case TDirectoryKind::Image:
+        case TDirectoryKind::Thumbnail: return kIndexedTiffRows;  // the "Unknown" row is not searched
+        case TDirectoryKind::Gps: return kIndexedGpsRows;
+    }
+    return {};
 }
 
-TTagEntry FindTagRow(uint16_t tagNo, TDirectoryKind kind) { return MakeEntry(FindTagTableRow(tagNo, kind)); }
+const TTagTableRow* FindTableRow(std::span<const TTagTableRow> table, uint16_t tagNo) {
+    // The two tables of the TIFF directories are known by their rows and found through their
+    // indexes; a maker table, of a few dozen rows, is searched.
+    if (SameRows(table, kIndexedTiffRows)) return FindTiffTagRow(tagNo);
+    if (SameRows(table, kIndexedGpsRows)) return FindGpsTagRow(tagNo);
+    return FindRow(table, tagNo);
+}
 
 const TTagTableRow* FindTiffRow(std::string_view name) {
     return FindRowByName(TiffTagTable().first(kTiffTagRows), name);

@@ -12,7 +12,7 @@
 namespace ivel {
 
 // A compiled table row, written to read like the documented tables. An empty Label stands
-// for the label derived from the Name (SpaceCamelCase); Record is used by the IPTC table only.
+// for the label derived from the Name (WithDerivedLabels); Record is used by the IPTC table only.
 struct TTagTableRow {
     uint16_t Tag = 0;
     std::string_view Name{};
@@ -23,7 +23,8 @@ struct TTagTableRow {
     uint16_t Record = 0;
 };
 
-// Where SpaceCamelCase puts a blank: before a capital whose previous character is not one.
+// Where a label derived from a Name has a blank: before a capital whose previous character is
+// not one ("ExifVersion" gives "Exif Version", "ISOSpeedRatings" "ISOSpeed Ratings").
 constexpr bool BlankBefore(std::string_view name, size_t i) {
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
     return i > 0 && capital(name[i]) && !capital(name[i - 1]);
@@ -111,14 +112,8 @@ inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
 // null when there is none.
 const TTagTableRow* FindRowByName(std::span<const TTagTableRow> rows, std::string_view name);
 
-// The row's label: its own, or the one derived from its Name when it has none.
-std::string LabelOf(const TTagTableRow& row);
-
 // A stored entry viewing the row's texts, with its decoder, tag and record; the value members
 // start empty. Every row of the reader's tables has its label (see WithDerivedLabels).
 TTagEntry MakeEntry(const TTagTableRow& row);
-
-// A blank before each capital that follows a non-capital: "ExifVersion" becomes "Exif Version".
-std::string SpaceCamelCase(std::string_view name);
 
 }  // namespace ivel

@@ -19,8 +19,6 @@ constexpr int32_t kMinThumbnailLength = 256;
 constexpr int64_t kTiffHeaderPosition = 9;
 constexpr uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr uint16_t kJpegInterchangeFormatLength = 0x0202;
-constexpr int kShortType = 3;
-constexpr int kLongType = 4;
 
 // Start of image followed by any marker: previews begin with a table, an APP0 or APP1 header,
 // a comment, whatever their writer chose.
@@ -32,7 +30,7 @@ constexpr std::string_view kEndOfImage{"\xFF\xD9", 2};
 std::optional<uint32_t> ThumbnailNumber(const TImageInfo& info, uint16_t tag) {
     for (const TTagEntry& entry : info.ThumbTags) {
         if (entry.Tag != tag) continue;
-        const bool oneNumber = (entry.ValueType == kShortType || entry.ValueType == kLongType) &&
+        const bool oneNumber = (entry.ValueType == kShort || entry.ValueType == kLong) &&
                                entry.RawBytes.size() == static_cast<size_t>(BytesPerFormat(entry.ValueType));
         if (!oneNumber) return std::nullopt;
         return static_cast<uint32_t>(info.BytesToInt(entry.RawBytes));

@@ -1,5 +1,6 @@
 // TIFF-family files (".tif", ".tiff", ".nef"): the header area read as one EXIF block.
 #include <cstdint>
+#include <exception>
 #include <istream>
 #include <memory>
 #include <string>
@@ -16,18 +17,6 @@ constexpr std::streamsize kTiffBlockBytes = 256000;
 constexpr int64_t kTiffBase = -7;
 constexpr int64_t kFirstDirectoryPosition = 1;
 
-// Clears the TIFF flag however the read ends.
-class TiffFlag {
-public:
-    explicit TiffFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TiffFlag() { flag_ = false; }
-    TiffFlag(const TiffFlag&) = delete;
-    TiffFlag& operator=(const TiffFlag&) = delete;
-
-private:
-    bool& flag_;
-};
-
 std::string ReadUpTo(std::istream& in, size_t count) {
     std::string bytes;
     ReadOver(in, bytes, 0, count);
@@ -37,7 +26,6 @@ std::string ReadUpTo(std::istream& in, size_t count) {
 }  // namespace
 
 bool TimgData::ReadTiffFile(std::istream& in) {
-    const TiffFlag tiff(IsTiffFile);
     try {
         const std::string mark = ReadUpTo(in, 2);
         if (mark != "II" && mark != "MM") return false;
@@ -61,7 +49,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
         return true;
-    } catch (...) {
+    } catch (const std::exception& error) {
+        KeepStopReason("TIFF data", error);
         return false;
     }
 }

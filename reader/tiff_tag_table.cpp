@@ -270,14 +270,27 @@ constexpr TTagTableRow kTiffRowsAsWritten[] = {
     {0x0000, "Unknown"},  // what a lookup returns for a tag it does not know
 };
 constexpr auto kTiffLabels = DerivedLabelText<DerivedLabelBytes(kTiffRowsAsWritten)>(kTiffRowsAsWritten);
-constexpr auto kTiffRows = WithDerivedLabels(kTiffRowsAsWritten, kTiffLabels);
-static_assert(std::size(kTiffRows) == kTiffTagRows + 1, "250 tag rows and the Unknown row");
-
-static_assert(KeysAscend(std::span<const TTagTableRow>(kTiffRows).first(kTiffTagRows), &TTagTableRow::Tag),
-              "the lookup by tag halves the rows");
+static_assert(std::size(kTiffRowsAsWritten) == kTiffTagRows + 1, "250 tag rows and the Unknown row");
 
 }  // namespace
 
-std::span<const TTagTableRow> TiffTagTable() { return kTiffRows; }
+constexpr std::array<TTagTableRow, kTiffTagRows + 1> kTiffTagTableRows =
+    WithDerivedLabels(kTiffRowsAsWritten, kTiffLabels);
+
+static_assert(KeysAscend(std::span<const TTagTableRow>(kTiffTagTableRows).first(kTiffTagRows), &TTagTableRow::Tag),
+              "one row per tag, in ascending order");
+
+static_assert(kTiffTagRows < kNoTiffRow, "a row number fits a byte");
+
+// The tags of the 250 rows are distinct (they ascend), so the row the index gives is the one a
+// search from the first row would find.
+constexpr std::array<uint8_t, 0x10000> kTiffRowOfTag = [] {
+    std::array<uint8_t, 0x10000> rows{};
+    rows.fill(kNoTiffRow);
+    for (size_t i = 0; i < kTiffTagRows; ++i) rows[kTiffTagTableRows[i].Tag] = static_cast<uint8_t>(i);
+    return rows;
+}();
+
+std::span<const TTagTableRow> TiffTagTable() { return kTiffTagTableRows; }
 
 }  // namespace ivel

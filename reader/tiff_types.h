@@ -4,8 +4,8 @@
 
 namespace ivel {
 
-// The field type of a directory entry, as the file gives it. A file may give any number, so the
-// type read from a file stays a plain integer compared with these.
+// The field type of a directory entry, as the file gives it. A file may give any number: the
+// type holds every 16-bit value, and those not named here have no size (BytesPerFormat).
 enum TFieldType : uint16_t {
     kByte = 1,
     kAscii = 2,

@@ -5,10 +5,15 @@
 
 #include "reader/image_info.h"
 #include "reader/img_data.h"
+#include "reader/reader_error.h"
 
 namespace ivel {
 
 std::string PlaceAt(const std::string& where, int64_t pos) { return where + " at position " + std::to_string(pos); }
+
+std::string MakerNotePlace(const std::string& where, int64_t pos, int64_t makerNotePosition) {
+    return PlaceAt(where, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
+}
 
 std::string StopReason(const std::string& place, const std::exception& error) {
     std::string what = error.what();
@@ -21,6 +26,11 @@ void TimgData::AddWarning(std::string reason) {
         Warnings.push_back(std::move(reason));
     else if (Warnings.size() == kMaxWarnings)
         Warnings.emplace_back("... more reasons left out");
+}
+
+void TimgData::KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence) {
+    if (dynamic_cast<const ReasonKeptError*>(&error) != nullptr) return;
+    AddWarning(StopReason(place, error).append(consequence));
 }
 
 void TImageInfo::AddWarning(std::string reason) const {

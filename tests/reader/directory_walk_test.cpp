@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "test_lookups.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 
@@ -58,13 +59,13 @@ TEST_P(DirectoryWalkOrderTest, SubDirectoryEntriesComeBeforeTheirPointer) {
     EXPECT_EQ(info.ValueByName("GPSLatitude"), "48 Degrees 51 Minutes 15 Seconds");
     EXPECT_EQ(info.ValueByName("YCbCrPositioning"), "Co-sited");
     EXPECT_EQ(info.ValueByName("InteroperabilityIndex"), "R98");
-    const TTagEntry make = info.TagByName("Make");
+    const TTagEntry make = TagByName(info, "Make");
     EXPECT_EQ(make.Label, "Make");
     EXPECT_EQ(make.ValueType, kAscii);
     EXPECT_EQ(make.RawBytes, std::string("Canon\0", 6));
     EXPECT_EQ(make.RawSize, 6);
     EXPECT_EQ(make.Group, 0u);
-    EXPECT_EQ(info.TagByName("ExifOffset").ValuePos, 9 + 8 + 2 + 12 * 3 + 8);  // inside its entry
+    EXPECT_EQ(TagByName(info, "ExifOffset").ValuePos, 9 + 8 + 2 + 12 * 3 + 8);  // inside its entry
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, DirectoryWalkOrderTest, ::testing::Bool());
@@ -118,7 +119,7 @@ TEST(DirectoryWalkTest, UserCommentDropsItsCodePrefixAndBlanks) {
         tiff.AddDirectory({tiff.Undefined(0x9286, c.raw)});
         const auto img = LoadExif(tiff);
         EXPECT_EQ(img->ExifInfo->ValueByName("UserComment"), c.text) << c.raw;
-        EXPECT_EQ(img->ExifInfo->TagByName("UserComment").RawBytes, c.raw);
+        EXPECT_EQ(TagByName(*img->ExifInfo, "UserComment").RawBytes, c.raw);
     }
 }
 
@@ -130,9 +131,9 @@ TEST(DirectoryWalkTest, ValuesLeavingTheBlockYieldTheBytesInside) {
     const TImageInfo& info = *img->ExifInfo;
     EXPECT_EQ(img->ErrorText, "<none>");
     const size_t blockSize = img->Block.size();
-    EXPECT_EQ(info.TagByName("ImageDescription").RawBytes.size(), blockSize - (8 + 9) + 1);
-    EXPECT_EQ(info.TagByName("Copyright").RawBytes, "");  // offset before the block
-    EXPECT_EQ(info.TagByName("Artist").RawBytes.size(), blockSize - 9 + 1);
+    EXPECT_EQ(TagByName(info, "ImageDescription").RawBytes.size(), blockSize - (8 + 9) + 1);
+    EXPECT_EQ(TagByName(info, "Copyright").RawBytes, "");  // offset before the block
+    EXPECT_EQ(TagByName(info, "Artist").RawBytes.size(), blockSize - 9 + 1);
 }
 
 TEST(DirectoryWalkTest, BuildModeDecidesRenderingAndStoring) {
@@ -235,7 +236,7 @@ TEST(DirectoryWalkTest, QueriesByNameIgnoreCaseAndTakeTheFirstEntry) {
     EXPECT_EQ(info.ValueByName("whitebalance"), "Daylight");
     EXPECT_EQ(info.IndexByName("WHITEBALANCE"), 0);
     EXPECT_EQ(info.ValueByName("nothing"), "");
-    EXPECT_EQ(info.TagByName("nothing").Name, "");
+    EXPECT_EQ(TagByName(info, "nothing").Name, "");
     EXPECT_DOUBLE_EQ(info.NumericValueByName("fnumber"), 2.5);
     EXPECT_EQ(info.IntValueByName("fnumber"), 2);  // halves go to the even neighbour
     EXPECT_EQ(info.IntValueByName("other"), 4);

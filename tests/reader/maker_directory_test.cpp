@@ -39,7 +39,7 @@ constexpr TTagTableRow kTable[] = {
     Row(0x0007, "Far"),
     Row(0x0008, "Length", "", "%s mm"),
     Row(0x000A, "Broken", "", "", FailingDecoder),
-    Row(0x0004, "Quality again", "1:Fine", ""),  // its decode list counts, the rest is the first row's
+    Row(0x0004, "Quality again", "1:Fine", ""),  // never looked at: the first row of a tag holds it all
 };
 
 struct MakerFixture {
@@ -73,7 +73,7 @@ TEST_P(MakerDirectoryTest, EntriesAreNamedRenderedAndStoredAsGroupOne) {
     });
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"Macro", "Macro value"},   {"Quality", "Quality value"}, {"Flash Mode", "Flash Mode value"},
-        {"Settings", "decoded 7"},  {"Quality", "Fine!"},         {"Owner", "\"ABCD\""},
+        {"Settings", "decoded 7"},  {"Quality", "Normal!"},       {"Owner", "\"ABCD\""},
         {"Undefined", "\"ab.cd\""}, {"Far", "\"LBACKVAL\""},      {"Length", "35 mm"},
     };
     ASSERT_EQ(f.info.TagCount(), static_cast<int>(expected.size()));

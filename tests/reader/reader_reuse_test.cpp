@@ -30,16 +30,17 @@ void DescribeStore(std::ostream& out, const char* what, const std::vector<TTagEn
 // Everything a load leaves on the reader, then everything the viewer reads from it.
 std::string StateOf(TimgData& img, bool loaded) {
     std::ostringstream out;
-    out << loaded << ' ' << img.ErrorText << ' ' << img.IsTiffFile << ' ' << img.BigEndian << ' ' << img.FileSize
-        << ' ' << img.SectionCount << '\n';
+    out << loaded << ' ' << img.ErrorText << ' ' << img.BigEndian << ' ' << img.FileSize << ' ' << img.SectionCount
+        << '\n';
     for (const std::string& warning : img.Warnings) out << "warning " << warning << '\n';
     for (int i = 1; i <= img.SectionCount; ++i) {
         const tSection& s = img.Sections[static_cast<size_t>(i)];
         out << "section " << s.Kind << ' ' << s.Size << ' ' << s.Data << '\n';
     }
-    const auto slotOf = [&](const tSection* s) { return s == nullptr ? -1 : static_cast<int>(s - img.Sections.data()); };
-    out << slotOf(img.ExifSection) << ' ' << slotOf(img.IptcSection) << ' ' << slotOf(img.CommentSection) << ' '
-        << slotOf(img.HeaderSection) << '\n';
+    const auto slotOf = [&](const tSection* s) {
+        return s == nullptr ? -1 : static_cast<int>(s - img.Sections.data());
+    };
+    out << slotOf(img.ExifSection) << ' ' << slotOf(img.IptcSection) << ' ' << slotOf(img.CommentSection) << '\n';
     out << "block " << img.Block.str() << '\n';
     if (img.ExifInfo) {
         const TImageInfo& info = *img.ExifInfo;

@@ -22,7 +22,7 @@ std::string LeRational(int32_t num, int32_t den) {
     return Le32(static_cast<uint32_t>(num)) + Le32(static_cast<uint32_t>(den));
 }
 
-const std::string kOrientation(FindTagRow(0x0112, TDirectoryKind::Image).DecodeList);
+const std::string kOrientation(FindTableRow(TableOf(TDirectoryKind::Image), 0x0112)->DecodeList);
 
 TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder) {
     const struct {
@@ -46,7 +46,7 @@ TEST(RenderBytesToIntTest, ReadsWithoutSignExtensionInEitherOrder) {
 struct RenderCase {
     const char* what;
     std::string raw;
-    int type;
+    TFieldType type;
     std::string decodeList;
     std::string pattern;
     std::string expected;
@@ -63,8 +63,8 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
         {"Orientation 3", Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
         {"Orientation without item", Le16(2), kShort, kOrientation, "", ""},
         {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), kShort, "", "", "8, 8, 8"},
-        {"type 0", "\x01"s, 0, "", "%s sec", "0"},
-        {"type 13", "\x01\x02"s, 13, "", "F%0.1f", "0"},
+        {"type 0", "\x01"s, TFieldType{0}, "", "%s sec", "0"},
+        {"type 13", "\x01\x02"s, TFieldType{13}, "", "F%0.1f", "0"},
         {"rational 0/0", LeRational(0, 0), kRational, "", "", "0/0"},
         {"SRATIONAL", LeRational(-1, 3), kSRational, "", "", "-1/3"},
         {"SSHORT -5", "\xFB\xFF"s, kSShort, "", "", "65531"},
@@ -95,12 +95,12 @@ TEST(RenderValueTest, SeparatorsFollowWhatWasAppended) {
 
 TEST(RenderValueTest, RationalsMatchTheListAgainstTheWholeResult) {
     const std::string list = "1/2:half,1/2, 1/2:twice";
-    EXPECT_EQ(RenderValue(LeRational(1, 2), 5, list, "", false), "1/2half");
+    EXPECT_EQ(RenderValue(LeRational(1, 2), kRational, list, "", false), "1/2half");
     // The second element sees "1/2half, 1/2", which has no item.
-    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(1, 2), 5, list, "", false), "1/2half, 1/2");
-    EXPECT_EQ(RenderValue(LeRational(3, 4), 5, list, "", false), "3/4");
+    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(1, 2), kRational, list, "", false), "1/2half, 1/2");
+    EXPECT_EQ(RenderValue(LeRational(3, 4), kRational, list, "", false), "3/4");
     // An item can name the whole run of values: it matches only once all of them are there.
-    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(3, 4), 5, "1/2, 3/4:pair", "", false), "1/2, 3/4pair");
+    EXPECT_EQ(RenderValue(LeRational(1, 2) + LeRational(3, 4), kRational, "1/2, 3/4:pair", "", false), "1/2, 3/4pair");
 }
 
 TEST(RenderValueTest, ShowsAtMost128Values) {
@@ -110,53 +110,53 @@ TEST(RenderValueTest, ShowsAtMost128Values) {
         raw += static_cast<char>(i);
         if (i < 128) expected += (i ? ", " : "") + std::to_string(i);
     }
-    EXPECT_EQ(RenderValue(raw, 1, "", "", false), expected);
+    EXPECT_EQ(RenderValue(raw, kByte, "", "", false), expected);
 }
 
 TEST(RenderValueTest, StopsOnceTheShownBytesAreThereUnlessAPatternTakesTheWhole) {
     std::string raw;
     for (int i = 0; i < 200; ++i) raw += static_cast<char>(i);
-    const std::string whole = RenderValue(raw, 1, "", "", false);
-    const std::string cut = RenderValue(raw, 1, "", "", false, kPrintableLength);
+    const std::string whole = RenderValue(raw, kByte, "", "", false);
+    const std::string cut = RenderValue(raw, kByte, "", "", false, kPrintableLength);
     EXPECT_GE(cut.size(), kPrintableLength);
     EXPECT_LT(cut.size(), whole.size());
     EXPECT_EQ(whole.substr(0, cut.size()), cut);
     EXPECT_EQ(PrintableText(cut), PrintableText(whole));
-    EXPECT_EQ(RenderValue(raw, 1, "", "%s", false, kPrintableLength), whole);
+    EXPECT_EQ(RenderValue(raw, kByte, "", "%s", false, kPrintableLength), whole);
 }
 
 TEST(RenderValueTest, FollowsTheByteOrder) {
-    EXPECT_EQ(RenderValue("\x00\x06"s, 3, kOrientation, "", true), "CounterClockwise 90\xB0");
-    EXPECT_EQ(RenderValue("\x00\x00\x00\x01\x00\x00\x00\x3C"s, 5, "", "%s sec", true), "1/60 sec");
+    EXPECT_EQ(RenderValue("\x00\x06"s, kShort, kOrientation, "", true), "CounterClockwise 90\xB0");
+    EXPECT_EQ(RenderValue("\x00\x00\x00\x01\x00\x00\x00\x3C"s, kRational, "", "%s sec", true), "1/60 sec");
 }
 
 TEST(RenderNumericValueTest, ReadsTheWholeValue) {
     const struct {
         const char* what;
         std::string raw;
-        int type;
+        TFieldType type;
         double expected;
         bool bigEndian = false;
     } cases[] = {
-        {"SHORT", Le16(640), 3, 640},
-        {"two SHORTs as one integer", Le16(1) + Le16(1), 3, 65537},
+        {"SHORT", Le16(640), kShort, 640},
+        {"two SHORTs as one integer", Le16(1) + Le16(1), kShort, 65537},
         // More than four bytes: only the four least significant count, which are the
         // first four in Intel order and the last four in Motorola order.
-        {"two LONGs, Intel order", Le32(7) + Le32(9), 4, 7},
-        {"two LONGs, Motorola order", "\x00\x00\x00\x07\x00\x00\x00\x09"s, 4, 9, true},
-        {"RATIONAL, Motorola order", "\x00\x00\x00\x03\x00\x00\x00\x02"s, 5, 1.5, true},
-        {"SSHORT -1", "\xFF\xFF"s, 8, 65535},
-        {"RATIONAL", LeRational(3, 2), 5, 1.5},
-        {"SRATIONAL", LeRational(-7, 2), 10, -3.5},
-        {"rational 0/0", LeRational(0, 0), 5, 0},
-        {"rational cut short", Le32(3), 5, 0},
-        {"empty rational", "", 5, 0},
-        {"FLOAT", "\x00\x00\x80\x3F"s, 11, 0},
-        {"DOUBLE", std::string(8, '\x40'), 12, 0},
-        {"ASCII", "12"s, 2, 0},
-        {"UNDEFINED", "\x01"s, 7, 0},
-        {"type 0", "\x01"s, 0, 0},
-        {"type 13", "\x01"s, 13, 0},
+        {"two LONGs, Intel order", Le32(7) + Le32(9), kLong, 7},
+        {"two LONGs, Motorola order", "\x00\x00\x00\x07\x00\x00\x00\x09"s, kLong, 9, true},
+        {"RATIONAL, Motorola order", "\x00\x00\x00\x03\x00\x00\x00\x02"s, kRational, 1.5, true},
+        {"SSHORT -1", "\xFF\xFF"s, kSShort, 65535},
+        {"RATIONAL", LeRational(3, 2), kRational, 1.5},
+        {"SRATIONAL", LeRational(-7, 2), kSRational, -3.5},
+        {"rational 0/0", LeRational(0, 0), kRational, 0},
+        {"rational cut short", Le32(3), kRational, 0},
+        {"empty rational", "", kRational, 0},
+        {"FLOAT", "\x00\x00\x80\x3F"s, kFloat, 0},
+        {"DOUBLE", std::string(8, '\x40'), kDouble, 0},
+        {"ASCII", "12"s, kAscii, 0},
+        {"UNDEFINED", "\x01"s, kUndefined, 0},
+        {"type 0", "\x01"s, TFieldType{0}, 0},
+        {"type 13", "\x01"s, TFieldType{13}, 0},
     };
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(NumericValue(c.raw, c.type, c.bigEndian), c.expected) << c.what;
 }
@@ -228,7 +228,8 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
         EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
         // A view ends where it ends, whatever follows it.
         const std::string followed = c.text + "9/7"s;
-        EXPECT_DOUBLE_EQ(FractionValue(std::string_view(followed).substr(0, followed.size() - 3)), c.expected) << c.text;
+        EXPECT_DOUBLE_EQ(FractionValue(std::string_view(followed).substr(0, followed.size() - 3)), c.expected)
+            << c.text;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "test_lookups.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "samples.h"
@@ -128,7 +129,7 @@ TEST(SamplesTest, CameraFileStoresSubDirectoriesBeforeTheirPointers) {
     EXPECT_LT(exposure, firstMaker);
     EXPECT_LT(firstMaker, makerNote);
     EXPECT_LT(makerNote, exifOffset);
-    EXPECT_EQ(info.TagByName("MakerNote").RawBytes, info.MakerNoteRaw);
+    EXPECT_EQ(TagByName(info, "MakerNote").RawBytes, info.MakerNoteRaw);
     EXPECT_EQ(img.Block.substr(info.MakerNotePosition - 1, info.MakerNoteRaw.size()), info.MakerNoteRaw);
 }
 
@@ -196,7 +197,6 @@ TEST(SamplesTest, ReadingBytesGivesTheSameResultAsReadingTheFile) {
         EXPECT_EQ(fileResult, bytesResult) << path;
         EXPECT_EQ(fromFile.ErrorText, fromBytes.ErrorText) << path;
         EXPECT_EQ(fromFile.FileSize, fromBytes.FileSize) << path;
-        EXPECT_GT(fromFile.FileDateTime, 40000) << path;  // written this century
         ASSERT_EQ(fromFile.ExifInfo != nullptr, fromBytes.ExifInfo != nullptr) << path;
         if (!fromFile.ExifInfo) continue;
         ASSERT_EQ(fromFile.ExifInfo->TagCount(), fromBytes.ExifInfo->TagCount()) << path;

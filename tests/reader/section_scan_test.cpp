@@ -2,11 +2,10 @@
 // TIFF-family files, file facts and the status text.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "fixtures.h"
 #include "reader/img_data.h"
@@ -85,7 +84,7 @@ TEST(SectionScanTest, CommentIsTheLastCommentSegmentWithoutItsLengthBytes) {
     EXPECT_FALSE(loaded.img->HasExifSection());
 }
 
-TEST(SectionScanTest, FirstApp13IsTheIptcSectionAndApp0TheHeader) {
+TEST(SectionScanTest, FirstApp13IsTheIptcSection) {
     const std::string first = Segment(0xED, "Photoshop 3.0\0first");
     const std::string second = Segment(0xED, "Photoshop 3.0\0second");
     const Loaded loaded = Load(JpegFile({kApp0, first, second, kSos}));
@@ -93,7 +92,6 @@ TEST(SectionScanTest, FirstApp13IsTheIptcSectionAndApp0TheHeader) {
     ASSERT_NE(loaded.img->IptcSection, nullptr);
     EXPECT_EQ(loaded.img->IptcSection, &loaded.img->Sections[2]);
     EXPECT_NE(loaded.img->IptcInfo, nullptr);
-    EXPECT_EQ(loaded.img->HeaderSection, &loaded.img->Sections[1]);
     EXPECT_EQ(loaded.img->IptcSection->Data.substr(0, 2), first.substr(2, 2));
 }
 
@@ -161,6 +159,41 @@ TEST(SectionScanTest, ErrorInTheFirstDirectoryFailsTheLoadButKeepsWhatWasFound) 
     EXPECT_NE(loaded.img->CommentSection, nullptr);
 }
 
+// An EXIF segment that ends inside its TIFF header raises an error that ends the scan: the
+// segments after it are not read and the file is taken for one without metadata, as with any
+// error of the scan. The reason names the segment by where it starts in the file.
+TEST(SectionScanTest, ExifSegmentTooShortForItsFirstDirectoryOffsetEndsTheScanWithAReason) {
+    const std::string tooShort = Segment(0xE1, std::string("Exif\0\0II*\0\x08\0", 12));  // two offset bytes of four
+    const std::string comment = CommentSegment("c");                                     // 5 bytes in the file
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int64_t offset;      // where the EXIF segment starts
+        int sectionCount;    // the segments recorded up to and including the EXIF segment
+        bool commentBefore;  // a comment segment came before it
+    };
+    const Case cases[] = {
+        {"first segment", JpegFile({tooShort, comment}), 2, 1, false},
+        {"after a comment", JpegFile({comment, tooShort, comment}), 7, 2, true},
+        {"after a comment and fill bytes", JpegFile({comment, "\xFF\xFF" + tooShort, comment}), 9, 2, true},
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = Load(c.bytes);
+        EXPECT_FALSE(loaded.result) << c.what;
+        EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file") << c.what;
+        EXPECT_TRUE(loaded.img->HasExifSection()) << c.what;
+        EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[static_cast<size_t>(c.sectionCount)]) << c.what;
+        EXPECT_EQ(loaded.img->SectionCount, c.sectionCount) << c.what;
+        EXPECT_EQ(loaded.img->CommentSection != nullptr, c.commentBefore) << c.what;  // the one after is not read
+        EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;
+        EXPECT_EQ(loaded.img->Warnings,
+                  std::vector<std::string>{"EXIF segment at file offset " + std::to_string(c.offset) +
+                                           ": too short for its first-directory offset; the "
+                                           "segments after it are not read"})
+            << c.what;
+    }
+}
+
 TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
     TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", JpegFile({SimpleExif(), CommentSegment("x")})));
@@ -182,7 +215,6 @@ TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromOffsetEight) {
     const Loaded loaded = Load(tiff.Build(), "photo.NEF");
     ASSERT_TRUE(loaded.result);
     EXPECT_EQ(loaded.img->ErrorText, "<none>");
-    EXPECT_FALSE(loaded.img->IsTiffFile);  // only while reading
     ASSERT_NE(loaded.img->ExifInfo, nullptr);
     const TImageInfo& info = *loaded.img->ExifInfo;
     EXPECT_TRUE(info.IsTiffFile);
@@ -223,23 +255,10 @@ TEST(SectionScanTest, LoadImageFileRecordsFileFacts) {
         std::ofstream out(path, std::ios::binary);
         out << bytes;
     }
-    std::tm local{};
-    local.tm_year = 2020 - 1900;
-    local.tm_mon = 0;
-    local.tm_mday = 2;
-    local.tm_hour = 3;
-    local.tm_min = 4;
-    local.tm_sec = 6;
-    local.tm_isdst = -1;
-    const auto when = std::chrono::system_clock::from_time_t(std::mktime(&local));
-    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(when));
-
     TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageFile(path.string()));
     EXPECT_EQ(img.FileName, path.string());
     EXPECT_EQ(img.FileSize, static_cast<int64_t>(bytes.size()));
-    // 2020-01-02 is day 43832 counted from 1899-12-30.
-    EXPECT_NEAR(img.FileDateTime, 43832 + (3 * 3600 + 4 * 60 + 6) / 86400.0, 1e-6);
     EXPECT_EQ(img.ErrorText, "<none>");
     std::filesystem::remove(path);
 

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "reader/render.h"
+#include "test_lookups.h"
 
 namespace ivel {
 namespace {
+
+using fixtures::FindTagRow;
 
 constexpr TDirectoryKind kImage = TDirectoryKind::Image;
 constexpr TDirectoryKind kGps = TDirectoryKind::Gps;
@@ -24,7 +27,7 @@ TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast) {
     EXPECT_EQ(tiff[249].Name, "ImageUniqueID");
     EXPECT_EQ(tiff.back().Tag, 0);
     EXPECT_EQ(tiff.back().Name, "Unknown");
-    EXPECT_EQ(LabelOf(tiff.back()), "Unknown");
+    EXPECT_EQ(tiff.back().Label, "Unknown");
 
     const auto gps = GpsTagTable();
     ASSERT_EQ(gps.size(), 31u);
@@ -42,7 +45,7 @@ TEST(TagTablesTest, EveryRowHasALabelAndNoRecord) {
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
         for (const TTagTableRow& row : table) {
             EXPECT_EQ(row.Record, 0);
-            EXPECT_FALSE(LabelOf(row).empty()) << row.Name;
+            EXPECT_FALSE(row.Label.empty()) << row.Name;
         }
     }
 }
@@ -142,25 +145,43 @@ TEST(TagTablesTest, DecodersAreWiredToTheirTags) {
     EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));  // no other row has a decoder
 }
 
-TEST(TagTablesTest, SpaceCamelCaseSplitsBeforeCapitalsAfterNonCapitals) {
-    const struct {
-        const char* name;
-        const char* label;
-    } cases[] = {
-        {"ExifVersion", "Exif Version"},
-        {"ExposureTime", "Exposure Time"},
-        {"FNumber", "FNumber"},
-        {"ISOSpeedRatings", "ISOSpeed Ratings"},
-        {"GPSLatitudeRef", "GPSLatitude Ref"},
-        {"YCbCrPositioning", "YCb Cr Positioning"},
-        {"T4Options", "T4 Options"},
-        {"Unknown", "Unknown"},
-        {"IPTC/NAA", "IPTC/ NAA"},
-        {"lower", "lower"},
-        {"", ""},
-        {"a", "a"},
+// Rows without a label of their own, and the labels the tables derive for them.
+constexpr TTagTableRow kUnlabelled[] = {
+    {0, "ExifVersion"},
+    {0, "ExposureTime"},
+    {0, "FNumber"},
+    {0, "ISOSpeedRatings"},
+    {0, "GPSLatitudeRef"},
+    {0, "YCbCrPositioning"},
+    {0, "T4Options"},
+    {0, "Unknown"},
+    {0, "IPTC/NAA"},
+    {0, "lower"},
+    {0, ""},
+    {0, "a"},
+    {0, "Make", "Own label"},
+};
+constexpr auto kDerivedLabels = DerivedLabelText<DerivedLabelBytes(kUnlabelled)>(kUnlabelled);
+constexpr auto kLabelled = WithDerivedLabels(kUnlabelled, kDerivedLabels);
+
+TEST(TagTablesTest, DerivedLabelsSplitBeforeCapitalsAfterNonCapitals) {
+    const char* const expected[] = {
+        "Exif Version",
+        "Exposure Time",
+        "FNumber",
+        "ISOSpeed Ratings",
+        "GPSLatitude Ref",
+        "YCb Cr Positioning",
+        "T4 Options",
+        "Unknown",
+        "IPTC/ NAA",
+        "lower",
+        "",
+        "a",
+        "Own label",
     };
-    for (const auto& c : cases) EXPECT_EQ(SpaceCamelCase(c.name), c.label) << c.name;
+    ASSERT_EQ(std::size(kLabelled), std::size(expected));
+    for (size_t i = 0; i < std::size(kLabelled); ++i) EXPECT_EQ(kLabelled[i].Label, expected[i]) << kLabelled[i].Name;
 }
 
 TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName) {
@@ -215,8 +236,8 @@ TEST(TagTablesTest, FindTiffRowIgnoresCase) {
 
 TEST(TagTablesTest, BytesPerFormatByFieldType) {
     const int expected[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
-    for (int type = 0; type <= 12; ++type) EXPECT_EQ(BytesPerFormat(type), expected[type]) << type;
-    for (int type : {-1, 13, 255, 65535}) EXPECT_EQ(BytesPerFormat(type), 0) << type;
+    for (uint16_t type = 0; type <= 12; ++type) EXPECT_EQ(BytesPerFormat(TFieldType{type}), expected[type]) << type;
+    for (uint16_t type : {13, 255, 65535}) EXPECT_EQ(BytesPerFormat(TFieldType{type}), 0) << type;
 }
 
 }  // namespace

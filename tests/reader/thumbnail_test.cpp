@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fixtures.h"
+#include "test_lookups.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/jpeg_image.h"
@@ -269,7 +270,7 @@ TEST(FocalLength35Test, DerivedFromTheFocalPlaneResolution) {
     for (bool tiffFile : {false, true}) {
         const auto img = LoadFocal({}, tiffFile);
         const TImageInfo& info = *img->ExifInfo;
-        const TTagEntry derived = info.TagByName("focallengthin35mmfilm");
+        const TTagEntry derived = TagByName(info, "focallengthin35mmfilm");
         EXPECT_EQ(derived.Tag, 0xA405);
         EXPECT_EQ(derived.Text, "62.74");
         EXPECT_EQ(derived.Label, "Focal Length in 35mm Film");

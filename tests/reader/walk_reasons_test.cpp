@@ -141,6 +141,16 @@ TEST(WalkReasonsTest, ThumbnailDirectoryRunningOffTheBlock) {
                                        ": read of 2 bytes outside the data at position " + std::to_string(size + 1)});
 }
 
+// The walk keeps the reason of a first directory it cannot read; the file-level reader, which
+// then fails the load, keeps no second one.
+TEST(WalkReasonsTest, TiffFileEndingBeforeItsFirstDirectoryHasOneReason) {
+    TimgData img(TBuildMode::RenderAndStore);
+    EXPECT_FALSE(img.LoadImageBytes("a.tif", std::string("II*\0\x08\0\0\0\x01", 9)));
+    EXPECT_EQ(img.ErrorText, "Not an EXIF file");
+    EXPECT_EQ(img.Warnings, std::vector<std::string>{
+                                "image directory at position 1: read of 2 bytes outside the data at position 1"});
+}
+
 TEST(WalkReasonsTest, AHostileFileCannotFloodTheList) {
     TiffBuilder tiff(false);
     std::vector<Entry> pointers;

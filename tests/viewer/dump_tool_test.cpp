@@ -380,6 +380,17 @@ TEST_F(DamagedExifPointer, WarningsGoToStandardErrorAndLeaveTheOutputAsItWas) {
     }
 }
 
+TEST(DumpTool, WarningsNameAnExifSegmentTooShortForItsFirstDirectoryOffset) {
+    QTemporaryDir dir;
+    const QString path = WriteOneSegmentJpeg(dir, "short.jpg", '\xE1', std::string("Exif\0\0II*\0", 10));
+    const DumpRun run = RunDump({"--warnings", path});
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.contains("\nStatus = Not an EXIF file\n")) << run.out.toStdString();
+    EXPECT_EQ(run.err, "ivel-dump: " + path.toUtf8() +
+                           ": EXIF segment at file offset 2: too short for its first-directory offset; the segments "
+                           "after it are not read\n");
+}
+
 TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
     SKIP_WITHOUT_SAMPLES();
     QStringList files = SampleFiles();
