@@ -51,7 +51,7 @@ std::optional<TFileDirectory> ReadFileDirectory(TByteSource& source, const TTiff
     for (uint64_t at = 0; at < entriesBytes; at += kEntryBytes) {
         TFileEntry entry;
         entry.Tag = Field16(bytes, at, frame.BigEndian);
-        entry.Type = Field16(bytes, at + 2, frame.BigEndian);
+        entry.Type = static_cast<TFieldType>(Field16(bytes, at + 2, frame.BigEndian));
         entry.Count = Field32(bytes, at + 4, frame.BigEndian);
         entry.Field = Field32(bytes, at + 8, frame.BigEndian);
         entry.FieldOffset = entriesAt + at + 8;
@@ -74,7 +74,7 @@ uint64_t ValueOffset(const TTiffFrame& frame, const TFileEntry& entry) {
 std::vector<uint32_t> NumbersOf(TByteSource& source, const TTiffFrame& frame, const TFileEntry& entry,
                                 size_t maxCount) {
     uint64_t unit = 0;
-    switch (entry.Type) {
+    switch (static_cast<uint16_t>(entry.Type)) {
         case kByte: unit = 1; break;
         case kShort: unit = 2; break;
         case kLong:

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "reader/byte_source.h"
+#include "reader/tiff_types.h"
 
 namespace ivel {
 
@@ -20,7 +21,7 @@ struct TTiffFrame {
 
 struct TFileEntry {
     uint16_t Tag = 0;
-    uint16_t Type = 0;
+    TFieldType Type = {};
     uint32_t Count = 0;
     uint32_t Field = 0;        // the value/offset field, as a number
     uint64_t FieldOffset = 0;  // where that field stands in the file

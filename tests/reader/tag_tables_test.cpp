@@ -237,7 +237,8 @@ TEST(TagTablesTest, FindTiffRowIgnoresCase) {
 TEST(TagTablesTest, BytesPerFormatByFieldType) {
     const int expected[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
     for (uint16_t type = 0; type <= 12; ++type) EXPECT_EQ(BytesPerFormat(TFieldType{type}), expected[type]) << type;
-    for (uint16_t type : {13, 255, 65535}) EXPECT_EQ(BytesPerFormat(TFieldType{type}), 0) << type;
+    for (const uint16_t type : {uint16_t{13}, uint16_t{255}, uint16_t{65535}})
+        EXPECT_EQ(BytesPerFormat(TFieldType{type}), 0) << type;
 }
 
 }  // namespace
