@@ -10,7 +10,8 @@
 namespace ivel {
 
 void tEndInd::ThrowReadOutside(int bytes, int64_t pos) {
-    throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " + std::to_string(pos));
+    throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " +
+                      std::to_string(pos));
 }
 
 }  // namespace ivel

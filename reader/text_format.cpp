@@ -232,17 +232,18 @@ double ArgAsDouble(const Arg* arg) {
 template <typename Arg>
 std::string_view ArgAsText(ConversionBuffer& buffer, const Arg* arg) {
     if (arg == nullptr) return {};
-    return std::visit(Overloaded{[&](int64_t i) { return DecimalText(buffer, i); },
-                                 [&](double d) { return ShortestText(buffer, d); },
-                                 [](std::string_view text) { return text; }},
-                      *arg);
+    return std::visit(
+        Overloaded{[&](int64_t i) { return DecimalText(buffer, i); }, [&](double d) { return ShortestText(buffer, d); },
+                   [](std::string_view text) { return text; }},
+        *arg);
 }
 
 // Leading zeros up to `precision` digits, before the digits at the end of the buffer's text.
 std::string_view ZeroPadded(ConversionBuffer& buffer, std::string_view digits, int precision) {
     if (precision <= static_cast<int>(digits.size())) return digits;
     const size_t zeros = static_cast<size_t>(std::min(precision, kMaxWidth)) - digits.size();
-    std::copy_backward(digits.begin(), digits.end(), buffer.begin() + static_cast<std::ptrdiff_t>(zeros + digits.size()));
+    std::copy_backward(digits.begin(), digits.end(),
+                       buffer.begin() + static_cast<std::ptrdiff_t>(zeros + digits.size()));
     std::fill_n(buffer.begin(), zeros, '0');
     return {buffer.data(), zeros + digits.size()};
 }

@@ -74,7 +74,8 @@ void AppendSetting(std::string& lines, const char* label, std::string_view value
     const size_t lineStart = lines.size();
     lines.resize(lineStart + kLineStart.size() + name.size() + kEquals.size() + value.size());
     auto at = lines.begin() + static_cast<std::ptrdiff_t>(lineStart);
-    for (const std::string_view piece : {kLineStart, name, kEquals, value}) at = std::copy(piece.begin(), piece.end(), at);
+    for (const std::string_view piece : {kLineStart, name, kEquals, value})
+        at = std::copy(piece.begin(), piece.end(), at);
 }
 
 ArrayPieces::ArrayPieces(std::string_view text) {
@@ -107,7 +108,8 @@ void AppendCustomFunction(std::string& lines, const char* label, int number, std
                           TImageInfo& reader) {
     std::array<char, 12> digits{};
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
-    AppendSetting(lines, label, DecodeListText(list, std::string_view(digits.data(), static_cast<size_t>(end - digits.data()))),
+    AppendSetting(lines, label,
+                  DecodeListText(list, std::string_view(digits.data(), static_cast<size_t>(end - digits.data()))),
                   reader);
 }
 

@@ -50,7 +50,6 @@ void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const ch
 void AppendListSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, std::string_view list,
                        TImageInfo& reader);
 // A custom function's setting number translated through the list.
-void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,
-                          TImageInfo& reader);
+void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list, TImageInfo& reader);
 
 }  // namespace ivel

@@ -47,7 +47,8 @@ TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
     EXPECT_EQ(NthField("a, b, c", ", ", 3), "c");
     EXPECT_EQ(NthField("a,b", "", 2), "a,b");
     // The pieces found in one pass are the same, as far as they are kept.
-    for (const std::string& array : {text, std::string("a,,b"), std::string("a,b,"), std::string(""), std::string(",")}) {
+    for (const std::string& array :
+         {text, std::string("a,,b"), std::string("a,b,"), std::string(""), std::string(",")}) {
         const ArrayPieces pieces(array);
         for (int n = -3; n <= 6; ++n) EXPECT_EQ(pieces.At(n), NthField(array, ",", n)) << array << " piece " << n;
     }

@@ -23,9 +23,9 @@ TTagEntry Named(std::string_view name, std::string text) {
 // Names of one length with the same outer letters share a bucket; duplicates and case
 // variants test that the first entry wins.
 std::vector<TTagEntry> Crowd() {
-    return {Named("ExposureTime", "t"), Named("ExposureMode", "m"), Named("Make", "first make"),
+    return {Named("ExposureTime", "t"),   Named("ExposureMode", "m"),           Named("Make", "first make"),
             Named("MAKE", "second make"), Named("exposuremode", "second mode"), Named("", "nameless"),
-            Named("Model", "model"), Named("\xE9t\xC9", "bytes above 127")};
+            Named("Model", "model"),      Named("\xE9t\xC9", "bytes above 127")};
 }
 
 TEST(NameIndexTest, FindsTheFirstEntryOfEachNameIgnoringCase) {
@@ -36,7 +36,7 @@ TEST(NameIndexTest, FindsTheFirstEntryOfEachNameIgnoringCase) {
     const struct {
         std::string_view name;
         int expected;
-    } cases[] = {{"ExposureTime", 0}, {"EXPOSUREMODE", 1}, {"make", 2},  {"Model", 6}, {"", 5},
+    } cases[] = {{"ExposureTime", 0}, {"EXPOSUREMODE", 1}, {"make", 2},      {"Model", 6},     {"", 5},
                  {"Modem", -1},       {"ExposureTim", -1}, {"\xE9t\xC9", 7}, {"\xC9t\xC9", -1}};
     for (const auto& c : cases) EXPECT_EQ(index.Find(entries, c.name), c.expected) << c.name;
 }

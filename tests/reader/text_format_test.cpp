@@ -200,9 +200,9 @@ std::vector<double> NumbersToCompare() {
 }
 
 TEST(TextFormatTest, GivesTheReferenceFormattersTextForEveryNumberAndPattern) {
-    const char* patterns[] = {"%5.2f",  "%0.1f",   "%0.0f",      "%4.4f sec", "%f",    "%0.10f", "%.3f", "%-9.3f|",
-                              "%12.5f", "%0.20f",  "%d",         "%5d",       "%.4d",  "%x",     "%.4X", "%s",
-                              "%.3s",   "%-12s|",  "%s mm",      "F%0.1f",    "%u",    "%.0f",   "%9.9d"};
+    const char* patterns[] = {"%5.2f",  "%0.1f",  "%0.0f", "%4.4f sec", "%f",   "%0.10f", "%.3f", "%-9.3f|",
+                              "%12.5f", "%0.20f", "%d",    "%5d",       "%.4d", "%x",     "%.4X", "%s",
+                              "%.3s",   "%-12s|", "%s mm", "F%0.1f",    "%u",   "%.0f",   "%9.9d"};
     int mismatches = 0;
     for (const double value : NumbersToCompare()) {
         for (const char* pattern : patterns) {
@@ -211,7 +211,8 @@ TEST(TextFormatTest, GivesTheReferenceFormattersTextForEveryNumberAndPattern) {
             std::string appended = "x";
             AppendFormatted(appended, pattern, {value});
             if (got != expected || appended != "x" + expected) {
-                ADD_FAILURE() << pattern << " of " << std::hexfloat << value << ": " << got << " instead of " << expected;
+                ADD_FAILURE() << pattern << " of " << std::hexfloat << value << ": " << got << " instead of "
+                              << expected;
                 if (++mismatches > 20) return;
             }
         }
@@ -229,7 +230,8 @@ TEST(TextFormatTest, GivesTheReferenceFormattersTextForIntegersAndTexts) {
                                          std::string("1/60"),
                                          std::string("-12.5e3"),
                                          std::string("abcdefghijklmnop")};
-    const char* patterns[] = {"%d", "%-6d|", "%.8d", "%x", "%.4X", "%s", "%.2s", "%8s|", "%0.2f", "%%%d%q", "%1000.1000f"};
+    const char* patterns[] = {"%d",   "%-6d|", "%.8d",  "%x",     "%.4X",       "%s",
+                              "%.2s", "%8s|",  "%0.2f", "%%%d%q", "%1000.1000f"};
     for (const FormatArg& arg : args) {
         for (const char* pattern : patterns) {
             const std::string expected = reference::FormatText(pattern, {arg});

@@ -42,8 +42,7 @@ public:
         pthread_attr_t attributes;
         if (::pthread_attr_init(&attributes) != 0) throw std::system_error(EAGAIN, std::generic_category());
         cpu_set_t others;
-        widen_ = OthersThanCallers(others) &&
-                 ::pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
+        widen_ = OthersThanCallers(others) && ::pthread_attr_setaffinity_np(&attributes, sizeof others, &others) == 0;
         int failure = ::pthread_create(&handle_, &attributes, &WorkerThread::Run, this);
         if (failure != 0 && widen_) {
             // A set the system will not start a thread on: start it as any other.
