@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "reader/walk_reasons.h"
+#include "reader/xmp_parser.h"
 
 namespace ivel {
 
@@ -63,8 +64,22 @@ void TimgData::ClearImageData() {
     if (ExifInfo) storeRoom_ = ExifInfo->TakeStoreRoom();
     ExifInfo.reset();
     IptcInfo.reset();
+    FileKind = TFileKind::Unknown;
+    EmbeddedPictures.clear();
+    PictureWidth = 0;
+    PictureHeight = 0;
+    PictureRotation = 0;
+    PictureMirror = 0;
+    Xmp.Entries.clear();
+    Xmp.Reasons.clear();
     BigEndian = false;
     Block.clear();
+}
+
+void TimgData::ReadXmpPacket(std::string_view packet, const std::string& place) {
+    const size_t reasonsBefore = Xmp.Reasons.size();
+    ParseXmpPacket(packet, place, Xmp);
+    for (size_t i = reasonsBefore; i < Xmp.Reasons.size(); ++i) AddWarning(Xmp.Reasons[i]);
 }
 
 std::unique_ptr<TImageInfo> TimgData::NewExifInfo() {

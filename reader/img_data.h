@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/container_metadata.h"
 #include "reader/end_ind.h"
+#include "reader/file_kind.h"
 #include "reader/image_info.h"
 #include "reader/iptc.h"
 #include "reader/jpeg_image.h"
 #include "reader/tiff_types.h"
+#include "reader/xmp_list.h"
 
 namespace ivel {
 
@@ -46,6 +49,22 @@ public:
     std::vector<std::string> Warnings;
     std::unique_ptr<TImageInfo> ExifInfo;
     std::unique_ptr<TIPTCdata> IptcInfo;
+
+    // What the last file is by its content (its first bytes), whatever its name says.
+    TFileKind FileKind = TFileKind::Unknown;
+    // The pictures the file carries besides its main one (a container's own thumbnail, raw
+    // previews, a RAF's JPEG), as its container gives them; not decoded here.
+    std::vector<TEmbeddedPicture> EmbeddedPictures;
+    // The main picture as the container describes it (HEIF: ispe, irot, imir); 0 where it says
+    // nothing. See TContainerMetadata.
+    int32_t PictureWidth = 0;
+    int32_t PictureHeight = 0;
+    int32_t PictureRotation = 0;
+    int32_t PictureMirror = 0;
+    // The leaves of the file's XMP packets, in the order the packets and their leaves come.
+    TXmpList Xmp;
+    // Parses one XMP packet found at place into Xmp; its reasons go to Warnings.
+    void ReadXmpPacket(std::string_view packet, const std::string& place);
 
     void ClearImageData();
     // Keeps a reason in Warnings; past kMaxWarnings one closing line says more were left out,
