@@ -5,6 +5,7 @@
 #include <string>
 
 #include "fuzz/container_checks.h"
+#include "reader/iso_boxes.h"
 #include "reader/jxl_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
