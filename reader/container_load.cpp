@@ -16,6 +16,7 @@
 #include "reader/container_reasons.h"
 #include "reader/img_data.h"
 #include "reader/makernote.h"
+#include "reader/raw_tiff.h"
 #include "reader/reader_choice.h"
 #include "reader/tiff_header.h"
 #include "reader/walk_reasons.h"
@@ -109,6 +110,11 @@ bool TimgData::ReadContainerFile(std::istream& in) {
     PictureRotation = metadata.Rotation;
     PictureMirror = metadata.Mirror;
     return walked && (HasMetadata() || !metadata.XmpPackets.empty());
+}
+
+void TimgData::TakeRawTiffPictures(std::istream& in) {
+    TByteSource source(in);
+    EmbeddedPictures = ReadRawTiff(source).Pictures;
 }
 
 bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {

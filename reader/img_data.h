@@ -112,6 +112,9 @@ private:
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();
     bool ReadTiffFile(std::istream& in);
+    // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
+    // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
+    void TakeRawTiffPictures(std::istream& in);
     // A container file (FileKind says which): its own reader, then its TIFF streams through the
     // directory walk, its XMP packets, pictures and picture facts (reader/container_load.cpp).
     bool ReadContainerFile(std::istream& in);

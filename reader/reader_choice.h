@@ -3,7 +3,8 @@
 // it is, a raw file as the container it is. A file whose content is what its name says (JPEG as
 // .jpg/.jpeg/.jpe; TIFF, CR2 included, as .tif/.tiff/.nef) and a file of unknown content with
 // such a name get the JPEG section scan or the TIFF-family reader exactly as before the other
-// kinds were known, so what they yield stays the same.
+// kinds were known, so what they yield stays the same. ORF and RW2, whose TIFF headers carry magic
+// numbers of their own, are raw files whatever their names.
 #include <string>
 
 #include "reader/byte_source.h"

@@ -136,6 +136,26 @@ TEST(ContainerLoadTest, TiffContentIsReadAsTiffOnlyUnderATiffName) {
     }
 }
 
+// A NEF named as one keeps the TIFF reader's results, and its previews are found all the same.
+TEST(ContainerLoadTest, ATiffNamedAsOneHasItsPreviewsFound) {
+    const std::string preview = PreviewJpeg(16, 8);
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(kMake, "NIKON CORPORATION")});
+    const int blob = tiff.AddBlob(preview);
+    const int ifd1 = tiff.AddDirectory(
+        {tiff.PointerToBlob(0x0201, blob), tiff.Long(0x0202, {static_cast<uint32_t>(preview.size())})});
+    tiff.SetNextDirectory(0, ifd1);
+    const std::string bytes = tiff.Build();
+    const Loaded loaded = Load(bytes, "raw.nef");
+    EXPECT_TRUE(loaded.result);
+    EXPECT_TRUE(loaded.img->ExifInfo->IsTiffFile);
+    EXPECT_FALSE(loaded.img->HasThumbnailData());  // the TIFF reader records no thumbnail link
+    ASSERT_EQ(loaded.img->EmbeddedPictures.size(), 1U);
+    const TEmbeddedPicture& picture = loaded.img->EmbeddedPictures[0];
+    EXPECT_EQ(picture.Use, TEmbeddedPicture::TUse::Thumbnail);
+    EXPECT_EQ(bytes.substr(picture.Offset, picture.Length), preview);
+}
+
 TEST(ContainerLoadTest, FilesWithoutMetadataAreNotExifFiles) {
     const std::string tiff = CameraTiff("Maker");
     struct Case {
