@@ -86,6 +86,9 @@ public:
     bool LoadImageStream(const std::string& fileName, std::istream& in);
 
     bool HasExifSection() const;
+    // An EXIF, comment or IPTC section is there; a container's EXIF counts as its EXIF section.
+    // A container's XMP alone does not: its load succeeds ("<none>") while this stays false, so
+    // whatever lists XMP must not wait for it.
     bool HasMetadata() const;
     bool HasThumbnailData() const;
     std::string CommentText() const;
