@@ -90,7 +90,36 @@ TFileKind IsoBaseMediaKindOf(std::string_view head) {
     return TFileKind::Unknown;
 }
 
+struct TKindName {
+    TFileKind Kind;
+    std::string_view Name;
+};
+
+constexpr TKindName kKindNames[] = {
+    {TFileKind::Unknown, "unknown"sv},
+    {TFileKind::Jpeg, "JPEG"sv},
+    {TFileKind::Tiff, "TIFF"sv},
+    {TFileKind::Cr2, "CR2"sv},
+    {TFileKind::Orf, "ORF"sv},
+    {TFileKind::Rw2, "RW2"sv},
+    {TFileKind::Raf, "RAF"sv},
+    {TFileKind::Heif, "HEIF"sv},
+    {TFileKind::Avif, "AVIF"sv},
+    {TFileKind::Cr3, "CR3"sv},
+    {TFileKind::Png, "PNG"sv},
+    {TFileKind::WebP, "WebP"sv},
+    {TFileKind::JxlContainer, "JPEG XL"sv},
+    {TFileKind::JxlCodestream, "JPEG XL codestream"sv},
+    {TFileKind::Bmp, "BMP"sv},
+};
+
 }  // namespace
+
+std::string_view FileKindName(TFileKind kind) {
+    for (const TKindName& row : kKindNames)
+        if (row.Kind == kind) return row.Name;
+    return "unknown"sv;
+}
 
 TFileKind FileKindOf(std::string_view head) {
     head = head.substr(0, std::min(head.size(), kFileKindHeadBytes));

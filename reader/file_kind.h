@@ -30,4 +30,7 @@ inline constexpr size_t kFileKindHeadBytes = 64;
 // shorter). Unknown when none matches.
 TFileKind FileKindOf(std::string_view head);
 
+// The kind's short name as people know it ("JPEG", "HEIF", "JPEG XL"), for reasons and listings.
+std::string_view FileKindName(TFileKind kind);
+
 }  // namespace ivel

@@ -1,11 +1,15 @@
-// The file-level object: file facts, the choice of reader by extension, and the section queries.
+// The file-level object: file facts, the choice of reader by content, and the section queries.
 #include "reader/img_data.h"
 
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
+#include "reader/reader_choice.h"
+#include "reader/reader_error.h"
 #include "reader/walk_reasons.h"
 #include "reader/xmp_parser.h"
 
@@ -17,33 +21,15 @@ constexpr const char* kNotExif = "Not an EXIF file";
 constexpr const char* kSuccess = "<none>";
 constexpr const char* kIllegalConstruction = "Illegal Exif construction";
 
-enum class FileFamily { Jpeg, Tiff, Other };
-
-struct ExtensionRow {
-    const char* extension;
-    FileFamily family;
-};
-
-constexpr ExtensionRow kExtensions[] = {
-    {".jpg", FileFamily::Jpeg}, {".jpeg", FileFamily::Jpeg}, {".jpe", FileFamily::Jpeg},
-    {".tif", FileFamily::Tiff}, {".tiff", FileFamily::Tiff}, {".nef", FileFamily::Tiff},
-};
-
-// The extension with its dot, in lower case: everything from the last dot of the last path part.
-std::string LowerExtension(const std::string& fileName) {
-    const size_t dot = fileName.find_last_of("./");
-    if (dot == std::string::npos || fileName[dot] != '.') return {};
-    std::string extension = fileName.substr(dot);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return extension;
-}
-
-FileFamily FamilyOf(const std::string& fileName) {
-    const std::string extension = LowerExtension(fileName);
-    for (const ExtensionRow& row : kExtensions)
-        if (extension == row.extension) return row.family;
-    return FileFamily::Other;
+// The first bytes of the file, read into room; the stream then stands at its start again for the
+// reader chosen.
+std::string_view ReadHead(std::istream& in, std::array<char, kFileKindHeadBytes>& room) {
+    in.read(room.data(), static_cast<std::streamsize>(room.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    in.clear();
+    in.seekg(0, std::ios::beg);
+    if (!in) throw ReaderError("Cannot read the file again from its start");
+    return {room.data(), got};
 }
 
 }  // namespace
@@ -97,14 +83,13 @@ bool TimgData::LoadImageFile(const std::string& fileName) {
     FileSize = statError ? 0 : static_cast<int64_t>(size);
 
     ErrorText = kNotExif;
-    if (FamilyOf(fileName) == FileFamily::Other) return false;
     try {
         std::ifstream in(path, std::ios::binary);
         if (!in) {
             ErrorText = kIllegalConstruction;  // the caller, which named the file, tells why
             return false;
         }
-        return ReadByExtension(fileName, in);
+        return ReadByContent(fileName, in);
     } catch (const std::exception& error) {
         return FailedRead(error);
     }
@@ -121,16 +106,22 @@ bool TimgData::LoadImageStream(const std::string& fileName, std::istream& in) {
     ClearImageData();
     FileName = fileName;
     ErrorText = kNotExif;
-    return ReadByExtension(fileName, in);
+    return ReadByContent(fileName, in);
 }
 
-bool TimgData::ReadByExtension(const std::string& fileName, std::istream& in) {
+bool TimgData::ReadByContent(const std::string& fileName, std::istream& in) {
     bool result = false;
     try {
-        switch (FamilyOf(fileName)) {
-            case FileFamily::Jpeg: result = ReadJpegFile(in); break;
-            case FileFamily::Tiff: result = ReadTiffFile(in); break;
-            case FileFamily::Other: return false;
+        std::array<char, kFileKindHeadBytes> head{};
+        FileKind = FileKindOf(ReadHead(in, head));
+        switch (ChooseReader(FileKind, fileName)) {
+            case TReaderChoice::Jpeg: result = ReadJpegFile(in); break;
+            case TReaderChoice::TiffFamily:
+                result = ReadTiffFile(in);
+                TakeRawTiffPictures(in);
+                break;
+            case TReaderChoice::Container: result = ReadContainerFile(in); break;
+            case TReaderChoice::None: return false;
         }
     } catch (const std::exception& error) {
         return FailedRead(error);

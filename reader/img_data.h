@@ -74,15 +74,21 @@ public:
     // Keeps why a read ended on an error: the place, the error and what follows from it. An
     // error a walk has kept its reason for (ReasonKeptError) gets no second one.
     void KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence = {});
+    // Reads a file; its first bytes choose the reader (reader/reader_choice.h), its name only
+    // where the content is a JPEG or TIFF as the name says, or is unknown. True when the file
+    // yielded metadata: a JPEG's sections as HasMetadata tells, a container's EXIF or XMP.
     bool LoadImageFile(const std::string& fileName);
-    // Reads file bytes already in memory; fileName chooses the reader by its extension
-    // and is recorded as given. The file system is not touched.
+    // Reads file bytes already in memory, as LoadImageFile; fileName is recorded as given. The
+    // file system is not touched.
     bool LoadImageBytes(const std::string& fileName, const std::string& bytes);
     // Reads a file its caller has opened (and found to be a regular file) from the stream,
-    // only as far as the reader needs; fileName chooses the reader by its extension.
+    // only as far as the reader needs, as LoadImageFile. The stream must be able to seek.
     bool LoadImageStream(const std::string& fileName, std::istream& in);
 
     bool HasExifSection() const;
+    // An EXIF, comment or IPTC section is there; a container's EXIF counts as its EXIF section.
+    // A container's XMP alone does not: its load succeeds ("<none>") while this stays false, so
+    // whatever lists XMP must not wait for it.
     bool HasMetadata() const;
     bool HasThumbnailData() const;
     std::string CommentText() const;
@@ -99,7 +105,7 @@ private:
     // A new EXIF reader for the current file, given the room the last one's stores made.
     std::unique_ptr<TImageInfo> NewExifInfo();
     // Never throws: an error escaping the reader chosen leaves "Illegal Exif construction".
-    bool ReadByExtension(const std::string& fileName, std::istream& in);
+    bool ReadByContent(const std::string& fileName, std::istream& in);
     // The status and reason of an error that escaped the reader; false.
     bool FailedRead(const std::exception& error);
     bool ReadJpegFile(std::istream& in);
@@ -109,6 +115,17 @@ private:
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();
     bool ReadTiffFile(std::istream& in);
+    // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
+    // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
+    void TakeRawTiffPictures(std::istream& in);
+    // A container file (FileKind says which): its own reader, then its TIFF streams through the
+    // directory walk, its XMP packets, pictures and picture facts (reader/container_load.cpp).
+    bool ReadContainerFile(std::istream& in);
+    // False when the stream taken as the EXIF block fails as a JPEG's EXIF section would.
+    bool WalkTiffStreams(const std::vector<TTiffStream>& streams);
+    bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
+    // Walks a stream whose block is ExifInfo's for the while, by the stream's role.
+    void WalkStreamAs(TTiffStream::TRole role, const std::string& segment);
 };
 
 }  // namespace ivel

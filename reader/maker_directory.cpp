@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "reader/block_swap.h"
 #include "reader/image_info.h"
 #include "reader/img_data.h"
 #include "reader/render.h"
@@ -18,23 +19,6 @@ namespace {
 
 constexpr uint32_t kMakerGroup = 1;
 
-// The maker data is read through the reader's own Get16/Get32, so it becomes the reader's
-// block for the walk; whatever happens, the block is given back afterwards. The block only
-// views the data, which outlives the walk.
-class BlockSwap {
-public:
-    BlockSwap(tEndInd& reader, const std::string& data) : reader_(reader), saved_(std::move(reader.Block)) {
-        reader_.Block = TDataBlock::Viewing(data);
-    }
-    ~BlockSwap() { reader_.Block = std::move(saved_); }
-    BlockSwap(const BlockSwap&) = delete;
-    BlockSwap& operator=(const BlockSwap&) = delete;
-
-private:
-    tEndInd& reader_;
-    TDataBlock saved_;
-};
-
 // A row labelled "SKIP", in any letter case, marks a tag to be left out.
 bool IsSkipRow(const TTagTableRow* row) { return row != nullptr && SameNameIgnoringCase(row->Label, "SKIP"); }
 
@@ -44,6 +28,8 @@ void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTa
                                     int64_t adjust, int64_t fallbackBase) {
     const int64_t countPos = start + 1;
     const int64_t valueBase = start - adjust + 2;
+    // The maker data is read through the reader's own Get16/Get32, in the byte order the
+    // dispatch chose.
     const BlockSwap swap(*this, data);
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.

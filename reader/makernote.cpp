@@ -95,7 +95,7 @@ std::string MakeKey(const std::string& make) {
     return key;
 }
 
-const PlacementRow* FindPlacement(const std::string& key, const NoteFacts& facts) {
+const PlacementRow* FindPlacement(std::string_view key, const NoteFacts& facts) {
     for (const PlacementRow& row : kPlacements) {
         if (row.key == key && row.condition(facts)) return &row;
     }
@@ -125,9 +125,11 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) {
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imageInfo, MakeKey(imageInfo.CameraMake)); }
+
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey) {
     const NoteFacts facts{imageInfo, IsTiffFile};
-    const PlacementRow* row = FindPlacement(MakeKey(imageInfo.CameraMake), facts);
+    const PlacementRow* row = FindPlacement(makeKey, facts);
     if (row == nullptr) {
         imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
                              " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");

@@ -1,6 +1,7 @@
 #pragma once
 // Maker-note dispatch: recognises the maker from the Make text and walks its directory.
 #include <cstdint>
+#include <string_view>
 
 namespace ivel {
 
@@ -15,6 +16,10 @@ public:
 
     // True when the maker is one of the eight known ones (its directory was walked).
     bool ReadMakerNote(TImageInfo& imageInfo);
+    // The same with the maker given by its key (as the first five letters of a Make, upper-cased:
+    // "CANON"), for a maker note whose maker the file tells apart from its Make (a CR3 keeps
+    // Canon's in a box of its own).
+    bool ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey);
 };
 
 }  // namespace ivel

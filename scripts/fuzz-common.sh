@@ -13,7 +13,7 @@ if [ ! -d "$samples" ]; then
   echo "sample folder not found: $samples (seeding from the regression files only)" >&2
 fi
 regressions="$root/tests/data/regressions"
-targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl)
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl fuzz_container_load)
 # The container targets start from the container files: the samples' formats/ folder and the
 # files made for the container tests (a RAF and an RW2 among them).
 container_seed_folders=("$samples/formats" "$root/tests/data/formats")
@@ -22,7 +22,8 @@ container_seed_folders=("$samples/formats" "$root/tests/data/formats")
 seed_bytes=70000
 # The container readers find metadata anywhere in a file (a HEIF 'meta' box may follow the
 # picture data, a CR3's preview and XMP come last), so their seeds are whole files of their
-# kinds from formats/ and tests/data/containers/, small as these are.
+# kinds from formats/, tests/data/containers/ and tests/data/formats/, small as these are; the
+# whole load's target takes every kind.
 container_seed_bytes=1048576
 
 # The names (a find -iregex) of the whole files that seed a container target; empty for the
@@ -31,6 +32,7 @@ container_seed_names() {
   case "$1" in
     fuzz_isobmff) echo '.*\.\(heic\|heif\|avif\|cr3\)' ;;
     fuzz_jxl) echo '.*\.jxl' ;;
+    fuzz_container_load) echo '.*\.\(heic\|heif\|avif\|cr3\|png\|webp\|jxl\|dng\|nef\|raf\|rw2\)' ;;
   esac
 }
 
@@ -65,7 +67,8 @@ seed_corpus() {
   local names
   names="$(container_seed_names "$target")"
   if [ -n "$names" ]; then
-    find "$samples/formats" "$root/tests/data/containers" -type f -iregex "$names" -exec cp {} "$corpus/" \; \
+    find "$samples/formats" "$root/tests/data/containers" "$root/tests/data/formats" -type f -iregex "$names" \
+      -exec cp {} "$corpus/" \; \
       2>/dev/null || true
     return
   fi

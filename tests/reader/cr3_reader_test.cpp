@@ -15,48 +15,12 @@ namespace {
 using namespace fixtures;
 using TRole = TTiffStream::TRole;
 
-constexpr std::array<uint8_t, 16> kCanonUuid = {0x85, 0xc0, 0xb6, 0x87, 0x82, 0x0f, 0x11, 0xe0,
-                                                0x81, 0x11, 0xf4, 0xce, 0x46, 0x2b, 0x6a, 0x48};
-constexpr std::array<uint8_t, 16> kPreviewUuid = {0xea, 0xf4, 0x2b, 0x5e, 0x1c, 0x98, 0x4b, 0x88,
-                                                  0xb9, 0xfb, 0xb7, 0xdc, 0x40, 0x6e, 0x4d, 0x16};
-constexpr std::array<uint8_t, 16> kXmpUuid = {0xbe, 0x7a, 0xcf, 0xcb, 0x97, 0xa9, 0x42, 0xe8,
-                                              0x9c, 0x71, 0x99, 0x94, 0x91, 0xe3, 0xaf, 0xac};
-
 TContainerMetadata Read(const std::string& bytes) { return ReadContainer(ReadCr3, bytes); }
-
-std::string Thumbnail(uint16_t width, uint16_t height, const std::string& jpeg, uint32_t declared) {
-    return FullBox("THMB", 0, 0, Be16(width) + Be16(height) + Be32(declared) + Be16(1) + Be16(0) + jpeg);
-}
-
-std::string Preview(uint16_t width, uint16_t height, const std::string& jpeg) {
-    const std::string prvw = Box("PRVW", Be32(0) + Be16(1) + Be16(width) + Be16(height) + Be16(1) +
-                                             Be32(static_cast<uint32_t>(jpeg.size())) + jpeg);
-    return UuidBox(kPreviewUuid, Be64(1) + prvw);
-}
-
-struct Cr3Parts {
-    std::string ifd0 = SmallTiff("Canon", "Canon EOS R6");
-    std::string exif = SmallTiff("exif", "directory");
-    std::string makerNote = SmallTiff("maker", "note");
-    std::string gps = SmallTiff("gps", "directory");
-    std::string thumbnail = PreviewJpeg(16, 8);
-    std::string preview = PreviewJpeg(32, 16);
-    std::string xmp = "<x:xmpmeta/>";
-};
-
-// The boxes in the order cameras write them, but CMT2 before CMT1.
-std::string Cr3File(const Cr3Parts& p, const std::string& thumbnailBox) {
-    const std::string canon =
-        UuidBox(kCanonUuid, Box("CNCV", "CanonCR3_001") + Box("CMT2", p.exif) + Box("CMT1", p.ifd0) +
-                                Box("CMT3", p.makerNote) + Box("CMT4", p.gps) + thumbnailBox);
-    return Box("ftyp", std::string("crx ") + Be32(1) + "crx isom") + Box("moov", canon + Box("mvhd", "")) +
-           UuidBox(kXmpUuid, p.xmp) + Preview(32, 16, p.preview) + Box("mdat", "raw sensor data");
-}
 
 TEST(Cr3ReaderTest, StreamsComeInWalkOrderWithTheirRolesAndPicturesWhereTheirJpegsLie) {
     const Cr3Parts parts;
     const std::string file =
-        Cr3File(parts, Thumbnail(16, 8, parts.thumbnail, static_cast<uint32_t>(parts.thumbnail.size())));
+        Cr3File(parts, Cr3Thumbnail(16, 8, parts.thumbnail, static_cast<uint32_t>(parts.thumbnail.size())));
     const TContainerMetadata result = Read(file);
     EXPECT_EQ(result.Kind, TFileKind::Cr3);
     EXPECT_TRUE(result.Warnings.empty()) << result.Warnings.front();
@@ -101,11 +65,11 @@ TEST(Cr3ReaderTest, DamagedBoxesAreLeftOutWithAReason) {
     const auto thumbnailSize = static_cast<uint32_t>(parts.thumbnail.size());
     const Case cases[] = {
         {"a CMT box without a TIFF header", Cr3File(notTiff, ""), 3, 1, "box 'CMT3' at offset"},
-        {"a thumbnail box without a JPEG", Cr3File(parts, Thumbnail(16, 8, "no JPEG here", 12)), 4, 1,
+        {"a thumbnail box without a JPEG", Cr3File(parts, Cr3Thumbnail(16, 8, "no JPEG here", 12)), 4, 1,
          "no JPEG where its fields end"},
         {"a thumbnail box too short for its fields", Cr3File(parts, Box("THMB", "short")), 4, 1,
          "too short to hold a JPEG"},
-        {"a JPEG longer than its box", Cr3File(parts, Thumbnail(16, 8, parts.thumbnail, thumbnailSize + 100)), 4, 2,
+        {"a JPEG longer than its box", Cr3File(parts, Cr3Thumbnail(16, 8, parts.thumbnail, thumbnailSize + 100)), 4, 2,
          "its JPEG runs past the box's end; cut there"},
         {"no Canon box", Box("ftyp", "crx ") + Box("moov", Box("mvhd", "")), 0, 0, "holds no Canon metadata box"},
         {"no moov box", Box("ftyp", "crx ") + Box("mdat", ""), 0, 0, "no 'moov' box"},

@@ -167,6 +167,35 @@ std::string Ispe(uint32_t width, uint32_t height) { return FullBox("ispe", 0, 0,
 std::string Irot(uint8_t quarterTurns) { return Box("irot", std::string(1, static_cast<char>(quarterTurns))); }
 std::string Imir(uint8_t axis) { return Box("imir", std::string(1, static_cast<char>(axis))); }
 
+namespace {
+
+constexpr std::array<uint8_t, 16> kCanonUuid = {0x85, 0xc0, 0xb6, 0x87, 0x82, 0x0f, 0x11, 0xe0,
+                                                0x81, 0x11, 0xf4, 0xce, 0x46, 0x2b, 0x6a, 0x48};
+constexpr std::array<uint8_t, 16> kPreviewUuid = {0xea, 0xf4, 0x2b, 0x5e, 0x1c, 0x98, 0x4b, 0x88,
+                                                  0xb9, 0xfb, 0xb7, 0xdc, 0x40, 0x6e, 0x4d, 0x16};
+constexpr std::array<uint8_t, 16> kXmpUuid = {0xbe, 0x7a, 0xcf, 0xcb, 0x97, 0xa9, 0x42, 0xe8,
+                                              0x9c, 0x71, 0x99, 0x94, 0x91, 0xe3, 0xaf, 0xac};
+
+std::string Cr3Preview(uint16_t width, uint16_t height, const std::string& jpeg) {
+    const std::string prvw = Box("PRVW", Be32(0) + Be16(1) + Be16(width) + Be16(height) + Be16(1) +
+                                             Be32(static_cast<uint32_t>(jpeg.size())) + jpeg);
+    return UuidBox(kPreviewUuid, Be64(1) + prvw);
+}
+
+}  // namespace
+
+std::string Cr3Thumbnail(uint16_t width, uint16_t height, const std::string& jpeg, uint32_t declared) {
+    return FullBox("THMB", 0, 0, Be16(width) + Be16(height) + Be32(declared) + Be16(1) + Be16(0) + jpeg);
+}
+
+std::string Cr3File(const Cr3Parts& p, const std::string& thumbnailBox) {
+    const std::string canon =
+        UuidBox(kCanonUuid, Box("CNCV", "CanonCR3_001") + Box("CMT2", p.exif) + Box("CMT1", p.ifd0) +
+                                Box("CMT3", p.makerNote) + Box("CMT4", p.gps) + thumbnailBox);
+    return Box("ftyp", std::string("crx ") + Be32(1) + "crx isom") + Box("moov", canon + Box("mvhd", "")) +
+           UuidBox(kXmpUuid, p.xmp) + Cr3Preview(32, 16, p.preview) + Box("mdat", "raw sensor data");
+}
+
 HeifParts HeifFileParts(const HeifSpec& spec, uint64_t mdatPayloadStart) {
     HeifParts parts;
     parts.ftyp = Box("ftyp", spec.majorBrand + Be32(0) + spec.majorBrand + "mif1");

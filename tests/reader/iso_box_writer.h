@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "reader/byte_source.h"
+#include "fixtures.h"
 #include "reader/container_metadata.h"
 
 namespace ivel::fixtures {
@@ -100,6 +101,23 @@ struct HeifParts {
     std::string mdatPayload;
 };
 HeifParts HeifFileParts(const HeifSpec& spec, uint64_t mdatPayloadStart);
+
+// CR3 files: a THMB box holding a JPEG (declared is the length its fields give), and a whole file
+// of the parts below: the Canon box in 'moov' (CMT2 before CMT1, then CMT3, CMT4 and the
+// thumbnail box given), the XMP box, the preview box and 'mdat'.
+std::string Cr3Thumbnail(uint16_t width, uint16_t height, const std::string& jpeg, uint32_t declared);
+
+struct Cr3Parts {
+    std::string ifd0 = SmallTiff("Canon", "Canon EOS R6");
+    std::string exif = SmallTiff("exif", "directory");
+    std::string makerNote = SmallTiff("maker", "note");
+    std::string gps = SmallTiff("gps", "directory");
+    std::string thumbnail = PreviewJpeg(16, 8);
+    std::string preview = PreviewJpeg(32, 16);
+    std::string xmp = "<x:xmpmeta/>";
+};
+
+std::string Cr3File(const Cr3Parts& p, const std::string& thumbnailBox);
 
 // A JPEG XL container: the signature box, 'ftyp' 'jxl ', then the boxes given.
 std::string JxlFile(const std::vector<std::string>& boxes);

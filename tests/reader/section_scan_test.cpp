@@ -102,14 +102,14 @@ TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
     EXPECT_EQ(loaded.img->CommentText(), "filled");
 }
 
-TEST(SectionScanTest, ExtensionChoosesTheReaderIgnoringCase) {
+// The content chooses the reader: a JPEG is scanned as one whatever its name says.
+TEST(SectionScanTest, JpegContentIsScannedWhateverItsName) {
     const std::string jpeg = JpegFile({SimpleExif()});
-    for (const char* name : {"a.jpg", "A.JPG", "b.JpEg", "c.jpe", "dir.x/e.JPE"})
-        EXPECT_TRUE(Load(jpeg, name).result) << name;
-    for (const char* name : {"a.jfif", "a.png", "jpg", "dir.jpg/file"}) {
+    for (const char* name : {"a.jpg", "A.JPG", "c.jpe", "a.jfif", "a.nef", "a.png", "jpg", "dir.jpg/file"}) {
         const Loaded loaded = Load(jpeg, name);
-        EXPECT_FALSE(loaded.result) << name;
-        EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file") << name;
+        EXPECT_TRUE(loaded.result) << name;
+        EXPECT_EQ(loaded.img->ErrorText, "<none>") << name;
+        EXPECT_EQ(loaded.img->FileKind, TFileKind::Jpeg) << name;
     }
 }
 

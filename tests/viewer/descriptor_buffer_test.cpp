@@ -81,5 +81,36 @@ TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {
     EXPECT_TRUE(in.eof());
 }
 
+// The reader looks at the first bytes, goes back to the start, and a container's reader jumps
+// from box to box: every seek, inside the bytes buffered or outside them, lands on the right byte.
+TEST(DescriptorBuffer, SeeksLandOnTheRightByte) {
+    const std::string bytes = Pattern(100000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    const auto readAt = [&](std::streamoff offset, size_t count) {
+        in.clear();
+        in.seekg(offset);
+        EXPECT_EQ(static_cast<std::streamoff>(in.tellg()), offset);
+        std::string part(count, '\0');
+        in.read(part.data(), static_cast<std::streamsize>(count));
+        part.resize(static_cast<size_t>(in.gcount()));
+        return part;
+    };
+    EXPECT_EQ(readAt(0, 64), bytes.substr(0, 64));
+    EXPECT_EQ(readAt(0, 2), bytes.substr(0, 2));              // back inside the buffer
+    EXPECT_EQ(readAt(90000, 100), bytes.substr(90000, 100));  // far ahead
+    EXPECT_EQ(readAt(10, 40000), bytes.substr(10, 40000));    // back, more than a buffer
+    EXPECT_EQ(static_cast<std::streamoff>(in.tellg()), 40010);
+    EXPECT_EQ(readAt(99990, 100), bytes.substr(99990));  // cut at the end
+    in.clear();
+    in.seekg(-5, std::ios::end);
+    EXPECT_EQ(static_cast<std::streamoff>(in.tellg()), 99995);
+    in.seekg(2, std::ios::cur);
+    EXPECT_EQ(in.get(), static_cast<unsigned char>(bytes[99997]));
+    in.seekg(-1, std::ios::beg);
+    EXPECT_TRUE(in.fail());
+}
+
 }  // namespace
 }  // namespace ivel

@@ -71,7 +71,7 @@ DumpRun RunDump(const QStringList& arguments, const QString& locale = QString())
 
 QStringList SampleFiles() {
     QStringList files;
-    for (const char* folder : {"cameras", "exif-org", "makernotes"}) {
+    for (const char* folder : {"cameras", "exif-org", "formats", "makernotes"}) {
         const QDir dir(kSamples + folder);
         for (const QString& name : dir.entryList(QDir::Files, QDir::Name))
             if (!name.endsWith(".md")) files << dir.filePath(name);

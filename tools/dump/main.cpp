@@ -36,7 +36,11 @@ const char kUsage[] =
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
     "              stopped early (a damaged directory or maker note, for instance)\n"
     "  --help      this text\n"
-    "  --version   the program's version\n";
+    "  --version   the program's version\n"
+    "\n"
+    "A FILE may be a JPEG, TIFF, HEIF or HEIC, AVIF, PNG, WebP or JPEG XL picture, or a\n"
+    "camera's raw file (CR3, CR2, NEF, ARW, DNG, ORF, RW2, PEF, SRW, RAF); its first\n"
+    "bytes, not its name, tell which.\n";
 
 struct Arguments {
     bool json = false;

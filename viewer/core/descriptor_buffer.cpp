@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ivel {
@@ -10,13 +11,15 @@ namespace ivel {
 std::streamsize DescriptorBuffer::ReadFile(char* into, std::streamsize count) {
     ssize_t got = 0;
     do {
-        got = ::read(descriptor_, into, static_cast<size_t>(count));
+        got = ::pread(descriptor_, into, static_cast<size_t>(count), static_cast<off_t>(bufferStart_));
     } while (got < 0 && errno == EINTR);
     return got > 0 ? got : 0;  // a read error ends the data like its end
 }
 
 DescriptorBuffer::int_type DescriptorBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
+    bufferStart_ = Position();
+    setg(nullptr, nullptr, nullptr);
     const std::streamsize got = ReadFile(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     if (got == 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
@@ -34,13 +37,48 @@ std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count
     };
     takeBuffered();
     // A large rest (a segment holding a thumbnail) is read without passing through the buffer.
-    while (count - done >= static_cast<std::streamsize>(buffer_.size())) {
-        const std::streamsize got = ReadFile(bytes + done, count - done);
-        if (got == 0) return done;
-        done += got;
+    if (count - done >= static_cast<std::streamsize>(buffer_.size())) {
+        bufferStart_ = Position();
+        setg(nullptr, nullptr, nullptr);
+        while (count - done >= static_cast<std::streamsize>(buffer_.size())) {
+            const std::streamsize got = ReadFile(bytes + done, count - done);
+            if (got == 0) return done;
+            done += got;
+            bufferStart_ += got;
+        }
     }
     while (done < count && underflow() != traits_type::eof()) takeBuffered();
     return done;
+}
+
+DescriptorBuffer::pos_type DescriptorBuffer::MoveTo(int64_t position) {
+    if (position < 0) return pos_type(off_type(-1));
+    const int64_t buffered = egptr() - eback();
+    if (eback() != nullptr && position >= bufferStart_ && position <= bufferStart_ + buffered) {
+        setg(eback(), eback() + (position - bufferStart_), egptr());
+    } else {
+        bufferStart_ = position;
+        setg(nullptr, nullptr, nullptr);
+    }
+    return pos_type(off_type(position));
+}
+
+DescriptorBuffer::pos_type DescriptorBuffer::seekoff(off_type offset, std::ios_base::seekdir from,
+                                                     std::ios_base::openmode which) {
+    if ((which & std::ios_base::in) == 0) return pos_type(off_type(-1));
+    int64_t origin = 0;
+    if (from == std::ios_base::cur) {
+        origin = Position();
+    } else if (from == std::ios_base::end) {
+        struct stat facts {};
+        if (::fstat(descriptor_, &facts) != 0) return pos_type(off_type(-1));
+        origin = static_cast<int64_t>(facts.st_size);
+    }
+    return MoveTo(origin + static_cast<int64_t>(offset));
+}
+
+DescriptorBuffer::pos_type DescriptorBuffer::seekpos(pos_type position, std::ios_base::openmode which) {
+    return seekoff(off_type(position), std::ios_base::beg, which);
 }
 
 }  // namespace ivel
