@@ -26,15 +26,16 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "Usage: ivel-dump [--json] [--jobs N] [--warnings] [--] FILE...\n"
-    "Prints the summary and the EXIF, maker-note, IPTC, thumbnail and comment lines\n"
-    "the viewer shows for each FILE.\n"
+    "Prints the summary and the EXIF, maker-note, IPTC, thumbnail, comment and XMP\n"
+    "lines the viewer shows for each FILE.\n"
     "\n"
     "  --json      one JSON document instead of text blocks\n"
     "  --jobs N    read N files at a time on N threads (default: one per processor\n"
     "              it may use; 1 reads them one after the other); the output is\n"
     "              the same\n"
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
-    "              stopped early (a damaged directory or maker note, for instance)\n"
+    "              stopped early (a damaged directory or maker note, or an XMP packet\n"
+    "              refused or cut short, for instance)\n"
     "  --help      this text\n"
     "  --version   the program's version\n";
 

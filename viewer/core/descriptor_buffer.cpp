@@ -43,4 +43,30 @@ std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count
     return done;
 }
 
+DescriptorBuffer::pos_type DescriptorBuffer::seekoff(off_type offset, std::ios_base::seekdir from,
+                                                     std::ios_base::openmode which) {
+    const pos_type failed(off_type(-1));
+    if ((which & std::ios_base::in) == 0) return failed;
+    off_type base = 0;
+    if (from == std::ios_base::cur) {
+        const off_t filePosition = ::lseek(descriptor_, 0, SEEK_CUR);
+        if (filePosition < 0) return failed;
+        base = static_cast<off_type>(filePosition) - (egptr() - gptr());
+        if (offset == 0) return pos_type(base);  // tellg: the buffer stays
+    } else if (from == std::ios_base::end) {
+        const off_t end = ::lseek(descriptor_, 0, SEEK_END);
+        if (end < 0) return failed;
+        base = static_cast<off_type>(end);
+    }
+    return seekpos(pos_type(base + offset), which);
+}
+
+DescriptorBuffer::pos_type DescriptorBuffer::seekpos(pos_type position, std::ios_base::openmode which) {
+    const pos_type failed(off_type(-1));
+    if ((which & std::ios_base::in) == 0 || off_type(position) < 0) return failed;
+    setg(nullptr, nullptr, nullptr);
+    if (::lseek(descriptor_, static_cast<off_t>(off_type(position)), SEEK_SET) < 0) return failed;
+    return position;
+}
+
 }  // namespace ivel

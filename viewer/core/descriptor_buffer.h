@@ -21,6 +21,10 @@ protected:
     int_type underflow() override;
     // A read larger than the buffer goes straight into the caller's memory.
     std::streamsize xsgetn(char_type* bytes, std::streamsize count) override;
+    // Readers that jump to an offset (a TIFF value far past the directories, a container's
+    // boxes) move the descriptor; what was buffered is dropped unless only asked where it is.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode which) override;
+    pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
 private:
     // The bytes read from the file, false at its end or on an error (which ends the data too).
