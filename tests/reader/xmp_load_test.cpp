@@ -52,13 +52,14 @@ struct JpegCase {
     std::vector<std::string> segments;
     bool endOfImage = true;
     // What the reader says whatever XMP there is: the load's result, status, section count (the
-    // end of the image counts) and whether the EXIF section has entries.
+    // end of the image takes a slot too: 2 is one segment and the end) and whether the EXIF
+    // section has entries.
     bool result = true;
     std::string status = "<none>";
-    int sectionCount = 0;
+    int sectionCount = 2;
     bool exifEntries = false;
-    XmpPairs xmp;
-    std::string reason;  // the end of a reason in Warnings, when one is expected
+    XmpPairs xmp = {};
+    std::string reason = {};  // the end of a reason in Warnings, when one is expected
 };
 
 void PrintTo(const JpegCase& c, std::ostream* out) { *out << c.what; }
@@ -66,74 +67,49 @@ void PrintTo(const JpegCase& c, std::ostream* out) { *out << c.what; }
 const std::string kGuid = "0123456789ABCDEF0123456789ABCDEF";
 const std::string kNamesExtended = kRating + "<xmpNote:HasExtendedXMP>" + kGuid + "</xmpNote:HasExtendedXMP>";
 
+const XmpPairs kRatingLeaf = {{"xmp:Rating", "4"}};
+
 const JpegCase kJpegCases[] = {
-    {"EXIF, then XMP: the XMP takes no slot",
-     {SmallExifSegment(), XmpSegment(kRating)},
-     true,
-     true,
-     "<none>",
-     2,
-     true,
-     {{"xmp:Rating", "4"}},
-     ""},
-    {"XMP as the first APP1: it is the EXIF section, rejected, and its packet is read",
-     {XmpSegment(kRating)},
-     true,
-     true,
-     "<none>",
-     2,
-     false,
-     {{"xmp:Rating", "4"}},
-     ""},
-    {"XMP before EXIF: the EXIF segment is dropped as every second APP1",
-     {XmpSegment(kRating), SmallExifSegment()},
-     true,
-     true,
-     "<none>",
-     2,
-     false,
-     {{"xmp:Rating", "4"}},
-     ""},
-    {"XMP as the fifth segment, after four without metadata: the scan gives up, the packet is read",
-     {Segment(0xE0, "JFIF"), Segment(0xDB, "q"), Segment(0xDB, "q"), Segment(0xC0, "f"), XmpSegment(kRating)},
-     true,
-     false,
-     "Not an EXIF file",
-     5,
-     false,
-     {{"xmp:Rating", "4"}},
-     ""},
-    {"standard, extended, then the IPTC section's packet, whatever the segments' order",
-     {Iptc4Xmp1060Segment("<xmp:Label>app13</xmp:Label>"), SmallExifSegment(),
-      ExtendedChunk(kGuid, XmpPacket("<xmp:Nickname>extended</xmp:Nickname>")), XmpSegment(kNamesExtended)},
-     true,
-     true,
-     "<none>",
-     3,
-     true,
-     {{"xmp:Rating", "4"}, {"xmpNote:HasExtendedXMP", kGuid}, {"xmp:Nickname", "extended"}, {"xmp:Label", "app13"}},
-     ""},
-    {"an XMP segment cut by the end of the file shows what it held",
-     {SmallExifSegment(),
-      CutAfter(XmpSegment(kRating + "<dc:subject><rdf:Bag><rdf:li>boats</rdf:li><rdf:li>quay</rdf:li></rdf:Bag>"
-                                    "</dc:subject>"),
-               "<rdf:li>qu")},
-     false,
-     true,
-     "<none>",
-     2,
-     true,
-     {{"xmp:Rating", "4"}, {"dc:subject[1]", "boats"}},
-     "no element found"},
-    {"a second standard packet is left out with a reason",
-     {SmallExifSegment(), XmpSegment(kRating), XmpSegment("<xmp:Label>second</xmp:Label>")},
-     true,
-     true,
-     "<none>",
-     2,
-     true,
-     {{"xmp:Rating", "4"}},
-     "left out: the first XMP packet of the file is read"},
+    {.what = "EXIF, then XMP: the XMP takes no slot",
+     .segments = {SmallExifSegment(), XmpSegment(kRating)},
+     .exifEntries = true,
+     .xmp = kRatingLeaf},
+    {.what = "XMP as the first APP1: it is the EXIF section, rejected, and its packet is read",
+     .segments = {XmpSegment(kRating)},
+     .xmp = kRatingLeaf},
+    {.what = "XMP before EXIF: the EXIF segment is dropped as every second APP1",
+     .segments = {XmpSegment(kRating), SmallExifSegment()},
+     .xmp = kRatingLeaf},
+    {.what = "XMP as the fifth segment, after four without metadata: the scan gives up, the packet is read",
+     .segments = {Segment(0xE0, "JFIF"), Segment(0xDB, "q"), Segment(0xDB, "q"), Segment(0xC0, "f"),
+                  XmpSegment(kRating)},
+     .result = false,
+     .status = "Not an EXIF file",
+     .sectionCount = 5,
+     .xmp = kRatingLeaf},
+    {.what = "standard, extended, then the IPTC section's packet, whatever the segments' order",
+     .segments = {Iptc4Xmp1060Segment("<xmp:Label>app13</xmp:Label>"), SmallExifSegment(),
+                  ExtendedChunk(kGuid, XmpPacket("<xmp:Nickname>extended</xmp:Nickname>")), XmpSegment(kNamesExtended)},
+     .sectionCount = 3,
+     .exifEntries = true,
+     .xmp = {{"xmp:Rating", "4"},
+             {"xmpNote:HasExtendedXMP", kGuid},
+             {"xmp:Nickname", "extended"},
+             {"xmp:Label", "app13"}}},
+    {.what = "an XMP segment cut by the end of the file shows what it held",
+     .segments = {SmallExifSegment(),
+                  CutAfter(XmpSegment(kRating + "<dc:subject><rdf:Bag><rdf:li>boats</rdf:li><rdf:li>quay</rdf:li>"
+                                                "</rdf:Bag></dc:subject>"),
+                           "<rdf:li>qu")},
+     .endOfImage = false,
+     .exifEntries = true,
+     .xmp = {{"xmp:Rating", "4"}, {"dc:subject[1]", "boats"}},
+     .reason = "no element found"},
+    {.what = "a second standard packet is left out with a reason",
+     .segments = {SmallExifSegment(), XmpSegment(kRating), XmpSegment("<xmp:Label>second</xmp:Label>")},
+     .exifEntries = true,
+     .xmp = kRatingLeaf,
+     .reason = "left out: the first XMP packet of the file is read"},
 };
 
 class XmpInJpeg : public testing::TestWithParam<JpegCase> {};
