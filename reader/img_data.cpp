@@ -11,7 +11,6 @@
 #include "reader/reader_choice.h"
 #include "reader/reader_error.h"
 #include "reader/walk_reasons.h"
-#include "reader/xmp_parser.h"
 
 namespace ivel {
 
@@ -60,12 +59,6 @@ void TimgData::ClearImageData() {
     Xmp.Reasons.clear();
     BigEndian = false;
     Block.clear();
-}
-
-void TimgData::ReadXmpPacket(std::string_view packet, const std::string& place) {
-    const size_t reasonsBefore = Xmp.Reasons.size();
-    ParseXmpPacket(packet, place, Xmp);
-    for (size_t i = reasonsBefore; i < Xmp.Reasons.size(); ++i) AddWarning(Xmp.Reasons[i]);
 }
 
 std::unique_ptr<TImageInfo> TimgData::NewExifInfo() {

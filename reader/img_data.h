@@ -17,6 +17,7 @@
 #include "reader/iptc.h"
 #include "reader/jpeg_image.h"
 #include "reader/tiff_types.h"
+#include "reader/xmp_jpeg.h"
 #include "reader/xmp_list.h"
 
 namespace ivel {
@@ -61,7 +62,11 @@ public:
     int32_t PictureHeight = 0;
     int32_t PictureRotation = 0;
     int32_t PictureMirror = 0;
-    // The leaves of the file's XMP packets, in the order the packets and their leaves come.
+    // The leaves of the file's XMP packets, in the order the packets and their leaves come. A
+    // JPEG's come in this order: its standard APP1 packet, the extended packet that one names,
+    // then the packet of its APP13 section (Photoshop resource 1060); a TIFF's from its tag
+    // 0x02BC in the directory its header names. A leaf two packets both hold is listed twice.
+    // XMP is no section of its own: it takes no slot and changes no status or section.
     TXmpList Xmp;
     // Parses one XMP packet found at place into Xmp; its reasons go to Warnings.
     void ReadXmpPacket(std::string_view packet, const std::string& place);
@@ -109,11 +114,14 @@ private:
     // The status and reason of an error that escaped the reader; false.
     bool FailedRead(const std::exception& error);
     bool ReadJpegFile(std::istream& in);
-    // segmentOffset follows the segment being read, for the reason of an error.
-    bool ScanSections(std::istream& in, int64_t& segmentOffset);
+    // segmentOffset follows the segment being read, for the reason of an error. Every APP1
+    // segment read is offered to xmp, whether or not it takes a slot.
+    bool ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSegments& xmp);
     // Acts on one recorded segment by its marker code; false when the scan ends here.
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();
+    // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
+    void ReadJpegXmp(const TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);
     // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
     // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
@@ -126,6 +134,10 @@ private:
     bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
     // Walks a stream whose block is ExifInfo's for the while, by the stream's role.
     void WalkStreamAs(TTiffStream::TRole role, const std::string& segment);
+    // The packet of tag 0x02BC in the first directory, wherever in the file it lies.
+    void ReadTiffXmp(std::istream& in);
+    // Appends a list's leaves to Xmp and its reasons to Warnings.
+    void KeepXmp(TXmpList&& list);
 };
 
 }  // namespace ivel

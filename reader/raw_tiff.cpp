@@ -14,6 +14,7 @@
 #include "reader/maker_previews.h"
 #include "reader/tiff_file_directory.h"
 #include "reader/tiff_header.h"
+#include "reader/tiff_xmp.h"
 
 namespace ivel {
 
@@ -24,7 +25,6 @@ constexpr uint64_t kKindHeadBytes = 10;
 constexpr size_t kMaxDirectories = 64;
 constexpr int kMaxDepth = 4;
 constexpr size_t kMaxSubIfds = 16;
-constexpr uint64_t kMaxXmpBytes = uint64_t{16} << 20;
 
 constexpr uint16_t kCompression = 0x0103;
 constexpr uint16_t kPhotometric = 0x0106;
@@ -32,7 +32,6 @@ constexpr uint16_t kStripOffsets = 0x0111;
 constexpr uint16_t kStripByteCounts = 0x0117;
 constexpr uint16_t kJpegOffset = 0x0201;
 constexpr uint16_t kJpegLength = 0x0202;
-constexpr uint16_t kXmp = 0x02BC;
 constexpr uint16_t kMakerNote = 0x927C;
 constexpr uint16_t kPanasonicJpgFromRaw = 0x002E;
 
@@ -149,7 +148,7 @@ void TRawTiffWalk::Visit(const TPending& pending) {
     Measure(*directory, isFirst);
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (const TFileEntry* xmp = directory->Find(kXmp)) TakeXmp(*xmp);
+        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
@@ -227,19 +226,13 @@ void TRawTiffWalk::TakeMakerNote(const TFileEntry& entry) {
 }
 
 void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
-    const uint64_t length = ValueBytes(entry);
-    const std::string place = AtOffset("XMP", ValueOffset(frame_, entry));
-    if (length > kMaxXmpBytes) {
-        KeepReason(metadata_, place,
-                   "the packet holds more than " + std::to_string(kMaxXmpBytes) + " bytes; it is not read");
+    std::string problem;
+    std::optional<std::string> packet = XmpTagPacket(source_, frame_, entry, problem);
+    if (!packet) {
+        KeepReason(metadata_, AtOffset("XMP", ValueOffset(frame_, entry)), problem);
         return;
     }
-    std::string packet;
-    if (!source_.ReadAt(ValueOffset(frame_, entry), length, packet)) {
-        KeepReason(metadata_, place, "the packet runs past the end of the file");
-        return;
-    }
-    metadata_.XmpPackets.push_back(std::move(packet));
+    metadata_.XmpPackets.push_back(std::move(*packet));
 }
 
 // RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value.

@@ -5,6 +5,7 @@
 #include <istream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
@@ -75,18 +76,21 @@ bool TimgData::ReadJpegFile(std::istream& in) {
     // An error raised while a segment is examined ends the scan and fails the load; its reason
     // names the segment by where it starts in the file.
     int64_t segmentOffset = 0;
+    TXmpJpegSegments xmp;
+    bool result = false;
     try {
-        return ScanSections(in, segmentOffset);
+        result = ScanSections(in, segmentOffset, xmp);
     } catch (const std::exception& error) {
         const bool exif = Sections[static_cast<size_t>(SectionCount)].Kind == kApp1;
         KeepStopReason(
             std::string(exif ? "EXIF segment" : "segment") + " at file offset " + std::to_string(segmentOffset), error,
             "; the segments after it are not read");
-        return false;
     }
+    ReadJpegXmp(xmp);
+    return result;
 }
 
-bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset) {
+bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSegments& xmp) {
     std::array<char, 2> start{};
     if (!ReadBytes(in, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return false;
     SectionCount = 0;
@@ -97,7 +101,11 @@ bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset) {
         segmentOffset = at - 2;  // the 0xFF before the marker code
         ++SectionCount;
         tSection& slot = Sections[static_cast<size_t>(SectionCount)];
-        if (!ReadSegment(in, code, slot)) return HasMetadata();
+        const bool whole = ReadSegment(in, code, slot);
+        // Before the slot rules: an XMP segment after the EXIF one takes no slot, and a packet
+        // cut by the file's end still shows what it holds.
+        if (code == kApp1 && slot.Data.size() > 2) xmp.Offer(std::string_view(slot.Data).substr(2), segmentOffset + 1);
+        if (!whole) return HasMetadata();
         at += static_cast<int64_t>(slot.Data.size());
         if (SectionCount == kGiveUpSection && !HasMetadata()) return false;
         bool result = false;

@@ -26,6 +26,7 @@ std::string ReadUpTo(std::istream& in, size_t count) {
 }  // namespace
 
 bool TimgData::ReadTiffFile(std::istream& in) {
+    bool result = false;
     try {
         const std::string mark = ReadUpTo(in, 2);
         if (mark != "II" && mark != "MM") return false;
@@ -48,11 +49,12 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->BigEndian = mark == "MM";
         ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
-        return true;
+        result = true;
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);
-        return false;
     }
+    ReadTiffXmp(in);
+    return result;
 }
 
 }  // namespace ivel

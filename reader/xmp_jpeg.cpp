@@ -2,6 +2,7 @@
 #include "reader/xmp_jpeg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "reader/walk_reasons.h"
 #include "reader/xmp_parser.h"
@@ -29,8 +30,7 @@ std::string ChunkPlace(int64_t position) { return PlaceAt("extended XMP chunk", 
 bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
     if (body.starts_with(kXmpApp1Signature)) {
         if (hasStandard_) {
-            reasons_.push_back(PlaceAt("XMP packet", position) +
-                               ": left out: the first XMP packet of the file is read");
+            KeepReason(PlaceAt("XMP packet", position) + ": left out: the first XMP packet of the file is read");
             return true;
         }
         hasStandard_ = true;
@@ -40,8 +40,8 @@ bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
     }
     if (!body.starts_with(kExtendedXmpApp1Signature)) return false;
     if (body.size() < kChunkHeaderSize) {
-        reasons_.push_back(ChunkPlace(position) + ": left out: " + std::to_string(body.size()) +
-                           " bytes cannot hold its header");
+        KeepReason(ChunkPlace(position) + ": left out: " + std::to_string(body.size()) +
+                   " bytes cannot hold its header");
         return true;
     }
     const std::string_view data = body.substr(kChunkHeaderSize);
@@ -60,9 +60,18 @@ bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
     return true;
 }
 
+void TXmpJpegSegments::KeepReason(std::string reason) {
+    if (reasons_.size() < kMaxReasons)
+        reasons_.push_back(std::move(reason));
+    else
+        ++reasonsLeftOut_;
+}
+
 TXmpList TXmpJpegSegments::Read() const {
     TXmpList list;
     list.Reasons = reasons_;
+    if (reasonsLeftOut_ > 0)
+        list.Reasons.push_back(std::to_string(reasonsLeftOut_) + " more reasons about XMP segments left out");
     if (chunksOverBudget_ > 0) {
         list.Reasons.push_back(std::to_string(chunksOverBudget_) + " extended XMP chunks left out: more than " +
                                std::to_string(kMaxChunks) + " chunks or " + std::to_string(limits_.MaxPacketBytes) +

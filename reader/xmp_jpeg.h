@@ -35,6 +35,9 @@ public:
     // another GUID, chunks that overlap, pass the full length or follow a gap.
     TXmpList Read() const;
 
+    // Reasons Offer keeps at most; a file of many thousand segments gets these and a count.
+    static constexpr size_t kMaxReasons = 100;
+
 private:
     struct TChunk {
         std::string Guid;
@@ -45,6 +48,8 @@ private:
     };
 
     void JoinExtended(const std::string& guid, TXmpList& list) const;
+    // Keeps a reason of Offer; past kMaxReasons they are only counted.
+    void KeepReason(std::string reason);
 
     TXmpLimits limits_;
     bool hasStandard_ = false;
@@ -54,6 +59,7 @@ private:
     size_t chunkBytes_ = 0;
     size_t chunksOverBudget_ = 0;
     std::vector<std::string> reasons_;
+    size_t reasonsLeftOut_ = 0;
 };
 
 }  // namespace ivel

@@ -25,6 +25,7 @@ namespace {
 constexpr uint32_t kTabColor = 1031615;          // 0x0FBDBF
 constexpr uint32_t kSelectedTabColor = 3394815;  // 0x33CCFF
 constexpr int kSizingMargin = 3;
+constexpr int kTabSidePadding = 5;
 constexpr int kMinimumKeyColumnWidth = 20;
 
 QTableWidgetItem* KeyItem(const QString& text) {
@@ -230,15 +231,22 @@ QStringList TTagListTabs::AllLines() const {
 }
 
 void TTagListTabs::SetTabColors() {
-    const QString tab = ColorFromBGR(kTabColor).name();
-    const QString selected = ColorFromBGR(kSelectedTabColor).name();
-    tsEXIF->setStyleSheet(
-        QStringLiteral("QTabBar { background: black; }"
-                       "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
-                       " border-top: none; border-bottom-left-radius: 4px;"
-                       " border-bottom-right-radius: 4px; padding: 1px 5px 2px 5px; margin-right: 1px; }"
-                       "QTabBar::tab:selected { background: %2; }")
-            .arg(tab, selected));
+    const auto styleSheet = [](int sidePadding) {
+        return QStringLiteral(
+                   "QTabBar { background: black; }"
+                   "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
+                   " border-top: none; border-bottom-left-radius: 4px;"
+                   " border-bottom-right-radius: 4px; padding: 1px %3px 2px %3px; margin-right: 1px; }"
+                   "QTabBar::tab:selected { background: %2; }")
+            .arg(ColorFromBGR(kTabColor).name(), ColorFromBGR(kSelectedTabColor).name())
+            .arg(sidePadding);
+    };
+    // Every tab shows its whole caption within the fixed width: the room the captions leave,
+    // up to a comfortable padding, goes to both sides of each, whatever font the system gives.
+    tsEXIF->setStyleSheet(styleSheet(0));
+    int tight = 0;
+    for (int tab = 0; tab < tsEXIF->count(); ++tab) tight += tsEXIF->tabRect(tab).width();
+    tsEXIF->setStyleSheet(styleSheet(std::clamp((kWidth - tight) / (2 * tsEXIF->count()), 0, kTabSidePadding)));
 }
 
 void TTagListTabs::tsEXIFChange(int newTab) {

@@ -1,5 +1,5 @@
 #pragma once
-// The right part of the metadata area: one of the five tag lists of the loaded file in a
+// The right part of the metadata area: one of the six tag lists of the loaded file in a
 // two-column grid (tag, value), chosen by a row of tabs under it. The lists are the viewer
 // document's; choosing a tab never reads the file again.
 #include <QWidget>

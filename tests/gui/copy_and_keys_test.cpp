@@ -107,9 +107,11 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
         Qt::KeyboardModifiers modifiers;
         int tab;
     } steps[] = {
-        {Qt::Key_PageDown, Qt::ControlModifier, 1}, {Qt::Key_Tab, Qt::ControlModifier, 2},
-        {Qt::Key_PageUp, Qt::ControlModifier, 1},   {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
-        {Qt::Key_PageUp, Qt::ControlModifier, 4},  // round the ends
+        {Qt::Key_PageDown, Qt::ControlModifier, 1},
+        {Qt::Key_Tab, Qt::ControlModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {Qt::Key_PageUp, Qt::ControlModifier, kTabCount - 1},  // round the ends
         {Qt::Key_PageDown, Qt::ControlModifier, 0},
     };
     for (const auto& step : steps) {

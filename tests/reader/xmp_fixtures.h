@@ -1,5 +1,6 @@
 #pragma once
 // XMP packets for the reader's tests and benchmark, and their lists as plain pairs.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -46,6 +47,39 @@ inline std::string BillionLaughs() {
     }
     return "<?xml version=\"1.0\"?>\n<!DOCTYPE x:xmpmeta [" + declarations + "]>\n" +
            XmpPacket("<xmp:Label>&lol9;</xmp:Label>");
+}
+
+inline std::string BigEndian(uint32_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// One image resource block of a Photoshop APP13 section; declaredSize stands in for the data's
+// size when given.
+inline std::string PhotoshopBlock(uint16_t id, const std::string& name, const std::string& data,
+                                  int64_t declaredSize = -1, const std::string& signature = "8BIM") {
+    std::string nameField = static_cast<char>(name.size()) + name;
+    if (nameField.size() % 2 != 0) nameField += '\0';
+    const auto size = static_cast<uint32_t>(declaredSize >= 0 ? declaredSize : static_cast<int64_t>(data.size()));
+    std::string block = signature + BigEndian(id, 2) + nameField + BigEndian(size, 4) + data;
+    if (data.size() % 2 != 0 && declaredSize < 0) block += '\0';
+    return block;
+}
+
+// A line of a FILE.values list (tests/data/xmp/make-fixtures.sh), where \\, \r and \n stand
+// for their bytes.
+inline std::string UnescapedValue(const std::string& line) {
+    std::string value;
+    for (size_t i = 0; i < line.size(); ++i) {
+        if (line[i] != '\\' || i + 1 == line.size()) {
+            value += line[i];
+            continue;
+        }
+        const char escaped = line[++i];
+        value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
+    }
+    return value;
 }
 
 using XmpPairs = std::vector<std::pair<std::string, std::string>>;

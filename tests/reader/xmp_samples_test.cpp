@@ -33,18 +33,7 @@ std::string FileBytes(const std::string& path) {
 std::vector<std::string> ExpectedValues(const std::string& file) {
     std::vector<std::string> values;
     std::istringstream lines(FileBytes(kDataDir + file + ".values"));
-    for (std::string line; std::getline(lines, line);) {
-        std::string value;
-        for (size_t i = 0; i < line.size(); ++i) {
-            if (line[i] != '\\' || i + 1 == line.size()) {
-                value += line[i];
-                continue;
-            }
-            const char escaped = line[++i];
-            value += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped;
-        }
-        values.push_back(std::move(value));
-    }
+    for (std::string line; std::getline(lines, line);) values.push_back(UnescapedValue(line));
     return values;
 }
 

@@ -1,5 +1,7 @@
 #include "viewer/core/descriptor_buffer.h"
 
+#include "reader/byte_source.h"
+
 #include <cstdio>
 #include <fcntl.h>
 #include <istream>
@@ -69,6 +71,25 @@ TEST(DescriptorBuffer, ReadsEveryPieceInOrderWhateverItsSize) {
         size_t asked = 0;
         for (const size_t piece : plan) asked += piece;
         EXPECT_EQ(got, bytes.substr(0, asked));
+    }
+}
+
+// Readers that jump about the file (a TIFF value far past its directories) read through a byte
+// source: its size and its reads at any offset, after buffered reads, are the file's.
+TEST(DescriptorBuffer, SeeksForAByteSource) {
+    const std::string bytes = Pattern(100000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    std::string head(10, '\0');
+    in.read(head.data(), 10);
+    EXPECT_EQ(in.tellg(), 10);
+    TByteSource source(in);
+    EXPECT_EQ(source.Size(), bytes.size());
+    std::string got;
+    for (const uint64_t offset : {uint64_t{90000}, uint64_t{5}, uint64_t{16384}, uint64_t{99990}}) {
+        EXPECT_EQ(source.ReadAt(offset, 20, got), offset + 20 <= bytes.size()) << offset;
+        EXPECT_EQ(got, bytes.substr(offset, 20)) << offset;
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 #include <unistd.h>
 
+#include "reader/xmp_fixtures.h"
 #include "samples.h"
 #include "viewer/core/display_text.h"
 #include "viewer/core/viewer_document.h"
@@ -333,9 +334,10 @@ TEST_F(ControlByteComment, TextDumpEscapesThenConverts) {
     const DumpRun run = RunDump({path});
     ASSERT_EQ(run.exitCode, 0);
     const QStringList lines = OutputLines(run.out);
-    ASSERT_GE(lines.size(), 2);
-    EXPECT_EQ(lines[lines.size() - 3], "[Comment]");
-    EXPECT_EQ(lines[lines.size() - 2], QString::fromUtf8("Tab\\there\\\\now\\r\\nnext \\x01\\x7F caf\xC3\xA9 = yes"));
+    const qsizetype comment = lines.indexOf("[Comment]");
+    ASSERT_GE(comment, 0);
+    ASSERT_LT(comment + 1, lines.size());
+    EXPECT_EQ(lines[comment + 1], QString::fromUtf8("Tab\\there\\\\now\\r\\nnext \\x01\\x7F caf\xC3\xA9 = yes"));
 }
 
 // The grid shows a comment whole, and so does the JSON: as [text, ""], never split at its "=".
@@ -419,6 +421,102 @@ TEST(DumpToolJson, SamplesGiveOneObjectEachWithTheViewersContent) {
         for (int tab = 0; tab < kTabCount; ++tab)
             EXPECT_EQ(block.value(JsonList(tab)).toArray(), JsonPairs(document.TabLines(tab)))
                 << JsonList(tab).toStdString();
+    }
+}
+
+const QString kXmpData = QStringLiteral(IVEL_TEST_DATA_DIR "/xmp/");
+
+// The lines of a text block's section, from its header to the next header or the block's end.
+QStringList SectionLines(const QStringList& lines, qsizetype from, const QString& header) {
+    QStringList section;
+    qsizetype at = lines.indexOf(header, from);
+    if (at < 0) return section;
+    while (++at < lines.size() && !lines[at].isEmpty() && !kListHeaders.contains(lines[at])) section << lines[at];
+    return section;
+}
+
+// What an editor wrote (tests/data/xmp/make-fixtures.sh): every leaf, in the packet's order.
+const QStringList kEditorXmp = {
+    "x:xmptk = Image::ExifTool 12.57",
+    "Iptc4xmpCore:CreatorContactInfo/Iptc4xmpCore:CiAdrCity = Lund",
+    "Iptc4xmpCore:CreatorContactInfo/Iptc4xmpCore:CiAdrCtry = Sweden",
+    "Iptc4xmpCore:CreatorContactInfo/Iptc4xmpCore:CiEmailWork = studio@example.org",
+    "dc:creator[1] = Ann Example",
+    "dc:description[x-default] = Boats at the quay; the lanterns = lit",
+    "dc:subject[1] = boats",
+    "dc:subject[2] = harbour",
+    "dc:subject[3] = dusk",
+    "dc:title[x-default] = Harbour at dusk",
+    QString::fromUtf8("dc:title[sv] = Hamnen i skymning, Malm\xC3\xB6"),
+    "xmp:Rating = 4",
+};
+
+// A JPEG from an editor and a TIFF with the same packet in its tag 700: on the XMP tab and in
+// the dump, which reads the file through its own stream.
+TEST(DumpXmp, AnEditorsLeavesAreOnTheXmpTabAndInTheDump) {
+    const QStringList files = {kXmpData + "editor.jpg", kXmpData + "editor.tif"};
+    const DumpRun run = RunDump(files);
+    ASSERT_EQ(run.exitCode, 0);
+    const QStringList lines = OutputLines(run.out);
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        ViewerDocument document;
+        document.LoadFile(file.toStdString());
+        QStringList listed;
+        for (const std::string& line : LinesOf(document.XMPLines)) listed << QString::fromStdString(line);
+        EXPECT_EQ(listed, kEditorXmp);
+        EXPECT_EQ(SectionLines(lines, lines.indexOf("File = " + file), "[XMP]"), kEditorXmp);
+    }
+}
+
+// The editor's JPEG with its XMP segment's packet replaced.
+QString WriteEditorJpegWithPacket(const QTemporaryDir& dir, const char* name, const std::string& packet) {
+    QFile original(kXmpData + "editor.jpg");
+    EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+    std::string bytes = original.readAll().toStdString();
+    const std::string signature("http://ns.adobe.com/xap/1.0/\0", 29);
+    const size_t body = bytes.find(signature);
+    EXPECT_NE(body, std::string::npos);
+    const size_t length =
+        static_cast<unsigned char>(bytes[body - 2]) * 256U + static_cast<unsigned char>(bytes[body - 1]);
+    const std::string replaced = signature + packet;
+    bytes.replace(body, length - 2, replaced);
+    bytes[body - 2] = static_cast<char>((replaced.size() + 2) >> 8);
+    bytes[body - 1] = static_cast<char>((replaced.size() + 2) & 0xFF);
+    const QString path = QDir(dir.path()).filePath(QString::fromLatin1(name));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+// A hostile packet in a real JPEG ends with a reason; every other line of the file is as before.
+TEST(DumpXmp, HostilePacketsAreRefusedAndTheRestIsReadAsBefore) {
+    QTemporaryDir dir;
+    const struct {
+        const char* name;
+        std::string packet;
+        QStringList xmp;
+        const char* reason;
+    } cases[] = {
+        {"billion-laughs.jpg", fixtures::BillionLaughs(), {}, "a document type declaration"},
+        {"6000-deep.jpg",
+         fixtures::XmpPacket("<xmp:Label>before</xmp:Label>" + fixtures::Repeated("<a:n>", 6000)),
+         {"xmp:Label = before"},
+         "elements nested deeper than 100"},
+    };
+    const DumpRun original = RunDump({"--warnings", kXmpData + "editor.jpg"});
+    ASSERT_EQ(original.exitCode, 0);
+    const QStringList before = OutputLines(original.out);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = WriteEditorJpegWithPacket(dir, c.name, c.packet);
+        const DumpRun run = RunDump({"--warnings", path});
+        ASSERT_EQ(run.exitCode, 0);
+        const QStringList lines = OutputLines(run.out);
+        EXPECT_EQ(SectionLines(lines, 0, "[XMP]"), c.xmp);
+        EXPECT_EQ(lines.mid(1, lines.indexOf("[XMP]")), before.mid(1, before.indexOf("[XMP]")));
+        EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
     }
 }
 

@@ -61,6 +61,22 @@ TEST(SortedTextList, OrderDoesNotFollowTheDefaultLocale) {
     EXPECT_EQ(underCzech, english);
 }
 
+// The XMP list follows its packet: order and repeated lines stay, also across reads and a clear.
+TEST(SortedTextList, AListAsAddedKeepsOrderAndDuplicates) {
+    SortedTextList list(TLineOrder::AsAdded);
+    list.AddPair("dc:subject[2]", "boats");
+    list.AddPair("dc:subject[1]", "Boats");
+    EXPECT_EQ(list[0].Line(), "dc:subject[2] = boats");
+    list.AddPair("dc:subject[2]", "boats");
+    list.AddPair("DC:SUBJECT[1]", "BOATS");
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"dc:subject[2] = boats", "dc:subject[1] = Boats",
+                                                       "dc:subject[2] = boats", "DC:SUBJECT[1] = BOATS"}));
+    list.Clear();
+    list.AddPair("z", "1");
+    list.AddPair("a", "2");
+    EXPECT_EQ(LinesOf(list), (std::vector<std::string>{"z = 1", "a = 2"}));
+}
+
 TEST(SortedTextList, ReadsBetweenAddsSeeEveryLineInOrder) {
     SortedTextList list;
     list.AddPair("b", "2");

@@ -6,9 +6,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "reader/xmp_fixtures.h"
 #include "samples.h"
 #include "viewer/list_lines.h"
 
@@ -47,9 +50,10 @@ private:
 
 TEST(ViewerDocumentLoad, TabsMapToTheirListsInOrder) {
     ViewerDocument document;
-    const std::vector<const SortedTextList*> lists = {&document.EXIFLines, &document.MakerLines, &document.IPTCLines,
-                                                      &document.ThumbnailLines, &document.CommentLines};
-    const std::vector<std::string> captions = {"EXIF", "Maker", "IPTC", "Thumbnail", "Comment"};
+    const std::vector<const SortedTextList*> lists = {&document.EXIFLines,    &document.MakerLines,
+                                                      &document.IPTCLines,    &document.ThumbnailLines,
+                                                      &document.CommentLines, &document.XMPLines};
+    const std::vector<std::string> captions = {"EXIF", "Maker", "IPTC", "Thumbnail", "Comment", "XMP"};
     for (int tab = 0; tab < kTabCount; ++tab) {
         EXPECT_EQ(&document.TabLines(tab), lists[tab]);
         EXPECT_EQ(kViewerTabs[tab].caption, captions[tab]);
@@ -81,7 +85,10 @@ TEST(ViewerDocumentLoad, CommentOnlyFileGivesOneUnchangedLineAndNoSummary) {
     EXPECT_EQ(document.CommentLines[0].Line(), comment);
     EXPECT_FALSE(document.SummaryFilled());
     EXPECT_EQ(document.Summary(), SummaryValues{});
-    for (int tab = 0; tab < kTabCount - 1; ++tab) EXPECT_TRUE(document.TabLines(tab).IsEmpty()) << tab;
+    for (int tab = 0; tab < kTabCount; ++tab)
+        if (&document.TabLines(tab) != &document.CommentLines) {
+            EXPECT_TRUE(document.TabLines(tab).IsEmpty()) << tab;
+        }
 }
 
 TEST(ViewerDocumentLoad, ExifFileFillsListsAndSummary) {
@@ -133,6 +140,7 @@ TEST(ViewerDocumentLoad, ListsAreSortedWithoutCaseDuplicates) {
     document.LoadFile(kSamples + "makernotes/Canon.jpg");
     for (int tab = 0; tab < kTabCount; ++tab) {
         const SortedTextList& list = document.TabLines(tab);
+        if (&list == &document.XMPLines) continue;  // in the packet's order
         for (int i = 1; i < list.Count(); ++i) {
             EXPECT_LT(SortedTextList::CompareLines(list[i - 1].Line(), list[i].Line()), 0)
                 << kViewerTabs[tab].caption << ": " << list[i - 1].Line() << " / " << list[i].Line();
@@ -162,6 +170,40 @@ TEST(ViewerDocumentLoad, EachLoadRemovesEverythingOfTheFileBefore) {
 
     document.LoadFile(kSamples + "makernotes/BMP.bmp");
     ExpectEverythingEmpty(document);
+}
+
+// The XMP list is no section of the file's metadata: a file the scan gives up on (four segments
+// without metadata) still shows the packet of its fifth.
+TEST(ViewerDocumentLoad, XmpIsListedWhereTheLoadStopsForWantOfMetadata) {
+    const auto segment = [](char marker, const std::string& payload) {
+        return std::string{'\xFF', marker, static_cast<char>((payload.size() + 2) >> 8),
+                           static_cast<char>((payload.size() + 2) & 0xFF)} +
+               payload;
+    };
+    const std::string xmp =
+        std::string("http://ns.adobe.com/xap/1.0/\0", 29) + fixtures::XmpPacket("<xmp:Rating>4</xmp:Rating>");
+    const std::string bytes = "\xFF\xD8" + segment('\xE0', "JFIF") + segment('\xDB', "q") + segment('\xDB', "q") +
+                              segment('\xC0', "f") + segment('\xE1', xmp) + "\xFF\xD9";
+    std::istringstream in(bytes);
+    ViewerDocument document;
+    document.LoadOpenedFile("xmp.jpg", in);
+    EXPECT_EQ(document.StatusText(), "Not an EXIF file");
+    EXPECT_EQ(LinesOf(document.XMPLines), (std::vector<std::string>{"xmp:Rating = 4"}));
+}
+
+// exiftool's packet too large for one segment: its long value is joined from the chunks, whole.
+TEST(ViewerDocumentLoad, AnExtendedPacketsValueIsListedWhole) {
+    const std::string data = IVEL_TEST_DATA_DIR "/xmp/";
+    std::ifstream values(data + "extended.jpg.values");
+    std::string label;
+    for (std::string line; std::getline(values, line);)
+        if (line.size() > label.size()) label = fixtures::UnescapedValue(line);
+    ASSERT_GT(label.size(), 65536U);
+    ViewerDocument document;
+    document.LoadFile(data + "extended.jpg");
+    const std::vector<std::string> lines = LinesOf(document.XMPLines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "xmp:Label = " + label), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "dc:subject[2] = harbour"), lines.end());
 }
 
 TEST(ViewerDocumentLoad, SameFileTwiceGivesTheSameLists) {

@@ -12,7 +12,7 @@ namespace ivel::dump {
 // empty line.
 void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocument& document);
 
-// Appends the same content as one JSON object: file, status, summary, and the five lists as
+// Appends the same content as one JSON object: file, status, summary, and the six lists as
 // the grid's two columns ([label, value], a comment as [text, ""]). Written as an element of the
 // document's top-level array, indented one level, without a separator or line break after.
 void AppendJsonBlock(std::string& out, const std::string& path, const ViewerDocument& document);

@@ -98,7 +98,7 @@ void SortedTextList::AddText(std::string_view text) {
 
 void SortedTextList::AddSpan(size_t start, size_t labelLength) {
     spans_.push_back(Span{start, text_.size() - start, labelLength});
-    ordered_ = spans_.size() < 2;
+    ordered_ = !sorted_ || spans_.size() < 2;
 }
 
 namespace {

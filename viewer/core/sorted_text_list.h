@@ -8,6 +8,9 @@
 // while they are added and put in order on the first read after. That read changes the list
 // although it is const: a list (like the document holding it) is used by one thread at a time.
 //
+// A list made AsAdded keeps its lines in the order they were added, duplicates included: the
+// XMP list follows its packet. It is read like the others, so every tab shows a list of one type.
+//
 // A line is a tag's label and value (see tag_line.h) or a free text. The lines' bytes are
 // kept one after another in a single text, which is kept with its room from one file to the
 // next: filling a list for a file costs no allocation per line.
@@ -22,10 +25,14 @@
 
 namespace ivel {
 
+enum class TLineOrder { Sorted, AsAdded };
+
 class SortedTextList {
 public:
-    // Takes the line "label = value" into the list; when a line equal to it ignoring case was
-    // added before, the earlier one stays and this one is dropped.
+    explicit SortedTextList(TLineOrder order = TLineOrder::Sorted) : sorted_(order == TLineOrder::Sorted) {}
+
+    // Takes the line "label = value" into the list; in a sorted list, when a line equal to it
+    // ignoring case was added before, the earlier one stays and this one is dropped.
     void AddPair(std::string_view label, std::string_view value);
     // The same for a free text, which is no pair.
     void AddText(std::string_view text);
@@ -64,6 +71,7 @@ private:
     const std::vector<Span>& OrderedSpans() const { return ordered_ ? spans_ : SortSpans(); }
     const std::vector<Span>& SortSpans() const;
 
+    bool sorted_;
     std::string text_;
     mutable std::vector<Span> spans_;
     mutable std::vector<Span> sortedSpans_;  // where the sort puts them, kept for its room

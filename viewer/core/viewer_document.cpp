@@ -52,6 +52,9 @@ void ViewerDocument::Load(const Read& read) {
 
 void ViewerDocument::FillFromReader() {
     FillEXIFList();
+    // XMP is none of the sections that make a file's metadata, so a file whose only metadata
+    // is XMP (a PNG, say) still shows it.
+    FillXMPList();
     if (!ViewerImgData.HasMetadata()) return;
     if (ViewerImgData.HasExifSection() && ViewerImgData.ExifInfo && ViewerImgData.ExifInfo->MakerNoteDecoded)
         FillMakerList();
@@ -94,6 +97,10 @@ void ViewerDocument::FillIPTCList() {
     if (ViewerImgData.IptcSection == nullptr || !ViewerImgData.IptcInfo) return;
     for (const TDataSetPair& dataSet : ViewerImgData.IptcInfo->ListDataSets(ViewerImgData.IptcSection->Data))
         IPTCLines.AddPair(dataSet.Label, dataSet.Value);
+}
+
+void ViewerDocument::FillXMPList() {
+    for (const TXmpEntry& entry : ViewerImgData.Xmp.Entries) XMPLines.AddPair(entry.Key, entry.Value);
 }
 
 void ViewerDocument::FillSummary() {

@@ -1,6 +1,6 @@
 #pragma once
 // The viewer's document: its own reader instance, the five sorted lists of the selected
-// file and the thirteen summary values, filled by the load sequence. A load finishes its own
+// file, its XMP list and the thirteen summary values, filled by the load sequence. A load finishes its own
 // work: the reader is left with the thumbnail directory and the IPTC data read. The window
 // fills one when a file is chosen and shows it (the file list frame takes the thumbnail from
 // its reader); ivel-dump fills one and prints it, so both show exactly what the same code read.
@@ -27,7 +27,7 @@ public:
     // read from the stream, only as far as the reader needs.
     void LoadOpenedFile(const std::string& fileName, std::istream& in);
 
-    // Empties the summary values and the five lists.
+    // Empties the summary values and the lists.
     void ClearViewer();
 
     // Whether the last load filled the summary (the file had an EXIF section). When it did,
@@ -53,6 +53,9 @@ public:
     SortedTextList IPTCLines;
     SortedTextList ThumbnailLines;
     SortedTextList CommentLines;
+    // One line a leaf of the file's XMP packets ("dc:subject[2] = boats"), as the packets hold
+    // them: not sorted, duplicates kept, values whole.
+    SortedTextList XMPLines{TLineOrder::AsAdded};
 
 private:
     template <typename Read>
@@ -63,6 +66,7 @@ private:
     void FillThumbnailList();
     void FillCommentList();
     void FillIPTCList();
+    void FillXMPList();
     void FillSummary();
 
     SummaryValues summary_;
@@ -77,13 +81,14 @@ struct ViewerTab {
     SortedTextList ViewerDocument::*lines;
 };
 
-inline constexpr int kTabCount = 5;
+inline constexpr int kTabCount = 6;
 inline constexpr std::array<ViewerTab, kTabCount> kViewerTabs = {{
     {"EXIF", &ViewerDocument::EXIFLines},
     {"Maker", &ViewerDocument::MakerLines},
     {"IPTC", &ViewerDocument::IPTCLines},
     {"Thumbnail", &ViewerDocument::ThumbnailLines},
     {"Comment", &ViewerDocument::CommentLines},
+    {"XMP", &ViewerDocument::XMPLines},
 }};
 
 }  // namespace ivel

@@ -3,10 +3,14 @@
 # ImageMagick's convert). For each FILE: FILE.xmp is its XMP packet as stored, FILE.values every
 # leaf value exiftool lists for it (-n, one a line, backslash, CR and LF escaped as \\ \r \n).
 # extended.jpg is a small JPEG whose XMP is too large for one APP1 segment: exiftool writes its
-# standard packet and two extended chunks.
+# standard packet and two extended chunks. editor.jpg is what a photo editor leaves in a JPEG: a
+# camera's EXIF (from makernotes/Canon.jpg) and an XMP packet of title, keywords, description,
+# creator, rating and the creator's contact structure; editor.tif holds the same XMP in its tag
+# 700.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-samples="${IVEL_SAMPLES_DIR:-$here/../../../../shared/samples}/formats"
+all_samples="${IVEL_SAMPLES_DIR:-$here/../../../../shared/samples}"
+samples="$all_samples/formats"
 
 values() {
   exiftool -j -n -xmp:all -a -G1 "$1" | python3 -c '
@@ -42,3 +46,16 @@ exiftool -q -overwrite_original '-XMP-dc:Title-x-default=Harbour at dusk' '-XMP-
   '-XMP-dc:Subject+=harbour' '-XMP-xmp:Rating=4' "-XMP-xmp:Label<=$work/label.txt" "$work/extended.jpg"
 cp "$work/extended.jpg" "$here/extended.jpg"
 values "$here/extended.jpg" >"$here/extended.jpg.values"
+
+editor_xmp=('-XMP-dc:Title-x-default=Harbour at dusk' '-XMP-dc:Title-sv=Hamnen i skymning, Malmö'
+  '-XMP-dc:Subject+=boats' '-XMP-dc:Subject+=harbour' '-XMP-dc:Subject+=dusk'
+  '-XMP-dc:Description=Boats at the quay; the lanterns = lit' '-XMP-dc:Creator=Ann Example' '-XMP-xmp:Rating=4'
+  '-XMP-iptcCore:CreatorWorkEmail=studio@example.org' '-XMP-iptcCore:CreatorCity=Lund'
+  '-XMP-iptcCore:CreatorCountry=Sweden')
+convert -size 16x16 xc:gray -quality 50 "$work/editor.jpg"
+exiftool -q -overwrite_original -tagsfromfile "$all_samples/makernotes/Canon.jpg" -exif:all "$work/editor.jpg"
+exiftool -q -overwrite_original "${editor_xmp[@]}" "$work/editor.jpg"
+cp "$work/editor.jpg" "$here/editor.jpg"
+convert -size 16x16 xc:gray -depth 8 "$work/editor.tif"
+exiftool -q -overwrite_original "${editor_xmp[@]}" "$work/editor.tif"
+cp "$work/editor.tif" "$here/editor.tif"
