@@ -118,7 +118,7 @@ int main(int argc, char* argv[]) {
         choose.push_back(CpuMilliseconds() - start);
         if (run == 0)
             std::printf("picture %d x %d, %zu bytes, EXIF thumbnail %d x %d, %d EXIF lines\n", file.Width(),
-                        file.Height(), photo.size(), file.ExifThumbnail().width(), file.ExifThumbnail().height(),
+                        file.Height(), photo.size(), file.OwnThumbnail().width(), file.OwnThumbnail().height(),
                         document.EXIFLines.Count());
     }
     std::vector<double> decode;

@@ -60,6 +60,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
 
         // The picture itself in the box, scaled, stands the same way.
         Frame().SetUseEXIFThumbnail(false);
+        WaitForPictures();
         const QSize decoded = Frame().imThumb->Picture().size();
         EXPECT_EQ(decoded.width() > decoded.height(), c.thumb.width() > c.thumb.height()) << c.orientation;
         Frame().SetUseEXIFThumbnail(true);
