@@ -84,6 +84,8 @@ private:
 
 QSize ReadJxlSize(const TFileSource& source) {
     TJxlDecode decode(source, NeverCancelled(), JXL_DEC_BASIC_INFO);
+    // Otherwise libjxl tells the size the picture has once it is turned upright.
+    JxlDecoderSetKeepOrientation(decode.Decoder(), JXL_TRUE);
     while (decode.Next(TLoadProblem::NotAPicture) != JXL_DEC_BASIC_INFO) {
     }
     const JxlBasicInfo info = decode.BasicInfo();
@@ -100,9 +102,8 @@ QImage DecodeJxlPicture(const TFileSource& source, const TCancelFlag& cancelled)
                 const JxlBasicInfo info = decode.BasicInfo();
                 if (static_cast<qint64>(info.xsize) * info.ysize > kMaxDecodedPixels)
                     FailToShow(source.Path(), TLoadProblem::OutOfMemory);
-                // libjxl turns the picture upright: a quarter turn swaps its sides.
-                QSize size(static_cast<int>(info.xsize), static_cast<int>(info.ysize));
-                if (info.orientation >= JXL_ORIENT_TRANSPOSE) size.transpose();
+                // The size the picture has once libjxl has turned it upright.
+                const QSize size(static_cast<int>(info.xsize), static_cast<int>(info.ysize));
                 image = QImage(size, info.alpha_bits > 0 ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
                 if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
                 break;
