@@ -104,6 +104,9 @@ void TfrmPicView::FormShow() {
     // itself.
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    // Nor to put it above the other windows, the shell's included.
+    raise();
+    activateWindow();
     EnableTaskbar(false);
     ShowTaskbar(false);
     taskbarHidden_ = true;
