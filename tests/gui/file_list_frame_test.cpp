@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QTest>
 
 #include "samples.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer_fixture.h"
 
 namespace ivel {
@@ -101,6 +103,29 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     EXPECT_NE(Frame().imThumb->Picture(), picture);  // the camera's own thumbnail
     EXPECT_EQ(Frame().ImWidth, 640);
     EXPECT_TRUE(errors_.isEmpty());
+}
+
+// No photo leaves the box empty: one without a thumbnail shows its picture, decoded off the
+// window's thread, and one whose picture cannot be decoded says why there, without a message box.
+TEST_F(GuiFileListFrame, APhotoWithoutAThumbnailShowsItsPictureOrWhyNot) {
+    QImage plain(400, 300, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && plain.save(&buffer, "JPEG"));
+    Drop({MakeFile(QStringLiteral("plain.jpg"), jpeg)});
+    WaitForPictures();
+    const QSize shown = Frame().imThumb->Picture().size();
+    EXPECT_TRUE(shown.width() >= TfrmIDL::kThumbWidth && shown.height() >= TfrmIDL::kThumbHeight &&
+                shown.width() < plain.width())
+        << shown.width() << " x " << shown.height();
+
+    Drop({MakeFile(QStringLiteral("cut.jpg"), jpeg.left(ScanDataStart(jpeg) + 20))});
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("cut.jpg"));  // its header is sound
+    WaitForPictures();
+    EXPECT_TRUE(Frame().imThumb->Picture().isNull());
+    EXPECT_EQ(Frame().imThumb->Text(), LoadProblemText(TLoadProblem::FileEnded));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileReportsTheFailedLoadAndShowsNothing) {
