@@ -99,7 +99,12 @@ public:
     std::string CommentText() const;
 
     std::string ThumbnailJpegBytes() const;
-    // The embedded JPEG thumbnail decoded; null when there is none.
+    // The bytes of the thumbnail picture: ThumbnailJpegBytes when the thumbnail directory says
+    // JPEG (Compression 6), otherwise the JPEG at JPEGInterchangeFormat when it begins FF D8 FF
+    // (whatever Compression says, or without one); empty when there is none. Known once the
+    // thumbnail directory has been read.
+    std::string ThumbnailPictureBytes() const;
+    // ThumbnailPictureBytes decoded; null when there is none.
     // Throws JpegDecodeError when the bytes cannot be decoded.
     std::unique_ptr<JpegImage> ThumbnailJpegImage() const;
 

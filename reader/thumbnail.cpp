@@ -19,6 +19,7 @@ constexpr int32_t kMinThumbnailLength = 256;
 constexpr int64_t kTiffHeaderPosition = 9;
 constexpr uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr uint16_t kJpegInterchangeFormatLength = 0x0202;
+constexpr int32_t kJpegCompression = 6;
 
 // Start of image followed by any marker: previews begin with a table, an APP0 or APP1 header,
 // a comment, whatever their writer chose.
@@ -92,6 +93,15 @@ std::string TimgData::ThumbnailJpegBytes() const {
     // Without a usable offset the preview is searched for in the area, which begins nine bytes
     // before the thumbnail directory.
     return SearchedPreview(ClippedBytes(Block, ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength));
+}
+
+// A mend: writers that leave out Compression or set it to 1 still put a JPEG where
+// JPEGInterchangeFormat points, and that JPEG is the thumbnail. A directory that does not say
+// JPEG has only that place looked at: a search could find JPEG-looking bytes among pixels.
+std::string TimgData::ThumbnailPictureBytes() const {
+    if (!HasThumbnailData()) return {};
+    if (ExifInfo->ThumbnailCompression == kJpegCompression) return ThumbnailJpegBytes();
+    return DeclaredPreview(Block, *ExifInfo);
 }
 
 }  // namespace ivel

@@ -1,6 +1,5 @@
 // The embedded thumbnail decoded. A file of its own: a program that reads metadata only (the
 // dump tool) then never links the picture decoding nor loads its library.
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,15 +8,8 @@
 
 namespace ivel {
 
-namespace {
-
-constexpr int32_t kJpegCompression = 6;
-
-}  // namespace
-
 std::unique_ptr<JpegImage> TimgData::ThumbnailJpegImage() const {
-    if (!HasThumbnailData() || ExifInfo->ThumbnailCompression != kJpegCompression) return nullptr;
-    const std::string bytes = ThumbnailJpegBytes();
+    const std::string bytes = ThumbnailPictureBytes();
     if (bytes.empty()) return nullptr;
     return DecodeJpeg(bytes);
 }

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -22,6 +23,7 @@
 #include <utility>
 #include <vector>
 #include <exception>
+#include <optional>
 
 #include "common/design_font.h"
 #include "common/error_report.h"
@@ -122,6 +124,15 @@ TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent),
     imFileInfo->setObjectName(QStringLiteral("imFileInfo"));
     imFileInfo->setFixedSize(kThumbWidth, kThumbHeight);
     imFileInfo->hide();
+
+    pictureLoader_ = new TPictureLoader(this);
+    pictureLoader_->setObjectName(QStringLiteral("pictureLoader"));
+    connect(pictureLoader_, &TPictureLoader::PictureReady, this, &TfrmIDL::PictureReady);
+    connect(pictureLoader_, &TPictureLoader::PictureFailed, this,
+            [this](TPicturePurpose purpose, const TPictureJob&, const QString& message) {
+                PictureFailed(purpose, message);
+            });
+    connect(&pictureViewer_, &TfrmPicView::StepRequested, this, &TfrmIDL::StepFullView);
 }
 
 TfrmIDL::~TfrmIDL() = default;
@@ -186,6 +197,9 @@ void TfrmIDL::CreateFileListPanel() {
     connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
         if (index.row() == rowAtPress_) lbFileListClick();
     });
+    // Return, or a double-click on an entry, shows its picture in the full view.
+    lbFileList->installEventFilter(this);
+    connect(lbFileList, &QAbstractItemView::doubleClicked, this, &TfrmIDL::OpenFullViewOfSelection);
     selectionTimer_ = new QTimer(this);
     selectionTimer_->setObjectName(QStringLiteral("selectionTimer"));
     selectionTimer_->setSingleShot(true);
@@ -277,7 +291,13 @@ bool TfrmIDL::ActivateFile() {
     try {
         ShowActiveFile();
     } catch (...) {
-        ReportError(MessageForCurrentException(ActiveFile));
+        // In the full view, which covers the screen, the reason takes the picture's place.
+        if (pictureViewer_.isVisible()) {
+            pictureLoader_->Cancel(TPicturePurpose::FullView);
+            pictureViewer_.imMain->SetText(MessageForCurrentException(ActiveFile));
+        } else {
+            ReportError(MessageForCurrentException(ActiveFile));
+        }
         return false;
     }
     emit OnAfterImageSelect();
@@ -294,15 +314,14 @@ void TfrmIDL::ClearFileInfo() {
     ImHeight = 1;
 }
 
-// Everything is read before anything on screen changes.
+// Everything is read before anything on screen changes; pictures larger than the file's own
+// thumbnail follow when they are decoded.
 void TfrmIDL::ShowActiveFile() {
     auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
-    const QImage thumbnail = useEXIFThumbnail_ ? chosen->ExifThumbnail() : chosen->Picture(ThumbBox());
     ClearFileInfo();
     imThumb->setToolTip(ActiveFile);
     pnFileInfo->SetCaption(chosen->Name());
     lbFileDate->setText(chosen->DateText());
-    imThumb->SetPicture(thumbnail);
     imFileInfo->Clear();
     ImWidth = chosen->Width();
     ImHeight = chosen->Height();
@@ -310,9 +329,84 @@ void TfrmIDL::ShowActiveFile() {
     lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + chosen->SizeText());
     shown_ = std::move(chosen);
     shownDocument_ = 1 - shownDocument_;
+    if (pictureViewer_.isVisible()) ShowFullViewPicture();
+    ShowBoxPicture();
+}
+
+// The file's own thumbnail, else its largest preview, else its picture; with "Use EXIF
+// Thumbnail" cleared, its picture. A decode unfinished for the file shown before is dropped.
+void TfrmIDL::ShowBoxPicture() {
+    pictureLoader_->Cancel(TPicturePurpose::Box);
+    boxAwaitsFullView_ = false;
+    imThumb->Clear();
+    if (!shown_) return;
+    TFilePictures& pictures = shown_->Pictures();
+    const std::optional<TPictureRole> role = pictures.Choice().ForBox(useEXIFThumbnail_);
+    if (!role) {
+        imThumb->SetText(QStringLiteral("No picture"));
+        return;
+    }
+    if (const QImage* ready = pictures.Ready(*role, ThumbBox())) {
+        imThumb->SetPicture(*ready);
+        return;
+    }
+    if (pictureLoader_->Pending(TPicturePurpose::FullView) && role == pictures.Choice().Largest()) {
+        boxAwaitsFullView_ = true;
+        return;
+    }
+    pictureLoader_->Request(TPicturePurpose::Box, pictures.Job(*role, ThumbBox()));
+}
+
+// The largest picture the file has, as large as the screen can show it.
+void TfrmIDL::ShowFullViewPicture() {
+    pictureLoader_->Cancel(TPicturePurpose::FullView);
+    imFileInfo->Clear();
+    pictureViewer_.imMain->Clear();
+    if (!shown_) return;
+    TFilePictures& pictures = shown_->Pictures();
+    const std::optional<TPictureRole> role = pictures.Choice().Largest();
+    if (!role) {
+        pictureViewer_.imMain->SetText(QStringLiteral("No picture"));
+        return;
+    }
+    if (const QImage* ready = pictures.Ready(*role, FullViewBox())) {
+        imFileInfo->SetPicture(*ready);
+        pictureViewer_.imMain->SetPicture(*ready);
+        return;
+    }
+    pictureLoader_->Request(TPicturePurpose::FullView, pictures.Job(*role, FullViewBox()));
+}
+
+// The loader answers only the requests still wanted, all of them for the file shown.
+void TfrmIDL::PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture) {
+    if (!shown_) return;
+    shown_->Pictures().Keep(job.Role, job.Box, picture);
+    if (purpose == TPicturePurpose::Box) {
+        imThumb->SetPicture(picture);
+        return;
+    }
+    imFileInfo->SetPicture(picture);
+    pictureViewer_.imMain->SetPicture(picture);
+    if (boxAwaitsFullView_) {
+        boxAwaitsFullView_ = false;
+        const QImage boxPicture = ScaledToCover(picture, ThumbBox());
+        shown_->Pictures().Keep(job.Role, ThumbBox(), boxPicture);
+        imThumb->SetPicture(boxPicture);
+    }
+}
+
+// The reason takes the picture's place: the box, being small, shows it without the file's
+// name, which the frame shows above it.
+void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message) {
+    const QString reason = message.section(QLatin1Char('\n'), 1);
+    if (purpose == TPicturePurpose::Box || boxAwaitsFullView_) imThumb->SetText(reason);
+    boxAwaitsFullView_ = false;
+    if (purpose == TPicturePurpose::FullView) pictureViewer_.imMain->SetText(message);
 }
 
 QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
+
+QSize TfrmIDL::FullViewBox() const { return ScreenPixels(this); }
 
 void TfrmIDL::SetUseEXIFThumbnail(bool value) {
     useEXIFThumbnail_ = value;
@@ -321,24 +415,17 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         cxForcePreview->setChecked(value);
     }
     imThumb->Clear();
-    try {
-        if (value) {
-            // The thumbnail read when the file was chosen, already upright.
-            if (shown_) imThumb->SetPicture(shown_->ExifThumbnail());
-        } else {
-            // The active file is read afresh when it is not the one shown (it could not be
-            // shown, or there is none): its load fails again and says why.
-            std::unique_ptr<TActiveFile> other;
-            TActiveFile& file = shown_ && shown_->Path() == ActiveFile
-                                    ? *shown_
-                                    : *(other = std::make_unique<TActiveFile>(ActiveFile, SpareDocument()));
-            imThumb->SetPicture(file.Picture(ThumbBox()));
-            ImWidth = file.Width();
-            ImHeight = file.Height();
+    // The active file is read afresh when it is not the one shown (it could not be shown, or
+    // there is none): its load fails again and says why.
+    if (!value && !(shown_ && shown_->Path() == ActiveFile)) {
+        try {
+            const TActiveFile again(ActiveFile, SpareDocument());
+        } catch (...) {
+            ReportError(MessageForCurrentException(ActiveFile));
+            return;
         }
-    } catch (...) {
-        ReportError(MessageForCurrentException(ActiveFile));
     }
+    ShowBoxPicture();
 }
 
 void TfrmIDL::cxForcePreviewClick() { SetUseEXIFThumbnail(cxForcePreview->isChecked()); }
@@ -365,24 +452,45 @@ void TfrmIDL::pmiFileListLoadClick() {
     AppendFiles(opdlg->selectedFiles());
 }
 
-// The full picture is decoded here the first time, at the size the screen can show, and
-// kept with the file shown; a picture whose data is damaged is reported instead of shown.
+// The full picture is decoded the first time it is shown, at the size the screen can show,
+// and kept with the file shown; the view shows it when it is ready, or why it cannot.
 void TfrmIDL::imThumbDblClick() {
-    if (shown_) {
-        try {
-            imFileInfo->SetPicture(shown_->Picture(ScreenPixels(this)));
-        } catch (...) {
-            ReportError(MessageForCurrentException(shown_->Path()));
-            return;
-        }
-    }
-    pictureViewer_.imMain->SetPicture(imFileInfo->Picture());
+    ShowFullViewPicture();
     pictureViewer_.exec();
+    // Closed before its picture came: that picture is no longer wanted, unless the box waits
+    // for it too.
+    pictureLoader_->Cancel(TPicturePurpose::FullView);
+    if (boxAwaitsFullView_) ShowBoxPicture();
+}
+
+// A choice still waiting for the event loop is made first, so that the view shows the entry
+// selected, and only when it could be shown.
+void TfrmIDL::OpenFullViewOfSelection() {
+    if (selectionTimer_->isActive()) {
+        selectionTimer_->stop();
+        ChooseSelectedFile();
+    }
+    if (shown_ && shown_->Path() == ActiveFile) imThumbDblClick();
+}
+
+// The list's selection moves, and the file is chosen as any selection is: the frame's active
+// file is the one in view.
+void TfrmIDL::StepFullView(int step) {
+    const int row = lbFileList->currentRow() + step;
+    if (row < 0 || row >= lbFileList->count()) return;
+    lbFileList->setCurrentRow(row);
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
     if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
         rowAtPress_ = lbFileList->currentRow();
+    if (watched == lbFileList && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            OpenFullViewOfSelection();
+            return true;
+        }
+    }
     // An entry's full path is shown as its hint, looked up when asked for.
     if (watched == lbFileList->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);

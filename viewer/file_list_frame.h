@@ -13,6 +13,7 @@
 #include "viewer/core/viewer_document.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
+#include "viewer/loading/picture_loader.h"
 
 class QCheckBox;
 class QFileDialog;
@@ -80,6 +81,9 @@ public:
     // The metadata of the file whose facts are shown, read when it was chosen; empty before.
     const ViewerDocument& Document() const { return documents_[shownDocument_]; }
 
+    // Whether a picture for the thumbnail box or the full view is still being decoded.
+    bool PicturesPending() const { return pictureLoader_->Pending(); }
+
     TCaptionPanel* pnFileInfo = nullptr;
     TPictureBox* imThumb = nullptr;
     QLabel* lbFileDate = nullptr;
@@ -111,7 +115,16 @@ private:
     bool ActivateFile();
     void ClearFileInfo();
     void ShowActiveFile();
+    // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
+    // of the picture loader.
+    void ShowBoxPicture();
+    void ShowFullViewPicture();
+    void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
+    void PictureFailed(TPicturePurpose purpose, const QString& message);
+    void OpenFullViewOfSelection();
+    void StepFullView(int step);
     static QSize ThumbBox();
+    QSize FullViewBox() const;
     ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
@@ -121,6 +134,9 @@ private:
     size_t shownDocument_ = 0;
     // The file whose facts are shown, with its pictures once decoded.
     std::unique_ptr<TActiveFile> shown_;
+    TPictureLoader* pictureLoader_ = nullptr;
+    // The box shows the same picture as the full view, which is being decoded for both.
+    bool boxAwaitsFullView_ = false;
     QTimer* selectionTimer_ = nullptr;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down

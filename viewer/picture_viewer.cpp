@@ -1,6 +1,7 @@
 #include "viewer/picture_viewer.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -22,8 +23,14 @@ TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {}
 
 void TPictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
+    text_.clear();
     scaled_ = QPixmap();
     update();
+}
+
+void TPictureBox::SetText(const QString& text) {
+    SetPicture(QImage());
+    text_ = text;
 }
 
 QRect TPictureBox::PictureRect() const {
@@ -35,7 +42,13 @@ QRect TPictureBox::PictureRect() const {
 }
 
 void TPictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull()) return;
+    if (picture_.isNull()) {
+        if (text_.isEmpty()) return;
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
+        return;
+    }
     const QRect target = PictureRect();
     if (scaled_.size() != target.size())
         scaled_ =
@@ -66,6 +79,7 @@ TfrmPicView::TfrmPicView(QWidget* parent)
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
     resize(kDesignClientWidth, kDesignClientHeight);
@@ -90,6 +104,9 @@ void TfrmPicView::FormShow() {
     // itself.
     if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
+    // Nor to put it above the other windows, the shell's included.
+    raise();
+    activateWindow();
     EnableTaskbar(false);
     ShowTaskbar(false);
     taskbarHidden_ = true;
@@ -104,6 +121,16 @@ void TfrmPicView::FormClose() {
 }
 
 void TfrmPicView::imMainClick() { close(); }
+
+void TfrmPicView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Left:
+        case Qt::Key_PageUp: emit StepRequested(-1); return;
+        case Qt::Key_Right:
+        case Qt::Key_PageDown: emit StepRequested(1); return;
+        default: QDialog::keyPressEvent(event);
+    }
+}
 
 void TfrmPicView::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);

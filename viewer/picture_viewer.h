@@ -9,7 +9,8 @@
 namespace ivel {
 
 // A picture centred in the box; a larger one is scaled down to fit with its aspect ratio
-// kept, a smaller one is shown at its own size, never enlarged. Reports clicks.
+// kept, a smaller one is shown at its own size, never enlarged. In place of a picture it can
+// show a short text (why there is none), centred and wrapped. Reports clicks.
 class TPictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -17,8 +18,12 @@ public:
 
     const QImage& Picture() const { return picture_; }
     void SetPicture(const QImage& picture);
+    const QString& Text() const { return text_; }
+    // Replaces the picture.
+    void SetText(const QString& text);
     void Clear() { SetPicture(QImage()); }
-    bool IsEmpty() const { return picture_.isNull(); }
+    // Neither a picture nor a text.
+    bool IsEmpty() const { return picture_.isNull() && text_.isEmpty(); }
 
     // Where the picture is drawn inside the box.
     QRect PictureRect() const;
@@ -35,6 +40,7 @@ protected:
 
 private:
     QImage picture_;
+    QString text_;
     QPixmap scaled_;  // the picture at its drawn size, made again when box or picture change
 };
 
@@ -48,7 +54,12 @@ public:
 
     void imMainClick();
 
+signals:
+    // Left or Page Up (-1), Right or Page Down (1): the previous or the next file of the list.
+    void StepRequested(int step);
+
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;

@@ -1,3 +1,4 @@
+#include <QBuffer>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -6,6 +7,7 @@
 #include <QTest>
 
 #include "samples.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer_fixture.h"
 
 namespace ivel {
@@ -75,24 +77,55 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(Frame().ImWidth, 1);
     EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("%1 x %2").arg(Frame().ImWidth).arg(Frame().ImHeight));
-    EXPECT_TRUE(Frame().imThumb->IsEmpty());  // a BMP has no EXIF thumbnail
+    // A BMP has no thumbnail of its own: the box shows its picture either way.
+    WaitForPictures();
+    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
 
     QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
     EXPECT_FALSE(Frame().cxForcePreview->isChecked());
-    EXPECT_FALSE(Frame().imThumb->IsEmpty());
+    WaitForPictures();
+    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
 
     QTest::mouseClick(Frame().cxForcePreview, Qt::LeftButton, {}, QPoint(7, 8));
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
-    EXPECT_TRUE(Frame().imThumb->IsEmpty());
+    WaitForPictures();
+    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
 
     // With the picture as source, the next file shows its picture too, decoded at the
-    // smallest scale that fills the box.
+    // smallest scale that fills the box, not its EXIF thumbnail.
     Frame().SetUseEXIFThumbnail(false);
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));
+    WaitForPictures();
+    const QImage picture = Frame().imThumb->Picture();
+    EXPECT_EQ(picture.size(), QSize(160, 120));
+    Frame().SetUseEXIFThumbnail(true);
+    EXPECT_NE(Frame().imThumb->Picture(), picture);  // the camera's own thumbnail
     EXPECT_EQ(Frame().ImWidth, 640);
     EXPECT_TRUE(errors_.isEmpty());
+}
+
+// No photo leaves the box empty: one without a thumbnail shows its picture, decoded off the
+// window's thread, and one whose picture cannot be decoded says why there, without a message box.
+TEST_F(GuiFileListFrame, APhotoWithoutAThumbnailShowsItsPictureOrWhyNot) {
+    QImage plain(400, 300, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && plain.save(&buffer, "JPEG"));
+    Drop({MakeFile(QStringLiteral("plain.jpg"), jpeg)});
+    WaitForPictures();
+    const QSize shown = Frame().imThumb->Picture().size();
+    EXPECT_TRUE(shown.width() >= TfrmIDL::kThumbWidth && shown.height() >= TfrmIDL::kThumbHeight &&
+                shown.width() < plain.width())
+        << shown.width() << " x " << shown.height();
+
+    Drop({MakeFile(QStringLiteral("cut.jpg"), jpeg.left(ScanDataStart(jpeg) + 20))});
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("cut.jpg"));  // its header is sound
+    WaitForPictures();
+    EXPECT_TRUE(Frame().imThumb->Picture().isNull());
+    EXPECT_EQ(Frame().imThumb->Text(), LoadProblemText(TLoadProblem::FileEnded));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileReportsTheFailedLoadAndShowsNothing) {

@@ -167,7 +167,7 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     EXPECT_EQ(errors_, QStringList{CannotShowMessage(second, TLoadProblem::NotRegularFile)});
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
 
-    // Cut short after being chosen: the picture is reported when it is first shown.
+    // Cut short after being chosen: the full view says so in place of the picture.
     errors_.clear();
     Choose(0);
     ASSERT_TRUE(errors_.isEmpty());
@@ -176,9 +176,10 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
         ASSERT_TRUE(file.resize(jpeg.size() / 2));
     }
-    QTimer::singleShot(0, picView_.get(), [this] { picView_->close(); });
-    Frame().imThumbDblClick();
-    EXPECT_EQ(errors_, QStringList{CannotShowMessage(first, TLoadProblem::FileEnded)});
+    QString shown;
+    EXPECT_TRUE(FullViewPicture(&shown).isNull());
+    EXPECT_EQ(shown, CannotShowMessage(first, TLoadProblem::FileEnded));
+    EXPECT_TRUE(errors_.isEmpty());
     EXPECT_FALSE(picView_->isVisible());
 
     // Removed as soon as it was chosen, before the viewer shows it: the one read of the file

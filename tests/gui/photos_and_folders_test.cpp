@@ -15,18 +15,6 @@ class GuiPhotosAndFolders : public ViewerFixture {
 protected:
     QByteArray Jpeg() const { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
 
-    // A copy of the sample whose image directory says how the picture is to be turned.
-    QByteArray WithOrientation(int value) const {
-        QByteArray jpeg = Jpeg();
-        // The sample is in Intel byte order: tag 0x0112, type 3, one value.
-        const QByteArray entry("\x12\x01\x03\x00\x01\x00\x00\x00", 8);
-        const qsizetype at = jpeg.indexOf(entry);
-        EXPECT_GT(at, 0);
-        jpeg[at + 8] = static_cast<char>(value);
-        jpeg[at + 9] = 0;
-        return jpeg;
-    }
-
     void ClickRow(int row) {
         QListWidget& list = *Frame().lbFileList;
         const QPoint centre = list.visualItemRect(list.item(row)).center();
@@ -52,7 +40,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
                  {8, {120, 160}, {480, 640}}};
     for (const auto& c : cases) {
         const QString name = QStringLiteral("turned-%1.jpg").arg(c.orientation);
-        Drop({MakeFile(name, WithOrientation(c.orientation))});
+        Drop({MakeFile(name, CameraJpegTurned(c.orientation))});
         ASSERT_EQ(Frame().pnFileInfo->Caption(), name);
         EXPECT_EQ(Frame().imThumb->Picture().size(), c.thumb) << c.orientation;
         EXPECT_EQ(FullViewPicture().size(), c.picture) << c.orientation;
@@ -60,6 +48,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
 
         // The picture itself in the box, scaled, stands the same way.
         Frame().SetUseEXIFThumbnail(false);
+        WaitForPictures();
         const QSize decoded = Frame().imThumb->Picture().size();
         EXPECT_EQ(decoded.width() > decoded.height(), c.thumb.width() > c.thumb.height()) << c.orientation;
         Frame().SetUseEXIFThumbnail(true);
@@ -68,7 +57,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
     // Turned half round: the first stored row is the bottom one.
     Drop({MakeFile(QStringLiteral("plain.jpg"), Jpeg())});
     const QImage plain = FullViewPicture();
-    Drop({MakeFile(QStringLiteral("half.jpg"), WithOrientation(3))});
+    Drop({MakeFile(QStringLiteral("half.jpg"), CameraJpegTurned(3))});
     EXPECT_EQ(FullViewPicture(), plain.transformed(QTransform().rotate(180)));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 }

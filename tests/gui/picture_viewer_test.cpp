@@ -1,5 +1,7 @@
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <vector>
 
 #include "viewer_fixture.h"
 #include "samples.h"
@@ -33,6 +35,7 @@ TEST_F(GuiPictureViewer, DoubleClickOnTheThumbnailShowsThePictureUntilItIsClicke
     bool shown = false;
     QSize picture;
     QTimer::singleShot(100, picView_.get(), [&] {
+        WaitForPictures();
         shown = picView_->isVisible();
         picture = picView_->imMain->Picture().size();
         EXPECT_TRUE(picView_->windowState() & Qt::WindowFullScreen);
@@ -43,6 +46,103 @@ TEST_F(GuiPictureViewer, DoubleClickOnTheThumbnailShowsThePictureUntilItIsClicke
     EXPECT_TRUE(shown);
     EXPECT_EQ(picture, QSize(640, 480));
     EXPECT_FALSE(picView_->isVisible());
+}
+
+// Return on the list opens the full view; there the arrows and page keys step through the list,
+// the frame's active file moving along, each picture upright; Escape closes it.
+TEST_F(GuiPictureViewer, ReturnOpensTheFullViewWhereArrowAndPageKeysStepThroughTheList) {
+    SKIP_WITHOUT_SAMPLES();
+    const QStringList paths = {MakeFile(QStringLiteral("a.jpg"), CameraJpeg()),
+                               MakeFile(QStringLiteral("b.jpg"), CameraJpegTurned(6)),
+                               MakeFile(QStringLiteral("c.jpg"), CameraJpeg())};
+    Drop(paths);
+    struct TShown {
+        QString activeFile;
+        int row;
+        QSize picture;
+    };
+    std::vector<TShown> shown;
+    auto note = [&] {
+        WaitForChoice();
+        WaitForPictures();
+        shown.push_back({Frame().ActiveFile, Frame().lbFileList->currentRow(), picView_->imMain->Picture().size()});
+    };
+    bool closedByEscape = false;
+    QTimer::singleShot(0, picView_.get(), [&] {
+        note();
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_Left}) {
+            QTest::keyClick(picView_.get(), key);
+            note();
+        }
+        QTest::keyClick(picView_.get(), Qt::Key_Escape);
+        closedByEscape = !picView_->isVisible();
+    });
+    Frame().lbFileList->setFocus();
+    QTest::keyClick(Frame().lbFileList, Qt::Key_Return);
+
+    const QSize wide(640, 480);
+    const QSize tall(480, 640);
+    const std::vector<TShown> expected = {{paths[0], 0, wide}, {paths[1], 1, tall}, {paths[2], 2, wide},
+                                          {paths[2], 2, wide}, {paths[1], 1, tall}, {paths[0], 0, wide}};
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t step = 0; step < expected.size(); ++step) {
+        EXPECT_EQ(shown[step].activeFile, expected[step].activeFile) << step;
+        EXPECT_EQ(shown[step].row, expected[step].row) << step;
+        EXPECT_EQ(shown[step].picture, expected[step].picture) << step;
+    }
+    EXPECT_TRUE(closedByEscape);
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+}
+
+// Keys pressed faster than files are read: the files passed over are neither chosen nor decoded,
+// and the view shows the last one.
+TEST_F(GuiPictureViewer, FilesSteppedOverAreNotWaitedFor) {
+    SKIP_WITHOUT_SAMPLES();
+    QStringList paths;
+    for (const char* name : {"1.jpg", "2.jpg", "3.jpg", "4.jpg"})
+        paths.append(MakeFile(QString::fromLatin1(name), CameraJpeg()));
+    Drop(paths);
+    int selects = 0;
+    QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
+    QString activeFile;
+    QSize picture;
+    QTimer::singleShot(0, picView_.get(), [&] {
+        WaitForPictures();
+        for (int step = 0; step < 3; ++step) QTest::keyClick(picView_.get(), Qt::Key_Right);
+        WaitForChoice();
+        WaitForPictures();
+        activeFile = Frame().ActiveFile;
+        picture = picView_->imMain->Picture().size();
+        picView_->close();
+    });
+    Frame().imThumbDblClick();
+    EXPECT_EQ(selects, 1);
+    EXPECT_EQ(activeFile, paths[3]);
+    EXPECT_EQ(picture, QSize(640, 480));
+}
+
+// A double-click on an entry opens the full view on that entry.
+TEST_F(GuiPictureViewer, ADoubleClickOnTheListOpensTheFullViewOfThatEntry) {
+    SKIP_WITHOUT_SAMPLES();
+    const QStringList paths = {MakeFile(QStringLiteral("a.jpg"), CameraJpeg()),
+                               MakeFile(QStringLiteral("b.jpg"), CameraJpegTurned(8))};
+    Drop(paths);
+    shell_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
+    QSize picture;
+    QTimer::singleShot(0, picView_.get(), [&] {
+        WaitForPictures();
+        picture = picView_->imMain->Picture().size();
+        picView_->close();
+    });
+    // A double-click arrives as a click, then a second press that is the double-click.
+    QListWidget& list = *Frame().lbFileList;
+    const QPoint entry = list.visualItemRect(list.item(1)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
+    EXPECT_EQ(Frame().ActiveFile, paths[1]);
+    EXPECT_EQ(picture, QSize(480, 640));
 }
 
 // The frame alone, with a picture viewer of the test's own in place of the program's.

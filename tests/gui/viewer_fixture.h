@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -63,10 +64,20 @@ protected:
         ASSERT_FALSE(SelectionPending());
     }
 
-    // The picture the full-screen view shows for the active file, decoded when first asked
-    // for by a double-click on the thumbnail; the view is closed again at once.
-    QImage FullViewPicture() {
-        QTimer::singleShot(0, picView_.get(), [this] { picView_->close(); });
+    // Until the pictures asked for the thumbnail box and the full view have come.
+    void WaitForPictures() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().PicturesPending(); }, 30000));
+    }
+
+    // What the full-screen view shows for the active file, decoded when first asked for by a
+    // double-click on the thumbnail: its picture, or the text in its place. The view is closed
+    // again once it has come.
+    QImage FullViewPicture(QString* text = nullptr) {
+        QTimer::singleShot(0, picView_.get(), [this, text] {
+            WaitForPictures();
+            if (text) *text = picView_->imMain->Text();
+            picView_->close();
+        });
         Frame().imThumbDblClick();
         return Frame().imFileInfo->Picture();
     }

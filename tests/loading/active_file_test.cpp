@@ -41,7 +41,7 @@ TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
     EXPECT_EQ(file.DateText(), FileTimeText(QFileInfo(path).lastModified()));
     EXPECT_EQ(file.Width(), 640);
     EXPECT_EQ(file.Height(), 480);
-    EXPECT_EQ(file.ExifThumbnail().size(), QSize(160, 120));
+    EXPECT_EQ(file.OwnThumbnail().size(), QSize(160, 120));
     EXPECT_TRUE(metadata_.SummaryFilled());
     EXPECT_EQ(metadata_.Summary()[0], "Canon");
     EXPECT_FALSE(metadata_.MakerLines.IsEmpty());

@@ -6,8 +6,60 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
+
+#include "reader/byte_source.h"
+#include "reader/cr3_reader.h"
+#include "reader/heif_reader.h"
+#include "reader/jxl_reader.h"
+#include "reader/png_reader.h"
+#include "reader/raf_reader.h"
+#include "reader/raw_tiff.h"
+#include "reader/webp_reader.h"
 
 namespace ivel {
+
+QByteArray CameraJpegTurned(int orientation) {
+    QByteArray jpeg = CameraJpeg();
+    // The sample is in Intel byte order: tag 0x0112, type 3, one value.
+    const QByteArray entry("\x12\x01\x03\x00\x01\x00\x00\x00", 8);
+    const qsizetype at = jpeg.indexOf(entry);
+    EXPECT_GT(at, 0);
+    jpeg[at + 8] = static_cast<char>(orientation);
+    jpeg[at + 9] = 0;
+    return jpeg;
+}
+
+void ReadContainerInto(const QString& path, TimgData& imgData) {
+    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
+    TByteSource source(in);
+    std::string head;
+    source.ReadAt(0, kFileKindHeadBytes, head);
+    const TFileKind kind = FileKindOf(head);
+    TContainerMetadata container;
+    switch (kind) {
+        case TFileKind::Heif:
+        case TFileKind::Avif: container = ReadHeif(source); break;
+        case TFileKind::Cr3: container = ReadCr3(source); break;
+        case TFileKind::JxlContainer:
+        case TFileKind::JxlCodestream: container = ReadJxl(source); break;
+        case TFileKind::Png: container = ReadPng(source); break;
+        case TFileKind::WebP: container = ReadWebP(source); break;
+        case TFileKind::Raf: container = ReadRaf(source); break;
+        case TFileKind::Tiff:
+        case TFileKind::Cr2:
+        case TFileKind::Orf:
+        case TFileKind::Rw2: container = ReadRawTiff(source); break;
+        default: break;
+    }
+    imgData.FileKind = kind;
+    imgData.EmbeddedPictures = container.Pictures;
+    imgData.PictureWidth = container.Width;
+    imgData.PictureHeight = container.Height;
+    imgData.PictureRotation = container.Rotation;
+    imgData.PictureMirror = container.Mirror;
+}
 
 int ScanDataStart(const QByteArray& jpeg) {
     int pos = 2;

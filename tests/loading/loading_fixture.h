@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "reader/img_data.h"
+
 namespace ivel {
 
 inline QString SamplePath(const char* relative) {
@@ -26,8 +28,21 @@ inline QString WriteFile(const QDir& folder, const QString& name, const QByteArr
     return path;
 }
 
+// A file of the tests' own data folder.
+inline QString TestDataPath(const char* relative) {
+    return QDir::cleanPath(QDir(QStringLiteral(IVEL_TEST_DATA_DIR)).absoluteFilePath(QString::fromLatin1(relative)));
+}
+
 // A small camera JPEG with an EXIF thumbnail: 640 x 480, thumbnail 160 x 120.
 inline QByteArray CameraJpeg() { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
+
+// The camera JPEG whose image directory's Orientation says value.
+QByteArray CameraJpegTurned(int orientation);
+
+// What the file-level reader keeps of a container file (its kind by its first bytes, the
+// pictures its container lists, the main picture's size and turn), read by that container's
+// reader into imgData; imgData's EXIF stays as it was.
+void ReadContainerInto(const QString& path, TimgData& imgData);
 
 // Where the picture data of a JPEG begins: just after its start-of-scan segment.
 int ScanDataStart(const QByteArray& jpeg);

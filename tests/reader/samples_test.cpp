@@ -68,22 +68,23 @@ TEST(SamplesTest, ExifOrgThumbnailsAreTheBytesTheirDirectoryPointsTo) {
     }
 }
 
+// Most of these previews begin with an APP0 header rather than a table; two cameras write no
+// Compression (Olympus C8080WZ) or 1 (Ricoh Caplio RR330) over a JPEG, which is taken all the same.
 TEST(SamplesTest, EveryCameraJpegPreviewIsFoundAndDecodes) {
     SKIP_WITHOUT_SAMPLES();
-    // Most of these previews begin with an APP0 header rather than a table.
-    int previews = 0;
+    std::vector<std::string> withPicture;
     for (const auto& item : std::filesystem::directory_iterator(Sample("cameras"))) {
         const std::string file = item.path().string();
         TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(file)) << file;
         if (!img.HasThumbnailData()) continue;
         img.ExifInfo->ReadThumbnailDirectory();
-        if (img.ExifInfo->ThumbnailCompression != 6) continue;
-        ++previews;
         EXPECT_EQ(img.ThumbnailJpegBytes().substr(0, 3), "\xFF\xD8\xFF") << file;
         EXPECT_NE(img.ThumbnailJpegImage(), nullptr) << file;
+        withPicture.push_back(item.path().filename().string());
     }
-    EXPECT_GT(previews, 0);
+    for (const char* mended : {"Olympus_C8080WZ.jpg", "Ricoh_Caplio_RR330.jpg"})
+        EXPECT_NE(std::find(withPicture.begin(), withPicture.end(), mended), withPicture.end()) << mended;
 }
 
 TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {

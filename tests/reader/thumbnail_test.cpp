@@ -83,6 +83,7 @@ struct PlacedPreview {
     std::string preview;
     int64_t offsetFromBlob = 0;
     int64_t length = 0;
+    uint16_t compression = 6;  // 0: no Compression entry
 };
 
 std::unique_ptr<TimgData> LoadWithPlacedPreview(const std::string& decoy, const PlacedPreview& placed) {
@@ -90,8 +91,10 @@ std::unique_ptr<TimgData> LoadWithPlacedPreview(const std::string& decoy, const 
     tiff.AddDirectory({tiff.Ascii(0x010F, "Camera")});
     const int blob = tiff.AddBlob(decoy + placed.preview + std::string(300, 'x'));
     auto thumbnailEntries = [&](uint32_t offset) {
-        return std::vector<Entry>{tiff.Short(0x0103, {6}), tiff.AtOffset(0x0201, kLong, 1, offset),
-                                  tiff.AtOffset(0x0202, kLong, 1, static_cast<uint32_t>(placed.length))};
+        std::vector<Entry> entries{tiff.AtOffset(0x0201, kLong, 1, offset),
+                                   tiff.AtOffset(0x0202, kLong, 1, static_cast<uint32_t>(placed.length))};
+        if (placed.compression != 0) entries.insert(entries.begin(), tiff.Short(0x0103, {placed.compression}));
+        return entries;
     };
     tiff.AddDirectory(thumbnailEntries(0));
     tiff.SetEntries(1, thumbnailEntries(static_cast<uint32_t>(tiff.BlobOffset(blob) + placed.offsetFromBlob)));
@@ -194,12 +197,36 @@ TEST(ThumbnailTest, PreviewClaimingAHugePictureReachesTheCallerAsADecodingError)
     EXPECT_THROW(img->ThumbnailJpegImage(), JpegDecodeError);
 }
 
-TEST(ThumbnailTest, UncompressedThumbnailGivesNoImage) {
-    const auto img = LoadWithThumbnail({PreviewJpeg(64, 48), 1});
-    img->ExifInfo->ReadThumbnailDirectory();
-    EXPECT_EQ(img->ExifInfo->ThumbnailCompression, 1);
-    EXPECT_FALSE(img->ThumbnailJpegBytes().empty());
-    EXPECT_EQ(img->ThumbnailJpegImage(), nullptr);
+// A mend: the JPEG where JPEGInterchangeFormat points is the thumbnail whatever Compression
+// says. Without Compression 6 the area is not searched: JPEG-looking bytes elsewhere in it give
+// no picture.
+TEST(ThumbnailTest, JpegAtTheDeclaredOffsetIsThePictureWhateverCompressionSays) {
+    const std::string preview = PreviewJpeg(64, 48);
+    const auto size = static_cast<int64_t>(preview.size());
+    const struct {
+        const char* what;
+        PlacedPreview placed;
+        bool picture;
+    } cases[] = {
+        {"JPEG, declared", {preview, 0, size, 6}, true},
+        {"JPEG, found by searching", {preview, 0, 0, 6}, true},
+        {"uncompressed, declared", {preview, 0, size, 1}, true},
+        {"uncompressed, JPEG-looking bytes in the area", {preview, 0, 0, 1}, false},
+        {"no Compression, declared", {preview, 0, size, 0}, true},
+        {"no Compression, JPEG-looking bytes in the area", {preview, 0, 0, 0}, false},
+        {"uncompressed, declared offset one byte off", {preview, 1, size, 1}, false},
+    };
+    for (const auto& c : cases) {
+        const auto img = LoadWithPlacedPreview("", c.placed);
+        img->ExifInfo->ReadThumbnailDirectory();
+        EXPECT_FALSE(img->ThumbnailJpegBytes().empty()) << c.what;  // the thumbnail tab's bytes are the same
+        EXPECT_EQ(img->ThumbnailPictureBytes().empty(), !c.picture) << c.what;
+        const auto image = img->ThumbnailJpegImage();
+        EXPECT_EQ(image != nullptr, c.picture) << c.what;
+        if (image) {
+            EXPECT_EQ(image->Width, 64) << c.what;
+        }
+    }
 }
 
 TEST(ThumbnailTest, LinkAndAreaMustBeLargeEnough) {

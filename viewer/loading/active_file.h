@@ -1,17 +1,18 @@
 #pragma once
 // The file the window shows. Choosing it opens it once and reads only what the window shows at
-// once: the file's facts, its metadata (the viewer's load sequence, whose reader also gives
-// the EXIF thumbnail) and the picture's header (its pixel size, and that it is a picture the
-// codec can read). The picture itself is decoded when it is first asked for, at the size
-// asked, and kept until another file is chosen. The file stays open, so what is decoded later
-// is the file that was chosen, whatever happens to its name meanwhile.
+// once: the file's facts, its metadata (the viewer's load sequence, whose reader also tells
+// what pictures the file carries), its own thumbnail and the picture's header (its pixel size,
+// and that it is a picture this program can read). Larger pictures are decoded when they are
+// asked for, at the size asked, off the window's thread (TFilePictures hands out the jobs).
+// The file stays open, so what is decoded later is the file that was chosen, whatever happens
+// to its name meanwhile.
 #include <QImage>
 #include <QSize>
 #include <QString>
-#include <vector>
+#include <memory>
 
-#include "reader/img_data.h"
 #include "viewer/core/viewer_document.h"
+#include "viewer/loading/file_pictures.h"
 #include "viewer/loading/file_source.h"
 
 namespace ivel {
@@ -23,41 +24,28 @@ public:
     TActiveFile(const QString& path, ViewerDocument& metadata);
     ~TActiveFile();
 
-    const QString& Path() const { return source_.Path(); }
+    const QString& Path() const { return source_->Path(); }
     QString Name() const;
     QString DateText() const;
     QString SizeText() const;
-    // The picture's pixel size, from its header.
-    int Width() const { return size_.width(); }
-    int Height() const { return size_.height(); }
+    // The picture's stored pixel size; 0 when nothing tells it.
+    int Width() const { return pictures_->Size().width(); }
+    int Height() const { return pictures_->Size().height(); }
 
-    // The embedded EXIF thumbnail, decoded from the metadata segments and turned upright; null
-    // when there is none or it is not a JPEG.
-    const QImage& ExifThumbnail() const { return exifThumbnail_; }
+    // The file's own thumbnail (a HEIF thumbnail item, CR3's THMB, the EXIF thumbnail), decoded
+    // and turned upright; null when it has none.
+    const QImage& OwnThumbnail() const { return pictures_->Thumbnail(); }
 
-    // The picture, decoded the first time a size is asked for: no smaller than needed to cover
-    // box (a null box: full size), turned upright as the EXIF Orientation tag says. Throws
-    // TCannotShow.
-    const QImage& Picture(const QSize& box);
+    TFilePictures& Pictures() { return *pictures_; }
+    const TFilePictures& Pictures() const { return *pictures_; }
+
+    // What the full view shows, decoded here and now: no smaller than needed to cover box (a
+    // null box: full size), upright. Throws TCannotShow.
+    QImage Picture(const QSize& box);
 
 private:
-    QImage DecodePicture(const QSize& box) const;
-
-    TFileSource source_;
-    bool isJpeg_ = false;
-    QSize size_;
-    int orientation_ = 1;  // the EXIF Orientation value; what is drawn stands upright
-    QImage exifThumbnail_;
-    // Decoded pictures by the box they were decoded for: the thumbnail box and the screen.
-    struct Decoded {
-        QSize box;
-        QImage picture;
-    };
-    std::vector<Decoded> decoded_;
+    std::shared_ptr<TFileSource> source_;
+    std::unique_ptr<TFilePictures> pictures_;
 };
-
-// The decoded embedded thumbnail of imgData; a null image when it has none or it is not a
-// JPEG. Throws JpegDecodeError when its bytes cannot be decoded.
-QImage ThumbnailPicture(const TimgData& imgData);
 
 }  // namespace ivel

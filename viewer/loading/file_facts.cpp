@@ -24,8 +24,6 @@ bool IsImageFile(const QString& fileName) {
     return kJpegExtensions.contains(extension) || extension == kBmpExtension;
 }
 
-bool IsJpegFileName(const QString& fileName) { return kJpegExtensions.contains(ExtensionOf(fileName)); }
-
 QString FileSizeText(qint64 bytes) {
     qint64 kilobytes = bytes / 1024;
     const qint64 rest = bytes % 1024;

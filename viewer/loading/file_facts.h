@@ -9,9 +9,6 @@ namespace ivel {
 // True for the extensions ".JPG", ".JPE", ".JPEG" and ".BMP" in any letter case.
 bool IsImageFile(const QString& fileName);
 
-// True for the JPEG extensions among them.
-bool IsJpegFileName(const QString& fileName);
-
 // The size in KB, rounded to the nearest integer (a half to the even one), without grouping.
 QString FileSizeText(qint64 bytes);
 

@@ -1,5 +1,6 @@
 #include "viewer/loading/jpeg_picture.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <vector>
@@ -23,11 +24,15 @@ constexpr long kCodecMemoryLimit = 192L * 1024 * 1024;
 // Decoded pictures larger than this are refused: 1 GB of pixels at three bytes each.
 constexpr qint64 kMaxDecodedPixels = 1LL << 28;
 
-// A libjpeg source that reads the file in pieces by position.
+// A libjpeg source that reads the file in pieces by position, from the start of the JPEG to
+// its end (or the file's).
 struct TPieceSource {
     jpeg_source_mgr manager{};
     const TFileSource* file = nullptr;
+    const TCancelFlag* cancelled = nullptr;
     std::vector<JOCTET> piece = std::vector<JOCTET>(kPieceSize);
+    qint64 start = 0;
+    qint64 end = -1;  // -1: the end of the file
     qint64 nextOffset = 0;
     qint64 limit = 0;  // 0: none
     bool ended = false;
@@ -49,13 +54,15 @@ void InitSource(j_decompress_ptr) {}
 boolean FillInputBuffer(j_decompress_ptr info) {
     TPieceSource& source = SourceOf(info);
     qint64 got = 0;
+    const qint64 wanted = source.end < 0
+                              ? static_cast<qint64>(source.piece.size())
+                              : std::min(static_cast<qint64>(source.piece.size()), source.end - source.nextOffset);
     if (source.limit > 0 && source.nextOffset >= source.limit) {
         source.overLimit = true;
-    } else {
+    } else if (wanted > 0 && !Cancelled(*source.cancelled)) {
         // A read error stops the decode like an end of file; the file source reports it.
         try {
-            got = source.file->ReadAt(source.nextOffset, reinterpret_cast<char*>(source.piece.data()),
-                                      static_cast<qint64>(source.piece.size()));
+            got = source.file->ReadAt(source.nextOffset, reinterpret_cast<char*>(source.piece.data()), wanted);
         } catch (...) {
             got = 0;
         }
@@ -111,7 +118,7 @@ TLoadProblem ProblemOfCode(int code, const TPieceSource& source, bool inHeader) 
     }
     if (source.overLimit) return TLoadProblem::NotAPicture;
     // A file that had bytes and ran out: a picture cut short, whatever the codec made of it.
-    if (source.ended && source.nextOffset > 0 && code != JERR_NO_SOI) return TLoadProblem::FileEnded;
+    if (source.ended && source.nextOffset > source.start && code != JERR_NO_SOI) return TLoadProblem::FileEnded;
     return inHeader ? TLoadProblem::NotAPicture : TLoadProblem::DamagedPicture;
 }
 
@@ -119,11 +126,15 @@ TLoadProblem ProblemOfCode(int code, const TPieceSource& source, bool inHeader) 
 // codec's calls only; nothing with a destructor lives across the jump.
 class TJpegReader {
 public:
-    explicit TJpegReader(const TFileSource& file) {
+    TJpegReader(const TFileSource& file, const TFilePart& part, const TCancelFlag& cancelled) {
         info_.err = jpeg_std_error(&errors_.manager);
         errors_.manager.error_exit = ErrorExit;
         errors_.manager.emit_message = EmitMessage;
         source_.file = &file;
+        source_.cancelled = &cancelled;
+        source_.start = part.Offset;
+        source_.nextOffset = part.Offset;
+        source_.end = part.Length < 0 ? -1 : part.Offset + part.Length;
         source_.manager.init_source = InitSource;
         source_.manager.fill_input_buffer = FillInputBuffer;
         source_.manager.skip_input_data = SkipInputData;
@@ -143,7 +154,7 @@ public:
         created_ = true;
         info_.mem->max_memory_to_use = kCodecMemoryLimit;
         info_.src = &source_.manager;
-        source_.limit = kHeaderSearchLimit;
+        source_.limit = source_.start + kHeaderSearchLimit;
         if (jpeg_read_header(&info_, TRUE) != JPEG_HEADER_OK) {
             problem_ = ProblemOfCode(0, source_, true);
             return false;
@@ -187,6 +198,10 @@ public:
         if (setjmp(errors_.jump)) return Failed(false);
         jpeg_start_decompress(&info_);
         while (info_.output_scanline < info_.output_height) {
+            if (Cancelled(*source_.cancelled)) {
+                problem_ = TLoadProblem::Unknown;
+                return false;
+            }
             JSAMPROW row = image.scanLine(static_cast<int>(info_.output_scanline));
             jpeg_read_scanlines(&info_, &row, 1);
         }
@@ -226,14 +241,15 @@ int ScaleEighthsToCover(const QSize& pictureSize, const QSize& box) {
     return 8;
 }
 
-QSize ReadJpegHeader(const TFileSource& source) {
-    TJpegReader reader(source);
+QSize ReadJpegHeader(const TFileSource& source, const TFilePart& part) {
+    TJpegReader reader(source, part, NeverCancelled());
     if (!reader.ReadHeader()) FailToShow(source.Path(), reader.Problem());
     return reader.Size();
 }
 
-QImage DecodeJpegPicture(const TFileSource& source, const QSize& box) {
-    TJpegReader reader(source);
+QImage DecodeJpegPicture(const TFileSource& source, const QSize& box, const TFilePart& part,
+                         const TCancelFlag& cancelled) {
+    TJpegReader reader(source, part, cancelled);
     if (!reader.ReadHeader()) FailToShow(source.Path(), reader.Problem());
     if (reader.CoefficientBytes() > kCodecMemoryLimit) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
     if (!reader.PrepareOutput(ScaleEighthsToCover(reader.Size(), box))) FailToShow(source.Path(), reader.Problem());

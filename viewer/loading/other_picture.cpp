@@ -10,15 +10,19 @@ namespace ivel {
 
 namespace {
 
-// The file source as a device Qt's readers can seek in.
+// The file source as a device Qt's readers can seek in; once the decode is no longer wanted,
+// reading fails and the reader gives up.
 class TSourceDevice : public QIODevice {
 public:
-    explicit TSourceDevice(const TFileSource& source) : source_(source) { open(QIODevice::ReadOnly); }
+    TSourceDevice(const TFileSource& source, const TCancelFlag& cancelled) : source_(source), cancelled_(cancelled) {
+        open(QIODevice::ReadOnly);
+    }
     bool isSequential() const override { return false; }
     qint64 size() const override { return source_.Size(); }
 
 protected:
     qint64 readData(char* data, qint64 maxSize) override {
+        if (Cancelled(cancelled_)) return -1;
         try {
             return source_.ReadAt(pos(), data, maxSize);
         } catch (...) {
@@ -29,21 +33,23 @@ protected:
 
 private:
     const TFileSource& source_;
+    const TCancelFlag& cancelled_;
 };
 
 }  // namespace
 
-QSize ReadOtherPictureHeader(const TFileSource& source) {
-    TSourceDevice device(source);
-    QImageReader reader(&device, QByteArray("bmp"));
+QSize ReadOtherPictureHeader(const TFileSource& source, const QByteArray& format) {
+    TSourceDevice device(source, NeverCancelled());
+    QImageReader reader(&device, format);
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) FailToShow(source.Path(), TLoadProblem::NotAPicture);
     return size;
 }
 
-QImage DecodeOtherPicture(const TFileSource& source) {
-    TSourceDevice device(source);
-    QImageReader reader(&device, QByteArray("bmp"));
+QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format, const TCancelFlag& cancelled) {
+    TSourceDevice device(source, cancelled);
+    QImageReader reader(&device, format);
+    reader.setAutoTransform(false);
     const QSize size = reader.size();
     if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * 4 >
                               static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024)

@@ -1,15 +1,21 @@
 #pragma once
-// Pictures other than JPEG (BMP) read from a file source through Qt's image readers, which
-// read the header alone for the size and refuse pictures too large to hold.
+// Pictures Qt's image readers decode (BMP, PNG, and WebP and TIFF through the image-format
+// plugins), read from a file source through a device that reads by position. The header alone
+// gives the size; pictures too large to hold are refused before they are decoded. Orientation
+// tags are left alone: the caller turns the picture as the file's EXIF says.
+#include <QByteArray>
 #include <QImage>
 #include <QSize>
+
+#include "viewer/loading/cancel_flag.h"
 
 namespace ivel {
 
 class TFileSource;
 
-// Throws TCannotShow.
-QSize ReadOtherPictureHeader(const TFileSource& source);
-QImage DecodeOtherPicture(const TFileSource& source);
+// format names Qt's reader ("bmp", "png", "webp", "tiff"). Throw TCannotShow, also when cancelled.
+QSize ReadOtherPictureHeader(const TFileSource& source, const QByteArray& format);
+QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format,
+                          const TCancelFlag& cancelled = NeverCancelled());
 
 }  // namespace ivel

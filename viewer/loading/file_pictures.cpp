@@ -1,0 +1,71 @@
+#include "viewer/loading/file_pictures.h"
+
+#include <string>
+#include <utility>
+
+#include "reader/image_info.h"
+#include "reader/img_data.h"
+#include "viewer/loading/file_source.h"
+#include "viewer/loading/load_problem.h"
+
+namespace ivel {
+
+namespace {
+
+// The thumbnail box's picture and the full view's.
+constexpr size_t kKeptPictures = 2;
+
+// The reader tells the kind; a file it did not read is told apart here by the same first bytes.
+TFileKind KindOf(const TFileSource& file, const TimgData& imgData) {
+    if (imgData.FileKind != TFileKind::Unknown) return imgData.FileKind;
+    std::string head(kFileKindHeadBytes, '\0');
+    head.resize(static_cast<size_t>(file.ReadAt(0, head.data(), static_cast<qint64>(head.size()))));
+    return FileKindOf(head);
+}
+
+QSize ExifPictureSize(const TimgData& imgData) {
+    if (!imgData.ExifInfo || imgData.ExifInfo->ImageWidth <= 0 || imgData.ExifInfo->ImageHeight <= 0) return QSize();
+    return QSize(imgData.ExifInfo->ImageWidth, imgData.ExifInfo->ImageHeight);
+}
+
+}  // namespace
+
+TFilePictures::TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData)
+    : file_(std::move(file)), kind_(KindOf(*file_, imgData)), choice_(ChoosePictureSources(imgData, kind_)) {
+    if (kind_ == TFileKind::Unknown) FailToShow(file_->Path(), TLoadProblem::NotAPicture);
+    if (const auto& own = choice_.Source(TPictureRole::Thumbnail))
+        thumbnail_ = DecodePictureSource(*file_, *own, QSize());
+    if (const auto& picture = choice_.Source(TPictureRole::Picture)) {
+        size_ = ReadPictureSourceSize(*file_, *picture);
+    } else {
+        size_ = ExifPictureSize(imgData);
+        const std::optional<TPictureRole> largest = choice_.Largest();
+        if (size_.isEmpty() && largest) size_ = ReadPictureSourceSize(*file_, *choice_.Source(*largest));
+    }
+}
+
+const QImage* TFilePictures::Ready(TPictureRole role, const QSize& box) const {
+    if (role == TPictureRole::Thumbnail) return &thumbnail_;
+    for (const TKept& kept : kept_)
+        if (kept.Role == role && kept.Box == box) return &kept.Picture;
+    return nullptr;
+}
+
+TPictureJob TFilePictures::Job(TPictureRole role, const QSize& box) const {
+    return {file_, choice_.Source(role).value_or(TPictureSource()), role, box};
+}
+
+void TFilePictures::Keep(TPictureRole role, const QSize& box, const QImage& picture) {
+    if (Ready(role, box)) return;
+    if (kept_.size() >= kKeptPictures) kept_.erase(kept_.begin());
+    kept_.push_back({role, box, picture});
+}
+
+QImage TFilePictures::Picture(TPictureRole role, const QSize& box) {
+    if (const QImage* ready = Ready(role, box)) return *ready;
+    QImage picture = Job(role, box).Run();
+    Keep(role, box, picture);
+    return picture;
+}
+
+}  // namespace ivel

@@ -1,0 +1,58 @@
+#pragma once
+// The pictures of a chosen file: where the thumbnail box and the full view take theirs from,
+// the file's own thumbnail (small, so decoded while the file is chosen), the pixel size shown
+// as a fact, and the decodes that can take long, handed out as jobs to run off the window's
+// thread. Pictures decoded for the file are kept while it is shown: one at the box's size and
+// one at the screen's.
+#include <QImage>
+#include <QSize>
+#include <memory>
+#include <vector>
+
+#include "reader/file_kind.h"
+#include "viewer/loading/picture_decoding.h"
+#include "viewer/loading/picture_source.h"
+
+namespace ivel {
+
+class TFileSource;
+class TimgData;
+
+class TFilePictures {
+public:
+    // imgData holds what the reader found in file. Decodes the file's own thumbnail and reads
+    // the picture's header. Throws TCannotShow.
+    TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData);
+
+    TFileKind Kind() const { return kind_; }
+    const TPictureChoice& Choice() const { return choice_; }
+    // The stored pixel size of the picture itself; for a raw file, the size its EXIF gives, else
+    // that of its largest preview. Empty when nothing tells it.
+    QSize Size() const { return size_; }
+    // The file's own thumbnail, upright; null when it has none.
+    const QImage& Thumbnail() const { return thumbnail_; }
+
+    // The picture of role for box, when it is at hand (the thumbnail, or one kept); null otherwise.
+    const QImage* Ready(TPictureRole role, const QSize& box) const;
+    // The decode that makes it.
+    TPictureJob Job(TPictureRole role, const QSize& box) const;
+    // Keeps what a job made, in place of the oldest kept picture.
+    void Keep(TPictureRole role, const QSize& box, const QImage& picture);
+    // Ready, else decoded here and now, and kept. Throws TCannotShow.
+    QImage Picture(TPictureRole role, const QSize& box);
+
+private:
+    std::shared_ptr<const TFileSource> file_;
+    TFileKind kind_ = TFileKind::Unknown;
+    TPictureChoice choice_;
+    QSize size_;
+    QImage thumbnail_;
+    struct TKept {
+        TPictureRole Role;
+        QSize Box;
+        QImage Picture;
+    };
+    std::vector<TKept> kept_;
+};
+
+}  // namespace ivel

@@ -1,0 +1,178 @@
+#include "viewer/loading/heif_picture.h"
+
+#include <cstring>
+#include <exception>
+#include <memory>
+#include <vector>
+
+#include <libheif/heif.h>
+
+#include "viewer/loading/file_source.h"
+#include "viewer/loading/load_problem.h"
+
+namespace ivel {
+
+namespace {
+
+// Pictures wider or higher than this are refused by libheif before they are decoded; the
+// pixel count is held to what a JPEG may have.
+constexpr int kMaxSide = 1 << 15;
+constexpr qint64 kMaxDecodedPixels = 1LL << 28;
+
+// What libheif's reads of the file came to.
+struct TReadState {
+    const TFileSource* file = nullptr;
+    const TCancelFlag* cancelled = nullptr;
+    int64_t position = 0;
+    bool ended = false;            // a read asked for bytes past the end of the file
+    std::exception_ptr readError;  // the system could not read: the file source's own report
+};
+
+TReadState& StateOf(void* userdata) { return *static_cast<TReadState*>(userdata); }
+
+int64_t GetPosition(void* userdata) { return StateOf(userdata).position; }
+
+// Nothing may be thrown through libheif: every failure becomes its error return.
+int Read(void* data, size_t size, void* userdata) {
+    TReadState& state = StateOf(userdata);
+    if (Cancelled(*state.cancelled)) return 1;
+    try {
+        const qint64 got = state.file->ReadAt(state.position, static_cast<char*>(data), static_cast<qint64>(size));
+        state.position += got;
+        if (got == static_cast<qint64>(size)) return 0;
+        state.ended = true;
+    } catch (...) {
+        state.readError = std::current_exception();
+    }
+    return 1;
+}
+
+int Seek(int64_t position, void* userdata) {
+    TReadState& state = StateOf(userdata);
+    if (position < 0 || position > state.file->Size()) return 1;
+    state.position = position;
+    return 0;
+}
+
+heif_reader_grow_status WaitForFileSize(int64_t target, void* userdata) {
+    return target <= StateOf(userdata).file->Size() ? heif_reader_grow_status_size_reached
+                                                    : heif_reader_grow_status_size_beyond_eof;
+}
+
+constexpr heif_reader kFileReader = {1, GetPosition, Read, Seek, WaitForFileSize};
+
+struct TContextFree {
+    void operator()(heif_context* context) const { heif_context_free(context); }
+};
+struct THandleRelease {
+    void operator()(heif_image_handle* handle) const { heif_image_handle_release(handle); }
+};
+struct TImageRelease {
+    void operator()(heif_image* image) const { heif_image_release(image); }
+};
+struct TOptionsFree {
+    void operator()(heif_decoding_options* options) const { heif_decoding_options_free(options); }
+};
+using THandle = std::unique_ptr<heif_image_handle, THandleRelease>;
+
+void InitialiseOnce() {
+    static const bool initialised = [] {
+        heif_init(nullptr);
+        return true;
+    }();
+    (void)initialised;
+}
+
+// One HEIF file opened through libheif. libheif keeps reading through the state while pictures
+// are decoded: the state lives as long as the context.
+class THeifFile {
+public:
+    THeifFile(const TFileSource& file, const TCancelFlag& cancelled) : context_(heif_context_alloc()) {
+        InitialiseOnce();
+        state_.file = &file;
+        state_.cancelled = &cancelled;
+        if (!context_) FailToShow(file.Path(), TLoadProblem::OutOfMemory);
+        heif_context_set_maximum_image_size_limit(context_.get(), kMaxSide);
+        Check(heif_context_read_from_reader(context_.get(), &kFileReader, &state_, nullptr), TLoadProblem::NotAPicture);
+    }
+
+    THandle Primary() {
+        heif_image_handle* handle = nullptr;
+        Check(heif_context_get_primary_image_handle(context_.get(), &handle), TLoadProblem::NotAPicture);
+        return THandle(handle);
+    }
+
+    // The primary or one of its thumbnails; libheif reaches thumbnails only through their picture.
+    THandle Item(uint32_t itemId) {
+        THandle primary = Primary();
+        heif_item_id primaryId = 0;
+        Check(heif_context_get_primary_image_ID(context_.get(), &primaryId), TLoadProblem::NotAPicture);
+        if (itemId == 0 || itemId == primaryId) return primary;
+        std::vector<heif_item_id> ids(static_cast<size_t>(heif_image_handle_get_number_of_thumbnails(primary.get())));
+        ids.resize(static_cast<size_t>(
+            heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), ids.data(), static_cast<int>(ids.size()))));
+        for (const heif_item_id id : ids) {
+            if (id != itemId) continue;
+            heif_image_handle* thumbnail = nullptr;
+            Check(heif_image_handle_get_thumbnail(primary.get(), id, &thumbnail), TLoadProblem::DamagedThumbnail);
+            return THandle(thumbnail);
+        }
+        FailToShow(Path(), TLoadProblem::DamagedThumbnail);
+    }
+
+    void Check(const heif_error& error, TLoadProblem problem) const {
+        if (error.code == heif_error_Ok) return;
+        if (state_.readError) std::rethrow_exception(state_.readError);
+        if (state_.ended) FailToShow(Path(), TLoadProblem::FileEnded);
+        if (error.code == heif_error_Memory_allocation_error) FailToShow(Path(), TLoadProblem::OutOfMemory);
+        FailToShow(Path(), problem);
+    }
+
+    const QString& Path() const { return state_.file->Path(); }
+
+private:
+    TReadState state_;
+    std::unique_ptr<heif_context, TContextFree> context_;
+};
+
+}  // namespace
+
+QSize ReadHeifSize(const TFileSource& source) {
+    THeifFile file(source, NeverCancelled());
+    const THandle primary = file.Primary();
+    const QSize size(heif_image_handle_get_ispe_width(primary.get()), heif_image_handle_get_ispe_height(primary.get()));
+    if (size.isEmpty()) FailToShow(source.Path(), TLoadProblem::NotAPicture);
+    return size;
+}
+
+QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCancelFlag& cancelled) {
+    THeifFile file(source, cancelled);
+    const THandle item = file.Item(itemId);
+    const TLoadProblem damaged = itemId == 0 ? TLoadProblem::DamagedPicture : TLoadProblem::DamagedThumbnail;
+    const qint64 pixels =
+        static_cast<qint64>(heif_image_handle_get_width(item.get())) * heif_image_handle_get_height(item.get());
+    if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+
+    const std::unique_ptr<heif_decoding_options, TOptionsFree> options(heif_decoding_options_alloc());
+    options->convert_hdr_to_8bit = 1;
+    const bool alpha = heif_image_handle_has_alpha_channel(item.get()) != 0;
+    heif_image* decoded = nullptr;
+    file.Check(heif_decode_image(item.get(), &decoded, heif_colorspace_RGB,
+                                 alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()),
+               damaged);
+    const std::unique_ptr<heif_image, TImageRelease> picture(decoded);
+
+    int stride = 0;
+    const uint8_t* plane = heif_image_get_plane_readonly(picture.get(), heif_channel_interleaved, &stride);
+    const int width = heif_image_get_width(picture.get(), heif_channel_interleaved);
+    const int height = heif_image_get_height(picture.get(), heif_channel_interleaved);
+    if (!plane || width <= 0 || height <= 0) FailToShow(source.Path(), damaged);
+    QImage image(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
+    for (int row = 0; row < height; ++row)
+        std::memcpy(image.scanLine(row), plane + static_cast<ptrdiff_t>(row) * stride, rowBytes);
+    return image;
+}
+
+}  // namespace ivel
