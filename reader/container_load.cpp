@@ -172,7 +172,7 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     }
 }
 
-void TimgData::WalkStreamAs(TTiffStream::TRole role, const std::string& segment) {
+void TimgData::WalkStreamAs(TTiffStream::TRole role, const std::string& segment) const {
     TImageInfo& exif = *ExifInfo;
     const int64_t first = FirstDirectoryPosition(exif);
     const int64_t length = static_cast<int64_t>(segment.size()) - kSizeFigureShortfall;

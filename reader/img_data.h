@@ -138,7 +138,7 @@ private:
     bool WalkTiffStreams(const std::vector<TTiffStream>& streams);
     bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
     // Walks a stream whose block is ExifInfo's for the while, by the stream's role.
-    void WalkStreamAs(TTiffStream::TRole role, const std::string& segment);
+    void WalkStreamAs(TTiffStream::TRole role, const std::string& segment) const;
     // The packet of tag 0x02BC in the first directory, wherever in the file it lies.
     void ReadTiffXmp(std::istream& in);
     // Appends a list's leaves to Xmp and its reasons to Warnings.
