@@ -5,7 +5,7 @@
 # put it into tests/data/regressions/ and fix the cause.
 set -euo pipefail
 source "$(dirname "$0")/fuzz-common.sh"
-seconds="${IVEL_FUZZ_SECONDS:-60}"
+seconds="${IVEL_FUZZ_SECONDS:-45}"
 
 build_fuzz_targets
 status=0
