@@ -8,7 +8,7 @@
 #include "reader/byte_source.h"
 #include "reader/container_metadata.h"
 #include "reader/container_reasons.h"
-#include "reader/exif_payload.h"
+#include "reader/tiff_header.h"
 #include "reader/inflate.h"
 
 namespace ivel::fuzzing {
@@ -24,7 +24,7 @@ inline void CheckContainer(const TContainerMetadata& metadata, const std::string
     }
     for (const std::string& packet : metadata.XmpPackets)
         if (packet.size() > kMaxInflatedBytes) __builtin_trap();
-    if (metadata.Warnings.size() > kMaxContainerWarnings + 1) __builtin_trap();
+    if (metadata.Warnings.size() > TContainerMetadata::kMaxWarnings + 1) __builtin_trap();
     if (metadata.Width < 0 || metadata.Height < 0) __builtin_trap();
 }
 
@@ -41,7 +41,7 @@ void ReadAndCheck(Reader reader, const std::string& file) {
 // (the file's size, unless the container inflates its metadata).
 inline void CheckContainerResult(const TContainerMetadata& result, size_t fileSize, uint64_t payloadBound) {
     for (const TTiffStream& stream : result.TiffStreams) {
-        if (!StartsWithTiffHeader(stream.Bytes) || stream.Bytes.size() > payloadBound) __builtin_trap();
+        if (!ParseTiffHeader(stream.Bytes) || stream.Bytes.size() > payloadBound) __builtin_trap();
     }
     for (const std::string& packet : result.XmpPackets) {
         if (packet.size() > payloadBound) __builtin_trap();

@@ -27,7 +27,7 @@ struct TTiffStream {
 
 // Where a TIFF header starts in bytes: 0 for one at the start, 6 after an "Exif\0\0" prefix;
 // npos when neither holds one.
-size_t TiffHeaderAt(const std::string& bytes);
+size_t TiffHeaderAt(std::string_view bytes);
 
 // A picture the file carries besides its main one, found by the container (not decoded).
 struct TEmbeddedPicture {

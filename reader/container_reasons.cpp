@@ -13,10 +13,7 @@ std::string TypeText(std::string_view type) {
 }
 
 void KeepReason(TContainerMetadata& metadata, const std::string& place, const std::string& problem) {
-    if (metadata.Warnings.size() < kMaxContainerWarnings)
-        metadata.Warnings.push_back(place + ": " + problem);
-    else if (metadata.Warnings.size() == kMaxContainerWarnings)
-        metadata.Warnings.emplace_back("... more reasons left out");
+    metadata.AddWarning(place + ": " + problem);
 }
 
 }  // namespace ivel

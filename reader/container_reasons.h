@@ -9,16 +9,13 @@
 
 namespace ivel {
 
-inline constexpr size_t kMaxContainerWarnings = 100;
-
 // "<what> at offset <offset>", the way the container readers name a place in the file.
 std::string AtOffset(const std::string& what, uint64_t offset);
 
 // A four-character box or chunk type as text, bytes outside printable ASCII shown as "?".
 std::string TypeText(std::string_view type);
 
-// Keeps "<place>: <problem>" in metadata.Warnings; past kMaxContainerWarnings one closing line
-// says more were left out.
+// Keeps "<place>: <problem>" in metadata.Warnings, within its bound.
 void KeepReason(TContainerMetadata& metadata, const std::string& place, const std::string& problem);
 
 }  // namespace ivel

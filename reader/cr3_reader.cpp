@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "reader/big_endian_cursor.h"
-#include "reader/exif_payload.h"
+#include "reader/tiff_header.h"
 #include "reader/iso_boxes.h"
 
 namespace ivel {
@@ -62,7 +62,7 @@ void AddTiffStreams(TBoxReader& boxes, const std::vector<TIsoBox>& canonBoxes, T
         if (!box) continue;
         TTiffStream stream;
         if (!boxes.ReadPayload(*box, kMaxMetadataBytes, stream.Bytes)) continue;
-        if (!StartsWithTiffHeader(stream.Bytes)) {
+        if (!ParseTiffHeader(stream.Bytes)) {
             boxes.Warn(BoxPlace(*box) + " not read: it does not begin with a TIFF header");
             continue;
         }

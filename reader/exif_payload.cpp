@@ -2,29 +2,23 @@
 #include "reader/exif_payload.h"
 
 #include "reader/big_endian_cursor.h"
+#include "reader/container_metadata.h"
 
 namespace ivel {
 
 namespace {
 
-constexpr std::string_view kExifPrefix{"Exif\0\0", 6};
 constexpr size_t kOffsetSize = 4;
 
 // A TIFF header at `at`, or "Exif\0\0" and one after it.
 std::optional<size_t> HeaderAt(std::string_view payload, size_t at) {
     if (at > payload.size()) return std::nullopt;
-    const std::string_view rest = payload.substr(at);
-    if (StartsWithTiffHeader(rest)) return at;
-    if (rest.substr(0, kExifPrefix.size()) == kExifPrefix && StartsWithTiffHeader(rest.substr(kExifPrefix.size())))
-        return at + kExifPrefix.size();
-    return std::nullopt;
+    const size_t header = TiffHeaderAt(payload.substr(at));
+    if (header == std::string::npos) return std::nullopt;
+    return at + header;
 }
 
 }  // namespace
-
-bool StartsWithTiffHeader(std::string_view bytes) {
-    return bytes.substr(0, 4) == std::string_view("II*\0", 4) || bytes.substr(0, 4) == std::string_view("MM\0*", 4);
-}
 
 std::optional<size_t> TiffHeaderInExifPayload(std::string_view payload, std::string& note) {
     note.clear();

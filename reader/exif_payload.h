@@ -10,9 +10,6 @@
 
 namespace ivel {
 
-// The bytes begin with a TIFF header: "II*\0" or "MM\0*".
-bool StartsWithTiffHeader(std::string_view bytes);
-
 // Where the TIFF header of an Exif payload starts; none when it holds none. note tells how the
 // payload strays from its form, or why nothing was found, for a reason naming the item or box;
 // it is empty for a payload as it should be.

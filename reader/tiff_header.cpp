@@ -42,10 +42,9 @@ TFileKind TiffKindOf(std::string_view head) {
     return header->Kind;
 }
 
-size_t TiffHeaderAt(const std::string& bytes) {
-    const std::string_view view = bytes;
-    if (ParseTiffHeader(view)) return 0;
-    if (BytesAre(view, 0, kExifPrefix) && ParseTiffHeader(view.substr(kExifPrefix.size()))) return kExifPrefix.size();
+size_t TiffHeaderAt(std::string_view bytes) {
+    if (ParseTiffHeader(bytes)) return 0;
+    if (BytesAre(bytes, 0, kExifPrefix) && ParseTiffHeader(bytes.substr(kExifPrefix.size()))) return kExifPrefix.size();
     return std::string::npos;
 }
 
