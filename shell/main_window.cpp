@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -26,6 +25,7 @@
 #include "shell/settings.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -346,11 +346,11 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 }
 
 // Folders and files of every kind are passed on; the host picks what it can show. Paths
-// arrive whole, however long.
+// arrive whole, however long, with the bytes of their names as the URI list gives them.
 void TfrmMain::FilesDropped(const QMimeData& data) {
     QStringList paths;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile()) paths.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+        if (url.isLocalFile()) paths.append(PathFromUrl(url));
     DropFiles(paths);
 }
 

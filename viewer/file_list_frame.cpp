@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,13 +22,13 @@
 #include <exception>
 
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/picture_viewer.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -165,7 +163,7 @@ void TfrmIDL::CreateFileListPanel() {
     pnFileList = new TCaptionPanel(this);
     pnFileList->setObjectName(QStringLiteral("pnFileList"));
     pnFileList->setFixedWidth(kPanelWidth);
-    pnFileList->SetCaption(QStringLiteral("JPEG files"));
+    pnFileList->SetCaption(QStringLiteral("Picture files"));
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
 
@@ -203,7 +201,6 @@ void TfrmIDL::CreatePopupMenu() {
     connect(pmiFileListClear, &QAction::triggered, this, &TfrmIDL::pmiFileListClearClick);
     pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
     pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
-    pmiFileListLoad->setEnabled(false);
     connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
 }
 
@@ -231,33 +228,39 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
 
+// One status line for the whole drop: the chosen file's problem first, then what was left out.
 void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
-    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(paths);
-    if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
+    TDroppedFiles dropped = SortOutDroppedPaths(paths);
     SortPaths(dropped.Files);
-    AppendFiles(dropped.Files);
+    SortPaths(dropped.NotPhotos);
+    QStringList messages = {AppendFiles(dropped.Files)};
+    messages += dropped.Problems;
+    messages.append(NotAddedMessage(dropped.NotPhotos));
+    messages.removeAll(QString());
+    emit OnStatusMessage(messages.join(QLatin1Char(' ')));
 }
 
-// Folders whose names look like pictures are passed over like any other folder. A listed
-// file costs its path and its name: everything else is read when it is chosen.
-void TfrmIDL::AppendFiles(QStringList paths) {
-    const int firstNew = lbFileList->count();
+// A listed file costs its path and its name: everything else is read when it is chosen.
+// Returns the status line of the file activated.
+QString TfrmIDL::AppendFiles(const QStringList& paths) {
+    int first = -1;
     QStringList names;
     for (const QString& path : paths) {
-        if (!IsImageFile(path) || QFileInfo(path).isDir()) continue;
-        names.append(QFileInfo(path).fileName());
-        FilePaths.append(path);
+        int row = rowOfPath_.value(path, -1);
+        if (row < 0) {
+            row = static_cast<int>(FilePaths.size());
+            rowOfPath_.insert(path, row);
+            FilePaths.append(path);
+            names.append(DisplayFileName(path));
+        }
+        if (first < 0) first = row;
     }
-    if (names.isEmpty()) return;
-    {
-        const QSignalBlocker blocker(lbFileList);
-        lbFileList->addItems(names);
-    }
-    ActiveFile = FilePaths[firstNew];
-    // The selection stays with the file whose facts are shown.
-    if (!ActivateFile()) return;
+    if (first < 0) return QString();
     const QSignalBlocker blocker(lbFileList);
-    lbFileList->setCurrentRow(firstNew);
+    lbFileList->addItems(names);
+    ActiveFile = FilePaths[first];
+    lbFileList->setCurrentRow(first);
+    return ActivateFile();
 }
 
 // Choosing waits for the event loop: while an arrow key is held, the selections that are
@@ -268,20 +271,36 @@ void TfrmIDL::ChooseSelectedFile() {
     const int index = lbFileList->currentRow();
     if (index < 0 || index >= FilePaths.size()) return;
     ActiveFile = FilePaths[index];
-    ActivateFile();
+    emit OnStatusMessage(ActivateFile());
 }
 
-// A file that cannot be shown is reported; the host is not told, so the previous file's
-// facts and metadata stay on screen, under its own name.
-bool TfrmIDL::ActivateFile() {
+// Returns the status line: why the file cannot be shown, or why its metadata stop short. A
+// file that cannot be shown leaves nothing of the previous file on screen, and no box waits
+// for an answer: the user may go on to the next file at once.
+QString TfrmIDL::ActivateFile() {
     try {
         ShowActiveFile();
     } catch (...) {
-        ReportError(MessageForCurrentException(ActiveFile));
-        return false;
+        const QString message = MessageForCurrentException(ActiveFile);
+        ShowNotShown();
+        emit OnImageNotShown();
+        return message;
     }
     emit OnAfterImageSelect();
-    return true;
+    const std::string& loadError = Document().LoadError();
+    return loadError.empty() ? QString() : MetadataProblemMessage(ActiveFile, loadError);
+}
+
+// The file's name, and in the thumbnail box that it cannot be shown; no facts, no metadata.
+void TfrmIDL::ShowNotShown() {
+    ClearFileInfo();
+    shown_.reset();
+    imFileInfo->Clear();
+    pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
+    imThumb->setToolTip(DisplayPath(ActiveFile));
+    imThumb->SetText(CannotShowPictureText());
+    SpareDocument().ClearViewer();
+    shownDocument_ = 1 - shownDocument_;
 }
 
 void TfrmIDL::ClearFileInfo() {
@@ -299,7 +318,7 @@ void TfrmIDL::ShowActiveFile() {
     auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     const QImage thumbnail = useEXIFThumbnail_ ? chosen->ExifThumbnail() : chosen->Picture(ThumbBox());
     ClearFileInfo();
-    imThumb->setToolTip(ActiveFile);
+    imThumb->setToolTip(DisplayPath(ActiveFile));
     pnFileInfo->SetCaption(chosen->Name());
     lbFileDate->setText(chosen->DateText());
     imThumb->SetPicture(thumbnail);
@@ -321,10 +340,14 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         cxForcePreview->setChecked(value);
     }
     imThumb->Clear();
+    if (ActiveFile.isEmpty()) return;  // nothing chosen yet: nothing to show, nothing to say
     try {
         if (value) {
             // The thumbnail read when the file was chosen, already upright.
-            if (shown_) imThumb->SetPicture(shown_->ExifThumbnail());
+            if (shown_)
+                imThumb->SetPicture(shown_->ExifThumbnail());
+            else
+                imThumb->SetText(CannotShowPictureText());
         } else {
             // The active file is read afresh when it is not the one shown (it could not be
             // shown, or there is none): its load fails again and says why.
@@ -337,7 +360,8 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
             ImHeight = file.Height();
         }
     } catch (...) {
-        ReportError(MessageForCurrentException(ActiveFile));
+        imThumb->SetText(CannotShowPictureText());
+        emit OnStatusMessage(MessageForCurrentException(ActiveFile));
     }
 }
 
@@ -349,21 +373,11 @@ void TfrmIDL::pmiFileListClearClick() {
     const QSignalBlocker blocker(lbFileList);
     lbFileList->clear();
     FilePaths.clear();
+    rowOfPath_.clear();
 }
 
-// Files chosen here join the list as if they had been dropped.
-void TfrmIDL::pmiFileListLoadClick() {
-    if (!opdlg) {
-        opdlg = new QFileDialog(this);
-        opdlg->setObjectName(QStringLiteral("opdlg"));
-        opdlg->setFileMode(QFileDialog::ExistingFiles);
-        opdlg->setOption(QFileDialog::ReadOnly);
-        opdlg->setNameFilters({QStringLiteral("All (*.jpg *.jpe *.jpeg)"), QStringLiteral("JPEG Image File (*.jpg)"),
-                               QStringLiteral("JPEG Image File (*.jpe)"), QStringLiteral("JPEG Image File (*.jpeg)")});
-    }
-    if (opdlg->exec() != QDialog::Accepted) return;
-    AppendFiles(opdlg->selectedFiles());
-}
+// The host's file dialog: the files chosen there join the list as if they had been dropped.
+void TfrmIDL::pmiFileListLoadClick() { emit OnLoadImagesRequest(); }
 
 // The full picture is decoded here the first time, at the size the screen can show, and
 // kept with the file shown; a picture whose data is damaged is reported instead of shown.
@@ -372,7 +386,7 @@ void TfrmIDL::imThumbDblClick() {
         try {
             imFileInfo->SetPicture(shown_->Picture(ScreenPixels(this)));
         } catch (...) {
-            ReportError(MessageForCurrentException(shown_->Path()));
+            emit OnStatusMessage(MessageForCurrentException(shown_->Path()));
             return;
         }
     }
@@ -388,7 +402,7 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = lbFileList->indexAt(help->pos()).row();
         if (row >= 0 && row < FilePaths.size())
-            QToolTip::showText(help->globalPos(), FilePaths[row], lbFileList);
+            QToolTip::showText(help->globalPos(), DisplayPath(FilePaths[row]), lbFileList);
         else
             QToolTip::hideText();
         return true;

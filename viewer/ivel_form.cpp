@@ -8,12 +8,10 @@
 #include <QVBoxLayout>
 
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
 #include "viewer/file_list_frame.h"
-#include "viewer/loading/load_problem.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
 
@@ -23,7 +21,7 @@ namespace {
 
 constexpr char kProgramTitle[] = "Quendra Ivel";
 constexpr char kTitleText[] = "Ivel - Tamsor";
-constexpr char kStatusText[] = "Drop JPEG file(s) here.";
+constexpr char kStatusText[] = "Drop picture file(s) here.";
 constexpr char kHomePageText[] = "www.quendra.se";
 constexpr char kHomePageUrl[] = "https://www.quendra.se/";
 constexpr int kDesignClientWidth = 769;
@@ -80,6 +78,9 @@ void TfrmIvel::FormCreate() {
     SetUpAboutBox();
     FrameIDL->InitFrame(shell_.FontColor());
     connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
+    // The frame's document is empty then: the panels are cleared the same way.
+    connect(FrameIDL, &TfrmIDL::OnImageNotShown, this, &TfrmIvel::DoAfterImageSelect);
+    connect(FrameIDL, &TfrmIDL::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     SetUpPanels();
 }
 
@@ -117,7 +118,8 @@ void TfrmIvel::SetUpPanels() {
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
 
 // The frame has read the file with its facts, and the tabs show its metadata too, also when
-// the load sequence ended early: what was read up to that point, and the reason.
+// the load sequence ended early: what was read up to that point (the frame says why in the
+// status bar).
 void TfrmIvel::DoAfterImageSelect() {
     const ViewerDocument& document = Document();
     pnEXIFTabs->SetDocument(document);
@@ -126,7 +128,10 @@ void TfrmIvel::DoAfterImageSelect() {
         FillSummary();
     else if (!document.LoadError().empty())
         pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
-    if (!document.LoadError().empty()) ReportError(MetadataProblemMessage(FrameIDL->ActiveFile, document.LoadError()));
+}
+
+void TfrmIvel::ShowStatusMessage(const QString& message) {
+    shell_.SetStatusText(message.isEmpty() ? QString::fromLatin1(kStatusText) : message);
 }
 
 // The document's lists were emptied when it was loaded; the form empties what shows them.

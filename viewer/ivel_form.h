@@ -30,6 +30,8 @@ public:
     ~TfrmIvel() override;
 
     void DoAfterImageSelect();
+    // A line from the frame for the status bar; an empty one brings back the usual text.
+    void ShowStatusMessage(const QString& message);
 
     // What the form shows: the metadata of the last file chosen, as far as it could be read.
     const ViewerDocument& Document() const;

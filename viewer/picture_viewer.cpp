@@ -22,8 +22,14 @@ TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {}
 
 void TPictureBox::SetPicture(const QImage& picture) {
     picture_ = picture;
+    text_.clear();
     scaled_ = QPixmap();
     update();
+}
+
+void TPictureBox::SetText(const QString& text) {
+    SetPicture(QImage());
+    text_ = text;
 }
 
 QRect TPictureBox::PictureRect() const {
@@ -35,6 +41,10 @@ QRect TPictureBox::PictureRect() const {
 }
 
 void TPictureBox::paintEvent(QPaintEvent*) {
+    if (!text_.isEmpty()) {
+        QPainter(this).drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text_);
+        return;
+    }
     if (picture_.isNull()) return;
     const QRect target = PictureRect();
     if (scaled_.size() != target.size())

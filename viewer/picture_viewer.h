@@ -20,6 +20,10 @@ public:
     void Clear() { SetPicture(QImage()); }
     bool IsEmpty() const { return picture_.isNull(); }
 
+    // A short text in place of a picture (why there is none), centred; cleared with the picture.
+    const QString& Text() const { return text_; }
+    void SetText(const QString& text);
+
     // Where the picture is drawn inside the box.
     QRect PictureRect() const;
 
@@ -35,6 +39,7 @@ protected:
 
 private:
     QImage picture_;
+    QString text_;
     QPixmap scaled_;  // the picture at its drawn size, made again when box or picture change
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program's three forms, each handed its collaborators, with the shell's fixture underneath: a
 // settings file of its own (present, so the About box stays closed), errors recorded
-// instead of shown. Files are dropped the way the shell hands a drop on.
+// instead of shown, and every line the frame gives the status bar kept. Files are dropped the
+// way the shell hands a drop on.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -32,6 +33,9 @@ protected:
         shell_ = std::make_unique<TfrmMain>();
         picView_ = std::make_unique<TfrmPicView>();
         viewer_ = std::make_unique<TfrmIvel>(*shell_, shell_->AboutBox(), *picView_);
+        QObject::connect(&Frame(), &TfrmIDL::OnStatusMessage, [this](const QString& message) {
+            if (!message.isEmpty()) messages_.append(message);
+        });
     }
 
     void TearDown() override {
@@ -93,6 +97,8 @@ protected:
         return texts;
     }
 
+    // The status bar's lines other than its usual text, one for each drop or choice.
+    QStringList messages_;
     std::unique_ptr<TfrmMain> shell_;
     std::unique_ptr<TfrmPicView> picView_;
     std::unique_ptr<TfrmIvel> viewer_;

@@ -25,7 +25,8 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_TRUE(viewer_->isHidden());
     EXPECT_EQ(shell_->windowTitle(), QStringLiteral("Quendra Ivel"));
     EXPECT_EQ(shell_->TitleText(), QStringLiteral("Ivel - Tamsor"));
-    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
+    EXPECT_EQ(Frame().pnFileList->Caption(), QStringLiteral("Picture files"));
     EXPECT_EQ(shell_->WinMinWidth(), 550);
     EXPECT_EQ(shell_->WinMinHeight(), 455);
     EXPECT_TRUE(shell_->AllowFileDrop());

@@ -1,6 +1,11 @@
 #pragma once
 // One QApplication for every widget test; offscreen unless the caller chose a platform.
 #include <QApplication>
+#include <QString>
+#include <ostream>
+
+// Texts in failure messages as texts, not as arrays of 2-byte objects.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 namespace ivel {
 

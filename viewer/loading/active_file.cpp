@@ -1,7 +1,5 @@
 #include "viewer/loading/active_file.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <cstring>
 #include <new>
 
@@ -11,6 +9,7 @@
 #include "viewer/loading/load_problem.h"
 #include "viewer/loading/other_picture.h"
 #include "viewer/loading/picture_orientation.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -46,7 +45,7 @@ TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source
     try {
         // The load sequence reads the file opened here, the segments before the picture data
         // only, and leaves its reader with the thumbnail directory read.
-        metadata.LoadOpenedFile(QFile::encodeName(path).toStdString(), source_.Stream());
+        metadata.LoadOpenedFile(PathBytes(path).toStdString(), source_.Stream());
         const TimgData& imgData = metadata.ViewerImgData;
         if (imgData.HasMetadata()) {
             orientation_ = ExifOrientation(imgData);
@@ -60,7 +59,7 @@ TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source
 
 TActiveFile::~TActiveFile() = default;
 
-QString TActiveFile::Name() const { return QFileInfo(Path()).fileName(); }
+QString TActiveFile::Name() const { return DisplayFileName(Path()); }
 
 QString TActiveFile::DateText() const { return FileTimeText(source_.LastWrite()); }
 

@@ -24,6 +24,7 @@ public:
     ~TActiveFile();
 
     const QString& Path() const { return source_.Path(); }
+    // The file name without its folder, as the window shows it.
     QString Name() const;
     QString DateText() const;
     QString SizeText() const;

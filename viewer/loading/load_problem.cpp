@@ -1,14 +1,16 @@
 #include "viewer/loading/load_problem.h"
 
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include "reader/jpeg_image.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
+
+QString CannotShowPictureText() { return QStringLiteral("Cannot be shown"); }
 
 QString LoadProblemText(TLoadProblem problem, const QString& detail) {
     for (const TLoadProblemText& row : kLoadProblemTexts) {
@@ -22,8 +24,8 @@ QString LoadProblemText(TLoadProblem problem, const QString& detail) {
 }
 
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail) {
-    return QStringLiteral("\"%1\" cannot be shown.\n%2")
-        .arg(QFileInfo(fileName).fileName(), LoadProblemText(problem, detail));
+    return QStringLiteral("\"%1\" cannot be shown. %2")
+        .arg(DisplayFileName(fileName), LoadProblemText(problem, detail));
 }
 
 TCannotShow::TCannotShow(const QString& fileName, TLoadProblem problem, const QString& detail)
