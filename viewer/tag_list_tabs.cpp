@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTableWidget>
@@ -17,6 +18,7 @@
 #include "viewer/copied_lines.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
+#include "viewer/value_list_grid.h"
 
 namespace ivel {
 
@@ -29,8 +31,9 @@ constexpr int kMinimumKeyColumnWidth = 20;
 
 QTableWidgetItem* KeyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
-    // The key column looks and behaves like a fixed column: drawn like a header, not selectable.
-    item->setFlags(Qt::ItemIsEnabled);
+    // The key column looks like a fixed column, drawn like a header; a click on it selects its
+    // row all the same.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setBackground(QApplication::palette().color(QPalette::Button));
     item->setToolTip(text);
     return item;
@@ -106,7 +109,9 @@ void TTagListTabs::CreateTabs() {
 }
 
 void TTagListTabs::CreateGrid() {
-    vleEXIF = new QTableWidget(0, 2, pnEXIFbg);
+    auto* grid = new TValueListGrid(pnEXIFbg);
+    connect(grid, &TValueListGrid::CopyRequested, this, &TTagListTabs::CopySelectedLines);
+    vleEXIF = grid;
     vleEXIF->setObjectName(QStringLiteral("vleEXIF"));
     vleEXIF->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Value")});
     vleEXIF->horizontalHeader()->hide();
@@ -143,14 +148,19 @@ void TTagListTabs::CreateCopyActions() {
         created->setObjectName(QString::fromLatin1(name));
         return created;
     };
+    // The keys work anywhere in the window but in a text field, which copies its own text.
     actCopy = action("actCopy", "Copy");
-    actCopy->setShortcut(QKeySequence::Copy);
-    actCopy->setShortcutContext(Qt::WidgetShortcut);
-    // The grid's own Ctrl+C would copy the one cell under the cursor, not the rows.
-    vleEXIF->addAction(actCopy);
+    actCopy->setShortcuts(CopyKeys());
+    actCopy->setShortcutContext(Qt::WindowShortcut);
+    addAction(actCopy);
+    actSelectAll = action("actSelectAll", "Select all");
+    actSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    actSelectAll->setShortcutContext(Qt::WindowShortcut);
+    addAction(actSelectAll);
+    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableWidget::selectAll);
     actCopyValue = action("actCopyValue", "Copy value");
     actCopyAll = action("actCopyAll", "Copy all");
-    connect(actCopy, &QAction::triggered, this, [this] { CopyLines(SelectedLines()); });
+    connect(actCopy, &QAction::triggered, this, &TTagListTabs::CopySelectedLines);
     connect(actCopyValue, &QAction::triggered, this, [this] { CopyLines(SelectedValues()); });
     connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
 
@@ -211,6 +221,8 @@ QString TTagListTabs::RowValue(int row) const {
     return value ? value->text() : QString();
 }
 
+void TTagListTabs::CopySelectedLines() { CopyLines(SelectedLines()); }
+
 QStringList TTagListTabs::SelectedLines() const {
     QStringList lines;
     for (int row : SelectedRows()) lines.append(RowLine(row));
@@ -255,11 +267,14 @@ void TTagListTabs::ShowFirstTab() {
 void TTagListTabs::ClearGrid() {
     vleEXIF->clearSpans();
     vleEXIF->setRowCount(0);
+    vleEXIF->horizontalScrollBar()->setValue(0);
 }
 
+// Each list starts with the tags in view, however far the last one was scrolled sideways.
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
     FillValueList(list, vleEXIF);
+    vleEXIF->horizontalScrollBar()->setValue(0);
     ApplyVisibilityRule(list);
 }
 

@@ -48,6 +48,8 @@ public:
 
     // The rows as the grid shows them: tag lines ("Label = Value"); a comment as its text.
     QStringList SelectedLines() const;
+    // Puts the selected rows on the clipboard, one a line; without any it is left as it was.
+    void CopySelectedLines();
     QStringList SelectedValues() const;
     QStringList AllLines() const;
 
@@ -61,6 +63,7 @@ public:
     QAction* actCopy = nullptr;
     QAction* actCopyValue = nullptr;
     QAction* actCopyAll = nullptr;
+    QAction* actSelectAll = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -113,7 +113,6 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
         EXPECT_EQ(Grid().item(row, 0)->text(), parts.key);
         EXPECT_EQ(Grid().item(row, 1)->text(), parts.value);
     }
-    EXPECT_FALSE(Grid().item(0, 0)->flags() & Qt::ItemIsSelectable);
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
     EXPECT_EQ(Grid().columnWidth(0), 110);
     EXPECT_EQ(Grid().columnWidth(1), 200);
