@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "common/colors.h"
 #include "common/design_font.h"
@@ -46,19 +49,34 @@ QTableWidgetItem* ValueItem(const QString& text) {
     return item;
 }
 
+bool RowMatches(const TagLineDisplayParts& parts, const QString& filter) {
+    return filter.isEmpty() || parts.key.contains(filter, Qt::CaseInsensitive) ||
+           parts.value.contains(filter, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 // A tag's label and value fill the two columns; a free text (the comment) is shown whole,
 // across both, with as many text lines as it needs.
-void FillValueList(const SortedTextList& list, QTableWidget* grid) {
+void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter) {
+    struct ShownRow {
+        bool pair;
+        TagLineDisplayParts parts;
+    };
+    std::vector<ShownRow> rows;
+    rows.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) {
+        const TagLine line = list[i];
+        TagLineDisplayParts parts = ShownParts(line);
+        if (RowMatches(parts, filter)) rows.push_back({line.IsPair(), std::move(parts)});
+    }
     grid->clearSpans();
     grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
-    grid->setRowCount(list.Count());
+    grid->setRowCount(static_cast<int>(rows.size()));
     bool anyFreeText = false;
-    for (int row = 0; row < list.Count(); ++row) {
-        const TagLine line = list[row];
-        const TagLineDisplayParts parts = ShownParts(line);
-        if (line.IsPair()) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const TagLineDisplayParts& parts = rows[static_cast<size_t>(row)].parts;
+        if (rows[static_cast<size_t>(row)].pair) {
             grid->setItem(row, 0, KeyItem(parts.key));
             grid->setItem(row, 1, ValueItem(parts.value));
         } else {
@@ -84,6 +102,8 @@ TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QW
     background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     pnEXIFbg->setPalette(background);
     pnEXIFbg->setAutoFillBackground(true);
+    CreateFilter();
+    layout->addWidget(edFilter);
     layout->addWidget(pnEXIFbg, 1);
     CreateGrid();
     CreateTabs();
@@ -106,6 +126,44 @@ void TTagListTabs::CreateTabs() {
     for (const ViewerTab& tab : kViewerTabs) tsEXIF->addTab(QString::fromLatin1(tab.caption));
     tsEXIF->setCurrentIndex(0);
     connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
+}
+
+void TTagListTabs::CreateFilter() {
+    edFilter = new QLineEdit(this);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    edFilter->setPlaceholderText(QStringLiteral("Find a tag or value"));
+    edFilter->setClearButtonEnabled(true);
+    edFilter->installEventFilter(this);
+    edFilter->hide();
+    connect(edFilter, &QLineEdit::textChanged, this, [this] { ShowList(tsEXIF->currentIndex()); });
+    connect(edFilter, &QLineEdit::returnPressed, this, &TTagListTabs::MoveToGrid);
+    actFind = new QAction(QStringLiteral("Find"), this);
+    actFind->setObjectName(QStringLiteral("actFind"));
+    actFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    actFind->setShortcutContext(Qt::WindowShortcut);
+    addAction(actFind);
+    connect(actFind, &QAction::triggered, this, &TTagListTabs::ShowFilter);
+}
+
+void TTagListTabs::ShowFilter() {
+    edFilter->show();
+    edFilter->setFocus(Qt::ShortcutFocusReason);
+    edFilter->selectAll();
+}
+
+void TTagListTabs::HideFilter() {
+    edFilter->clear();
+    edFilter->hide();
+}
+
+// A row is selected, the first unless one is current, so that Ctrl+C and the arrow keys go on
+// from there.
+void TTagListTabs::MoveToGrid() {
+    vleEXIF->setFocus(Qt::OtherFocusReason);
+    if (vleEXIF->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
+    const QModelIndex current = vleEXIF->currentIndex();
+    vleEXIF->selectRow(current.isValid() ? current.row() : 0);
 }
 
 void TTagListTabs::CreateGrid() {
@@ -273,7 +331,7 @@ void TTagListTabs::ClearGrid() {
 // Each list starts with the tags in view, however far the last one was scrolled sideways.
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    FillValueList(list, vleEXIF);
+    FillValueList(list, vleEXIF, edFilter->text());
     vleEXIF->horizontalScrollBar()->setValue(0);
     ApplyVisibilityRule(list);
 }
@@ -288,6 +346,13 @@ bool TTagListTabs::OnKeyColumnEdge(int x) const {
 
 // Without a title row there is no header to drag, so the line between the columns is.
 bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edFilter) {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return QWidget::eventFilter(watched, event);
+        HideFilter();
+        vleEXIF->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (watched != vleEXIF->viewport()) return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)

@@ -4,8 +4,9 @@
 #include <QString>
 #include <ostream>
 
-// Texts in failure messages as texts, not as arrays of 2-byte objects.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+// Texts in failure messages as texts, not as arrays of characters.
+inline std::ostream& operator<<(std::ostream& out, const QString& text) { return out << text.toStdString(); }
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text << '"'; }
 
 namespace ivel {
 
