@@ -11,7 +11,9 @@
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/settings.h"
+#include "viewer/core/gps_point.h"
 #include "viewer/file_list_frame.h"
+#include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
 
@@ -78,8 +80,7 @@ void TfrmIvel::FormCreate() {
     SetUpAboutBox();
     FrameIDL->InitFrame(shell_.FontColor());
     connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
-    // The frame's document is empty then: the panels are cleared the same way.
-    connect(FrameIDL, &TfrmIDL::OnImageNotShown, this, &TfrmIvel::DoAfterImageSelect);
+    connect(FrameIDL, &TfrmIDL::OnImageNotShown, this, &TfrmIvel::DoAfterImageNotShown);
     connect(FrameIDL, &TfrmIDL::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     SetUpPanels();
 }
@@ -113,6 +114,9 @@ void TfrmIvel::SetUpAboutBox() {
 void TfrmIvel::SetUpPanels() {
     pnEXIFTabs->SetTabColors();
     cabtEXIF->BuildPanel();
+    PlaceActions = new TPlaceActions(this);
+    PlaceActions->AddTo(*cabtEXIF->pmSummary);
+    PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
@@ -124,10 +128,19 @@ void TfrmIvel::DoAfterImageSelect() {
     const ViewerDocument& document = Document();
     pnEXIFTabs->SetDocument(document);
     ClearViewer();
+    const TImageInfo* exif = document.ViewerImgData.ExifInfo.get();
+    PlaceActions->SetPlace(exif ? GpsPointOf(*exif) : std::nullopt);
     if (document.SummaryFilled())
         FillSummary();
     else if (!document.LoadError().empty())
         pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+}
+
+// Nothing of the file shown before stays: its values, its lists and its place.
+void TfrmIvel::DoAfterImageNotShown() {
+    pnEXIFTabs->SetDocument(Document());
+    ClearViewer();
+    PlaceActions->SetPlace(std::nullopt);
 }
 
 void TfrmIvel::ShowStatusMessage(const QString& message) {

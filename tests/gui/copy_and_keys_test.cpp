@@ -119,7 +119,7 @@ TEST_F(GuiCopyAndKeys, ContextMenuCopiesTheValueOrTheWholeListOfTheTab) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     QStringList captions;
     for (const QAction* action : Tabs().pmEXIF->actions()) captions.append(action->text());
-    EXPECT_EQ(captions, QStringList({"Copy", "Copy value", "Copy all"}));
+    EXPECT_EQ(captions, QStringList({"Copy", "Copy value", "Copy all", "", "Show on map", "Copy coordinates"}));
 
     Grid().selectRow(2);
     Tabs().actCopyValue->trigger();
