@@ -21,6 +21,7 @@
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/ini_file.h"
+#include "shell/open_menu.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/status_bar.h"
@@ -160,6 +161,7 @@ void TfrmMain::LoadSettings() {
     defaults.Left = x();
     defaults.Top = y();
     const TShellSettings settings = ReadShellSettings(SettingsFileName(), defaults);
+    OpenMenu->LoadRecent(SettingsFileName());
     SetPrefsSlim(settings.Slim);
     SetPrefsStayOnTop(settings.StayOnTop);
     // Moving only when asked keeps the windowing system's own placement on a first start.
@@ -169,6 +171,7 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     try {
         WriteShellSettings(SettingsFileName(), {prefsSlim_, prefsStayOnTop_, x(), y()});
+        OpenMenu->SaveRecent(SettingsFileName());
     } catch (const EIniFileError& error) {
         ReportError(QString::fromLocal8Bit(error.what()));
     }

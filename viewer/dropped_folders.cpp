@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <string>
-#include <sys/stat.h>
 #include <system_error>
 
 #include "viewer/loading/file_facts.h"
@@ -15,11 +14,6 @@ namespace {
 
 // Names beyond these are counted, not named: the message stays one line.
 constexpr qsizetype kNamedLeftOut = 5;
-
-bool IsFolder(const QString& path) {
-    struct stat facts {};
-    return ::stat(PathBytes(path).constData(), &facts) == 0 && S_ISDIR(facts.st_mode);
-}
 
 bool IsPhoto(const QString& path) { return IsImageFile(path) || FileKindOfFile(path) != TFileKind::Unknown; }
 
@@ -51,7 +45,7 @@ bool ListFiles(const QString& folder, TDroppedFiles& dropped, QString& reason) {
 TDroppedFiles SortOutDroppedPaths(const QStringList& paths) {
     TDroppedFiles dropped;
     for (const QString& path : paths) {
-        if (!IsFolder(path)) {
+        if (!IsFolderPath(path)) {
             SortOut(path, dropped);
             continue;
         }
@@ -61,6 +55,15 @@ TDroppedFiles SortOutDroppedPaths(const QStringList& paths) {
                 QStringLiteral("The files of the folder \"%1\" cannot be listed: %2.").arg(DisplayPath(path), reason));
     }
     return dropped;
+}
+
+QString PhotoDialogFilter() {
+    QStringList patterns;
+    for (const char* extension : kPictureExtensions) {
+        const QString pattern = QLatin1Char('*') + QString::fromLatin1(extension);
+        patterns << pattern << pattern.toUpper();
+    }
+    return QStringLiteral("Photos (%1);;All files (*)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 QString NotAddedMessage(const QStringList& notPhotos) {

@@ -17,6 +17,10 @@ struct TDroppedFiles {
 // opened here, so that a drop of thousands of photos still costs no read.
 TDroppedFiles SortOutDroppedPaths(const QStringList& paths);
 
+// The file dialog's filter: the photos by their extensions (in lower and upper case, as the
+// dialog may tell case apart), then every file, for photos named otherwise.
+QString PhotoDialogFilter();
+
 // The status line for the files of one drop that were left out, naming the first few; empty
 // when there are none.
 QString NotAddedMessage(const QStringList& notPhotos);

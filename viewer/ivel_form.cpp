@@ -1,5 +1,6 @@
 #include "viewer/ivel_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -10,8 +11,10 @@
 #include "common/design_font.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/open_menu.h"
 #include "shell/settings.h"
 #include "viewer/core/gps_point.h"
+#include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
 #include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
@@ -95,6 +98,8 @@ void TfrmIvel::SetUpShell() {
     shell_.SetTitleText(QString::fromLatin1(kTitleText));
     shell_.SetStatusText(QString::fromLatin1(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
+    shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
+    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }

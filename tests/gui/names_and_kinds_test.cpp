@@ -1,5 +1,5 @@
 // Which files the list takes, and names that are not UTF-8, from every road a path arrives by:
-// the command line, a drop's URI list and a folder's listing.
+// the command line, a drop's URI list, a folder's listing and the file dialog.
 #include <QListWidget>
 #include <QMimeData>
 #include <QTest>
@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include "samples.h"
+#include "shell/answering_dialog.h"
 #include "shell/command_line.h"
+#include "shell/open_menu.h"
 #include "viewer/text/path_bytes.h"
 #include "viewer_fixture.h"
 
@@ -65,6 +67,15 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     DropPaths(*shell_, {PathBytes(path).toStdString()});
     EXPECT_EQ(ListTexts(), QStringList{cafe});
     EXPECT_EQ(Frame().ActiveFile, path);
+
+    // The dialog gives the name as Qt reads it, a replacement character for the stray byte.
+    auto dialog = std::make_unique<TAnsweringDialog>();
+    dialog->files = {QFile::decodeName(PathBytes(path))};
+    shell_->OpenMenu->SetDialog(std::move(dialog));
+    Frame().pmiFileListClearClick();
+    shell_->OpenMenu->actFileOpen->trigger();
+    EXPECT_EQ(Frame().FilePaths, QStringList{path});
+    EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 
@@ -74,6 +85,23 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     Drop({path});
     EXPECT_EQ(shell_->StatusText(),
               QStringLiteral("\"%1\" cannot be shown. It could not be opened: No such file or directory.").arg(cafe));
+}
+
+// The list's "Load image(s)" opens the same dialog as File > "Open...", offering the kinds the
+// list takes, then every file.
+TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
+    SKIP_WITHOUT_SAMPLES();
+    auto owned = std::make_unique<TAnsweringDialog>();
+    TAnsweringDialog& dialog = *owned;
+    shell_->OpenMenu->SetDialog(std::move(owned));
+    dialog.files = {SamplePath("exif-org/canon-ixus.jpg"), SamplePath("formats/phone-IMG_2927.heic")};
+    ASSERT_TRUE(Frame().pmiFileListLoad->isEnabled());
+    Frame().pmiFileListLoad->trigger();
+    ASSERT_EQ(dialog.asked.size(), 1);
+    for (const char* pattern : {"Photos (*.jpg *.JPG *.jpeg", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})
+        EXPECT_TRUE(dialog.asked[0].contains(QLatin1String(pattern))) << dialog.asked[0];
+    EXPECT_EQ(Frame().FilePaths, dialog.files);
+    EXPECT_EQ(Frame().ActiveFile, dialog.files[0]);
 }
 
 // Every kind the reader reads is listed: by its extension, or, for another extension, by its

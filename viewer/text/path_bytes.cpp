@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QUrl>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -103,6 +104,11 @@ QString PathFromUrl(const QUrl& url) {
 QString AbsolutePath(const QString& path) {
     if (path.startsWith(QLatin1Char('/'))) return QDir::cleanPath(path);
     return QDir::cleanPath(CurrentFolder() + QLatin1Char('/') + path);
+}
+
+bool IsFolderPath(const QString& path) {
+    struct stat facts {};
+    return ::stat(PathBytes(path).constData(), &facts) == 0 && S_ISDIR(facts.st_mode);
 }
 
 QString PathFileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }

@@ -23,6 +23,9 @@ QString PathFromUrl(const QUrl& url);
 // ".." steps and doubled slashes.
 QString AbsolutePath(const QString& path);
 
+// True for a folder, or a link to one.
+bool IsFolderPath(const QString& path);
+
 // The part after the last slash.
 QString PathFileName(const QString& path);
 
