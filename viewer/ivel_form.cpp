@@ -122,6 +122,7 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions = new TPlaceActions(this);
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
+    connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }

@@ -13,7 +13,8 @@ TPlaceActions::TPlaceActions(QObject* parent) : QObject(parent) {
     actCopyCoordinates = new QAction(QStringLiteral("Copy coordinates"), this);
     actCopyCoordinates->setObjectName(QStringLiteral("actCopyCoordinates"));
     connect(actShowOnMap, &QAction::triggered, this, [this] {
-        if (place_ && UrlOpener) UrlOpener(QUrl(QString::fromStdString(MapUrl(*place_))));
+        if (place_ && UrlOpener && !UrlOpener(QUrl(QString::fromStdString(MapUrl(*place_)))))
+            emit OnStatusMessage(QStringLiteral("The map cannot be shown: no web browser could be started."));
     });
     connect(actCopyCoordinates, &QAction::triggered, this, [this] {
         if (place_) CopyLines({QString::fromStdString(CoordinatesText(*place_))});

@@ -32,6 +32,10 @@ public:
     // Hands a web address to the user's browser; tests put a recorder in its place.
     std::function<bool(const QUrl& url)> UrlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
+signals:
+    // A line for the status bar when the browser could not be started.
+    void OnStatusMessage(const QString& message);
+
 private:
     std::optional<TGpsPoint> place_;
 };

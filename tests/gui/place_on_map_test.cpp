@@ -20,7 +20,7 @@ protected:
         ViewerFixture::SetUp();
         Place().UrlOpener = [this](const QUrl& url) {
             opened_.append(url);
-            return true;
+            return browserStarts_;
         };
         QApplication::clipboard()->setText(QStringLiteral("kept"));
     }
@@ -38,6 +38,7 @@ protected:
     }
 
     QList<QUrl> opened_;
+    bool browserStarts_ = true;
 };
 
 TEST_F(GuiPlaceOnMap, AFileWithAPlaceOpensTheMapAndCopiesItsCoordinates) {
@@ -52,6 +53,12 @@ TEST_F(GuiPlaceOnMap, AFileWithAPlaceOpensTheMapAndCopiesItsCoordinates) {
                                                     "?mlat=54.989667&mlon=-1.914167#map=15/54.989667/-1.914167"));
     Place().actCopyCoordinates->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("54.989667, -1.914167"));
+
+    // Without a browser to start, the status bar says so instead of nothing happening.
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
+    browserStarts_ = false;
+    Place().actShowOnMap->trigger();
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("The map cannot be shown: no web browser could be started."));
 }
 
 // A file without a place, or one that cannot be shown, takes the place of the one before away.
