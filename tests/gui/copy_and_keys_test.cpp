@@ -19,15 +19,6 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    // Shortcuts need the window active, which a bare X server gives only on request.
-    void ShowActive() {
-        shell_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
-        shell_->activateWindow();
-        QApplication::setActiveWindow(shell_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shell_.get()));
-    }
-
     QString Clipboard() const { return QApplication::clipboard()->text(); }
 
     // A key as the platform hands it to the window: the shortcut machinery runs first, then the

@@ -11,14 +11,6 @@ namespace {
 
 class GuiFindTag : public ViewerFixture {
 protected:
-    void ShowActive() {
-        shell_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
-        shell_->activateWindow();
-        QApplication::setActiveWindow(shell_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shell_.get()));
-    }
-
     TTagListTabs& Tabs() const { return *viewer_->pnEXIFTabs; }
     QLineEdit& Filter() const { return *Tabs().edFilter; }
 

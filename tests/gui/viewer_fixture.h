@@ -5,12 +5,14 @@
 // way the shell hands a drop on.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QListWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -49,6 +51,15 @@ protected:
     virtual bool WritesSettingsFirst() const { return true; }
 
     void Drop(const QStringList& paths) { shell_->DropFiles(paths); }
+
+    // Shortcuts need the window active, which a bare X server gives only on request.
+    void ShowActive() {
+        shell_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
+        shell_->activateWindow();
+        QApplication::setActiveWindow(shell_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shell_.get()));
+    }
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
