@@ -3,10 +3,11 @@
 #include <exception>
 
 #include "common/error_report.h"
+#include "shell/stop_signals.h"
 
 namespace ivel {
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) { QuitOnStopSignals(*this); }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {

@@ -1,10 +1,9 @@
 #include "shell/command_line.h"
 
-#include <QDir>
-#include <QFile>
 #include <string_view>
 
 #include "shell/main_window.h"
+#include "viewer/text/path_bytes.h"
 #include "version_facts.h"
 
 namespace ivel {
@@ -93,9 +92,8 @@ int AnswerWithoutWindow(const TCommandLine& commandLine, std::FILE* out, std::FI
 
 QStringList FullPaths(const std::vector<std::string>& paths) {
     QStringList fullPaths;
-    const QDir current = QDir::current();
     for (const std::string& path : paths)
-        fullPaths.append(QDir::cleanPath(current.absoluteFilePath(QFile::decodeName(QByteArray::fromStdString(path)))));
+        fullPaths.append(AbsolutePath(PathFromBytes(QByteArray::fromStdString(path))));
     return fullPaths;
 }
 

@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -22,10 +21,12 @@
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/ini_file.h"
+#include "shell/open_menu.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -160,6 +161,7 @@ void TfrmMain::LoadSettings() {
     defaults.Left = x();
     defaults.Top = y();
     const TShellSettings settings = ReadShellSettings(SettingsFileName(), defaults);
+    OpenMenu->LoadRecent(SettingsFileName());
     SetPrefsSlim(settings.Slim);
     SetPrefsStayOnTop(settings.StayOnTop);
     // Moving only when asked keeps the windowing system's own placement on a first start.
@@ -169,6 +171,7 @@ void TfrmMain::LoadSettings() {
 void TfrmMain::SaveSettings() {
     try {
         WriteShellSettings(SettingsFileName(), {prefsSlim_, prefsStayOnTop_, x(), y()});
+        OpenMenu->SaveRecent(SettingsFileName());
     } catch (const EIniFileError& error) {
         ReportError(QString::fromLocal8Bit(error.what()));
     }
@@ -346,11 +349,11 @@ void TfrmMain::dropEvent(QDropEvent* event) {
 }
 
 // Folders and files of every kind are passed on; the host picks what it can show. Paths
-// arrive whole, however long.
+// arrive whole, however long, with the bytes of their names as the URI list gives them.
 void TfrmMain::FilesDropped(const QMimeData& data) {
     QStringList paths;
     for (const QUrl& url : data.urls())
-        if (url.isLocalFile()) paths.append(QDir::toNativeSeparators(QDir::cleanPath(url.toLocalFile())));
+        if (url.isLocalFile()) paths.append(PathFromUrl(url));
     DropFiles(paths);
 }
 

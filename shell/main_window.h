@@ -18,6 +18,7 @@ namespace ivel {
 
 class TCategoryButtons;
 class TCloseImage;
+class TOpenMenu;
 class TSimpleStatusBar;
 class TkvAboutForm;
 class TkvVCForm;
@@ -113,6 +114,8 @@ public:
     QAction* actViewStayOnTop = nullptr;
     QAction* actViewSlim = nullptr;
     QAction* actOptions = nullptr;
+    // File ▸ "Open…", "Open Folder…" and "Open Recent".
+    TOpenMenu* OpenMenu = nullptr;
 
     // Action handlers; the host calls actAboutExecute at the first start.
     void actAppExitExecute();

@@ -6,6 +6,7 @@
 
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/open_menu.h"
 #include "shell/template_icons.h"
 
 namespace ivel {
@@ -94,6 +95,7 @@ void TfrmMain::CreateActions() {
     connect(actViewStayOnTop, &QAction::triggered, this, &TfrmMain::actViewStayOnTopExecute);
     connect(actViewSlim, &QAction::triggered, this, &TfrmMain::actViewSlimExecute);
     connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
+    OpenMenu = new TOpenMenu(*this);
 }
 
 // The menus mirror these icons, so they appear as soon as the template form exists.
@@ -118,6 +120,7 @@ void TfrmMain::CreateMainMenu() {
     AddActionItem(language, actLangSVE);
     file->addSeparator();
     AddActionItem(file, actAppExit);
+    OpenMenu->AddTo(*file);
 
     QMenu* help = ActionMainMenuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mmHelp"));

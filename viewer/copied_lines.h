@@ -12,7 +12,9 @@ inline QString ShownTagLine(const QString& label, const QString& value) {
     return label + QStringLiteral(" = ") + value;
 }
 
+// Nothing to copy leaves the clipboard as it was.
 inline void CopyLines(const QStringList& lines) {
+    if (lines.isEmpty()) return;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -2,8 +2,6 @@
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,13 +24,13 @@
 #include <optional>
 
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/picture_viewer.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -176,7 +174,7 @@ void TfrmIDL::CreateFileListPanel() {
     pnFileList = new TCaptionPanel(this);
     pnFileList->setObjectName(QStringLiteral("pnFileList"));
     pnFileList->setFixedWidth(kPanelWidth);
-    pnFileList->SetCaption(QStringLiteral("JPEG files"));
+    pnFileList->SetCaption(QStringLiteral("Picture files"));
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
 
@@ -217,7 +215,6 @@ void TfrmIDL::CreatePopupMenu() {
     connect(pmiFileListClear, &QAction::triggered, this, &TfrmIDL::pmiFileListClearClick);
     pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
     pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
-    pmiFileListLoad->setEnabled(false);
     connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
 }
 
@@ -245,33 +242,39 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
 
+// One status line for the whole drop: the chosen file's problem first, then what was left out.
 void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
-    TDroppedFiles dropped = ReplaceFoldersByTheirFiles(paths);
-    if (!dropped.Problems.isEmpty()) ReportError(dropped.Problems.join(QStringLiteral("\n\n")));
+    TDroppedFiles dropped = SortOutDroppedPaths(paths);
     SortPaths(dropped.Files);
-    AppendFiles(dropped.Files);
+    SortPaths(dropped.NotPhotos);
+    QStringList messages = {AppendFiles(dropped.Files)};
+    messages += dropped.Problems;
+    messages.append(NotAddedMessage(dropped.NotPhotos));
+    messages.removeAll(QString());
+    emit OnStatusMessage(messages.join(QLatin1Char(' ')));
 }
 
-// Folders whose names look like pictures are passed over like any other folder. A listed
-// file costs its path and its name: everything else is read when it is chosen.
-void TfrmIDL::AppendFiles(QStringList paths) {
-    const int firstNew = lbFileList->count();
+// A listed file costs its path and its name: everything else is read when it is chosen.
+// Returns the status line of the file activated.
+QString TfrmIDL::AppendFiles(const QStringList& paths) {
+    int first = -1;
     QStringList names;
     for (const QString& path : paths) {
-        if (!IsImageFile(path) || QFileInfo(path).isDir()) continue;
-        names.append(QFileInfo(path).fileName());
-        FilePaths.append(path);
+        int row = rowOfPath_.value(path, -1);
+        if (row < 0) {
+            row = static_cast<int>(FilePaths.size());
+            rowOfPath_.insert(path, row);
+            FilePaths.append(path);
+            names.append(DisplayFileName(path));
+        }
+        if (first < 0) first = row;
     }
-    if (names.isEmpty()) return;
-    {
-        const QSignalBlocker blocker(lbFileList);
-        lbFileList->addItems(names);
-    }
-    ActiveFile = FilePaths[firstNew];
-    // The selection stays with the file whose facts are shown.
-    if (!ActivateFile()) return;
+    if (first < 0) return QString();
     const QSignalBlocker blocker(lbFileList);
-    lbFileList->setCurrentRow(firstNew);
+    lbFileList->addItems(names);
+    ActiveFile = FilePaths[first];
+    lbFileList->setCurrentRow(first);
+    return ActivateFile();
 }
 
 // Choosing waits for the event loop: while an arrow key is held, the selections that are
@@ -282,26 +285,41 @@ void TfrmIDL::ChooseSelectedFile() {
     const int index = lbFileList->currentRow();
     if (index < 0 || index >= FilePaths.size()) return;
     ActiveFile = FilePaths[index];
-    ActivateFile();
+    emit OnStatusMessage(ActivateFile());
 }
 
-// A file that cannot be shown is reported; the host is not told, so the previous file's
-// facts and metadata stay on screen, under its own name.
-bool TfrmIDL::ActivateFile() {
+// Returns the status line: why the file cannot be shown, or why its metadata stop short. A
+// file that cannot be shown leaves nothing of the previous file on screen, and no box waits
+// for an answer: the user may go on to the next file at once.
+QString TfrmIDL::ActivateFile() {
     try {
         ShowActiveFile();
     } catch (...) {
-        // In the full view, which covers the screen, the reason takes the picture's place.
+        const QString message = MessageForCurrentException(ActiveFile);
+        // In the full view, which covers the screen, the reason takes the picture's place too.
         if (pictureViewer_.isVisible()) {
             pictureLoader_->Cancel(TPicturePurpose::FullView);
-            pictureViewer_.imMain->SetText(MessageForCurrentException(ActiveFile));
-        } else {
-            ReportError(MessageForCurrentException(ActiveFile));
+            pictureViewer_.imMain->SetText(message);
         }
-        return false;
+        ShowNotShown();
+        emit OnImageNotShown();
+        return message;
     }
     emit OnAfterImageSelect();
-    return true;
+    const std::string& loadError = Document().LoadError();
+    return loadError.empty() ? QString() : MetadataProblemMessage(ActiveFile, loadError);
+}
+
+// The file's name, and in the thumbnail box that it cannot be shown; no facts, no metadata.
+void TfrmIDL::ShowNotShown() {
+    ClearFileInfo();
+    shown_.reset();
+    imFileInfo->Clear();
+    pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
+    imThumb->setToolTip(DisplayPath(ActiveFile));
+    imThumb->SetText(CannotShowPictureText());
+    SpareDocument().ClearViewer();
+    shownDocument_ = 1 - shownDocument_;
 }
 
 void TfrmIDL::ClearFileInfo() {
@@ -319,7 +337,7 @@ void TfrmIDL::ClearFileInfo() {
 void TfrmIDL::ShowActiveFile() {
     auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     ClearFileInfo();
-    imThumb->setToolTip(ActiveFile);
+    imThumb->setToolTip(DisplayPath(ActiveFile));
     pnFileInfo->SetCaption(chosen->Name());
     lbFileDate->setText(chosen->DateText());
     imFileInfo->Clear();
@@ -396,10 +414,13 @@ void TfrmIDL::PictureReady(TPicturePurpose purpose, const TPictureJob& job, cons
 }
 
 // The reason takes the picture's place: the box, being small, shows it without the file's
-// name, which the frame shows above it.
+// name, which the frame shows above it; the status bar says it whole.
 void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message) {
-    const QString reason = message.section(QLatin1Char('\n'), 1);
-    if (purpose == TPicturePurpose::Box || boxAwaitsFullView_) imThumb->SetText(reason);
+    const QString reason = shown_ ? ReasonOfCannotShowMessage(shown_->Path(), message) : message;
+    if (purpose == TPicturePurpose::Box || boxAwaitsFullView_) {
+        imThumb->SetText(reason);
+        emit OnStatusMessage(message);
+    }
     boxAwaitsFullView_ = false;
     if (purpose == TPicturePurpose::FullView) pictureViewer_.imMain->SetText(message);
 }
@@ -415,15 +436,19 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         cxForcePreview->setChecked(value);
     }
     imThumb->Clear();
-    // The active file is read afresh when it is not the one shown (it could not be shown, or
-    // there is none): its load fails again and says why.
-    if (!value && !(shown_ && shown_->Path() == ActiveFile)) {
-        try {
-            const TActiveFile again(ActiveFile, SpareDocument());
-        } catch (...) {
-            ReportError(MessageForCurrentException(ActiveFile));
-            return;
+    if (ActiveFile.isEmpty()) return;  // nothing chosen yet: nothing to show, nothing to say
+    if (!(shown_ && shown_->Path() == ActiveFile)) {
+        // The active file could not be shown. Asked for its picture, it is read afresh: its load
+        // fails again and says why.
+        if (!value) {
+            try {
+                const TActiveFile again(ActiveFile, SpareDocument());
+            } catch (...) {
+                emit OnStatusMessage(MessageForCurrentException(ActiveFile));
+            }
         }
+        imThumb->SetText(CannotShowPictureText());
+        return;
     }
     ShowBoxPicture();
 }
@@ -436,21 +461,11 @@ void TfrmIDL::pmiFileListClearClick() {
     const QSignalBlocker blocker(lbFileList);
     lbFileList->clear();
     FilePaths.clear();
+    rowOfPath_.clear();
 }
 
-// Files chosen here join the list as if they had been dropped.
-void TfrmIDL::pmiFileListLoadClick() {
-    if (!opdlg) {
-        opdlg = new QFileDialog(this);
-        opdlg->setObjectName(QStringLiteral("opdlg"));
-        opdlg->setFileMode(QFileDialog::ExistingFiles);
-        opdlg->setOption(QFileDialog::ReadOnly);
-        opdlg->setNameFilters({QStringLiteral("All (*.jpg *.jpe *.jpeg)"), QStringLiteral("JPEG Image File (*.jpg)"),
-                               QStringLiteral("JPEG Image File (*.jpe)"), QStringLiteral("JPEG Image File (*.jpeg)")});
-    }
-    if (opdlg->exec() != QDialog::Accepted) return;
-    AppendFiles(opdlg->selectedFiles());
-}
+// The host's file dialog: the files chosen there join the list as if they had been dropped.
+void TfrmIDL::pmiFileListLoadClick() { emit OnLoadImagesRequest(); }
 
 // The full picture is decoded the first time it is shown, at the size the screen can show,
 // and kept with the file shown; the view shows it when it is ready, or why it cannot.
@@ -496,7 +511,7 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int row = lbFileList->indexAt(help->pos()).row();
         if (row >= 0 && row < FilePaths.size())
-            QToolTip::showText(help->globalPos(), FilePaths[row], lbFileList);
+            QToolTip::showText(help->globalPos(), DisplayPath(FilePaths[row]), lbFileList);
         else
             QToolTip::hideText();
         return true;

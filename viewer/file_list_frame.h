@@ -4,6 +4,7 @@
 // thumbnail on the left. Choosing a file reads it once, its metadata included: the frame
 // keeps what was read and tells its host through OnAfterImageSelect that a file became
 // active, whose metadata the host then shows.
+#include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -16,7 +17,6 @@
 #include "viewer/loading/picture_loader.h"
 
 class QCheckBox;
-class QFileDialog;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -29,7 +29,7 @@ class TfrmPicView;
 class TPictureBox;
 
 // A panel whose caption is drawn at its top left, the way the frame's two panels show the
-// file name and "JPEG files".
+// file name and "Picture files".
 class TCaptionPanel : public QWidget {
     Q_OBJECT
 public:
@@ -64,8 +64,9 @@ public:
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
-    // The handler for the shell's OnAfterFileDrop: appends the dropped picture files, sorted,
-    // and activates the first of them.
+    // The handler for the shell's OnAfterFileDrop: appends the dropped photos, sorted, and
+    // activates the first of them; a photo already listed is not added again but activated.
+    // Files of other kinds are left out and named in the status line.
     void OonAfterFileDrop(const QStringList& paths);
 
     void lbFileListClick();
@@ -75,7 +76,8 @@ public:
     void pmiFileListLoadClick();
     void imThumbDblClick();
 
-    // Full paths, one per entry of lbFileList, at the same index.
+    // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
+    // file's name (viewer/text/path_bytes.h).
     QStringList FilePaths;
 
     // The metadata of the file whose facts are shown, read when it was chosen; empty before.
@@ -97,11 +99,18 @@ public:
     QMenu* pmFileList = nullptr;
     QAction* pmiFileListClear = nullptr;
     QAction* pmiFileListLoad = nullptr;
-    QFileDialog* opdlg = nullptr;
 
 signals:
     // A file became active and its facts are shown.
     void OnAfterImageSelect();
+    // A file became active that cannot be shown: the frame shows its name and says so, and
+    // Document() is empty.
+    void OnImageNotShown();
+    // A line for the status bar after a drop or a choice: what went wrong, in words; empty
+    // when all went well.
+    void OnStatusMessage(const QString& message);
+    // "Load image(s)" was chosen: the host asks for files and drops them.
+    void OnLoadImagesRequest();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -110,9 +119,10 @@ private:
     void CreateFileInfoPanel();
     void CreateFileListPanel();
     void CreatePopupMenu();
-    void AppendFiles(QStringList paths);
+    QString AppendFiles(const QStringList& paths);
     void ChooseSelectedFile();
-    bool ActivateFile();
+    QString ActivateFile();
+    void ShowNotShown();
     void ClearFileInfo();
     void ShowActiveFile();
     // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
@@ -128,6 +138,8 @@ private:
     ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
+    // The row of each listed path, so that a path given again is found, not listed twice.
+    QHash<QString, int> rowOfPath_;
     // The shown file's metadata, and the document a newly chosen file is read into: until that
     // file can be shown, what is shown stays whole.
     std::array<ViewerDocument, 2> documents_;

@@ -1,5 +1,6 @@
 #include "viewer/ivel_form.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -8,12 +9,14 @@
 #include <QVBoxLayout>
 
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
+#include "shell/open_menu.h"
 #include "shell/settings.h"
+#include "viewer/core/gps_point.h"
+#include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
-#include "viewer/loading/load_problem.h"
+#include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
 
@@ -23,7 +26,7 @@ namespace {
 
 constexpr char kProgramTitle[] = "Quendra Ivel";
 constexpr char kTitleText[] = "Ivel - Tamsor";
-constexpr char kStatusText[] = "Drop JPEG file(s) here.";
+constexpr char kStatusText[] = "Drop picture file(s) here.";
 constexpr char kHomePageText[] = "www.quendra.se";
 constexpr char kHomePageUrl[] = "https://www.quendra.se/";
 constexpr int kDesignClientWidth = 769;
@@ -80,6 +83,8 @@ void TfrmIvel::FormCreate() {
     SetUpAboutBox();
     FrameIDL->InitFrame(shell_.FontColor());
     connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
+    connect(FrameIDL, &TfrmIDL::OnImageNotShown, this, &TfrmIvel::DoAfterImageNotShown);
+    connect(FrameIDL, &TfrmIDL::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     SetUpPanels();
 }
 
@@ -93,6 +98,8 @@ void TfrmIvel::SetUpShell() {
     shell_.SetTitleText(QString::fromLatin1(kTitleText));
     shell_.SetStatusText(QString::fromLatin1(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
+    shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
+    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
@@ -112,21 +119,38 @@ void TfrmIvel::SetUpAboutBox() {
 void TfrmIvel::SetUpPanels() {
     pnEXIFTabs->SetTabColors();
     cabtEXIF->BuildPanel();
+    PlaceActions = new TPlaceActions(this);
+    PlaceActions->AddTo(*cabtEXIF->pmSummary);
+    PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
+    connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
 
 // The frame has read the file with its facts, and the tabs show its metadata too, also when
-// the load sequence ended early: what was read up to that point, and the reason.
+// the load sequence ended early: what was read up to that point (the frame says why in the
+// status bar).
 void TfrmIvel::DoAfterImageSelect() {
     const ViewerDocument& document = Document();
     pnEXIFTabs->SetDocument(document);
     ClearViewer();
+    const TImageInfo* exif = document.ViewerImgData.ExifInfo.get();
+    PlaceActions->SetPlace(exif ? GpsPointOf(*exif) : std::nullopt);
     if (document.SummaryFilled())
         FillSummary();
     else if (!document.LoadError().empty())
         pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
-    if (!document.LoadError().empty()) ReportError(MetadataProblemMessage(FrameIDL->ActiveFile, document.LoadError()));
+}
+
+// Nothing of the file shown before stays: its values, its lists and its place.
+void TfrmIvel::DoAfterImageNotShown() {
+    pnEXIFTabs->SetDocument(Document());
+    ClearViewer();
+    PlaceActions->SetPlace(std::nullopt);
+}
+
+void TfrmIvel::ShowStatusMessage(const QString& message) {
+    shell_.SetStatusText(message.isEmpty() ? QString::fromLatin1(kStatusText) : message);
 }
 
 // The document's lists were emptied when it was loaded; the form empties what shows them.

@@ -14,6 +14,7 @@ class TfrmIDL;
 class TfrmMain;
 class TfrmPicView;
 class TkvAboutForm;
+class TPlaceActions;
 class TSummaryPanel;
 class TTagListTabs;
 
@@ -30,6 +31,10 @@ public:
     ~TfrmIvel() override;
 
     void DoAfterImageSelect();
+    // The frame chose a file it cannot show.
+    void DoAfterImageNotShown();
+    // A line from the frame for the status bar; an empty one brings back the usual text.
+    void ShowStatusMessage(const QString& message);
 
     // What the form shows: the metadata of the last file chosen, as far as it could be read.
     const ViewerDocument& Document() const;
@@ -39,6 +44,8 @@ public:
     QWidget* pnEXIF = nullptr;
     TSummaryPanel* cabtEXIF = nullptr;
     TTagListTabs* pnEXIFTabs = nullptr;
+    // "Show on map" and "Copy coordinates", in the summary's and the grid's context menus.
+    TPlaceActions* PlaceActions = nullptr;
 
 private:
     void CreateComponents(TfrmPicView& pictureViewer);

@@ -57,10 +57,10 @@ void TSummaryPanel::CreateCopyMenu() {
 
 QStringList TSummaryPanel::SummaryLines() const {
     QStringList lines;
-    for (int row = 0; row < kSummaryRowCount; ++row) {
-        const QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
-        const QLabel* value = SummaryLabels[1][static_cast<size_t>(row)];
-        if (caption && value) lines.append(ShownTagLine(caption->text(), value->text()));
+    for (size_t row = 0; row < values_.size(); ++row) {
+        const SummaryRow& summaryRow = SummaryRows()[row];
+        const std::string_view value = SummaryCopyValue(summaryRow, values_[row]);
+        if (!value.empty()) lines.append(ShownTagLine(QString::fromLatin1(summaryRow.caption), DisplayText(value)));
     }
     return lines;
 }
@@ -93,6 +93,7 @@ QLabel* TSummaryPanel::CreateLabel(int column, int row) {
 }
 
 void TSummaryPanel::ShowValues(const SummaryValues& values) {
+    values_ = values;
     for (int row = 0; row < kSummaryRowCount; ++row) {
         QLabel* label = SummaryLabels[1][static_cast<size_t>(row)];
         if (!label) continue;

@@ -28,7 +28,8 @@ public:
     void ShowValues(const SummaryValues& values);
     void ClearValues();
 
-    // The thirteen rows as tag lines ("Caption = Value"), as shown.
+    // The rows that have something to say as tag lines ("Caption = Value"), each value without
+    // the blanks at its ends.
     QStringList SummaryLines() const;
 
     QMenu* pmSummary = nullptr;
@@ -40,6 +41,8 @@ public:
 private:
     QLabel* CreateLabel(int column, int row);
     void CreateCopyMenu();
+
+    SummaryValues values_;  // as the reader gave them: what is copied
 };
 
 }  // namespace ivel

@@ -3,20 +3,25 @@
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "common/colors.h"
 #include "common/design_font.h"
 #include "viewer/copied_lines.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
+#include "viewer/value_list_grid.h"
 
 namespace ivel {
 
@@ -30,8 +35,9 @@ constexpr int kMinimumKeyColumnWidth = 20;
 
 QTableWidgetItem* KeyItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
-    // The key column looks and behaves like a fixed column: drawn like a header, not selectable.
-    item->setFlags(Qt::ItemIsEnabled);
+    // The key column looks like a fixed column, drawn like a header; a click on it selects its
+    // row all the same.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setBackground(QApplication::palette().color(QPalette::Button));
     item->setToolTip(text);
     return item;
@@ -44,19 +50,34 @@ QTableWidgetItem* ValueItem(const QString& text) {
     return item;
 }
 
+bool RowMatches(const TagLineDisplayParts& parts, const QString& filter) {
+    return filter.isEmpty() || parts.key.contains(filter, Qt::CaseInsensitive) ||
+           parts.value.contains(filter, Qt::CaseInsensitive);
+}
+
 }  // namespace
 
 // A tag's label and value fill the two columns; a free text (the comment) is shown whole,
 // across both, with as many text lines as it needs.
-void FillValueList(const SortedTextList& list, QTableWidget* grid) {
+void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter) {
+    struct ShownRow {
+        bool pair;
+        TagLineDisplayParts parts;
+    };
+    std::vector<ShownRow> rows;
+    rows.reserve(static_cast<size_t>(list.Count()));
+    for (int i = 0; i < list.Count(); ++i) {
+        const TagLine line = list[i];
+        TagLineDisplayParts parts = ShownParts(line);
+        if (RowMatches(parts, filter)) rows.push_back({line.IsPair(), std::move(parts)});
+    }
     grid->clearSpans();
     grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
-    grid->setRowCount(list.Count());
+    grid->setRowCount(static_cast<int>(rows.size()));
     bool anyFreeText = false;
-    for (int row = 0; row < list.Count(); ++row) {
-        const TagLine line = list[row];
-        const TagLineDisplayParts parts = ShownParts(line);
-        if (line.IsPair()) {
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const TagLineDisplayParts& parts = rows[static_cast<size_t>(row)].parts;
+        if (rows[static_cast<size_t>(row)].pair) {
             grid->setItem(row, 0, KeyItem(parts.key));
             grid->setItem(row, 1, ValueItem(parts.value));
         } else {
@@ -82,6 +103,8 @@ TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QW
     background.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
     pnEXIFbg->setPalette(background);
     pnEXIFbg->setAutoFillBackground(true);
+    CreateFilter();
+    layout->addWidget(edFilter);
     layout->addWidget(pnEXIFbg, 1);
     CreateGrid();
     CreateTabs();
@@ -106,8 +129,48 @@ void TTagListTabs::CreateTabs() {
     connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
 }
 
+void TTagListTabs::CreateFilter() {
+    edFilter = new QLineEdit(this);
+    edFilter->setObjectName(QStringLiteral("edFilter"));
+    edFilter->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
+    edFilter->setPlaceholderText(QStringLiteral("Find a tag or value"));
+    edFilter->setClearButtonEnabled(true);
+    edFilter->installEventFilter(this);
+    edFilter->hide();
+    connect(edFilter, &QLineEdit::textChanged, this, [this] { ShowList(tsEXIF->currentIndex()); });
+    connect(edFilter, &QLineEdit::returnPressed, this, &TTagListTabs::MoveToGrid);
+    actFind = new QAction(QStringLiteral("Find"), this);
+    actFind->setObjectName(QStringLiteral("actFind"));
+    actFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    actFind->setShortcutContext(Qt::WindowShortcut);
+    addAction(actFind);
+    connect(actFind, &QAction::triggered, this, &TTagListTabs::ShowFilter);
+}
+
+void TTagListTabs::ShowFilter() {
+    edFilter->show();
+    edFilter->setFocus(Qt::ShortcutFocusReason);
+    edFilter->selectAll();
+}
+
+void TTagListTabs::HideFilter() {
+    edFilter->clear();
+    edFilter->hide();
+}
+
+// A row is selected, the first unless one is current, so that Ctrl+C and the arrow keys go on
+// from there.
+void TTagListTabs::MoveToGrid() {
+    vleEXIF->setFocus(Qt::OtherFocusReason);
+    if (vleEXIF->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
+    const QModelIndex current = vleEXIF->currentIndex();
+    vleEXIF->selectRow(current.isValid() ? current.row() : 0);
+}
+
 void TTagListTabs::CreateGrid() {
-    vleEXIF = new QTableWidget(0, 2, pnEXIFbg);
+    auto* grid = new TValueListGrid(pnEXIFbg);
+    connect(grid, &TValueListGrid::CopyRequested, this, &TTagListTabs::CopySelectedLines);
+    vleEXIF = grid;
     vleEXIF->setObjectName(QStringLiteral("vleEXIF"));
     vleEXIF->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Value")});
     vleEXIF->horizontalHeader()->hide();
@@ -144,14 +207,19 @@ void TTagListTabs::CreateCopyActions() {
         created->setObjectName(QString::fromLatin1(name));
         return created;
     };
+    // The keys work anywhere in the window but in a text field, which copies its own text.
     actCopy = action("actCopy", "Copy");
-    actCopy->setShortcut(QKeySequence::Copy);
-    actCopy->setShortcutContext(Qt::WidgetShortcut);
-    // The grid's own Ctrl+C would copy the one cell under the cursor, not the rows.
-    vleEXIF->addAction(actCopy);
+    actCopy->setShortcuts(CopyKeys());
+    actCopy->setShortcutContext(Qt::WindowShortcut);
+    addAction(actCopy);
+    actSelectAll = action("actSelectAll", "Select all");
+    actSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    actSelectAll->setShortcutContext(Qt::WindowShortcut);
+    addAction(actSelectAll);
+    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableWidget::selectAll);
     actCopyValue = action("actCopyValue", "Copy value");
     actCopyAll = action("actCopyAll", "Copy all");
-    connect(actCopy, &QAction::triggered, this, [this] { CopyLines(SelectedLines()); });
+    connect(actCopy, &QAction::triggered, this, &TTagListTabs::CopySelectedLines);
     connect(actCopyValue, &QAction::triggered, this, [this] { CopyLines(SelectedValues()); });
     connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
 
@@ -212,6 +280,8 @@ QString TTagListTabs::RowValue(int row) const {
     return value ? value->text() : QString();
 }
 
+void TTagListTabs::CopySelectedLines() { CopyLines(SelectedLines()); }
+
 QStringList TTagListTabs::SelectedLines() const {
     QStringList lines;
     for (int row : SelectedRows()) lines.append(RowLine(row));
@@ -263,11 +333,14 @@ void TTagListTabs::ShowFirstTab() {
 void TTagListTabs::ClearGrid() {
     vleEXIF->clearSpans();
     vleEXIF->setRowCount(0);
+    vleEXIF->horizontalScrollBar()->setValue(0);
 }
 
+// Each list starts with the tags in view, however far the last one was scrolled sideways.
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    FillValueList(list, vleEXIF);
+    FillValueList(list, vleEXIF, edFilter->text());
+    vleEXIF->horizontalScrollBar()->setValue(0);
     ApplyVisibilityRule(list);
 }
 
@@ -281,6 +354,13 @@ bool TTagListTabs::OnKeyColumnEdge(int x) const {
 
 // Without a title row there is no header to drag, so the line between the columns is.
 bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == edFilter) {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return QWidget::eventFilter(watched, event);
+        HideFilter();
+        vleEXIF->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
     if (watched != vleEXIF->viewport()) return QWidget::eventFilter(watched, event);
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)

@@ -7,6 +7,7 @@
 #include "viewer/core/sorted_text_list.h"
 
 class QAction;
+class QLineEdit;
 class QMenu;
 class QTabBar;
 class QTableWidget;
@@ -16,8 +17,9 @@ namespace ivel {
 class ViewerDocument;
 
 // Replaces the grid's rows by the lines of list, in list order: a tag's label and value in the
-// two columns, a free text across both.
-void FillValueList(const SortedTextList& list, QTableWidget* grid);
+// two columns, a free text across both. With a filter, only the lines whose label or value (or
+// free text) holds it, ignoring case.
+void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter = QString());
 
 class TTagListTabs : public QWidget {
     Q_OBJECT
@@ -48,19 +50,30 @@ public:
 
     // The rows as the grid shows them: tag lines ("Label = Value"); a comment as its text.
     QStringList SelectedLines() const;
+    // Puts the selected rows on the clipboard, one a line; without any it is left as it was.
+    void CopySelectedLines();
     QStringList SelectedValues() const;
     QStringList AllLines() const;
 
     // The next or the previous tab, round the ends.
     void SelectNextTab(int step);
 
+    // The filter line over the grid: shown and given the focus by Ctrl+F, it keeps the rows of
+    // every list shown, on every tab and for every file, that hold its text; Enter moves to
+    // the grid, Escape empties and hides it.
+    void ShowFilter();
+    void HideFilter();
+
     QTabBar* tsEXIF = nullptr;
+    QLineEdit* edFilter = nullptr;
     QWidget* pnEXIFbg = nullptr;
     QTableWidget* vleEXIF = nullptr;
     QMenu* pmEXIF = nullptr;
     QAction* actCopy = nullptr;
     QAction* actCopyValue = nullptr;
     QAction* actCopyAll = nullptr;
+    QAction* actSelectAll = nullptr;
+    QAction* actFind = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +83,8 @@ private:
     void CreateGrid();
     void CreateCopyActions();
     void CreateTabShortcuts();
+    void CreateFilter();
+    void MoveToGrid();
     QList<int> SelectedRows() const;
     QString RowLine(int row) const;
     QString RowValue(int row) const;

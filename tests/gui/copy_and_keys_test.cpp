@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QTabBar>
+#include <QScrollBar>
 #include <QTest>
 
 #include "viewer_fixture.h"
@@ -18,44 +19,98 @@ protected:
         QApplication::clipboard()->clear();
     }
 
-    // Shortcuts need the window active, which a bare X server gives only on request.
-    void ShowActive() {
-        shell_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
-        shell_->activateWindow();
-        QApplication::setActiveWindow(shell_.get());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(shell_.get()));
+    QString Clipboard() const { return QApplication::clipboard()->text(); }
+
+    // A key as the platform hands it to the window: the shortcut machinery runs first, then the
+    // focused widget gets what is left.
+    void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(shell_->windowHandle(), key, modifiers);
     }
 
-    QString Clipboard() const { return QApplication::clipboard()->text(); }
+    // A click on a row's tag (column 0) or value (column 1).
+    void ClickCell(int row, int column, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect cell = Grid().visualRect(Grid().model()->index(row, column));
+        QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
     QString RowLine(int row) const { return Grid().item(row, 0)->text() + " = " + Grid().item(row, 1)->text(); }
     TTagListTabs& Tabs() const { return *viewer_->pnEXIFTabs; }
     int Tab() const { return Tabs().tsEXIF->currentIndex(); }
 };
 
-TEST_F(GuiCopyAndKeys, CtrlCCopiesTheSelectedRowsAsTagLines) {
+// Clicks on tags or values select rows, Shift and Ctrl extend the selection, and both copy keys
+// put the selected rows on the clipboard as tag lines, in the grid's order, one a line.
+TEST_F(GuiCopyAndKeys, ClickedRowsAreCopiedAsTagLinesByEitherCopyKey) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     ShowActive();
-    ASSERT_GT(Grid().rowCount(), 3);
-    Grid().setFocus();
-    Grid().selectRow(1);
-    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), RowLine(1));
+    ASSERT_GT(Grid().rowCount(), 6);
+    const struct {
+        int row;
+        int column;
+        Qt::KeyboardModifiers modifiers;
+        Qt::Key copyKey;
+        QList<int> copied;
+    } steps[] = {
+        {1, 0, {}, Qt::Key_C, {1}},                          // a tag's name
+        {2, 1, {}, Qt::Key_Insert, {2}},                     // a value
+        {5, 0, Qt::ShiftModifier, Qt::Key_C, {2, 3, 4, 5}},  // a range
+        {0, 1, Qt::ControlModifier, Qt::Key_C, {0, 2, 3, 4, 5}},
+        {3, 0, Qt::ControlModifier, Qt::Key_Insert, {0, 2, 4, 5}},
+    };
+    for (const auto& step : steps) {
+        ClickCell(step.row, step.column, step.modifiers);
+        PressInWindow(step.copyKey);
+        QStringList lines;
+        for (int row : step.copied) lines.append(RowLine(row));
+        EXPECT_EQ(Clipboard(), lines.join('\n')) << "row " << step.row << " column " << step.column;
+    }
+}
 
-    // Rows chosen out of order come out in the grid's order, one a line.
+// Ctrl+A selects every row of the grid wherever the focus is but in a text field; with nothing
+// selected the copy keys leave the clipboard alone.
+TEST_F(GuiCopyAndKeys, SelectAllThenCopyGivesEveryRowAndNothingSelectedCopiesNothing) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    ShowActive();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    Frame().lbFileList->setFocus();
+    PressInWindow(Qt::Key_C);
+    EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
+    ClickCell(1, 0);
     Grid().clearSelection();
-    Grid().setSelectionMode(QAbstractItemView::MultiSelection);
-    Grid().selectRow(3);
-    Grid().selectRow(0);
-    QTest::keyClick(&Grid(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Clipboard(), RowLine(0) + "\n" + RowLine(3));
+    PressInWindow(Qt::Key_Insert);
+    EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
+
+    Frame().lbFileList->setFocus();
+    PressInWindow(Qt::Key_A);
+    PressInWindow(Qt::Key_C);
+    QStringList all;
+    for (int row = 0; row < Grid().rowCount(); ++row) all.append(RowLine(row));
+    EXPECT_EQ(Clipboard(), all.join('\n'));
+    EXPECT_TRUE(Frame().lbFileList->hasFocus());
+}
+
+// The value column is wider than the grid: selecting a value, or moving along a row, keeps the
+// tags in view; a sideways scroll of the user's own lasts until another list is shown.
+TEST_F(GuiCopyAndKeys, SelectingNeverScrollsTheTagsOutOfView) {
+    Drop({SamplePath("exif-org/canon-ixus.jpg")});
+    ShowActive();
+    QScrollBar& sideways = *Grid().horizontalScrollBar();
+    ASSERT_GT(sideways.maximum(), 0);
+    ClickCell(2, 1);
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    QTest::keyClick(&Grid(), Qt::Key_Right);
+    EXPECT_EQ(sideways.value(), 0);
+    sideways.setValue(sideways.maximum());
+    QTest::keyClick(&Grid(), Qt::Key_Down);
+    EXPECT_EQ(sideways.value(), sideways.maximum());
+    Drop({SamplePath("exif-org/fujifilm-dx10.jpg")});
+    EXPECT_EQ(sideways.value(), 0);
 }
 
 TEST_F(GuiCopyAndKeys, ContextMenuCopiesTheValueOrTheWholeListOfTheTab) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     QStringList captions;
     for (const QAction* action : Tabs().pmEXIF->actions()) captions.append(action->text());
-    EXPECT_EQ(captions, QStringList({"Copy", "Copy value", "Copy all"}));
+    EXPECT_EQ(captions, QStringList({"Copy", "Copy value", "Copy all", "", "Show on map", "Copy coordinates"}));
 
     Grid().selectRow(2);
     Tabs().actCopyValue->trigger();
@@ -83,16 +138,31 @@ TEST_F(GuiCopyAndKeys, ACommentIsCopiedAsItsText) {
     EXPECT_EQ(Clipboard(), QString::fromUtf8("speed = 1/60, \xC3\xA5sen"));
 }
 
-TEST_F(GuiCopyAndKeys, CopySummaryPutsTheThirteenRowsAsTagLines) {
+// Rows with nothing to say are left out; values lose the blanks that pad their fields.
+TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
+    TSummaryPanel& summary = *viewer_->cabtEXIF;
+    ASSERT_EQ(summary.pmSummary->actions().value(0), summary.actCopySummary);
+    EXPECT_EQ(summary.actCopySummary->text(), QStringLiteral("Copy summary"));
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    ASSERT_EQ(viewer_->cabtEXIF->pmSummary->actions().value(0), viewer_->cabtEXIF->actCopySummary);
-    EXPECT_EQ(viewer_->cabtEXIF->actCopySummary->text(), QStringLiteral("Copy summary"));
-    viewer_->cabtEXIF->actCopySummary->trigger();
-    const QStringList lines = Clipboard().split('\n');
-    ASSERT_EQ(lines.size(), kSummaryRowCount);
-    EXPECT_EQ(lines[0], QStringLiteral("Make = Canon"));
-    EXPECT_EQ(lines[3], QStringLiteral("Dimension = 640 x 480"));
-    EXPECT_EQ(lines[12], QStringLiteral("White Balance = "));
+    summary.actCopySummary->trigger();
+    EXPECT_EQ(Clipboard(), QStringLiteral("Make = Canon\n"
+                                          "Model = Canon DIGITAL IXUS.\n"
+                                          "Digitized = 2001:06:09 15:17:32\n"
+                                          "Dimension = 640 x 480\n"
+                                          "FNumber = F4.0\n"
+                                          "Exp. Time = 1/350 sec\n"
+                                          "Flash = Off\n"
+                                          "Focal Length = 10.81 mm (71.45 in 35 mm)\n"
+                                          "Metering Mode = Center"));
+    Drop({SamplePath("cameras/Pentax_K10D.jpg")});
+    summary.actCopySummary->trigger();
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX Corporation\nModel = PENTAX K10D\nDigitized")))
+        << Clipboard().toStdString();
+
+    // A file without EXIF data has nothing to say: the clipboard stays as it was.
+    Drop({SamplePath("makernotes/BMP.bmp")});
+    summary.actCopySummary->trigger();
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX")));
 }
 
 TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheFocus) {

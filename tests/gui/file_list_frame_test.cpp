@@ -33,21 +33,33 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("A.jpeg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("1 file not added: a.txt is not a photo this program reads."));
 
-    // Only other kinds of files: nothing changes.
+    // Only other kinds of files: the list and what is shown stay.
     Drop({text});
     EXPECT_EQ(Frame().lbFileList->count(), 2);
     EXPECT_EQ(Frame().ActiveFile, a);
     EXPECT_EQ(selects, 1);
 
-    // The same files again are appended again; the first new entry becomes the selected one.
-    // The BMP lies beside the others, so that the sorted order does not depend on where the
-    // samples are checked out.
+    // Three listed, the fourth new: the new entry becomes the selected one. The BMP lies beside
+    // the others, so that the sorted order does not depend on where the samples are checked out.
     const QString bmp = MakeFile(QStringLiteral("BMP.bmp"), ReadBytes(SamplePath("makernotes/BMP.bmp")));
-    Drop({bmp, a});
-    EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "A.jpeg", "BMP.bmp"}));
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 2);
+    const QString c = MakeFile(QStringLiteral("c.jpg"), jpeg);
+    Drop({c});
+    Drop({bmp});
+    EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
+    EXPECT_EQ(Frame().lbFileList->currentRow(), 3);
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
+
+    // A file listed already is not listed again: it becomes the active file, as the first of its
+    // drop, new files or not.
+    Drop({b, a, bmp});
+    EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
     EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    Frame().pmiFileListClearClick();
+    Drop({b});
+    EXPECT_EQ(Frame().FilePaths, QStringList{b});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -128,21 +140,21 @@ TEST_F(GuiFileListFrame, APhotoWithoutAThumbnailShowsItsPictureOrWhyNot) {
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileReportsTheFailedLoadAndShowsNothing) {
+TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndSaysNothing) {
     QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().imThumb->IsEmpty());
-    EXPECT_EQ(errors_.size(), 1);
-    errors_.clear();
-    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);  // back to the EXIF thumbnail: nothing to load
+    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors_.isEmpty());
 }
 
-TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) {
+// A file that cannot be shown says so in the status bar, and no box waits for an answer; nothing
+// of the file shown before stays on screen, so that no one takes it for this file's.
+TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndClearsThePanels) {
     SKIP_WITHOUT_SAMPLES();
     const QString good = SamplePath("exif-org/canon-ixus.jpg");
-    Drop({good});
     const QByteArray jpeg = ReadBytes(good);
     const struct {
         const char* name;
@@ -151,36 +163,56 @@ TEST_F(GuiFileListFrame, UndecodableFileIsReportedAndThePreviousFileStaysShown) 
                  {"header-only.jpg", jpeg.left(300)},
                  {"empty.bmp", QByteArray()}};
     for (const auto& c : cases) {
-        errors_.clear();
-        Drop({MakeFile(QString::fromLatin1(c.name), c.bytes)});
-        ASSERT_EQ(errors_.size(), 1) << c.name;
-        EXPECT_TRUE(errors_[0].contains(QString::fromLatin1(c.name))) << errors_[0].toStdString();
-        EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg")) << c.name;
-        EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.name;
-        EXPECT_FALSE(Frame().imThumb->IsEmpty()) << c.name;
-        EXPECT_EQ(Value(0), QStringLiteral("Canon")) << c.name;
-        // Its metadata too, on every tab: the file that failed was read beside it.
-        EXPECT_EQ(viewer_->Document().Summary()[0], "Canon") << c.name;
-        EXPECT_FALSE(viewer_->Document().MakerLines.IsEmpty()) << c.name;
-        EXPECT_EQ(Frame().lbFileList->currentRow(), 0) << c.name;
+        Drop({good});
+        ASSERT_EQ(Value(0), QStringLiteral("Canon"));
+        messages_.clear();
+        const QString bad = MakeFile(QString::fromLatin1(c.name), c.bytes);
+        Drop({bad});
+        ASSERT_EQ(messages_.size(), 1) << c.name;
+        EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("\"%1\" cannot be shown. ").arg(c.name)))
+            << messages_[0].toStdString();
+        EXPECT_EQ(shell_->StatusText(), messages_[0]);
+        EXPECT_EQ(Frame().pnFileInfo->Caption(), QString::fromLatin1(c.name));
+        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_EQ(Frame().imThumb->toolTip(), bad);
+        for (const QLabel* fact : {Frame().lbFileDate, Frame().lbDim, Frame().lbFilesize})
+            EXPECT_TRUE(fact->text().isEmpty()) << c.name << ": " << fact->text().toStdString();
+        for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
+        EXPECT_EQ(Grid().rowCount(), 0) << c.name;
+        for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
+        EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), bad);
+        // Either thumbnail source says the same.
+        Frame().SetUseEXIFThumbnail(false);
+        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        Frame().SetUseEXIFThumbnail(true);
+        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
     }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
-// The previous file stays shown under its own name; the one message names the file that went.
-TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoOnce) {
+// Arrowing onto a file that went away and on to the next: one line each, and a good file brings
+// back the usual text.
+TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoAndTheNextFileShowsAsUsual) {
     SKIP_WITHOUT_SAMPLES();
     const QString copy = MakeFile(QStringLiteral("copy.jpg"), ReadBytes(SamplePath("exif-org/canon-ixus.jpg")));
     Drop({copy});
     Drop({SamplePath("makernotes/BMP.bmp")});
     ASSERT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
     ASSERT_TRUE(QFile::remove(copy));
-    Choose(0);
+    Frame().lbFileList->setFocus();
+    QTest::keyClick(Frame().lbFileList, Qt::Key_Up);
+    WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, copy);
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("copy.jpg"));
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("\"copy.jpg\" cannot be shown. It could not be opened: No such "
+                                                   "file or directory."));
+    QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
+    WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
-    EXPECT_EQ(errors_, QStringList{QStringLiteral(
-                           "\"copy.jpg\" cannot be shown.\nIt could not be opened: No such file or directory.")});
-    Choose(1);
-    EXPECT_EQ(errors_.size(), 1);
+    EXPECT_FALSE(Frame().lbDim->text().isEmpty());
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
+    EXPECT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(errors_.isEmpty());
 }
 
 // While an arrow key is held the list moves on faster than files are read: only the
@@ -204,7 +236,6 @@ TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
 TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    EXPECT_FALSE(Frame().pmiFileListLoad->isEnabled());
     Frame().pmiFileListClear->trigger();
     EXPECT_EQ(Frame().lbFileList->count(), 0);
     EXPECT_TRUE(Frame().FilePaths.isEmpty());

@@ -1,5 +1,6 @@
 // The window through damaged, odd and vanishing files: nothing crashes or waits, every problem
-// reaches the user as one message in words naming the file, and the list stays usable.
+// reaches the user as one status line in words naming the file, no box asks for an answer, and
+// the list stays usable.
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -20,8 +21,9 @@ protected:
     // Every message names a file and gives one sentence of reason; no library or exception
     // text gets through.
     void ExpectOnlyWordedMessages(const char* what) {
-        static const QRegularExpression kWorded(QStringLiteral("^\"[^\"\\n]+\" cannot be shown\\.\\n[A-Z][^\\n]*\\.$"));
-        for (const QString& message : errors_) {
+        static const QRegularExpression kWorded(QStringLiteral("^\"[^\"\\n]+\" cannot be shown\\. [A-Z][^\\n]*\\.$"));
+        EXPECT_TRUE(errors_.isEmpty()) << what << ": " << errors_.join(QLatin1Char('\n')).toStdString();
+        for (const QString& message : messages_) {
             EXPECT_TRUE(kWorded.match(message).hasMatch()) << what << ": " << message.toStdString();
             for (const char* bare : {"std::", "basic_string", "bad_alloc", "JPEG", "jpeg", "Qt"})
                 EXPECT_FALSE(message.contains(QLatin1String(bare))) << what << ": " << message.toStdString();
@@ -31,22 +33,22 @@ protected:
     // Shows the file as a user would try: chosen, its picture in the thumbnail box and in the
     // picture viewer. At most one message per step.
     void TryEverything(const QString& path, const char* what) {
-        errors_.clear();
+        messages_.clear();
         Drop({path});
-        EXPECT_LE(errors_.size(), 1) << what;
+        EXPECT_LE(messages_.size(), 1) << what;
         Frame().SetUseEXIFThumbnail(false);
         Frame().SetUseEXIFThumbnail(true);
         QTimer::singleShot(0, picView_.get(), [this] { picView_->close(); });
         Frame().imThumbDblClick();
         EXPECT_FALSE(picView_->isVisible()) << what;
-        EXPECT_LE(errors_.size(), 4) << what;
+        EXPECT_LE(messages_.size(), 4) << what;
         ExpectOnlyWordedMessages(what);
     }
 
     void ExpectGoodFileShows() {
-        errors_.clear();
+        messages_.clear();
         Drop({SamplePath("exif-org/canon-ixus.jpg")});
-        EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
         EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     }
@@ -138,7 +140,7 @@ TEST_F(GuiHostileFiles, FilesThatAreNotRegularAreRefusedAtOnce) {
     };
     for (const auto& c : cases) {
         TryEverything(c.path, c.what);
-        EXPECT_EQ(errors_.value(0), CannotShowMessage(c.path, TLoadProblem::NotRegularFile)) << c.what;
+        EXPECT_EQ(messages_.value(0), CannotShowMessage(c.path, TLoadProblem::NotRegularFile)) << c.what;
     }
     ExpectGoodFileShows();
 }
@@ -147,7 +149,7 @@ TEST_F(GuiHostileFiles, HugeFileBeginningWithAPictureIsShown) {
     const QString path = MakeSparseFile(dir_.filePath(QStringLiteral("huge.jpg")),
                                         ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), 6LL << 30);
     Drop({path});
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0.31 MPix / 6291456 KB"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
 }
@@ -164,13 +166,14 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     ASSERT_TRUE(QFile::remove(second));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("b.jpg")));
     Choose(1);
-    EXPECT_EQ(errors_, QStringList{CannotShowMessage(second, TLoadProblem::NotRegularFile)});
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(messages_, QStringList{CannotShowMessage(second, TLoadProblem::NotRegularFile)});
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(Frame().lbDim->text().isEmpty());
 
     // Cut short after being chosen: the full view says so in place of the picture.
-    errors_.clear();
+    messages_.clear();
     Choose(0);
-    ASSERT_TRUE(errors_.isEmpty());
+    ASSERT_TRUE(messages_.isEmpty());
     {
         QFile file(first);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -179,19 +182,19 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     QString shown;
     EXPECT_TRUE(FullViewPicture(&shown).isNull());
     EXPECT_EQ(shown, CannotShowMessage(first, TLoadProblem::FileEnded));
-    EXPECT_TRUE(errors_.isEmpty());
+    EXPECT_TRUE(messages_.isEmpty());
     EXPECT_FALSE(picView_->isVisible());
 
     // Removed as soon as it was chosen, before the viewer shows it: the one read of the file
     // gave the viewer its metadata too, so it shows them and nothing is reported.
-    errors_.clear();
+    messages_.clear();
     const QString third = MakeFile(QStringLiteral("c.jpg"), jpeg);
     QObject::disconnect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
     const QMetaObject::Connection removeFirst =
         QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&third] { QFile::remove(third); });
     QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, viewer_.get(), &TfrmIvel::DoAfterImageSelect);
     Drop({third});
-    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(third));
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "shell/command_line.h"
+#include "viewer/loading/load_problem.h"
 #include "viewer/fact_label.h"
 #include "viewer_fixture.h"
 
@@ -94,8 +95,9 @@ TEST_F(GuiPhotosAndFolders, AFolderThatCannotBeListedIsReported) {
     const QString other = MakeFile(QStringLiteral("other.jpg"), Jpeg());
     Drop({folder, other});
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(errors_.size(), 1);
-    EXPECT_TRUE(errors_[0].contains(folder)) << errors_[0].toStdString();
+    ASSERT_EQ(messages_.size(), 1);
+    EXPECT_TRUE(messages_[0].contains(folder)) << messages_[0].toStdString();
+    EXPECT_TRUE(errors_.isEmpty());
     EXPECT_EQ(Frame().FilePaths, QStringList({other}));
 }
 
@@ -125,7 +127,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, b);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
 
     MakeFile(QStringLiteral("b.jpg"), jpeg);
     int selects = 0;
@@ -133,6 +135,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
+    EXPECT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(selects, 1);
     // Moving to another entry activates it once, not once more for the click.
     ClickRow(0);

@@ -1,9 +1,11 @@
 #pragma once
 // The program's three forms, each handed its collaborators, with the shell's fixture underneath: a
 // settings file of its own (present, so the About box stays closed), errors recorded
-// instead of shown. Files are dropped the way the shell hands a drop on.
+// instead of shown, and every line the frame gives the status bar kept. Files are dropped the
+// way the shell hands a drop on.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,6 +35,9 @@ protected:
         shell_ = std::make_unique<TfrmMain>();
         picView_ = std::make_unique<TfrmPicView>();
         viewer_ = std::make_unique<TfrmIvel>(*shell_, shell_->AboutBox(), *picView_);
+        QObject::connect(&Frame(), &TfrmIDL::OnStatusMessage, [this](const QString& message) {
+            if (!message.isEmpty()) messages_.append(message);
+        });
     }
 
     void TearDown() override {
@@ -46,6 +51,15 @@ protected:
     virtual bool WritesSettingsFirst() const { return true; }
 
     void Drop(const QStringList& paths) { shell_->DropFiles(paths); }
+
+    // Shortcuts need the window active, which a bare X server gives only on request.
+    void ShowActive() {
+        shell_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell_.get()));
+        shell_->activateWindow();
+        QApplication::setActiveWindow(shell_.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(shell_.get()));
+    }
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
@@ -104,6 +118,8 @@ protected:
         return texts;
     }
 
+    // The status bar's lines other than its usual text, one for each drop or choice.
+    QStringList messages_;
     std::unique_ptr<TfrmMain> shell_;
     std::unique_ptr<TfrmPicView> picView_;
     std::unique_ptr<TfrmIvel> viewer_;

@@ -25,7 +25,8 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_TRUE(viewer_->isHidden());
     EXPECT_EQ(shell_->windowTitle(), QStringLiteral("Quendra Ivel"));
     EXPECT_EQ(shell_->TitleText(), QStringLiteral("Ivel - Tamsor"));
-    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
+    EXPECT_EQ(Frame().pnFileList->Caption(), QStringLiteral("Picture files"));
     EXPECT_EQ(shell_->WinMinWidth(), 550);
     EXPECT_EQ(shell_->WinMinHeight(), 455);
     EXPECT_TRUE(shell_->AllowFileDrop());
@@ -112,7 +113,6 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
         EXPECT_EQ(Grid().item(row, 0)->text(), parts.key);
         EXPECT_EQ(Grid().item(row, 1)->text(), parts.value);
     }
-    EXPECT_FALSE(Grid().item(0, 0)->flags() & Qt::ItemIsSelectable);
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
     EXPECT_EQ(Grid().columnWidth(0), 110);
     EXPECT_EQ(Grid().columnWidth(1), 200);

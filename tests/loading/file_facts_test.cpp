@@ -9,9 +9,10 @@ namespace ivel {
 namespace {
 
 TEST(FileFactsText, ImageFilesByExtensionInAnyCase) {
-    for (const char* name : {"a.jpg", "b.JPG", "c.Jpe", "d.jpeg", "e.JPEG", "f.bmp", "/x/y.z/g.BMP"})
+    for (const char* name : {"a.jpg", "b.JPG", "c.Jpe", "d.jpeg", "e.JPEG", "f.bmp", "/x/y.z/g.BMP", "h.HEIC", "i.tif",
+                             "j.Nef", "k.rw2", "l.jxl", "m.webp", "n.cr3"})
         EXPECT_TRUE(IsImageFile(QString::fromLatin1(name))) << name;
-    for (const char* name : {"a.txt", "b.jpg.txt", "jpg", "c.tif", "d.nef", "/x/y.jpg/e", "f.jpgx", ""})
+    for (const char* name : {"a.txt", "b.jpg.txt", "jpg", "/x/y.jpg/e", "f.jpgx", "g.mp4", "h.jfif", ""})
         EXPECT_FALSE(IsImageFile(QString::fromLatin1(name))) << name;
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "reader/jpeg_image.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 namespace {
@@ -28,12 +29,15 @@ TEST(LoadProblem, MessageNamesTheFileWithoutItsFolderAndGivesTheReason) {
         QString detail;
         const char* expected;
     } cases[] = {
-        {TLoadProblem::NotRegularFile, {}, "\"a.jpg\" cannot be shown.\nIt is not a regular file."},
+        {TLoadProblem::NotRegularFile, {}, "\"a.jpg\" cannot be shown. It is not a regular file."},
         {TLoadProblem::CannotOpen, QStringLiteral("Permission denied"),
-         "\"a.jpg\" cannot be shown.\nIt could not be opened: Permission denied."},
-        {TLoadProblem::OutOfMemory, {}, "\"a.jpg\" cannot be shown.\nThere is not enough memory to show this picture."},
-        {TLoadProblem::FileEnded, {}, "\"a.jpg\" cannot be shown.\nThe file ended before the picture did."},
+         "\"a.jpg\" cannot be shown. It could not be opened: Permission denied."},
+        {TLoadProblem::OutOfMemory, {}, "\"a.jpg\" cannot be shown. There is not enough memory to show this picture."},
+        {TLoadProblem::FileEnded, {}, "\"a.jpg\" cannot be shown. The file ended before the picture did."},
     };
+    // A name that is not UTF-8 reads as the list shows it.
+    EXPECT_EQ(CannotShowMessage(PathFromBytes("/x/caf\xE9.jpg"), TLoadProblem::NotAPicture),
+              QString::fromUtf8("\"caf\xC3\xA9.jpg\" cannot be shown. It is not a picture this program can read."));
     for (const auto& c : cases) {
         EXPECT_EQ(CannotShowMessage(QStringLiteral("/some/folder/a.jpg"), c.problem, c.detail),
                   QString::fromUtf8(c.expected));

@@ -271,9 +271,10 @@ TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
-    EXPECT_EQ(Entries(menus[0]->menu()),
-              (QStringList{"Options (hidden)", "&Slim", "S&tay On Top", "&Language (hidden)", "-", "E&xit\tCtrl+Q"}));
-    const QMenu* language = menus[0]->menu()->actions()[3]->menu();
+    EXPECT_EQ(Entries(menus[0]->menu()), (QStringList{QString::fromUtf8("&Open…"), QString::fromUtf8("Open &Folder…"),
+                                                      "Open &Recent (disabled)", "-", "Options (hidden)", "&Slim",
+                                                      "S&tay On Top", "&Language (hidden)", "-", "E&xit\tCtrl+Q"}));
+    const QMenu* language = menus[0]->menu()->actions()[7]->menu();
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(Entries(language), (QStringList{"&English", "&Svenska"}));
     EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1 (disabled)", "-", "&About..."}));

@@ -86,5 +86,26 @@ TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
     EXPECT_EQ(Values()[10], "50 mm ( in 35 mm)");
 }
 
+// What "Copy summary" makes of a row: trimmed, and nothing for a row whose composite value is
+// only its fixed texts.
+TEST(SummaryCopyValue, TrimmedAndEmptyWhenOnlyTheFixedTextsAreThere) {
+    const struct {
+        int row;
+        const char* value;
+        const char* copied;
+    } cases[] = {
+        {1, "PENTAX K10D        ", "PENTAX K10D"},
+        {0, " \t", ""},
+        {0, "", ""},
+        {3, " x ", ""},
+        {3, "640 x ", "640 x"},
+        {10, " ( in 35 mm)", ""},
+        {10, "50 mm ( in 35 mm)", "50 mm ( in 35 mm)"},
+        {10, " (75 in 35 mm)", "(75 in 35 mm)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SummaryCopyValue(SummaryRows()[static_cast<size_t>(c.row)], c.value), c.copied) << c.row << c.value;
+}
+
 }  // namespace
 }  // namespace ivel

@@ -1,6 +1,7 @@
 #include "viewer/core/summary.h"
 
 #include "reader/image_info.h"
+#include "reader/render.h"
 
 namespace ivel {
 
@@ -34,6 +35,13 @@ void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& 
 }  // namespace
 
 const std::array<SummaryRow, kSummaryRowCount>& SummaryRows() { return kSummaryRows; }
+
+std::string_view SummaryCopyValue(const SummaryRow& row, std::string_view value) {
+    const std::string_view trimmed = TrimmedView(value);
+    if (row.secondName == nullptr) return trimmed;
+    const std::string fixedTexts = std::string(row.joinText) + row.closeText;
+    return trimmed == TrimmedView(fixedTexts) ? std::string_view() : trimmed;
+}
 
 void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values) {
     for (size_t row = 0; row < kSummaryRows.size(); ++row) AssignRowValue(kSummaryRows[row], exif, values[row]);

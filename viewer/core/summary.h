@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace ivel {
 
@@ -33,5 +34,10 @@ using SummaryValues = std::array<std::string, kSummaryRowCount>;
 // case, maker-note entries included), written over values (whose texts' room is reused from
 // one file to the next).
 void AssignSummaryValues(const TImageInfo& exif, SummaryValues& values);
+
+// A row's value as "Copy summary" gives it: without the blanks and control characters at its
+// ends; empty when the row has nothing to say (no value, or only the fixed texts of a
+// composite row, such as " x " for a picture of unknown size).
+std::string_view SummaryCopyValue(const SummaryRow& row, std::string_view value);
 
 }  // namespace ivel

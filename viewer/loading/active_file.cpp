@@ -1,10 +1,8 @@
 #include "viewer/loading/active_file.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include "viewer/loading/file_facts.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -12,7 +10,7 @@ TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source
     try {
         // The load sequence reads the file opened here, the parts before the picture data only,
         // and leaves its reader with the thumbnail directory read.
-        metadata.LoadOpenedFile(QFile::encodeName(path).toStdString(), source_->Stream());
+        metadata.LoadOpenedFile(PathBytes(path).toStdString(), source_->Stream());
         pictures_ = std::make_unique<TFilePictures>(source_, metadata.ViewerImgData);
     } catch (...) {
         RethrowAsCannotShow(path);
@@ -21,7 +19,7 @@ TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source
 
 TActiveFile::~TActiveFile() = default;
 
-QString TActiveFile::Name() const { return QFileInfo(Path()).fileName(); }
+QString TActiveFile::Name() const { return DisplayFileName(Path()); }
 
 QString TActiveFile::DateText() const { return FileTimeText(source_->LastWrite()); }
 

@@ -10,7 +10,6 @@ namespace ivel {
 namespace {
 
 const QStringList kJpegExtensions = {QStringLiteral(".JPG"), QStringLiteral(".JPE"), QStringLiteral(".JPEG")};
-const QString kBmpExtension = QStringLiteral(".BMP");
 
 QString ExtensionOf(const QString& fileName) {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
@@ -21,7 +20,9 @@ QString ExtensionOf(const QString& fileName) {
 
 bool IsImageFile(const QString& fileName) {
     const QString extension = ExtensionOf(fileName);
-    return kJpegExtensions.contains(extension) || extension == kBmpExtension;
+    for (const char* listed : kPictureExtensions)
+        if (extension.compare(QLatin1String(listed), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QString FileSizeText(qint64 bytes) {

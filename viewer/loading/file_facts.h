@@ -3,10 +3,17 @@
 // and time texts of the active file.
 #include <QDateTime>
 #include <QString>
+#include <array>
 
 namespace ivel {
 
-// True for the extensions ".JPG", ".JPE", ".JPEG" and ".BMP" in any letter case.
+// The extensions of the photos the window lists by their names, with the dot, in lower case.
+inline constexpr std::array<const char*, 22> kPictureExtensions = {
+    ".jpg", ".jpeg", ".jpe", ".bmp", ".tif", ".tiff", ".heic", ".heif", ".avif", ".png", ".webp",
+    ".jxl", ".cr3",  ".cr2", ".nef", ".dng", ".arw",  ".orf",  ".rw2",  ".pef",  ".srw", ".raf",
+};
+
+// True for the extensions of kPictureExtensions in any letter case.
 bool IsImageFile(const QString& fileName);
 
 // The size in KB, rounded to the nearest integer (a half to the even one), without grouping.

@@ -1,12 +1,12 @@
 #include "viewer/loading/file_source.h"
 
-#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "viewer/loading/load_problem.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -22,7 +22,7 @@ QString ErrnoText(int error) { return QString::fromLocal8Bit(std::strerror(error
 }  // namespace
 
 TFileSource::TFileSource(const QString& path) : path_(path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = PathBytes(path);
     struct stat before {};
     if (::stat(name.constData(), &before) != 0) FailWithErrno(path, errno, true);
     if (!S_ISREG(before.st_mode)) FailToShow(path, TLoadProblem::NotRegularFile);
@@ -67,6 +67,17 @@ qint64 TFileSource::ReadAt(qint64 offset, char* buffer, qint64 count) const {
         done += got;
     }
     return done;
+}
+
+TFileKind FileKindOfFile(const QString& path) {
+    try {
+        const TFileSource source(path);
+        char head[kFileKindHeadBytes];
+        const qint64 got = source.ReadAt(0, head, static_cast<qint64>(sizeof head));
+        return FileKindOf(std::string_view(head, static_cast<size_t>(got)));
+    } catch (const TCannotShow&) {
+        return TFileKind::Unknown;
+    }
 }
 
 }  // namespace ivel

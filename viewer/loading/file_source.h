@@ -9,6 +9,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include "reader/file_kind.h"
 #include "viewer/core/descriptor_buffer.h"
 
 namespace ivel {
@@ -40,5 +41,8 @@ private:
     std::unique_ptr<DescriptorBuffer> buffer_;
     std::unique_ptr<std::istream> stream_;
 };
+
+// What a file is by its first bytes, read the same careful way; Unknown when it cannot be read.
+TFileKind FileKindOfFile(const QString& path);
 
 }  // namespace ivel

@@ -1,14 +1,16 @@
 #include "viewer/loading/load_problem.h"
 
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <new>
 
 #include "reader/jpeg_image.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
+
+QString CannotShowPictureText() { return QStringLiteral("Cannot be shown"); }
 
 QString LoadProblemText(TLoadProblem problem, const QString& detail) {
     for (const TLoadProblemText& row : kLoadProblemTexts) {
@@ -21,9 +23,21 @@ QString LoadProblemText(TLoadProblem problem, const QString& detail) {
     return LoadProblemText(TLoadProblem::Unknown);
 }
 
+namespace {
+
+QString CannotShowPrefix(const QString& fileName) {
+    return QStringLiteral("\"%1\" cannot be shown. ").arg(DisplayFileName(fileName));
+}
+
+}  // namespace
+
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail) {
-    return QStringLiteral("\"%1\" cannot be shown.\n%2")
-        .arg(QFileInfo(fileName).fileName(), LoadProblemText(problem, detail));
+    return CannotShowPrefix(fileName) + LoadProblemText(problem, detail);
+}
+
+QString ReasonOfCannotShowMessage(const QString& fileName, const QString& message) {
+    const QString prefix = CannotShowPrefix(fileName);
+    return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
 }
 
 TCannotShow::TCannotShow(const QString& fileName, TLoadProblem problem, const QString& detail)

@@ -37,11 +37,18 @@ inline constexpr std::array<TLoadProblemText, 9> kLoadProblemTexts = {{
     {TLoadProblem::Unknown, "It could not be read."},
 }};
 
+// What the thumbnail box reads in place of the picture of a file that cannot be shown.
+QString CannotShowPictureText();
+
 // The reason in words; detail fills in the system's words where the text has a place for them.
 QString LoadProblemText(TLoadProblem problem, const QString& detail = QString());
 
-// "\"NAME\" cannot be shown." and the reason on a line of its own; NAME without its folder.
+// "\"NAME\" cannot be shown." and the reason, on one line for the status bar; NAME without its
+// folder, as the window shows it.
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail = QString());
+
+// The reason alone, without the file's name, of a message CannotShowMessage made for fileName.
+QString ReasonOfCannotShowMessage(const QString& fileName, const QString& message);
 
 // A file that cannot be shown; what() is the message for the user.
 class TCannotShow : public std::runtime_error {
