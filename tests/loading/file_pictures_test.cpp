@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFile>
 #include <memory>
 #include <optional>
 #include <string>
@@ -321,6 +322,24 @@ TEST_F(FilePicturesTest, ADecodeNoLongerWantedEndsWithoutAPicture) {
         const TFileSource file(c.path);
         EXPECT_FALSE(DecodePictureSource(file, c.source, kBox).isNull()) << c.path.toStdString();
         EXPECT_THROW(DecodePictureSource(file, c.source, kBox, cancelled), TCannotShow) << c.path.toStdString();
+    }
+}
+
+// libheif is told the file's length when it is opened; a file cut short afterwards makes its reads
+// come up short, which must end the decode with the reason, not stop the program.
+TEST_F(FilePicturesTest, AHeifFileCutShortWhileDecodingSaysSo) {
+    SKIP_WITHOUT_SAMPLES();
+    const QString path = Make(QStringLiteral("cut.heic"), ReadBytes(SamplePath("formats/cheers_1440x960.heic")));
+    const TFileSource file(path);
+    QFile cut(path);
+    ASSERT_TRUE(cut.resize(file.Size() / 3));
+    TPictureSource heif;
+    heif.Coding = TPictureCoding::HeifItem;
+    try {
+        DecodePictureSource(file, heif, kBox);
+        ADD_FAILURE() << "a picture was made of a file cut short";
+    } catch (const TCannotShow& error) {
+        EXPECT_EQ(error.Problem(), TLoadProblem::FileEnded);
     }
 }
 

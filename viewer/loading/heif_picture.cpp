@@ -1,5 +1,6 @@
 #include "viewer/loading/heif_picture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
@@ -32,19 +33,25 @@ TReadState& StateOf(void* userdata) { return *static_cast<TReadState*>(userdata)
 
 int64_t GetPosition(void* userdata) { return StateOf(userdata).position; }
 
-// Nothing may be thrown through libheif: every failure becomes its error return.
+// Nothing may be thrown through libheif, and no read may fail: once it has been told the file is
+// long enough, libheif takes a failed read for a broken promise and stops the whole program. A
+// read that cannot be done (the file cut short meanwhile, a system error, a decode no longer
+// wanted) is answered with zeros; what happened is kept, and reported once libheif returns.
 int Read(void* data, size_t size, void* userdata) {
     TReadState& state = StateOf(userdata);
-    if (Cancelled(*state.cancelled)) return 1;
-    try {
-        const qint64 got = state.file->ReadAt(state.position, static_cast<char*>(data), static_cast<qint64>(size));
-        state.position += got;
-        if (got == static_cast<qint64>(size)) return 0;
-        state.ended = true;
-    } catch (...) {
-        state.readError = std::current_exception();
+    char* bytes = static_cast<char*>(data);
+    qint64 got = 0;
+    if (!Cancelled(*state.cancelled) && !state.ended && !state.readError) {
+        try {
+            got = std::max<qint64>(0, state.file->ReadAt(state.position, bytes, static_cast<qint64>(size)));
+            if (got < static_cast<qint64>(size)) state.ended = true;
+        } catch (...) {
+            state.readError = std::current_exception();
+        }
     }
-    return 1;
+    if (got < static_cast<qint64>(size)) std::memset(bytes + got, 0, size - static_cast<size_t>(got));
+    state.position += static_cast<int64_t>(size);
+    return 0;
 }
 
 int Seek(int64_t position, void* userdata) {
@@ -98,8 +105,10 @@ public:
 
     THandle Primary() {
         heif_image_handle* handle = nullptr;
-        Check(heif_context_get_primary_image_handle(context_.get(), &handle), TLoadProblem::NotAPicture);
-        return THandle(handle);
+        const heif_error error = heif_context_get_primary_image_handle(context_.get(), &handle);
+        THandle primary(handle);
+        Check(error, TLoadProblem::NotAPicture);
+        return primary;
     }
 
     // The primary or one of its thumbnails; libheif reaches thumbnails only through their picture.
@@ -113,17 +122,22 @@ public:
             heif_image_handle_get_list_of_thumbnail_IDs(primary.get(), ids.data(), static_cast<int>(ids.size()))));
         for (const heif_item_id id : ids) {
             if (id != itemId) continue;
-            heif_image_handle* thumbnail = nullptr;
-            Check(heif_image_handle_get_thumbnail(primary.get(), id, &thumbnail), TLoadProblem::DamagedThumbnail);
-            return THandle(thumbnail);
+            heif_image_handle* handle = nullptr;
+            const heif_error error = heif_image_handle_get_thumbnail(primary.get(), id, &handle);
+            THandle thumbnail(handle);
+            Check(error, TLoadProblem::DamagedThumbnail);
+            return thumbnail;
         }
         FailToShow(Path(), TLoadProblem::DamagedThumbnail);
     }
 
+    // After every call into libheif: a read that failed fails the call, whatever libheif made of
+    // the zeros it was given.
     void Check(const heif_error& error, TLoadProblem problem) const {
-        if (error.code == heif_error_Ok) return;
         if (state_.readError) std::rethrow_exception(state_.readError);
         if (state_.ended) FailToShow(Path(), TLoadProblem::FileEnded);
+        if (Cancelled(*state_.cancelled)) FailToShow(Path(), TLoadProblem::Unknown);  // no longer wanted
+        if (error.code == heif_error_Ok) return;
         if (error.code == heif_error_Memory_allocation_error) FailToShow(Path(), TLoadProblem::OutOfMemory);
         FailToShow(Path(), problem);
     }
@@ -157,10 +171,11 @@ QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCanc
     options->convert_hdr_to_8bit = 1;
     const bool alpha = heif_image_handle_has_alpha_channel(item.get()) != 0;
     heif_image* decoded = nullptr;
-    file.Check(heif_decode_image(item.get(), &decoded, heif_colorspace_RGB,
-                                 alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get()),
-               damaged);
+    const heif_error error =
+        heif_decode_image(item.get(), &decoded, heif_colorspace_RGB,
+                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
     const std::unique_ptr<heif_image, TImageRelease> picture(decoded);
+    file.Check(error, damaged);
 
     int stride = 0;
     const uint8_t* plane = heif_image_get_plane_readonly(picture.get(), heif_channel_interleaved, &stride);
