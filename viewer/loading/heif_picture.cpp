@@ -9,6 +9,7 @@
 #include <libheif/heif.h>
 
 #include "viewer/loading/file_source.h"
+#include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
 
 namespace ivel {
@@ -18,7 +19,6 @@ namespace {
 // Pictures wider or higher than this are refused by libheif before they are decoded; the
 // pixel count is held to what a JPEG may have.
 constexpr int kMaxSide = 1 << 15;
-constexpr qint64 kMaxDecodedPixels = 1LL << 28;
 
 // What libheif's reads of the file came to.
 struct TReadState {
@@ -182,12 +182,11 @@ QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCanc
     const int width = heif_image_get_width(picture.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(picture.get(), heif_channel_interleaved);
     if (!plane || width <= 0 || height <= 0) FailToShow(source.Path(), damaged);
-    QImage image(width, height, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
-    const size_t rowBytes = static_cast<size_t>(width) * (alpha ? 4 : 3);
-    for (int row = 0; row < height; ++row)
-        std::memcpy(image.scanLine(row), plane + static_cast<ptrdiff_t>(row) * stride, rowBytes);
-    return image;
+    try {
+        return ImageFromRows(plane, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    } catch (const std::bad_alloc&) {
+        FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    }
 }
 
 }  // namespace ivel

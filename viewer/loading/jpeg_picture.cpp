@@ -9,6 +9,7 @@
 #include <jpeglib.h>
 
 #include "viewer/loading/file_source.h"
+#include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
 
 namespace ivel {
@@ -21,8 +22,6 @@ constexpr size_t kPieceSize = 64 * 1024;
 constexpr qint64 kHeaderSearchLimit = 64LL * 1024 * 1024;
 // The codec's own buffers (a progressive picture keeps all its coefficients) stay below this.
 constexpr long kCodecMemoryLimit = 192L * 1024 * 1024;
-// Decoded pictures larger than this are refused: 1 GB of pixels at three bytes each.
-constexpr qint64 kMaxDecodedPixels = 1LL << 28;
 
 // A libjpeg source that reads the file in pieces by position, from the start of the JPEG to
 // its end (or the file's).

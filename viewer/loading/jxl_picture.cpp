@@ -9,6 +9,7 @@
 #include <jxl/thread_parallel_runner_cxx.h>
 
 #include "viewer/loading/file_source.h"
+#include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
 
 namespace ivel {
@@ -16,8 +17,6 @@ namespace ivel {
 namespace {
 
 constexpr qint64 kPieceSize = 64 * 1024;
-// Decoded pictures larger than this are refused before anything is decoded, as for JPEG.
-constexpr qint64 kMaxDecodedPixels = 1LL << 28;
 constexpr JxlPixelFormat kRgba = {4, JXL_TYPE_UINT8, JXL_NATIVE_ENDIAN, 0};
 
 // One decode, the file given to libjxl a piece at a time as it asks for more.

@@ -12,6 +12,7 @@
 #include "viewer/loading/jxl_picture.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/loading/other_picture.h"
+#include "viewer/loading/decoded_image.h"
 #include "viewer/loading/picture_orientation.h"
 
 namespace ivel {
@@ -19,12 +20,8 @@ namespace ivel {
 namespace {
 
 QImage ImageOf(const JpegImage& picture) {
-    QImage image(picture.Width, picture.Height, QImage::Format_RGB888);
-    if (image.isNull()) throw std::bad_alloc();
-    const size_t rowBytes = static_cast<size_t>(picture.Width) * 3;
-    for (int row = 0; row < picture.Height; ++row)
-        std::memcpy(image.scanLine(row), picture.Rgb.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
-    return image;
+    return ImageFromRows(picture.Rgb.data(), picture.Width, picture.Height, static_cast<qsizetype>(picture.Width) * 3,
+                         QImage::Format_RGB888);
 }
 
 std::string StdString(const QByteArray& bytes) {
