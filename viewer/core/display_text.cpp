@@ -54,6 +54,8 @@ Utf8Sequence Utf8SequenceAt(std::string_view bytes, size_t at) {
 
 }  // namespace
 
+size_t Utf8SequenceLength(std::string_view bytes, size_t at) { return Utf8SequenceAt(bytes, at).length; }
+
 bool IsValidUtf8(std::string_view bytes) {
     for (size_t at = 0; at < bytes.size();) {
         if (static_cast<unsigned char>(bytes[at]) < 0x80) {

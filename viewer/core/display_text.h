@@ -11,6 +11,10 @@ namespace ivel {
 // True when bytes is well-formed UTF-8 (no overlong forms, no surrogates, at most U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
+// The length of the well-formed UTF-8 sequence at bytes[at] (at < bytes.size()), or 0 when
+// there is none there.
+size_t Utf8SequenceLength(std::string_view bytes, size_t at);
+
 // Windows-1252 decoding to UTF-16; the five bytes the code page leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) become the C1 control characters of the same number.
 std::u16string Windows1252ToUtf16(std::string_view bytes);

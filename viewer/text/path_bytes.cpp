@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QUrl>
 #include <cerrno>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
+#include "viewer/core/display_text.h"
 #include "viewer/text/display_qstring.h"
 
 namespace ivel {
@@ -16,35 +18,6 @@ namespace {
 constexpr char16_t kEscapeBase = 0xDC00;
 constexpr char16_t kFirstEscape = 0xDC80;
 constexpr char16_t kLastEscape = 0xDCFF;
-
-// The length of the well-formed UTF-8 sequence at bytes[at] (no overlong forms, no
-// surrogates, at most U+10FFFF), or 0 when there is none.
-qsizetype Utf8SequenceAt(const QByteArray& bytes, qsizetype at) {
-    const auto byte = [&](qsizetype i) { return static_cast<unsigned char>(bytes[at + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    qsizetype length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (at + length > bytes.size()) return 0;
-    if (byte(1) < low || byte(1) > high) return 0;
-    for (qsizetype i = 2; i < length; ++i)
-        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
-    return length;
-}
 
 bool IsEscape(const QString& path, qsizetype at) {
     const char16_t unit = path[at].unicode();
@@ -65,10 +38,11 @@ QString CurrentFolder() {
 QString PathFromBytes(const QByteArray& bytes) {
     QString path;
     path.reserve(bytes.size());
+    const std::string_view view(bytes.constData(), static_cast<size_t>(bytes.size()));
     qsizetype runStart = 0;
     qsizetype at = 0;
     while (at < bytes.size()) {
-        const qsizetype length = Utf8SequenceAt(bytes, at);
+        const auto length = static_cast<qsizetype>(Utf8SequenceLength(view, static_cast<size_t>(at)));
         if (length > 0) {
             at += length;
             continue;
