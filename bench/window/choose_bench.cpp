@@ -164,8 +164,8 @@ double MedianChoose(const std::string& path, int runs) {
         choose.push_back(CpuMilliseconds() - start);
         if (run == 0)
             std::printf("picture %d x %d, %lld bytes, own thumbnail %d x %d, %d EXIF lines\n", file.Width(),
-                        file.Height(), static_cast<long long>(QFile(name).size()), file.OwnThumbnail().width(),
-                        file.OwnThumbnail().height(), document.EXIFLines.Count());
+                        file.Height(), static_cast<long long>(QFile(name).size()), file.Pictures().Thumbnail().width(),
+                        file.Pictures().Thumbnail().height(), document.EXIFLines.Count());
     }
     return Median(choose);
 }

@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <functional>
+#include <optional>
 #include <unistd.h>
 
 #include "loading_fixture.h"
@@ -13,6 +14,14 @@
 
 namespace ivel {
 namespace {
+
+// What the full view shows, decoded here and now: the file's largest picture, no smaller than
+// needed to cover box (a null box: full size), upright.
+QImage LargestPicture(TActiveFile& file, const QSize& box) {
+    const std::optional<TPictureRole> largest = file.Pictures().Choice().Largest();
+    if (!largest) FailToShow(file.Path(), TLoadProblem::NotAPicture);
+    return file.Pictures().Picture(*largest, box);
+}
 
 class ActiveFileTest : public ::testing::Test {
 protected:
@@ -41,7 +50,7 @@ TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
     EXPECT_EQ(file.DateText(), FileTimeText(QFileInfo(path).lastModified()));
     EXPECT_EQ(file.Width(), 640);
     EXPECT_EQ(file.Height(), 480);
-    EXPECT_EQ(file.OwnThumbnail().size(), QSize(160, 120));
+    EXPECT_EQ(file.Pictures().Thumbnail().size(), QSize(160, 120));
     EXPECT_TRUE(metadata_.SummaryFilled());
     EXPECT_EQ(metadata_.Summary()[0], "Canon");
     EXPECT_FALSE(metadata_.MakerLines.IsEmpty());
@@ -50,10 +59,10 @@ TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
 
 TEST_F(ActiveFileTest, PictureIsDecodedAtTheSmallestScaleThatCoversTheBox) {
     TActiveFile file(SamplePath("exif-org/canon-ixus.jpg"), metadata_);
-    EXPECT_EQ(file.Picture(QSize(120, 90)).size(), QSize(160, 120));
-    EXPECT_EQ(file.Picture(QSize(300, 300)).size(), QSize(400, 300));
-    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
-    EXPECT_EQ(file.Picture(QSize(5000, 5000)).size(), QSize(640, 480));  // never enlarged
+    EXPECT_EQ(LargestPicture(file, QSize(120, 90)).size(), QSize(160, 120));
+    EXPECT_EQ(LargestPicture(file, QSize(300, 300)).size(), QSize(400, 300));
+    EXPECT_EQ(LargestPicture(file, QSize()).size(), QSize(640, 480));
+    EXPECT_EQ(LargestPicture(file, QSize(5000, 5000)).size(), QSize(640, 480));  // never enlarged
 }
 
 TEST(JpegScale, EighthsThatCoverTheBox) {
@@ -73,7 +82,7 @@ TEST_F(ActiveFileTest, PictureDecodedLaterIsThatOfTheFileChosen) {
     TActiveFile file(path, metadata_);
     ASSERT_TRUE(QFile::remove(path));
     Make(QStringLiteral("photo.jpg"), QByteArray("something else"));
-    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
+    EXPECT_EQ(LargestPicture(file, QSize()).size(), QSize(640, 480));
 }
 
 TEST_F(ActiveFileTest, DamagedPictureDataIsReportedWhenThePictureIsFirstAskedFor) {
@@ -84,7 +93,7 @@ TEST_F(ActiveFileTest, DamagedPictureDataIsReportedWhenThePictureIsFirstAskedFor
     TActiveFile file(cut, metadata_);  // the header is sound: choosing works
     EXPECT_EQ(file.Width(), 640);
     try {
-        file.Picture(QSize());
+        LargestPicture(file, QSize());
         FAIL() << "decoded a picture cut short";
     } catch (const TCannotShow& error) {
         EXPECT_EQ(error.Problem(), TLoadProblem::FileEnded);
@@ -138,7 +147,7 @@ TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {
         FAIL();
     } catch (const TCannotShow& error) {
         EXPECT_EQ(QString::fromUtf8(error.what()),
-                  QStringLiteral("\"locked.jpg\" cannot be shown.\nIt could not be opened: Permission denied."));
+                  QStringLiteral("\"locked.jpg\" cannot be shown. It could not be opened: Permission denied."));
     }
 }
 
@@ -148,7 +157,7 @@ TEST_F(ActiveFileTest, HugeFileBeginningWithAPictureIsChosenAndShown) {
     const QString path = MakeSparseFile(dir_.filePath(QStringLiteral("huge.jpg")), CameraJpeg(), 6LL << 30);
     TActiveFile file(path, metadata_);
     EXPECT_EQ(file.SizeText(), QStringLiteral("6291456 KB"));
-    EXPECT_EQ(file.Picture(QSize()).size(), QSize(640, 480));
+    EXPECT_EQ(LargestPicture(file, QSize()).size(), QSize(640, 480));
 }
 
 }  // namespace

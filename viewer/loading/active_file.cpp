@@ -25,10 +25,4 @@ QString TActiveFile::DateText() const { return FileTimeText(source_->LastWrite()
 
 QString TActiveFile::SizeText() const { return FileSizeText(source_->Size()); }
 
-QImage TActiveFile::Picture(const QSize& box) {
-    const std::optional<TPictureRole> largest = pictures_->Choice().Largest();
-    if (!largest) FailToShow(Path(), TLoadProblem::NotAPicture);
-    return pictures_->Picture(*largest, box);
-}
-
 }  // namespace ivel

@@ -32,16 +32,8 @@ public:
     int Width() const { return pictures_->Size().width(); }
     int Height() const { return pictures_->Size().height(); }
 
-    // The file's own thumbnail (a HEIF thumbnail item, CR3's THMB, the EXIF thumbnail), decoded
-    // and turned upright; null when it has none.
-    const QImage& OwnThumbnail() const { return pictures_->Thumbnail(); }
-
     TFilePictures& Pictures() { return *pictures_; }
     const TFilePictures& Pictures() const { return *pictures_; }
-
-    // What the full view shows, decoded here and now: no smaller than needed to cover box (a
-    // null box: full size), upright. Throws TCannotShow.
-    QImage Picture(const QSize& box);
 
 private:
     std::shared_ptr<TFileSource> source_;

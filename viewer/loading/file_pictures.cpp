@@ -1,6 +1,5 @@
 #include "viewer/loading/file_pictures.h"
 
-#include <string>
 #include <utility>
 
 #include "reader/image_info.h"
@@ -15,14 +14,6 @@ namespace {
 // The thumbnail box's picture and the full view's.
 constexpr size_t kKeptPictures = 2;
 
-// The reader tells the kind; a file it did not read is told apart here by the same first bytes.
-TFileKind KindOf(const TFileSource& file, const TimgData& imgData) {
-    if (imgData.FileKind != TFileKind::Unknown) return imgData.FileKind;
-    std::string head(kFileKindHeadBytes, '\0');
-    head.resize(static_cast<size_t>(file.ReadAt(0, head.data(), static_cast<qint64>(head.size()))));
-    return FileKindOf(head);
-}
-
 QSize ExifPictureSize(const TimgData& imgData) {
     if (!imgData.ExifInfo || imgData.ExifInfo->ImageWidth <= 0 || imgData.ExifInfo->ImageHeight <= 0) return QSize();
     return QSize(imgData.ExifInfo->ImageWidth, imgData.ExifInfo->ImageHeight);
@@ -31,8 +22,8 @@ QSize ExifPictureSize(const TimgData& imgData) {
 }  // namespace
 
 TFilePictures::TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData)
-    : file_(std::move(file)), kind_(KindOf(*file_, imgData)), choice_(ChoosePictureSources(imgData, kind_)) {
-    if (kind_ == TFileKind::Unknown) FailToShow(file_->Path(), TLoadProblem::NotAPicture);
+    : file_(std::move(file)), choice_(ChoosePictureSources(imgData, imgData.FileKind)) {
+    if (imgData.FileKind == TFileKind::Unknown) FailToShow(file_->Path(), TLoadProblem::NotAPicture);
     if (const auto& own = choice_.Source(TPictureRole::Thumbnail))
         thumbnail_ = DecodePictureSource(*file_, *own, QSize());
     if (const auto& picture = choice_.Source(TPictureRole::Picture)) {

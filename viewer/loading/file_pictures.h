@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "reader/file_kind.h"
 #include "viewer/loading/picture_decoding.h"
 #include "viewer/loading/picture_source.h"
 
@@ -24,7 +23,6 @@ public:
     // the picture's header. Throws TCannotShow.
     TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData);
 
-    TFileKind Kind() const { return kind_; }
     const TPictureChoice& Choice() const { return choice_; }
     // The stored pixel size of the picture itself; for a raw file, the size its EXIF gives, else
     // that of its largest preview. Empty when nothing tells it.
@@ -43,7 +41,6 @@ public:
 
 private:
     std::shared_ptr<const TFileSource> file_;
-    TFileKind kind_ = TFileKind::Unknown;
     TPictureChoice choice_;
     QSize size_;
     QImage thumbnail_;
