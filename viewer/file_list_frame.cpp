@@ -127,8 +127,8 @@ TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent),
     pictureLoader_->setObjectName(QStringLiteral("pictureLoader"));
     connect(pictureLoader_, &TPictureLoader::PictureReady, this, &TfrmIDL::PictureReady);
     connect(pictureLoader_, &TPictureLoader::PictureFailed, this,
-            [this](TPicturePurpose purpose, const TPictureJob&, const QString& message) {
-                PictureFailed(purpose, message);
+            [this](TPicturePurpose purpose, const TPictureJob&, const QString& message, const QString& reason) {
+                PictureFailed(purpose, message, reason);
             });
     connect(&pictureViewer_, &TfrmPicView::StepRequested, this, &TfrmIDL::StepFullView);
 }
@@ -296,12 +296,9 @@ QString TfrmIDL::ActivateFile() {
         ShowActiveFile();
     } catch (...) {
         const QString message = MessageForCurrentException(ActiveFile);
-        // In the full view, which covers the screen, the reason takes the picture's place too.
-        if (pictureViewer_.isVisible()) {
-            pictureLoader_->Cancel(TPicturePurpose::FullView);
-            pictureViewer_.imMain->SetText(message);
-        }
         ShowNotShown();
+        // In the full view, which covers the screen, the reason takes the picture's place too.
+        if (pictureViewer_.isVisible()) pictureViewer_.imMain->SetText(message);
         emit OnImageNotShown();
         return message;
     }
@@ -312,6 +309,10 @@ QString TfrmIDL::ActivateFile() {
 
 // The file's name, and in the thumbnail box that it cannot be shown; no facts, no metadata.
 void TfrmIDL::ShowNotShown() {
+    // Pictures still coming for the file shown before are no longer wanted.
+    pictureLoader_->Cancel(TPicturePurpose::Box);
+    pictureLoader_->Cancel(TPicturePurpose::FullView);
+    boxAwaitsFullView_ = false;
     ClearFileInfo();
     shown_.reset();
     imFileInfo->Clear();
@@ -415,8 +416,7 @@ void TfrmIDL::PictureReady(TPicturePurpose purpose, const TPictureJob& job, cons
 
 // The reason takes the picture's place: the box, being small, shows it without the file's
 // name, which the frame shows above it; the status bar says it whole.
-void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message) {
-    const QString reason = shown_ ? ReasonOfCannotShowMessage(shown_->Path(), message) : message;
+void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message, const QString& reason) {
     if (purpose == TPicturePurpose::Box || boxAwaitsFullView_) {
         imThumb->SetText(reason);
         emit OnStatusMessage(message);

@@ -130,7 +130,7 @@ private:
     void ShowBoxPicture();
     void ShowFullViewPicture();
     void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
-    void PictureFailed(TPicturePurpose purpose, const QString& message);
+    void PictureFailed(TPicturePurpose purpose, const QString& message, const QString& reason);
     void OpenFullViewOfSelection();
     void StepFullView(int step);
     static QSize ThumbBox();

@@ -140,6 +140,27 @@ TEST_F(GuiFileListFrame, APhotoWithoutAThumbnailShowsItsPictureOrWhyNot) {
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
+// A file that cannot be shown ends the decodes still coming for the file before it: a late
+// answer would otherwise put the other file's reason in the box and the status bar.
+TEST_F(GuiFileListFrame, AFileThatCannotBeShownEndsThePictureDecodesOfTheOneBefore) {
+    QImage plain(400, 300, QImage::Format_RGB32);
+    plain.fill(Qt::darkCyan);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && plain.save(&buffer, "JPEG"));
+    Drop({MakeFile(QStringLiteral("cut.jpg"), jpeg.left(ScanDataStart(jpeg) + 20))});
+    ASSERT_TRUE(Frame().PicturesPending());  // its picture is decoded off the window's thread
+
+    Drop({MakeFile(QStringLiteral("junk.jpg"), "not a picture")});
+    EXPECT_FALSE(Frame().PicturesPending());
+    WaitForPictures();
+    QTest::qWait(50);
+    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("junk.jpg"));
+    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+    EXPECT_TRUE(shell_->StatusText().startsWith(QStringLiteral("\"junk.jpg\" cannot be shown.")))
+        << shell_->StatusText().toStdString();
+}
+
 TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndSaysNothing) {
     QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());

@@ -23,25 +23,15 @@ QString LoadProblemText(TLoadProblem problem, const QString& detail) {
     return LoadProblemText(TLoadProblem::Unknown);
 }
 
-namespace {
-
-QString CannotShowPrefix(const QString& fileName) {
-    return QStringLiteral("\"%1\" cannot be shown. ").arg(DisplayFileName(fileName));
-}
-
-}  // namespace
-
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail) {
-    return CannotShowPrefix(fileName) + LoadProblemText(problem, detail);
-}
-
-QString ReasonOfCannotShowMessage(const QString& fileName, const QString& message) {
-    const QString prefix = CannotShowPrefix(fileName);
-    return message.startsWith(prefix) ? message.mid(prefix.size()) : message;
+    return QStringLiteral("\"%1\" cannot be shown. %2")
+        .arg(DisplayFileName(fileName), LoadProblemText(problem, detail));
 }
 
 TCannotShow::TCannotShow(const QString& fileName, TLoadProblem problem, const QString& detail)
-    : std::runtime_error(CannotShowMessage(fileName, problem, detail).toStdString()), problem_(problem) {}
+    : std::runtime_error(CannotShowMessage(fileName, problem, detail).toStdString()),
+      problem_(problem),
+      reason_(LoadProblemText(problem, detail)) {}
 
 void FailToShow(const QString& fileName, TLoadProblem problem, const QString& detail) {
     throw TCannotShow(fileName, problem, detail);
@@ -75,12 +65,16 @@ QString MetadataProblemMessage(const QString& fileName, const std::string& loadE
     return CannotShowMessage(fileName, outOfMemory ? TLoadProblem::OutOfMemory : TLoadProblem::Unknown);
 }
 
-QString MessageForCurrentException(const QString& fileName) {
+TCannotShow CurrentExceptionAsCannotShow(const QString& fileName) {
     try {
         RethrowAsCannotShow(fileName);
     } catch (const TCannotShow& error) {
-        return QString::fromStdString(error.what());
+        return error;
     }
+}
+
+QString MessageForCurrentException(const QString& fileName) {
+    return QString::fromStdString(CurrentExceptionAsCannotShow(fileName).what());
 }
 
 }  // namespace ivel

@@ -47,17 +47,17 @@ QString LoadProblemText(TLoadProblem problem, const QString& detail = QString())
 // folder, as the window shows it.
 QString CannotShowMessage(const QString& fileName, TLoadProblem problem, const QString& detail = QString());
 
-// The reason alone, without the file's name, of a message CannotShowMessage made for fileName.
-QString ReasonOfCannotShowMessage(const QString& fileName, const QString& message);
-
 // A file that cannot be shown; what() is the message for the user.
 class TCannotShow : public std::runtime_error {
 public:
     TCannotShow(const QString& fileName, TLoadProblem problem, const QString& detail = QString());
     TLoadProblem Problem() const { return problem_; }
+    // The reason alone, without the file's name: what the thumbnail box shows under the name.
+    const QString& Reason() const { return reason_; }
 
 private:
     TLoadProblem problem_;
+    QString reason_;
 };
 
 [[noreturn]] void FailToShow(const QString& fileName, TLoadProblem problem, const QString& detail = QString());
@@ -71,6 +71,9 @@ TLoadProblem ProblemOfErrno(int error, bool opening);
 
 // The message for a load sequence that ended early; loadError is what the sequence caught.
 QString MetadataProblemMessage(const QString& fileName, const std::string& loadError);
+
+// Inside a catch block: whatever was thrown while fileName was read, as TCannotShow.
+TCannotShow CurrentExceptionAsCannotShow(const QString& fileName);
 
 // Inside a catch block: the message for whatever was thrown while fileName was read.
 QString MessageForCurrentException(const QString& fileName);

@@ -32,14 +32,20 @@ void TPictureLoader::Request(TPicturePurpose purpose, TPictureJob job) {
         if (Cancelled(*cancelled)) return;
         QImage picture;
         QString message;
+        QString reason;
         try {
             picture = job.Run(*cancelled);
         } catch (...) {
-            message = MessageForCurrentException(job.File->Path());
+            const TCannotShow failure = CurrentExceptionAsCannotShow(job.File->Path());
+            message = QString::fromStdString(failure.what());
+            reason = failure.Reason();
         }
         if (Cancelled(*cancelled)) return;
         QMetaObject::invokeMethod(
-            this, [this, purpose, ticket, job, picture, message] { Deliver(purpose, ticket, job, picture, message); },
+            this,
+            [this, purpose, ticket, job, picture, message, reason] {
+                Deliver(purpose, ticket, job, picture, message, reason);
+            },
             Qt::QueuedConnection);
     });
 }
@@ -56,13 +62,13 @@ bool TPictureLoader::Pending(TPicturePurpose purpose) const {
 
 // A result that arrives after its request was cancelled or replaced is not wanted any more.
 void TPictureLoader::Deliver(TPicturePurpose purpose, quint64 ticket, const TPictureJob& job, const QImage& picture,
-                             const QString& message) {
+                             const QString& message, const QString& reason) {
     if (RequestFor(purpose).Ticket != ticket) return;
     RequestFor(purpose) = TRequest();
     if (message.isEmpty())
         emit PictureReady(purpose, job, picture);
     else
-        emit PictureFailed(purpose, job, message);
+        emit PictureFailed(purpose, job, message, reason);
 }
 
 }  // namespace ivel

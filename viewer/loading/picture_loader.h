@@ -32,8 +32,9 @@ public:
 
 signals:
     void PictureReady(ivel::TPicturePurpose purpose, const ivel::TPictureJob& job, const QImage& picture);
-    // message names the file and says why, in words.
-    void PictureFailed(ivel::TPicturePurpose purpose, const ivel::TPictureJob& job, const QString& message);
+    // message names the file and says why, in words; reason says why without the name.
+    void PictureFailed(ivel::TPicturePurpose purpose, const ivel::TPictureJob& job, const QString& message,
+                       const QString& reason);
 
 private:
     struct TRequest {
@@ -42,7 +43,7 @@ private:
     };
     TRequest& RequestFor(TPicturePurpose purpose) { return requests_[static_cast<size_t>(purpose)]; }
     void Deliver(TPicturePurpose purpose, quint64 ticket, const TPictureJob& job, const QImage& picture,
-                 const QString& message);
+                 const QString& message, const QString& reason);
 
     QThreadPool pool_;
     std::array<TRequest, 2> requests_;
