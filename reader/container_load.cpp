@@ -114,7 +114,7 @@ bool TimgData::ReadContainerFile(std::istream& in) {
 
 void TimgData::TakeRawTiffPictures(std::istream& in) {
     TByteSource source(in);
-    EmbeddedPictures = ReadRawTiff(source).Pictures;
+    EmbeddedPictures = ReadRawTiffPictures(source);
 }
 
 bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
