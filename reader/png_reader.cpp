@@ -16,6 +16,7 @@
 #include "reader/inflate.h"
 #include "reader/raw_profile.h"
 #include "reader/tiff_header.h"
+#include "reader/xmp_jpeg.h"
 
 namespace ivel {
 
@@ -39,7 +40,6 @@ constexpr uint32_t kLargestSide = std::numeric_limits<int32_t>::max();
 
 constexpr std::string_view kXmpKeyword = "XML:com.adobe.xmp"sv;
 constexpr std::string_view kRawProfileKeyword = "Raw profile type "sv;
-constexpr std::string_view kXmpNamespace = "http://ns.adobe.com/xap/1.0/\0"sv;
 
 struct TChunk {
     std::string Type;
@@ -260,8 +260,8 @@ void TPngWalk::TakeRawProfile(const TChunk& chunk, const std::string& text) {
     if (profile.Bytes.empty()) return;
     if (xmp)
         metadata_.XmpPackets.push_back(std::move(profile.Bytes));
-    else if (app1 && profile.Bytes.starts_with(kXmpNamespace))
-        metadata_.XmpPackets.push_back(profile.Bytes.substr(kXmpNamespace.size()));
+    else if (app1 && profile.Bytes.starts_with(kXmpApp1Signature))
+        metadata_.XmpPackets.push_back(profile.Bytes.substr(kXmpApp1Signature.size()));
     else
         TakeTiffStream(chunk, profile.Bytes, true);
 }
