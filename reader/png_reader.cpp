@@ -30,8 +30,8 @@ constexpr uint64_t kChunkCrcBytes = 4;
 // Pictures split their data into many IDAT chunks; a walk past this many gives up.
 constexpr size_t kMaxChunks = 100000;
 // The bytes read and inflated for metadata over the whole file, and for one chunk.
-constexpr uint64_t kMetadataBudget = uint64_t{64} << 20;
-constexpr uint64_t kMaxMetadataChunkBytes = uint64_t{16} << 20;
+constexpr uint64_t kMetadataBudget = kMaxMetadataBytesPerFile;
+constexpr uint64_t kMaxMetadataChunkBytes = kMaxMetadataBytes;
 // A text chunk's keyword has 1 to 79 bytes and a zero after it; its head holds the fields before
 // the text (an iTXt's language tag and translated keyword too, unless they are unusually long).
 constexpr uint64_t kTextHeadBytes = 1024;
