@@ -9,7 +9,6 @@
 #include "reader/container_metadata.h"
 #include "reader/container_reasons.h"
 #include "reader/tiff_header.h"
-#include "reader/inflate.h"
 
 namespace ivel::fuzzing {
 
@@ -23,7 +22,7 @@ inline void CheckContainer(const TContainerMetadata& metadata, const std::string
         if (file.compare(picture.Offset, 3, "\xFF\xD8\xFF") != 0) __builtin_trap();
     }
     for (const std::string& packet : metadata.XmpPackets)
-        if (packet.size() > kMaxInflatedBytes) __builtin_trap();
+        if (packet.size() > kMaxMetadataBytes) __builtin_trap();
     if (metadata.Warnings.size() > TContainerMetadata::kMaxWarnings + 1) __builtin_trap();
     if (metadata.Width < 0 || metadata.Height < 0) __builtin_trap();
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "reader/stream_reads.h"
+
 namespace ivel {
 
 TByteSource::TByteSource(std::istream& in) : in_(in) {
@@ -22,9 +24,7 @@ bool TByteSource::ReadAt(uint64_t offset, uint64_t count, std::string& out) {
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(offset), std::ios::beg);
     if (!in_) return false;
-    out.resize(static_cast<size_t>(available));
-    in_.read(out.data(), static_cast<std::streamsize>(available));
-    out.resize(static_cast<size_t>(in_.gcount()));
+    ReadOver(in_, out, 0, static_cast<size_t>(available));
     return out.size() == count;
 }
 

@@ -26,7 +26,6 @@ namespace ivel {
 namespace {
 
 constexpr int32_t kApp1 = 0xE1;
-constexpr std::string_view kExifHeader{"Exif\0\0", 6};
 constexpr int64_t kTiffHeaderPosition = 9;
 constexpr int64_t kFirstDirectoryOffsetPos = 13;
 constexpr int32_t kDefaultFirstDirectory = 8;
@@ -36,13 +35,13 @@ constexpr int64_t kSizeFigureShortfall = 6;
 // The APP1 segment's bytes for a TIFF structure, over the slot's earlier bytes. Its length bytes
 // hold at most 65535; Size holds the whole length, which may be more.
 void FillExifSegment(tSection& slot, std::string_view tiff) {
-    const size_t size = 2 + kExifHeader.size() + tiff.size();
+    const size_t size = 2 + kExifPrefix.size() + tiff.size();
     const auto lengthBytes = static_cast<uint16_t>(std::min<size_t>(size, 0xFFFF));
     slot.Data.clear();
     slot.Data.reserve(size);
     slot.Data.push_back(static_cast<char>(lengthBytes >> 8));
     slot.Data.push_back(static_cast<char>(lengthBytes & 0xFF));
-    slot.Data.append(kExifHeader);
+    slot.Data.append(kExifPrefix);
     slot.Data.append(tiff);
     slot.Kind = kApp1;
     slot.Size = ClampToInt32(static_cast<int64_t>(size));
@@ -114,7 +113,7 @@ bool TimgData::ReadContainerFile(std::istream& in) {
 
 void TimgData::TakeRawTiffPictures(std::istream& in) {
     TByteSource source(in);
-    EmbeddedPictures = ReadRawTiff(source).Pictures;
+    EmbeddedPictures = ReadRawTiffPictures(source);
 }
 
 bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {

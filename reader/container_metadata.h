@@ -12,6 +12,12 @@
 
 namespace ivel {
 
+// The most bytes of one piece of metadata read into memory: an Exif or XMP item, box, chunk or
+// tag value, a box holding a TIFF stream, an inflated packet.
+inline constexpr uint64_t kMaxMetadataBytes = uint64_t{16} << 20;
+// The most bytes a container's metadata may take over the whole file, read and inflated.
+inline constexpr uint64_t kMaxMetadataBytesPerFile = uint64_t{64} << 20;
+
 // A TIFF stream: bytes beginning with a TIFF header ("II*\0" or "MM\0*", or a raw variant's own
 // magic number), whose offsets count from that header. A container may also hand over bytes
 // that begin with "Exif\0\0" before the header; TiffHeaderAt tells where the header starts.

@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "reader/big_endian_cursor.h"
+#include "reader/byte_fields.h"
 #include "reader/tiff_header.h"
 #include "reader/iso_boxes.h"
 
@@ -72,12 +72,6 @@ void AddTiffStreams(TBoxReader& boxes, const std::vector<TIsoBox>& canonBoxes, T
     }
 }
 
-uint64_t FieldAt(std::string_view bytes, size_t at, size_t size) {
-    TBigEndianCursor cursor(bytes);
-    cursor.Skip(at);
-    return cursor.Uint(size);
-}
-
 // Places the JPEG of a thumbnail or preview box without reading it.
 void AddJpeg(TBoxReader& boxes, const TIsoBox& box, const TJpegBox& layout, TContainerMetadata& result) {
     if (box.PayloadSize() < layout.JpegAt + 2) {
@@ -86,11 +80,11 @@ void AddJpeg(TBoxReader& boxes, const TIsoBox& box, const TJpegBox& layout, TCon
     }
     std::string head;
     if (!boxes.AppendRange(box.PayloadStart, layout.JpegAt + 2, head, BoxPlace(box))) return;
-    if (head.compare(layout.JpegAt, 2, "\xFF\xD8") != 0) {
+    if (!BytesAre(head, layout.JpegAt, "\xFF\xD8")) {
         boxes.Warn(BoxPlace(box) + " not read: no JPEG where its fields end");
         return;
     }
-    uint64_t length = FieldAt(head, layout.LengthAt, 4);
+    uint64_t length = UnsignedField(head, layout.LengthAt, 4, true);
     const uint64_t room = box.PayloadSize() - layout.JpegAt;
     if (length > room) {
         boxes.Warn(BoxPlace(box) + ": its JPEG runs past the box's end; cut there");
@@ -101,8 +95,8 @@ void AddJpeg(TBoxReader& boxes, const TIsoBox& box, const TJpegBox& layout, TCon
     picture.Coding = TEmbeddedPicture::TCoding::Jpeg;
     picture.Offset = box.PayloadStart + layout.JpegAt;
     picture.Length = length;
-    picture.Width = static_cast<int32_t>(FieldAt(head, layout.WidthAt, 2));
-    picture.Height = static_cast<int32_t>(FieldAt(head, layout.HeightAt, 2));
+    picture.Width = static_cast<int32_t>(UnsignedField(head, layout.WidthAt, 2, true));
+    picture.Height = static_cast<int32_t>(UnsignedField(head, layout.HeightAt, 2, true));
     result.Pictures.push_back(picture);
 }
 

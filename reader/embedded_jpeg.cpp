@@ -9,6 +9,7 @@
 
 #include "reader/byte_fields.h"
 #include "reader/tiff_header.h"
+#include "reader/xmp_jpeg.h"
 
 namespace ivel {
 
@@ -27,9 +28,6 @@ constexpr uint64_t kMarkerBytes = 2;
 constexpr uint64_t kLengthBytes = 2;
 constexpr uint64_t kFrameFieldsBytes = 5;  // sample precision, height, width
 
-constexpr std::string_view kExifPrefix = "Exif\0\0"sv;
-constexpr std::string_view kXmpNamespace = "http://ns.adobe.com/xap/1.0/\0"sv;
-
 // Markers with no length and no payload: TEM and the restart markers.
 bool StandsAlone(uint8_t code) { return code == 0x01 || (code >= 0xD0 && code <= 0xD7); }
 
@@ -44,8 +42,8 @@ void TakeApp1(TEmbeddedJpeg& jpeg, const std::string& payload, uint64_t payloadO
     if (payload.starts_with(kExifPrefix)) {
         if (!jpeg.Exif)
             jpeg.Exif = TiffStreamOf(payload.substr(kExifPrefix.size()), payloadOffset + kExifPrefix.size());
-    } else if (payload.starts_with(kXmpNamespace)) {
-        jpeg.XmpPackets.push_back(payload.substr(kXmpNamespace.size()));
+    } else if (payload.starts_with(kXmpApp1Signature)) {
+        jpeg.XmpPackets.push_back(payload.substr(kXmpApp1Signature.size()));
     }
 }
 

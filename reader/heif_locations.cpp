@@ -18,11 +18,6 @@ struct TFieldSizes {
 
 bool IsFieldSize(unsigned size) { return size == 0 || size == 4 || size == 8; }
 
-struct TRawExtent {
-    uint64_t Offset = 0;
-    uint64_t Length = 0;
-};
-
 // One item's entry as the file gives it.
 struct TLocationEntry {
     uint32_t Id = 0;
@@ -30,16 +25,15 @@ struct TLocationEntry {
     uint16_t DataReference = 0;       // 0: this file
     uint64_t BaseOffset = 0;
     uint16_t ExtentCount = 0;
-    bool Wanted = false;  // an item the reader hands on: its extents are kept
-    std::vector<TRawExtent> Extents;
+    bool Wanted = false;               // an item the reader hands on: its extents are kept
+    std::vector<THeifExtent> Extents;  // as the entry gives them: from its base offset
 };
 
 bool IsWanted(const THeifMeta& heif, uint32_t id) {
     if (heif.Locations.contains(id)) return false;  // the first entry of an item counts
-    const auto& thumbnails = heif.ThumbnailsOfPrimary;
     return std::any_of(heif.MetadataItems.begin(), heif.MetadataItems.end(),
                        [id](const THeifItem& item) { return item.Id == id; }) ||
-           std::find(thumbnails.begin(), thumbnails.end(), id) != thumbnails.end();
+           heif.IsThumbnail(id);
 }
 
 TLocationEntry ReadEntry(TBigEndianCursor& cursor, uint8_t version, const TFieldSizes& sizes, const THeifMeta& heif) {
@@ -52,7 +46,7 @@ TLocationEntry ReadEntry(TBigEndianCursor& cursor, uint8_t version, const TField
     entry.ExtentCount = cursor.U16();
     for (uint16_t e = 0; e < entry.ExtentCount && cursor.Ok(); ++e) {
         cursor.Skip(sizes.Index);
-        TRawExtent extent;
+        THeifExtent extent;
         extent.Offset = cursor.Uint(sizes.Offset);
         extent.Length = cursor.Uint(sizes.Length);
         if (entry.Wanted && entry.Extents.size() < kMaxHeifExtents) entry.Extents.push_back(extent);
@@ -86,7 +80,7 @@ bool Resolve(TBoxReader& boxes, const TLocationEntry& entry, const std::optional
     // the end of either.
     const uint64_t origin = inIdat ? idat->PayloadStart : 0;
     const uint64_t room = inIdat ? idat->PayloadSize() : boxes.FileSize();
-    for (const TRawExtent& raw : entry.Extents) {
+    for (const THeifExtent& raw : entry.Extents) {
         const uint64_t offset = entry.BaseOffset + raw.Offset;
         if (offset < raw.Offset || offset > room) {
             boxes.Warn(item + " not read: an extent starts past the end of " +

@@ -160,10 +160,7 @@ void ReadReferences(TBoxReader& boxes, const TIsoBox& iref, THeifMeta& heif) {
         ReadReference(boxes, reference, wideIds, heif);
 }
 
-bool WantsProperties(const THeifMeta& heif, uint32_t id) {
-    return heif.IsPrimary(id) || std::find(heif.ThumbnailsOfPrimary.begin(), heif.ThumbnailsOfPrimary.end(), id) !=
-                                     heif.ThumbnailsOfPrimary.end();
-}
+bool WantsProperties(const THeifMeta& heif, uint32_t id) { return heif.IsPrimary(id) || heif.IsThumbnail(id); }
 
 void ReadAssociations(TBoxReader& boxes, const TIsoBox& ipma, THeifMeta& heif) {
     std::string payload;
@@ -195,6 +192,10 @@ void ReadProperties(TBoxReader& boxes, const TIsoBox& iprp, THeifMeta& heif) {
 }
 
 }  // namespace
+
+bool THeifMeta::IsThumbnail(uint32_t id) const {
+    return std::find(ThumbnailsOfPrimary.begin(), ThumbnailsOfPrimary.end(), id) != ThumbnailsOfPrimary.end();
+}
 
 bool THeifMeta::Describes(uint32_t id) const {
     return std::find(DescribingPrimary.begin(), DescribingPrimary.end(), id) != DescribingPrimary.end();

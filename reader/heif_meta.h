@@ -39,6 +39,7 @@ struct THeifMeta {
     std::map<uint32_t, std::vector<THeifExtent>> Locations;
 
     bool IsPrimary(uint32_t id) const { return PrimaryId && *PrimaryId == id; }
+    bool IsThumbnail(uint32_t id) const;  // of the primary
     bool Describes(uint32_t id) const;
 };
 

@@ -2,9 +2,9 @@
 #include "reader/heif_reader.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "reader/big_endian_cursor.h"
+#include "reader/end_ind.h"
 #include "reader/exif_payload.h"
 #include "reader/heif_meta.h"
 #include "reader/iso_boxes.h"
@@ -108,10 +108,6 @@ struct TItemProperties {
     int32_t Mirror = 0;
 };
 
-int32_t Dimension(uint32_t value) {
-    return static_cast<int32_t>(std::min<uint32_t>(value, std::numeric_limits<int32_t>::max()));
-}
-
 // Reads one property box into properties when it is one the reader uses.
 void ReadProperty(TBoxReader& boxes, const TIsoBox& property, TItemProperties& properties) {
     const uint32_t type = property.Type;
@@ -124,8 +120,8 @@ void ReadProperty(TBoxReader& boxes, const TIsoBox& property, TItemProperties& p
         const uint32_t width = cursor.U32();
         const uint32_t height = cursor.U32();
         if (!cursor.Ok()) return boxes.Warn(BoxPlace(property) + " not read: cut short");
-        properties.Width = Dimension(width);
-        properties.Height = Dimension(height);
+        properties.Width = ClampToInt32(width);
+        properties.Height = ClampToInt32(height);
     } else if (type == FourCc("irot")) {
         const uint8_t angle = cursor.U8();
         if (cursor.Ok()) properties.Rotation = (angle & 3) * 90;  // anticlockwise, in quarter turns

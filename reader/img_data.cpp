@@ -56,7 +56,6 @@ void TimgData::ClearImageData() {
     PictureRotation = 0;
     PictureMirror = 0;
     Xmp.Entries.clear();
-    Xmp.Reasons.clear();
     BigEndian = false;
     Block.clear();
 }

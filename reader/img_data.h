@@ -66,7 +66,8 @@ public:
     // JPEG's come in this order: its standard APP1 packet, the extended packet that one names,
     // then the packet of its APP13 section (Photoshop resource 1060); a TIFF's from its tag
     // 0x02BC in the directory its header names. A leaf two packets both hold is listed twice.
-    // XMP is no section of its own: it takes no slot and changes no status or section.
+    // XMP is no section of its own: it takes no slot and changes no status or section. Its
+    // Reasons stay empty: the packets' reasons are kept in Warnings.
     TXmpList Xmp;
     // Parses one XMP packet found at place into Xmp; its reasons go to Warnings.
     void ReadXmpPacket(std::string_view packet, const std::string& place);

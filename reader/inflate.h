@@ -5,9 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "reader/container_metadata.h"
+
 namespace ivel {
 
-inline constexpr size_t kMaxInflatedBytes = size_t{16} << 20;
+inline constexpr size_t kMaxInflatedBytes = kMaxMetadataBytes;
 
 struct TInflated {
     std::string Bytes;    // all of the data when Problem is empty, else nothing

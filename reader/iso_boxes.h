@@ -23,10 +23,6 @@ constexpr uint32_t FourCc(std::string_view text) {
     return code;
 }
 
-// The most bytes of one piece of metadata read into memory: an Exif or XMP item or box, a box
-// holding a TIFF stream, an inflated packet.
-inline constexpr uint64_t kMaxMetadataBytes = 16ULL << 20;
-
 // "'meta'", the code in quotes as it reads, a byte that is not printable shown as '.'.
 std::string FourCcText(uint32_t code);
 
@@ -54,7 +50,7 @@ class TBoxReader {
 public:
     static constexpr int kMaxDepth = 12;
     static constexpr size_t kMaxBoxes = 65536;
-    static constexpr uint64_t kMaxBytes = 64ULL << 20;
+    static constexpr uint64_t kMaxBytes = kMaxMetadataBytesPerFile;
 
     TBoxReader(TByteSource& file, TContainerMetadata& result) : file_(file), result_(result) {}
 

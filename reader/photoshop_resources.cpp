@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "reader/byte_fields.h"
+
 namespace ivel {
 
 namespace {
@@ -18,12 +20,6 @@ bool IsBlockSignature(std::string_view bytes) {
     return std::ranges::find(kBlockSignatures, bytes) != kBlockSignatures.end();
 }
 
-uint32_t BigEndianAt(std::string_view bytes, size_t at, size_t count) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < count; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
-
 }  // namespace
 
 std::vector<TPhotoshopResource> PhotoshopResources(std::string_view sectionData) {
@@ -36,12 +32,11 @@ std::vector<TPhotoshopResource> PhotoshopResources(std::string_view sectionData)
     // of a block with no name and no data.
     while (size - pos >= kSignatureSize + 3 && IsBlockSignature(sectionData.substr(pos, kSignatureSize))) {
         TPhotoshopResource resource;
-        resource.Position = pos + 1;
-        resource.Id = static_cast<uint16_t>(BigEndianAt(sectionData, pos + kSignatureSize, 2));
+        resource.Id = Field16(sectionData, pos + kSignatureSize, true);
         const size_t nameLength = static_cast<unsigned char>(sectionData[pos + kSignatureSize + 2]);
         const size_t sizeField = pos + kSignatureSize + 2 + ((nameLength + 2) & ~size_t{1});
         if (sizeField > size || size - sizeField < 4) break;
-        const size_t declared = BigEndianAt(sectionData, sizeField, 4);
+        const size_t declared = Field32(sectionData, sizeField, true);
         const size_t dataStart = sizeField + 4;
         resource.Cut = declared > size - dataStart;
         resource.Data = sectionData.substr(dataStart, declared);

@@ -13,7 +13,6 @@ namespace ivel {
 struct TPhotoshopResource {
     uint16_t Id = 0;
     std::string_view Data;  // fewer bytes than declared when the section ends first (Cut)
-    size_t Position = 0;    // of the block's signature, 1-based in the section data
     bool Cut = false;
 };
 

@@ -16,6 +16,7 @@
 #include "reader/inflate.h"
 #include "reader/raw_profile.h"
 #include "reader/tiff_header.h"
+#include "reader/xmp_jpeg.h"
 
 namespace ivel {
 
@@ -29,8 +30,8 @@ constexpr uint64_t kChunkCrcBytes = 4;
 // Pictures split their data into many IDAT chunks; a walk past this many gives up.
 constexpr size_t kMaxChunks = 100000;
 // The bytes read and inflated for metadata over the whole file, and for one chunk.
-constexpr uint64_t kMetadataBudget = uint64_t{64} << 20;
-constexpr uint64_t kMaxMetadataChunkBytes = uint64_t{16} << 20;
+constexpr uint64_t kMetadataBudget = kMaxMetadataBytesPerFile;
+constexpr uint64_t kMaxMetadataChunkBytes = kMaxMetadataBytes;
 // A text chunk's keyword has 1 to 79 bytes and a zero after it; its head holds the fields before
 // the text (an iTXt's language tag and translated keyword too, unless they are unusually long).
 constexpr uint64_t kTextHeadBytes = 1024;
@@ -39,7 +40,6 @@ constexpr uint32_t kLargestSide = std::numeric_limits<int32_t>::max();
 
 constexpr std::string_view kXmpKeyword = "XML:com.adobe.xmp"sv;
 constexpr std::string_view kRawProfileKeyword = "Raw profile type "sv;
-constexpr std::string_view kXmpNamespace = "http://ns.adobe.com/xap/1.0/\0"sv;
 
 struct TChunk {
     std::string Type;
@@ -260,8 +260,8 @@ void TPngWalk::TakeRawProfile(const TChunk& chunk, const std::string& text) {
     if (profile.Bytes.empty()) return;
     if (xmp)
         metadata_.XmpPackets.push_back(std::move(profile.Bytes));
-    else if (app1 && profile.Bytes.starts_with(kXmpNamespace))
-        metadata_.XmpPackets.push_back(profile.Bytes.substr(kXmpNamespace.size()));
+    else if (app1 && profile.Bytes.starts_with(kXmpApp1Signature))
+        metadata_.XmpPackets.push_back(profile.Bytes.substr(kXmpApp1Signature.size()));
     else
         TakeTiffStream(chunk, profile.Bytes, true);
 }

@@ -65,9 +65,14 @@ struct TPending {
     int ChainIndex = 0;
 };
 
+// A walk for the pictures alone leaves out what only the metadata needs: the stream's extent and
+// bytes, the XMP packets and the APP1 segments of RW2's JpgFromRaw.
+enum class TWalkFor { Everything, PicturesOnly };
+
 class TRawTiffWalk {
 public:
-    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata) : source_(source), metadata_(metadata) {}
+    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata, TWalkFor walkFor)
+        : source_(source), metadata_(metadata), picturesOnly_(walkFor == TWalkFor::PicturesOnly) {}
 
     void Run();
 
@@ -85,6 +90,7 @@ private:
 
     TByteSource& source_;
     TContainerMetadata& metadata_;
+    const bool picturesOnly_;
     TTiffFrame frame_;
     std::deque<TPending> pending_;
     std::vector<uint64_t> visited_;
@@ -112,7 +118,7 @@ void TRawTiffWalk::Run() {
         pending_.pop_front();
         Visit(next);
     }
-    TakeStream();
+    if (!picturesOnly_) TakeStream();
 }
 
 void TRawTiffWalk::Follow(const TPending& pending) {
@@ -145,10 +151,11 @@ void TRawTiffWalk::Visit(const TPending& pending) {
         return;
     }
     const bool isFirst = pending.Role == TRole::Chain && pending.ChainIndex == 0;
-    Measure(*directory, isFirst);
+    if (!picturesOnly_) Measure(*directory, isFirst);
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
+        if (!picturesOnly_)
+            if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
@@ -235,12 +242,14 @@ void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
     metadata_.XmpPackets.push_back(std::move(*packet));
 }
 
-// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value.
+// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value. The
+// scan's mode changes none of the picture's fields, only whether the APP1 segments are kept.
 void TRawTiffWalk::TakeJpgFromRaw(const TFileEntry& entry) {
     const uint64_t offset = ValueOffset(frame_, entry);
+    const TJpegScan scan = picturesOnly_ ? TJpegScan::SizeOnly : TJpegScan::WithMetadata;
     std::optional<TEmbeddedJpeg> jpeg = TakePicture(offset, ValueBytes(entry), TEmbeddedPicture::TUse::Preview,
-                                                    AtOffset("RW2 JpgFromRaw", offset), TJpegScan::WithMetadata);
-    if (!jpeg) return;
+                                                    AtOffset("RW2 JpgFromRaw", offset), scan);
+    if (!jpeg || picturesOnly_) return;
     jpgFromRawExif_ = std::move(jpeg->Exif);
     for (std::string& packet : jpeg->XmpPackets) metadata_.XmpPackets.push_back(std::move(packet));
 }
@@ -267,8 +276,14 @@ void TRawTiffWalk::TakeStream() {
 TContainerMetadata ReadRawTiff(TByteSource& source) {
     TContainerMetadata metadata;
     metadata.Kind = TFileKind::Tiff;
-    TRawTiffWalk(source, metadata).Run();
+    TRawTiffWalk(source, metadata, TWalkFor::Everything).Run();
     return metadata;
+}
+
+std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source) {
+    TContainerMetadata metadata;
+    TRawTiffWalk(source, metadata, TWalkFor::PicturesOnly).Run();
+    return std::move(metadata.Pictures);
 }
 
 }  // namespace ivel

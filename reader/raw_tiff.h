@@ -2,6 +2,8 @@
 // What a TIFF-based file holds for the reader: TIFF itself and the raw files built on it (CR2,
 // ORF, RW2, DNG, NEF, ARW, PEF, SRW). Its TIFF stream is the file's first bytes; its previews are
 // the JPEG pictures its directories point at.
+#include <vector>
+
 #include "reader/byte_source.h"
 #include "reader/container_metadata.h"
 
@@ -28,5 +30,9 @@ inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 //   other a Preview.
 // - XmpPackets: the values of XMP tags (0x02BC) in the chain and SubIFDs.
 TContainerMetadata ReadRawTiff(TByteSource& source);
+
+// The Pictures of ReadRawTiff alone, found by the same walk without reading the TIFF stream, the
+// XMP packets or the APP1 segments of RW2's JpgFromRaw.
+std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source);
 
 }  // namespace ivel

@@ -20,7 +20,6 @@ constexpr TTiffMagic kTiffMagics[] = {
     {"IIRS"sv, false, TFileKind::Orf},   {"MMOR"sv, true, TFileKind::Orf},   {"IIU\0"sv, false, TFileKind::Rw2},
 };
 
-constexpr std::string_view kExifPrefix = "Exif\0\0"sv;
 constexpr std::string_view kCanonRawMark = "CR"sv;
 constexpr size_t kCanonRawMarkAt = 8;
 

@@ -20,6 +20,9 @@ struct TTiffHeader {
 
 inline constexpr size_t kTiffHeaderBytes = 8;
 
+// What stands before the TIFF header in a JPEG's EXIF segment and in some containers' EXIF.
+inline constexpr std::string_view kExifPrefix{"Exif\0\0", 6};
+
 // The header at the start of bytes; nothing when they do not begin with one.
 std::optional<TTiffHeader> ParseTiffHeader(std::string_view bytes);
 

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "reader/byte_source.h"
+#include "reader/container_metadata.h"
 #include "reader/tiff_file_directory.h"
 
 namespace ivel {
 
 inline constexpr uint16_t kXmpTag = 0x02BC;
 // A larger value is not read: the XMP parser reads no more of a packet than this.
-inline constexpr uint64_t kMaxXmpTagBytes = uint64_t{16} << 20;
+inline constexpr uint64_t kMaxXmpTagBytes = kMaxMetadataBytes;
 
 // The bytes of an XMP tag's value; nothing, with problem set, when it holds more than
 // kMaxXmpTagBytes or runs past the end of the file.

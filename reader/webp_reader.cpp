@@ -23,7 +23,7 @@ constexpr uint64_t kRiffSizeCounted = 8;   // the size counts what follows "RIFF
 constexpr uint64_t kChunkHeaderBytes = 8;  // type and little-endian size
 // Animations hold a chunk per frame; a walk past this many gives up.
 constexpr size_t kMaxChunks = 100000;
-constexpr uint64_t kMaxMetadataChunkBytes = uint64_t{16} << 20;
+constexpr uint64_t kMaxMetadataChunkBytes = kMaxMetadataBytes;
 // The frame headers hold the size within their first bytes.
 constexpr uint64_t kFrameHeadBytes = 30;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "reader/byte_fields.h"
 #include "reader/walk_reasons.h"
 #include "reader/xmp_parser.h"
 
@@ -16,12 +17,6 @@ constexpr size_t kGuidSize = 32;
 constexpr size_t kChunkHeaderSize = kExtendedXmpApp1Signature.size() + kGuidSize + 8;
 // A packet of the largest size read needs some 260 chunks of the largest segments.
 constexpr size_t kMaxChunks = 1024;
-
-uint32_t BigEndian32(std::string_view bytes, size_t at) {
-    uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
-    return value;
-}
 
 std::string ChunkPlace(int64_t position) { return PlaceAt("extended XMP chunk", position); }
 
@@ -51,8 +46,8 @@ bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
     }
     TChunk chunk;
     chunk.Guid = body.substr(kExtendedXmpApp1Signature.size(), kGuidSize);
-    chunk.FullLength = BigEndian32(body, kExtendedXmpApp1Signature.size() + kGuidSize);
-    chunk.Offset = BigEndian32(body, kExtendedXmpApp1Signature.size() + kGuidSize + 4);
+    chunk.FullLength = Field32(body, kExtendedXmpApp1Signature.size() + kGuidSize, true);
+    chunk.Offset = Field32(body, kExtendedXmpApp1Signature.size() + kGuidSize + 4, true);
     chunk.Data = data;
     chunk.Position = position;
     chunkBytes_ += data.size();

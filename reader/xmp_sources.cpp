@@ -33,10 +33,7 @@ void TimgData::KeepXmp(TXmpList&& list) {
         Xmp.Entries.insert(Xmp.Entries.end(), std::make_move_iterator(list.Entries.begin()),
                            std::make_move_iterator(list.Entries.end()));
     }
-    for (std::string& reason : list.Reasons) {
-        AddWarning(reason);
-        Xmp.Reasons.push_back(std::move(reason));
-    }
+    for (std::string& reason : list.Reasons) AddWarning(std::move(reason));
 }
 
 void TimgData::ReadJpegXmp(const TXmpJpegSegments& segments) {
