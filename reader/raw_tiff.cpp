@@ -78,6 +78,9 @@ public:
 
 private:
     void Visit(const TPending& pending);
+    // False for a directory read already or past the budget, with the reason kept once.
+    bool Admit(uint64_t at);
+    void FollowPointers(const TFileDirectory& directory, const TPending& pending);
     void Follow(const TPending& pending);
     void Measure(const TFileDirectory& directory, bool isFirst);
     void FindPictures(const TFileDirectory& directory, const TPending& pending);
@@ -130,20 +133,25 @@ void TRawTiffWalk::Follow(const TPending& pending) {
     pending_.push_back(pending);
 }
 
-void TRawTiffWalk::Visit(const TPending& pending) {
-    const uint64_t at = frame_.Base + pending.Offset;
+bool TRawTiffWalk::Admit(uint64_t at) {
     if (std::find(visited_.begin(), visited_.end(), at) != visited_.end()) {
         KeepReason(metadata_, DirectoryPlace(at), "the directory was read already; it is not read again");
-        return;
+        return false;
     }
     if (visited_.size() == kMaxDirectories) {
         if (!budgetSpent_)
             KeepReason(metadata_, DirectoryPlace(at),
                        "more than " + std::to_string(kMaxDirectories) + " directories; the rest are not read");
         budgetSpent_ = true;
-        return;
+        return false;
     }
     visited_.push_back(at);
+    return true;
+}
+
+void TRawTiffWalk::Visit(const TPending& pending) {
+    const uint64_t at = frame_.Base + pending.Offset;
+    if (!Admit(at)) return;
     std::string problem;
     const std::optional<TFileDirectory> directory = ReadFileDirectory(source_, frame_, pending.Offset, problem);
     if (!directory) {
@@ -159,15 +167,19 @@ void TRawTiffWalk::Visit(const TPending& pending) {
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
+    FollowPointers(*directory, pending);
+    if (const TFileEntry* note = directory->Find(kMakerNote)) TakeMakerNote(*note);
+    if (pending.Role == TRole::Chain && directory->NextLink != 0)
+        Follow({directory->NextLink, TRole::Chain, pending.Depth, pending.ChainIndex + 1});
+}
+
+void TRawTiffWalk::FollowPointers(const TFileDirectory& directory, const TPending& pending) {
     for (const TPointerRow& row : kPointerRows) {
-        const TFileEntry* entry = directory->Find(row.Tag);
+        const TFileEntry* entry = directory.Find(row.Tag);
         if (entry == nullptr) continue;
         for (const uint32_t offset : NumbersOf(source_, frame_, *entry, row.MaxTargets))
             if (offset != 0) Follow({offset, row.Target, pending.Depth + 1, 0});
     }
-    if (const TFileEntry* note = directory->Find(kMakerNote)) TakeMakerNote(*note);
-    if (pending.Role == TRole::Chain && directory->NextLink != 0)
-        Follow({directory->NextLink, TRole::Chain, pending.Depth, pending.ChainIndex + 1});
 }
 
 // How far the directory and its values reach; a value that is a picture (RW2's 0x002E) is read
