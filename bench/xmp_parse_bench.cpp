@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "reader/xmp_parser.h"
+#include "reader/xmp/xmp_parser.h"
 #include "tests/reader/xmp_fixtures.h"
 
 namespace {

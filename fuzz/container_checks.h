@@ -5,10 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "reader/byte_source.h"
-#include "reader/container_metadata.h"
-#include "reader/container_reasons.h"
-#include "reader/tiff_header.h"
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/container_metadata.h"
+#include "reader/containers/container_reasons.h"
+#include "reader/containers/tiff/tiff_header.h"
 
 namespace ivel::fuzzing {
 

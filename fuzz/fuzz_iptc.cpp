@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "reader/iptc.h"
+#include "reader/iptc/iptc.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string section(reinterpret_cast<const char*>(bytes), size);

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/container_checks.h"
-#include "reader/cr3_reader.h"
-#include "reader/heif_reader.h"
+#include "reader/containers/iso/cr3_reader.h"
+#include "reader/containers/iso/heif_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "fuzz/container_checks.h"
-#include "reader/iso_boxes.h"
-#include "reader/jxl_reader.h"
+#include "reader/containers/iso/iso_boxes.h"
+#include "reader/containers/jxl_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(bytes), size));

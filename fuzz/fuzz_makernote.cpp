@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/reader_load_sequence.h"
-#include "reader/tiff_types.h"
+#include "reader/exif/tiff_types.h"
 
 namespace {
 

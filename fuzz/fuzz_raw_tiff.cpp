@@ -6,8 +6,8 @@
 
 #include "fuzz/container_checks.h"
 #include "reader/file_kind.h"
-#include "reader/raf_reader.h"
-#include "reader/raw_tiff.h"
+#include "reader/containers/raf_reader.h"
+#include "reader/containers/tiff/raw_tiff.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string file(reinterpret_cast<const char*>(bytes), size);

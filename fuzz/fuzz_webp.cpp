@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/container_checks.h"
-#include "reader/webp_reader.h"
+#include "reader/containers/webp_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     ivel::fuzzing::ReadAndCheck(ivel::ReadWebP, std::string(reinterpret_cast<const char*>(bytes), size));

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "reader/photoshop_resources.h"
-#include "reader/xmp_jpeg.h"
-#include "reader/xmp_parser.h"
+#include "reader/xmp/photoshop_resources.h"
+#include "reader/xmp/xmp_jpeg.h"
+#include "reader/xmp/xmp_parser.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "reader/byte_fields.h"
-#include "reader/tiff_header.h"
+#include "reader/bytes/byte_fields.h"
+#include "reader/containers/tiff/tiff_header.h"
 
 namespace ivel {
 

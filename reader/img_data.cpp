@@ -10,7 +10,7 @@
 
 #include "reader/reader_choice.h"
 #include "reader/reader_error.h"
-#include "reader/walk_reasons.h"
+#include "reader/exif/walk_reasons.h"
 
 namespace ivel {
 

@@ -10,15 +10,15 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/container_metadata.h"
-#include "reader/end_ind.h"
+#include "reader/containers/container_metadata.h"
+#include "reader/bytes/end_ind.h"
 #include "reader/file_kind.h"
-#include "reader/image_info.h"
-#include "reader/iptc.h"
+#include "reader/exif/image_info.h"
+#include "reader/iptc/iptc.h"
 #include "reader/jpeg_image.h"
-#include "reader/tiff_types.h"
-#include "reader/xmp_jpeg.h"
-#include "reader/xmp_list.h"
+#include "reader/exif/tiff_types.h"
+#include "reader/xmp/xmp_jpeg.h"
+#include "reader/xmp/xmp_list.h"
 
 namespace ivel {
 
@@ -133,7 +133,7 @@ private:
     // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
     void TakeRawTiffPictures(std::istream& in);
     // A container file (FileKind says which): its own reader, then its TIFF streams through the
-    // directory walk, its XMP packets, pictures and picture facts (reader/container_load.cpp).
+    // directory walk, its XMP packets, pictures and picture facts (reader/containers/container_load.cpp).
     bool ReadContainerFile(std::istream& in);
     // False when the stream taken as the EXIF block fails as a JPEG's EXIF section would.
     bool WalkTiffStreams(const std::vector<TTiffStream>& streams);

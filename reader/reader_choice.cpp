@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "reader/cr3_reader.h"
-#include "reader/heif_reader.h"
-#include "reader/jxl_reader.h"
-#include "reader/png_reader.h"
-#include "reader/raf_reader.h"
-#include "reader/raw_tiff.h"
-#include "reader/webp_reader.h"
+#include "reader/containers/iso/cr3_reader.h"
+#include "reader/containers/iso/heif_reader.h"
+#include "reader/containers/jxl_reader.h"
+#include "reader/containers/png_reader.h"
+#include "reader/containers/raf_reader.h"
+#include "reader/containers/tiff/raw_tiff.h"
+#include "reader/containers/webp_reader.h"
 
 namespace ivel {
 

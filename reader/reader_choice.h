@@ -7,8 +7,8 @@
 // numbers of their own, are raw files whatever their names.
 #include <string>
 
-#include "reader/byte_source.h"
-#include "reader/container_metadata.h"
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/container_metadata.h"
 #include "reader/file_kind.h"
 
 namespace ivel {

@@ -13,7 +13,7 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 # Each file's findings are printed as a whole; xargs fails when any clang-tidy run does.
 status=0
-printf '%s\0' reader/*.cpp reader/makers/*.cpp |
+find reader -name '*.cpp' -print0 |
   xargs -0 -P 2 -n 1 sh -c \
     'out="$(clang-tidy --quiet --warnings-as-errors="*" -p "$0" "$1" 2>&1)" || { printf "%s\n" "$out"; exit 1; }' \
     "$build" >"$log" || status=1

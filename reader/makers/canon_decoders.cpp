@@ -9,7 +9,7 @@
 
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"
-#include "reader/render.h"
+#include "reader/exif/render.h"
 
 namespace ivel {
 namespace {

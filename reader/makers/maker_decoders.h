@@ -4,7 +4,7 @@
 // named entry of its own.
 #include <string>
 
-#include "reader/tag_entry.h"
+#include "reader/exif/tag_entry.h"
 
 namespace ivel {
 

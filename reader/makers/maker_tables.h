@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <span>
 
-#include "reader/tag_table_row.h"
+#include "reader/exif/tag_table_row.h"
 
 namespace ivel {
 

@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "reader/makers/maker_decoders.h"
-#include "reader/render.h"
-#include "reader/text_format.h"
+#include "reader/exif/render.h"
+#include "reader/text/text_format.h"
 
 namespace ivel {
 namespace {

@@ -5,8 +5,8 @@
 #include <array>
 #include <charconv>
 
-#include "reader/image_info.h"
-#include "reader/render.h"
+#include "reader/exif/image_info.h"
+#include "reader/exif/render.h"
 
 namespace ivel {
 

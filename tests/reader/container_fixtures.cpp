@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "fixtures.h"
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 
 namespace ivel::fixtures {

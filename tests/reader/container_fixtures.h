@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/byte_source.h"
-#include "reader/container_metadata.h"
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/container_metadata.h"
 
 namespace ivel::fixtures {
 

@@ -13,7 +13,7 @@
 #include "container_fixtures.h"
 #include "fixtures.h"
 #include "iso_box_writer.h"
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "samples.h"
 

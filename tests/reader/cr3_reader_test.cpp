@@ -6,7 +6,7 @@
 
 #include "fixtures.h"
 #include "iso_box_writer.h"
-#include "reader/cr3_reader.h"
+#include "reader/containers/iso/cr3_reader.h"
 #include "samples.h"
 
 namespace ivel {

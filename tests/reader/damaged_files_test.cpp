@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/jpeg_image.h"
 #include "samples.h"

@@ -8,7 +8,7 @@
 
 #include "fixtures.h"
 #include "test_lookups.h"
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 
 namespace ivel {

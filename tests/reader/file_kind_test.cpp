@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "reader/container_metadata.h"
+#include "reader/containers/container_metadata.h"
 #include "reader/file_kind.h"
 #include "samples.h"
 

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "reader/tiff_types.h"
+#include "reader/exif/tiff_types.h"
 
 namespace ivel::fixtures {
 
-// The field types kByte .. kDouble are the reader's own (reader/tiff_types.h).
+// The field types kByte .. kDouble are the reader's own (reader/exif/tiff_types.h).
 
 // Integers written in one byte order.
 struct ByteOrder {

@@ -7,7 +7,7 @@
 
 #include "fixtures.h"
 #include "iso_box_writer.h"
-#include "reader/heif_reader.h"
+#include "reader/containers/iso/heif_reader.h"
 #include "samples.h"
 
 namespace ivel {

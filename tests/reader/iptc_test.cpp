@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "reader/img_data.h"
-#include "reader/iptc.h"
+#include "reader/iptc/iptc.h"
 #include "samples.h"
 
 namespace ivel {

@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/byte_source.h"
+#include "reader/bytes/byte_source.h"
 #include "fixtures.h"
-#include "reader/container_metadata.h"
+#include "reader/containers/container_metadata.h"
 
 namespace ivel::fixtures {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "iso_box_writer.h"
-#include "reader/iso_boxes.h"
+#include "reader/containers/iso/iso_boxes.h"
 
 namespace ivel {
 namespace {

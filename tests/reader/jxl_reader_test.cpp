@@ -8,7 +8,7 @@
 
 #include "fixtures.h"
 #include "iso_box_writer.h"
-#include "reader/jxl_reader.h"
+#include "reader/containers/jxl_reader.h"
 #include "samples.h"
 
 namespace ivel {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"

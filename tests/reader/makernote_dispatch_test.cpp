@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
-#include "reader/makernote.h"
+#include "reader/makers/makernote.h"
 
 namespace ivel {
 namespace {

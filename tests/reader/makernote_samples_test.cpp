@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "tests/reader/fixtures.h"
 #include "samples.h"

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/image_info.h"
-#include "reader/name_index.h"
+#include "reader/exif/image_info.h"
+#include "reader/exif/name_index.h"
 
 namespace ivel {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "container_fixtures.h"
 #include "fixtures.h"
-#include "reader/inflate.h"
-#include "reader/png_reader.h"
-#include "reader/raw_profile.h"
+#include "reader/bytes/inflate.h"
+#include "reader/containers/png_reader.h"
+#include "reader/containers/raw_profile.h"
 #include "samples.h"
 
 namespace ivel {

@@ -5,7 +5,7 @@
 
 #include "container_fixtures.h"
 #include "fixtures.h"
-#include "reader/raf_reader.h"
+#include "reader/containers/raf_reader.h"
 #include "samples.h"
 
 namespace ivel {

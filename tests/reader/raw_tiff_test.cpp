@@ -10,8 +10,8 @@
 
 #include "container_fixtures.h"
 #include "fixtures.h"
-#include "reader/embedded_jpeg.h"
-#include "reader/raw_tiff.h"
+#include "reader/containers/embedded_jpeg.h"
+#include "reader/containers/tiff/raw_tiff.h"
 #include "samples.h"
 
 namespace ivel {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/reader_load_sequence.h"
-#include "reader/iptc.h"
+#include "reader/iptc/iptc.h"
 #include "regression_files.h"
 
 namespace ivel {

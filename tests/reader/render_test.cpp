@@ -1,13 +1,13 @@
-#include "reader/render.h"
+#include "reader/exif/render.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/reader_error.h"
-#include "reader/tag_tables.h"
+#include "reader/exif/tag_tables.h"
 
 namespace ivel {
 namespace {

@@ -1,4 +1,4 @@
-#include "reader/tag_tables.h"
+#include "reader/exif/tag_tables.h"
 
 #include <map>
 #include <set>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "reader/render.h"
+#include "reader/exif/render.h"
 #include "test_lookups.h"
 
 namespace ivel {

@@ -1,7 +1,7 @@
 #include "test_lookups.h"
 
-#include "reader/tag_table_row.h"
-#include "reader/tag_tables.h"
+#include "reader/exif/tag_table_row.h"
+#include "reader/exif/tag_tables.h"
 
 namespace ivel::fixtures {
 

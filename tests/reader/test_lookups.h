@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "reader/image_info.h"
-#include "reader/tag_entry.h"
-#include "reader/tiff_types.h"
+#include "reader/exif/image_info.h"
+#include "reader/exif/tag_entry.h"
+#include "reader/exif/tiff_types.h"
 
 namespace ivel::fixtures {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "reader/text_format.h"
+#include "reader/text/text_format.h"
 
 namespace ivel::reference {
 

@@ -1,4 +1,4 @@
-#include "reader/text_format.h"
+#include "reader/text/text_format.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 
 namespace ivel {

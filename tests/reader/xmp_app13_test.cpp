@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/photoshop_resources.h"
+#include "reader/xmp/photoshop_resources.h"
 #include "xmp_fixtures.h"
 
 namespace ivel {

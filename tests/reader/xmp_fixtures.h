@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "reader/xmp_list.h"
-#include "reader/xmp_parser.h"
+#include "reader/xmp/xmp_list.h"
+#include "reader/xmp/xmp_parser.h"
 
 namespace ivel::fixtures {
 

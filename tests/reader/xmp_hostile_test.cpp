@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "reader/xmp_parser.h"
+#include "reader/xmp/xmp_parser.h"
 #include "xmp_fixtures.h"
 
 namespace ivel {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/xmp_jpeg.h"
+#include "reader/xmp/xmp_jpeg.h"
 #include "xmp_fixtures.h"
 
 namespace ivel {

@@ -10,7 +10,7 @@
 
 #include "fixtures.h"
 #include "reader/img_data.h"
-#include "reader/xmp_jpeg.h"
+#include "reader/xmp/xmp_jpeg.h"
 #include "xmp_fixtures.h"
 
 namespace ivel {

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "reader/xmp_parser.h"
+#include "reader/xmp/xmp_parser.h"
 #include "xmp_fixtures.h"
 
 namespace ivel {

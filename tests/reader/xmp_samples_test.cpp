@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "reader/xmp_jpeg.h"
-#include "reader/xmp_parser.h"
+#include "reader/xmp/xmp_jpeg.h"
+#include "reader/xmp/xmp_parser.h"
 #include "samples.h"
 #include "xmp_fixtures.h"
 

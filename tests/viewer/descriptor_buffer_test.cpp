@@ -1,6 +1,6 @@
 #include "viewer/core/descriptor_buffer.h"
 
-#include "reader/byte_source.h"
+#include "reader/bytes/byte_source.h"
 
 #include <cstdio>
 #include <fcntl.h>

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "samples.h"
 #include "viewer/core/viewer_document.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 
 namespace ivel {
 namespace {

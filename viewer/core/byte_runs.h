@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "reader/byte_words.h"
+#include "reader/bytes/byte_words.h"
 
 namespace ivel {
 

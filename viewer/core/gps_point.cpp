@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "reader/byte_fields.h"
-#include "reader/image_info.h"
-#include "reader/render.h"
+#include "reader/bytes/byte_fields.h"
+#include "reader/exif/image_info.h"
+#include "reader/exif/render.h"
 
 namespace ivel {
 

@@ -1,7 +1,7 @@
 #include "viewer/core/summary.h"
 
-#include "reader/image_info.h"
-#include "reader/render.h"
+#include "reader/exif/image_info.h"
+#include "reader/exif/render.h"
 
 namespace ivel {
 

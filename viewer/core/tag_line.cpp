@@ -1,6 +1,6 @@
 #include "viewer/core/tag_line.h"
 
-#include "reader/render.h"
+#include "reader/exif/render.h"
 #include "viewer/core/display_text.h"
 
 namespace ivel {

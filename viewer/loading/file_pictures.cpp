@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/load_problem.h"

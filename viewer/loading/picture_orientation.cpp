@@ -2,7 +2,7 @@
 
 #include <QTransform>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 
 namespace ivel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "reader/container_metadata.h"
+#include "reader/containers/container_metadata.h"
 #include "reader/img_data.h"
 #include "viewer/loading/picture_orientation.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+// Reads a HEIF or AVIF file's boxes for what it holds besides its picture: the Exif items (as
+// TIFF streams, the one describing the primary item first), the XMP items, the primary item's
+// thumbnails, and the primary's size, rotation and mirroring.
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/container_metadata.h"
+
+namespace ivel {
+
+// Never throws; what it gives up on is told in the result's Warnings. Kind is Avif when the
+// major brand says so, otherwise Heif.
+TContainerMetadata ReadHeif(TByteSource& file);
+
+}  // namespace ivel

@@ -1,0 +1,38 @@
+#pragma once
+// What a TIFF-based file holds for the reader: TIFF itself and the raw files built on it (CR2,
+// ORF, RW2, DNG, NEF, ARW, PEF, SRW). Its TIFF stream is the file's first bytes; its previews are
+// the JPEG pictures its directories point at.
+#include <vector>
+
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/container_metadata.h"
+
+namespace ivel {
+
+// How much of the file the TIFF stream holds: from the header to the furthest directory or
+// value of the directories walked here (the chain from the first directory, SubIFDs, the EXIF,
+// GPS and interoperability directories, the maker note's value), but at least the first
+// kRawTiffStreamFloor bytes, since a maker note may point past its own value, and never more
+// than kRawTiffStreamCap bytes, whatever a directory claims. Picture data is not counted: it is
+// read, when wanted, at its own offset.
+inline constexpr uint64_t kRawTiffStreamFloor = 8 + 256000;
+inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
+
+// Reads the file's header (any TIFF magic number: Kind says which variant), walks its directories
+// (at most 64, nested at most 4 deep, none twice) and returns:
+// - TiffStreams: the file's own stream (Role Whole). For RW2, whose first directory holds
+//   Panasonic's raw tags, the EXIF of the JPEG its tag 0x002E holds takes that place when there
+//   is one.
+// - Pictures: the JPEGs of JPEGInterchangeFormat/Length in the directory chain and SubIFDs, of a
+//   single strip whose Compression is 6 or 7 (but not lossless raw data), of RW2's 0x002E and of
+//   the makers' preview pointers (reader/makers/maker_previews.h); each only when its bytes lie in the
+//   file and begin FF D8 FF. The one in the second directory of the chain is a Thumbnail, every
+//   other a Preview.
+// - XmpPackets: the values of XMP tags (0x02BC) in the chain and SubIFDs.
+TContainerMetadata ReadRawTiff(TByteSource& source);
+
+// The Pictures of ReadRawTiff alone, found by the same walk without reading the TIFF stream, the
+// XMP packets or the APP1 segments of RW2's JpgFromRaw.
+std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source);
+
+}  // namespace ivel

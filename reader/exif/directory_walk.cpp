@@ -1,0 +1,233 @@
+// The walk of one TIFF image file directory: naming, rendering, side effects and storing.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "reader/exif/image_info.h"
+#include "reader/img_data.h"
+#include "reader/makers/makernote.h"
+#include "reader/reader_error.h"
+#include "reader/exif/render.h"
+#include "reader/exif/tag_tables.h"
+#include "reader/exif/walk_reasons.h"
+
+namespace ivel {
+
+namespace {
+
+// A real file nests image, EXIF, interoperability and GPS directories three deep at most.
+constexpr size_t kMaxWalkDepth = 16;
+
+// Everything the side effects of one entry may need.
+struct EntryContext {
+    TImageInfo& reader;
+    int64_t start;  // the directory's own position
+    int64_t base;
+    int64_t length;
+    TDirectoryKind kind;
+    TFieldType type;
+    int64_t valuePos;
+    const std::string& raw;
+    const std::string& text;
+};
+
+void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
+void SetImageHeight(const EntryContext& c) {
+    c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+}
+void SetThumbnailCompression(const EntryContext& c) {
+    if (c.kind == TDirectoryKind::Thumbnail)
+        c.reader.ThumbnailCompression = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+}
+void SetCameraMake(const EntryContext& c) { c.reader.CameraMake = c.text.substr(0, 32); }
+void SetCameraModel(const EntryContext& c) { c.reader.CameraModel = c.text.substr(0, 40); }
+void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr(0, 6); }
+
+// Where a sub-directory's walk stopped: at the directory, or at its pointer when that could not be read.
+std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::optional<int64_t> sub) {
+    if (sub) return PlaceAt(name, *sub);
+    return PlaceAt(std::string("pointer to the ") + name, c.valuePos);
+}
+
+// A damaged sub-directory must not cost the rest of the directory that points to it; the
+// reason is kept, naming the sub-directory by the tag that points to it.
+void WalkSubDirectory(const EntryContext& c, const char* name) {
+    std::optional<int64_t> sub;
+    try {
+        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
+        if (*sub != c.start) c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Image);
+    } catch (const std::exception& error) {
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), error));
+    }
+}
+
+void WalkSubImageDirectory(const EntryContext& c) { WalkSubDirectory(c, "sub-image directory"); }
+void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
+void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, "interoperability directory"); }
+
+void WalkGpsDirectory(const EntryContext& c) {
+    std::optional<int64_t> sub;
+    try {
+        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
+        c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Gps);
+    } catch (const std::exception& error) {
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, "GPS directory", sub), error));
+    }
+}
+
+void DecodeMakerNote(const EntryContext& c) {
+    c.reader.MakerNoteRaw = c.raw;
+    c.reader.MakerNotePosition = ClampToInt32(c.valuePos);
+    TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
+    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader) ? 1 : 0;
+}
+
+struct SideEffectRow {
+    uint16_t tag;
+    void (*apply)(const EntryContext&);
+};
+
+// Done whatever the build mode; the text is empty when nothing was rendered. In ascending
+// order of tags: most entries have none, and are turned away after a few comparisons.
+constexpr SideEffectRow kSideEffects[] = {
+    {0x0100, SetImageWidth},
+    {0x0101, SetImageHeight},
+    {0x0103, SetThumbnailCompression},
+    {0x010F, SetCameraMake},
+    {0x0110, SetCameraModel},
+    {0x014A, WalkSubImageDirectory},
+    {0x8769, WalkExifDirectory},
+    {0x8825, WalkGpsDirectory},
+    {0x9000, SetExifVersion},
+    {0x927C, DecodeMakerNote},
+    {0xA002, SetImageWidth},
+    {0xA003, SetImageHeight},
+    {0xA005, WalkInteroperabilityDirectory},
+};
+
+static_assert(KeysAscend(std::span<const SideEffectRow>(kSideEffects), &SideEffectRow::tag),
+              "one row per tag, in ascending order");
+
+void ApplySideEffect(uint16_t tag, const EntryContext& context) {
+    const auto row = std::lower_bound(std::begin(kSideEffects), std::end(kSideEffects), tag,
+                                      [](const SideEffectRow& r, uint16_t t) { return r.tag < t; });
+    if (row != std::end(kSideEffects) && row->tag == tag) row->apply(context);
+}
+
+// How reasons name a directory the walk was given; sub-directories are named by their tag.
+std::string KindName(TDirectoryKind kind) {
+    switch (kind) {
+        case TDirectoryKind::Image: return "image directory";
+        case TDirectoryKind::Gps: return "GPS directory";
+        case TDirectoryKind::Thumbnail: return "thumbnail directory";
+    }
+    return "directory of kind " + std::to_string(static_cast<int>(kind));
+}
+
+// Holds a directory on the walk while it is read, and remembers it until the outermost walk
+// ends: a directory reached again, through a loop of any length or through a second pointer,
+// is refused. Without the second rule a few small directories pointing many times at each
+// other would be walked an astronomical number of times.
+class WalkGuard {
+public:
+    WalkGuard(std::vector<int64_t>& stack, std::set<int64_t>& walked, int64_t start) : stack_(stack), walked_(walked) {
+        stack_.push_back(start);
+        walked_.insert(start);
+    }
+    ~WalkGuard() {
+        stack_.pop_back();
+        if (stack_.empty()) walked_.clear();
+    }
+    WalkGuard(const WalkGuard&) = delete;
+    WalkGuard& operator=(const WalkGuard&) = delete;
+
+private:
+    std::vector<int64_t>& stack_;
+    std::set<int64_t>& walked_;
+};
+
+}  // namespace
+
+void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
+    const auto place = [&] { return PlaceAt(KindName(kind), start); };
+    if (walkStack_.size() >= kMaxWalkDepth) {
+        AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
+        return;
+    }
+    if (walkedDirectories_.contains(start)) {
+        AddWarning(place() + " not read: already read on this walk");
+        return;
+    }
+    // The directories of a real file never share bytes, so one walk cannot read more entries
+    // than the block holds. Crafted directories that overlap (each starting one entry into the
+    // last) are all different directories, yet would make the walk read and store a number of
+    // entries that grows with the square of the block's size.
+    const bool outermost = walkStack_.empty();
+    if (outermost) walkEntriesLeft_ = static_cast<int64_t>(Block.size()) / kEntrySize + 1;
+    const WalkGuard guard(walkStack_, walkedDirectories_, start);
+
+    try {
+        const int64_t count = Get16(start);
+        if (2 + kEntrySize * count > base + length) {
+            if (Parent) Parent->ErrorText = "Illegally sized directory";
+            AddWarning(place() + " not read: its " + std::to_string(count) + " entries do not fit in the data");
+            return;
+        }
+        RecordThumbnailLink(start, base, length, kind, count);
+        // Room for the entries at once (never more than the walk may still read).
+        std::vector<TTagEntry>& store = StoreOf(kind);
+        const std::span<const TTagTableRow> table = TableOf(kind);
+        const int64_t readable = std::max<int64_t>(0, std::min(count, walkEntriesLeft_));
+        if (StoresEntries(BuildMode)) MakeRoom(store, static_cast<size_t>(readable));
+        for (int64_t i = 0; i < count; ++i) {
+            if (walkEntriesLeft_ <= 0) {
+                AddWarning(place() + ": entries from number " + std::to_string(i + 1) +
+                           " on not read: the walk has read as many entries as the data can hold");
+                break;
+            }
+            --walkEntriesLeft_;
+            ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind, table);
+        }
+    } catch (const std::exception& error) {
+        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to
+        // it; the outermost walk keeps its own and tells its caller it has.
+        if (!outermost) throw;
+        AddWarning(StopReason(place(), error));
+        throw ReasonKeptError(error.what());
+    }
+}
+
+void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count) {
+    if (kind != TDirectoryKind::Image || ThumbnailStart != 0 || IsTiffFile) return;
+    const int32_t link = Get32(start + 2 + kEntrySize * count);
+    ThumbnailStart = link;
+    ThumbnailLength = ClampToInt32(base + length - link);
+}
+
+void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+                                    std::span<const TTagTableRow> table) {
+    const TEntryFields entry = ReadEntryFields(*this, p, base);
+    if (entry.Size == 0) return;
+    std::string raw = ClippedBytes(Block, entry.ValuePos, entry.Size);
+
+    // Without rendering no row is looked up, and nothing is kept.
+    const bool renders = RendersValues(BuildMode);
+    const TTagTableRow* row = renders ? FindTableRow(table, entry.Tag) : nullptr;
+    std::string text = renders ? EntryText(TEntryWalk::Directory, entry, row, raw) : std::string();
+
+    ApplySideEffect(entry.Tag, EntryContext{*this, start, base, length, kind, entry.Type, entry.ValuePos, raw, text});
+
+    if (!StoresEntries(BuildMode)) return;
+    TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);
+    if (kept == nullptr) return;
+    kept->RawSize = static_cast<int32_t>(kept->RawBytes.size());
+    kept->ValuePos = ClampToInt32(entry.ValuePos);
+}
+
+}  // namespace ivel

@@ -1,0 +1,152 @@
+#pragma once
+// The EXIF (TIFF-structured) data of one image: directory walks and the two entry stores.
+#include <cstdint>
+#include <set>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reader/exif/directory_entry.h"
+#include "reader/bytes/end_ind.h"
+#include "reader/exif/name_index.h"
+#include "reader/exif/tag_entry.h"
+#include "reader/exif/tag_table_row.h"
+#include "reader/exif/tiff_types.h"
+
+namespace ivel {
+
+class TimgData;
+
+// Room in the store for `more` entries besides those it has, grown by at least doubling.
+void MakeRoom(std::vector<TTagEntry>& store, size_t more);
+
+class TImageInfo : public tEndInd {
+public:
+    TImageInfo(TimgData* parent, TBuildMode buildMode);
+    virtual ~TImageInfo() = default;
+
+    // The entry stores' storage without any entry: handed from the reader of one file to the
+    // reader of the next, so that a file does not pay for allocating its stores anew.
+    struct TStoreRoom {
+        std::vector<TTagEntry> Tags;
+        std::vector<TTagEntry> ThumbTags;
+    };
+    // A reader exactly as the two-argument one makes it, its stores holding the room given.
+    TImageInfo(TimgData* parent, TBuildMode buildMode, TStoreRoom room);
+    // Empties the stores and gives up their storage, except room grown past what files
+    // commonly need (a hostile file's), which is freed rather than kept for the next file.
+    TStoreRoom TakeStoreRoom();
+
+    std::vector<TTagEntry> Tags;  // main store
+    TimgData* Parent = nullptr;
+    std::string ExifVersion;  // at most 6 bytes
+    std::string CameraMake;   // at most 32 bytes
+    std::string CameraModel;  // at most 40 bytes
+    int32_t ImageHeight = 0;
+    int32_t ImageWidth = 0;
+    TBuildMode BuildMode = {};
+    std::string MakerNoteRaw;
+    bool IsTiffFile = false;
+    int32_t ThumbnailStart = 0;
+    int32_t ThumbnailLength = 0;
+    int32_t ThumbnailCompression = 0;
+    std::vector<TTagEntry> ThumbTags;  // thumbnail store
+    uint8_t MakerNoteDecoded = 0;
+    int32_t MakerNotePosition = 0;
+    int32_t TagCursor = 0;
+    int32_t ThumbTagCursor = 0;
+
+    int32_t TagCount() const { return static_cast<int32_t>(Tags.size()); }
+    int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
+
+    void ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
+
+    int AddTag(const TTagEntry& entry);
+    int AddTag(TTagEntry&& entry);
+    int AddThumbTag(const TTagEntry& entry);
+    int AddThumbTag(TTagEntry&& entry);
+
+    virtual int IndexByName(const std::string& name) const;
+    // The same lookup for a name the caller holds as text (a table's), without copying it.
+    int IndexOfName(std::string_view name) const;
+    // The text of the first entry of that name (as ValueByName), viewed where it is stored.
+    std::string_view TextOfName(std::string_view name) const;
+    virtual std::string ValueByName(const std::string& name) const;
+    double NumericValueByName(const std::string& name) const;
+    int IntValueByName(const std::string& name) const;
+
+    void ResetTagCursor();
+    bool NextTag(uint32_t group, TTagEntry& entry);
+    // The same walk without copying: the next entry of the group in place, or null at the end.
+    const TTagEntry* NextTagOf(uint32_t group);
+    void ResetThumbTagCursor();
+    bool NextThumbTag(uint32_t group, TTagEntry& entry);
+    const TTagEntry* NextThumbTagOf(uint32_t group);
+
+    // Value rendering in this reader's byte order.
+    std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
+                            std::string_view formatPattern, size_t enough = std::string::npos) const;
+    double NumericValue(const std::string& raw, TFieldType type) const;
+    int32_t BytesToInt(const std::string& bytes) const;
+
+    // Thumbnail directory and the derived 35 mm focal length.
+    void ReadThumbnailDirectory();
+    void DeriveFocalLength35();
+    // Brings the index of Tags by name up to date, so that the lookups by name need not
+    // compare every entry; a load does this once its entries are all read.
+    void IndexNames();
+
+    // Maker notes: the private directory walk and entries added by name (group 1).
+    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
+                            int64_t fallbackBase);
+    // The name is a text of static storage (a decoder table's): the entry views it.
+    void AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType);
+
+    // Keeps why a walk stopped early on the file-level reader (nowhere when there is no parent).
+    void AddWarning(std::string reason) const;
+
+private:
+    std::vector<int64_t> walkStack_;           // directories on the current walk, to refuse cycles
+    std::set<int64_t> walkedDirectories_;      // every directory of the current walk, to refuse a second visit
+    int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
+    int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
+    int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
+    TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
+
+    void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
+    // `table` is the kind's (TableOf), found once for the directory.
+    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+                            std::span<const TTagTableRow> table);
+    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
+                        int64_t valueBase, int64_t fallbackBase);
+    // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:
+    // its display text (row null for a tag the table does not know), then, unless the row is
+    // null or of tag 0, keeping it in the store (null when it is not kept).
+    std::string EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row, const std::string& raw);
+    TTagEntry* KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
+                         const TEntryFields& entry, std::string& text, std::string& raw);
+    // How a reason names the entry at that position.
+    std::string EntryPlace(TEntryWalk walk, int64_t entryPos) const;
+    // Cuts bytes to what the stores may still keep; a value within the budget is only charged.
+    void KeepWithinBudget(std::string& bytes) {
+        if (static_cast<int64_t>(bytes.size()) <= storeBudget_)
+            storeBudget_ -= static_cast<int64_t>(bytes.size());
+        else
+            CutToBudget(bytes);
+    }
+    void CutToBudget(std::string& bytes);
+    bool ChargeEntry(const TTagEntry& row);     // false once the stores are full
+    bool ChargeEntry(const TTagTableRow& row);  // the same for an entry about to be made from the row
+    bool ChargeEntry(std::string_view name, std::string_view label, std::string_view decodeList,
+                     std::string_view formatPattern);
+    // The numeric value of the entry at that place of Tags; 0 for none (a negative index).
+    double NumericValueAt(int index) const;
+    // The store a directory's entries go to.
+    std::vector<TTagEntry>& StoreOf(TDirectoryKind kind) {
+        return kind == TDirectoryKind::Thumbnail ? ThumbTags : Tags;
+    }
+    bool StoresFull() const { return entryBudget_ <= 0; }
+};
+
+}  // namespace ivel

@@ -1,0 +1,40 @@
+// Reasons a walk stopped early, kept on the file-level reader for the tools to show.
+#include "reader/exif/walk_reasons.h"
+
+#include <utility>
+
+#include "reader/exif/image_info.h"
+#include "reader/img_data.h"
+#include "reader/reader_error.h"
+
+namespace ivel {
+
+std::string PlaceAt(const std::string& where, int64_t pos) { return where + " at position " + std::to_string(pos); }
+
+std::string MakerNotePlace(const std::string& where, int64_t pos, int64_t makerNotePosition) {
+    return PlaceAt(where, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
+}
+
+std::string StopReason(const std::string& place, const std::exception& error) {
+    std::string what = error.what();
+    if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z') what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    return place + ": " + what;
+}
+
+void TimgData::AddWarning(std::string reason) {
+    if (Warnings.size() < kMaxWarnings)
+        Warnings.push_back(std::move(reason));
+    else if (Warnings.size() == kMaxWarnings)
+        Warnings.emplace_back("... more reasons left out");
+}
+
+void TimgData::KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence) {
+    if (dynamic_cast<const ReasonKeptError*>(&error) != nullptr) return;
+    AddWarning(StopReason(place, error).append(consequence));
+}
+
+void TImageInfo::AddWarning(std::string reason) const {
+    if (Parent != nullptr) Parent->AddWarning(std::move(reason));
+}
+
+}  // namespace ivel

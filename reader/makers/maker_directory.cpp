@@ -1,0 +1,88 @@
+// The walk of a camera maker's private directory and the entries that maker decoders add by name.
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "reader/bytes/block_swap.h"
+#include "reader/exif/image_info.h"
+#include "reader/img_data.h"
+#include "reader/exif/render.h"
+#include "reader/exif/tag_tables.h"
+#include "reader/exif/walk_reasons.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr uint32_t kMakerGroup = 1;
+
+// A row labelled "SKIP", in any letter case, marks a tag to be left out.
+bool IsSkipRow(const TTagTableRow* row) { return row != nullptr && SameNameIgnoringCase(row->Label, "SKIP"); }
+
+}  // namespace
+
+void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start,
+                                    int64_t adjust, int64_t fallbackBase) {
+    const int64_t countPos = start + 1;
+    const int64_t valueBase = start - adjust + 2;
+    // The maker data is read through the reader's own Get16/Get32, in the byte order the
+    // dispatch chose.
+    const BlockSwap swap(*this, data);
+    try {
+        // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
+        const int64_t count = Get16(countPos);
+        // Never more than the entries the data can hold: the count is the file's.
+        if (StoresEntries(BuildMode))
+            MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>(
+                               (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
+        for (int64_t i = 0; i < count; ++i)
+            ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
+    } catch (const std::exception& error) {
+        if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
+        AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), error));
+    }
+}
+
+void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagTableRow> table,
+                                int64_t valueBase, int64_t fallbackBase) {
+    const TEntryFields entry = ReadEntryFields(*this, e, valueBase);
+    const auto dataSize = static_cast<int64_t>(data.size());
+    const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
+    std::string raw;
+    if (insideData)
+        raw = ClippedBytes(data, entry.ValuePos, entry.Size);
+    else if (Parent)
+        raw = ClippedBytes(Parent->Block, fallbackBase + entry.Offset, entry.Size);
+
+    const TTagTableRow* row = FindTableRow(table, entry.Tag);
+    // Maker entries change nothing but the stores, so once these are full the rest of the
+    // directory is not even rendered.
+    if (IsSkipRow(row) || !StoresEntries(BuildMode) || StoresFull()) return;
+    std::string text = EntryText(TEntryWalk::MakerNote, entry, row, raw);
+    KeepEntry(TEntryWalk::MakerNote, Tags, row, entry, text, raw);
+}
+
+void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType) {
+    if (!StoresEntries(BuildMode)) return;
+    try {
+        TTagEntry entry;
+        entry.Group = kMakerGroup;
+        entry.ValueType = valueType;
+        entry.Name = name;
+        entry.Label = name;
+        if (!ChargeEntry(entry)) return;
+        entry.Text = value;
+        KeepWithinBudget(entry.Text);
+        entry.RawBytes = value;
+        KeepWithinBudget(entry.RawBytes);
+        entry.RawSize = static_cast<int32_t>(entry.RawBytes.size());
+        Tags.push_back(std::move(entry));
+    } catch (const std::exception& error) {
+        AddWarning(StopReason("maker setting " + std::string(name) + " not kept", error));
+    }
+}
+
+}  // namespace ivel
