@@ -30,6 +30,12 @@ public:
         std::remove(path_.c_str());
     }
     int Descriptor() const { return descriptor_; }
+    // Changes bytes of the file behind the reader's back, to tell what it reads again.
+    void Overwrite(off_t at, const std::string& bytes) const {
+        const int writer = ::open(path_.c_str(), O_WRONLY);
+        EXPECT_EQ(::pwrite(writer, bytes.data(), bytes.size(), at), static_cast<ssize_t>(bytes.size()));
+        ::close(writer);
+    }
 
 private:
     std::string path_;
@@ -91,6 +97,26 @@ TEST(DescriptorBuffer, SeeksForAByteSource) {
         EXPECT_EQ(source.ReadAt(offset, 20, got), offset + 20 <= bytes.size()) << offset;
         EXPECT_EQ(got, bytes.substr(offset, 20)) << offset;
     }
+}
+
+// The load looks at the first bytes, a byte source seeks to the end for the size and back: the
+// first bytes come from the buffer then, not from the file a second time. A move to bytes never
+// buffered reads them.
+TEST(DescriptorBuffer, TheFirstBytesAreReadOnceWhenTheSizeIsAskedBetween) {
+    const std::string bytes = Pattern(100000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    std::string head(64, '\0');
+    in.read(head.data(), 64);
+    file.Overwrite(0, "changed");
+    file.Overwrite(50000, "changed");
+    TByteSource source(in);
+    std::string got;
+    EXPECT_TRUE(source.ReadAt(0, 64, got));
+    EXPECT_EQ(got, head);
+    EXPECT_TRUE(source.ReadAt(50000, 7, got));
+    EXPECT_EQ(got, "changed");
 }
 
 TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {

@@ -21,6 +21,8 @@ DescriptorBuffer::int_type DescriptorBuffer::underflow() {
     bufferStart_ = Position();
     setg(nullptr, nullptr, nullptr);
     const std::streamsize got = ReadFile(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    filledStart_ = bufferStart_;
+    filledCount_ = got;
     if (got == 0) return traits_type::eof();
     setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
     return traits_type::to_int_type(*gptr());
@@ -53,9 +55,9 @@ std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count
 
 DescriptorBuffer::pos_type DescriptorBuffer::MoveTo(int64_t position) {
     if (position < 0) return pos_type(off_type(-1));
-    const int64_t buffered = egptr() - eback();
-    if (eback() != nullptr && position >= bufferStart_ && position <= bufferStart_ + buffered) {
-        setg(eback(), eback() + (position - bufferStart_), egptr());
+    if (filledCount_ > 0 && position >= filledStart_ && position <= filledStart_ + filledCount_) {
+        bufferStart_ = filledStart_;
+        setg(buffer_.data(), buffer_.data() + (position - filledStart_), buffer_.data() + filledCount_);
     } else {
         bufferStart_ = position;
         setg(nullptr, nullptr, nullptr);

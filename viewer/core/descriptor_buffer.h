@@ -18,6 +18,8 @@ public:
     void Reset(int descriptor) {
         descriptor_ = descriptor;
         bufferStart_ = 0;
+        filledStart_ = 0;
+        filledCount_ = 0;
         setg(nullptr, nullptr, nullptr);
     }
 
@@ -34,11 +36,15 @@ private:
     std::streamsize ReadFile(char* into, std::streamsize count);
     // The file offset of the next byte the stream gives.
     int64_t Position() const { return bufferStart_ + (gptr() - eback()); }
-    // Moves to a file offset: within the bytes buffered, the buffer stays.
+    // Moves to a file offset. The bytes of the last fill stay while the stream is elsewhere (the
+    // reader seeks to the end to learn the size, then back to the first bytes it has just read):
+    // a move back inside them reads nothing again.
     pos_type MoveTo(int64_t position);
 
     int descriptor_;
     int64_t bufferStart_ = 0;             // file offset of eback(); of the next read when empty
+    int64_t filledStart_ = 0;             // file offset of buffer_[0] as the last fill left it
+    int64_t filledCount_ = 0;             // bytes of buffer_ that fill read
     std::array<char, 16 * 1024> buffer_;  // left uninitialised: filled by each read
 };
 
