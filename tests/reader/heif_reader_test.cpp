@@ -307,10 +307,29 @@ TEST(HeifReaderTest, FilesThatAreNotPictureCollectionsSayWhy) {
     EXPECT_EQ(result.XmpPackets.size(), 1U);
 }
 
-TEST(HeifReaderTest, AvifIsToldByItsBrand) {
-    HeifSpec spec = PhotoSpec();
-    spec.majorBrand = "avif";
-    EXPECT_EQ(Read(HeifFile(spec)).Kind, TFileKind::Avif);
+// The reader's kind is the one the file's first bytes give: a generic major brand with an AVIF
+// brand among the compatible ones is AVIF, as it is for the choice of reader.
+TEST(HeifReaderTest, AvifIsToldByItsBrandsAsTheFileKindTellsIt) {
+    struct Case {
+        const char* major;
+        const char* compatible;
+        TFileKind kind;
+    };
+    const Case cases[] = {
+        {"avif", "", TFileKind::Avif},
+        {"mif1", "avif", TFileKind::Avif},
+        {"heic", "avif", TFileKind::Heif},
+        {"mif1", "", TFileKind::Heif},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.major) + "/" + c.compatible);
+        HeifSpec spec = PhotoSpec();
+        spec.majorBrand = c.major;
+        spec.compatibleBrands = c.compatible;
+        const std::string file = HeifFile(spec);
+        EXPECT_EQ(Read(file).Kind, c.kind);
+        EXPECT_EQ(FileKindOf(file), c.kind);
+    }
 }
 
 TEST(HeifReaderTest, HostileCountsAndSizesAreBounded) {

@@ -198,7 +198,7 @@ std::string Cr3File(const Cr3Parts& p, const std::string& thumbnailBox) {
 
 HeifParts HeifFileParts(const HeifSpec& spec, uint64_t mdatPayloadStart) {
     HeifParts parts;
-    parts.ftyp = Box("ftyp", spec.majorBrand + Be32(0) + spec.majorBrand + "mif1");
+    parts.ftyp = Box("ftyp", spec.majorBrand + Be32(0) + spec.majorBrand + "mif1" + spec.compatibleBrands);
     std::string idat;
     const std::vector<PlacedItem> placed = PlaceItems(spec, parts.mdatPayload, idat);
     parts.meta = Meta(spec, placed, idat, mdatPayloadStart);

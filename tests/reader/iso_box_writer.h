@@ -72,6 +72,7 @@ struct HeifReference {
 
 struct HeifSpec {
     std::string majorBrand = "heic";
+    std::string compatibleBrands;  // besides the major brand and mif1
     std::optional<uint32_t> primary = 1;
     std::string handler = "pict";
     std::vector<HeifItemSpec> items;

@@ -8,6 +8,7 @@
 #include "reader/containers/exif_payload.h"
 #include "reader/containers/iso/heif_meta.h"
 #include "reader/containers/iso/iso_boxes.h"
+#include "reader/file_kind.h"
 
 namespace ivel {
 
@@ -16,11 +17,13 @@ namespace {
 constexpr uint32_t kExif = FourCc("Exif");
 constexpr uint64_t kMaxPropertyBytes = 64;
 
-TFileKind KindOfBrand(TBoxReader& boxes, const TIsoBox& ftyp) {
-    std::string brand;
-    if (ftyp.PayloadSize() < 4 || !boxes.AppendRange(ftyp.PayloadStart, 4, brand, BoxPlace(ftyp)))
-        return TFileKind::Heif;
-    return (brand == "avif" || brand == "avis") ? TFileKind::Avif : TFileKind::Heif;
+// AVIF or HEIF as the file's kind tells them apart from the brands of its ftyp box (the box's
+// first bytes, as a file's first bytes are read for its kind).
+TFileKind KindOfBrands(TBoxReader& boxes, const TIsoBox& ftyp) {
+    std::string head;
+    const uint64_t length = std::min<uint64_t>(ftyp.End - ftyp.Start, kFileKindHeadBytes);
+    if (!boxes.AppendRange(ftyp.Start, length, head, BoxPlace(ftyp))) return TFileKind::Heif;
+    return FileKindOf(head) == TFileKind::Avif ? TFileKind::Avif : TFileKind::Heif;
 }
 
 // An item's bytes, its extents joined. An extent past the end of the file is cut there with a
@@ -183,7 +186,7 @@ TContainerMetadata ReadHeif(TByteSource& file) {
     result.Kind = TFileKind::Heif;
     TBoxReader boxes(file, result);
     const auto top = boxes.TopLevel();
-    if (const auto ftyp = FindBox(top, FourCc("ftyp"))) result.Kind = KindOfBrand(boxes, *ftyp);
+    if (const auto ftyp = FindBox(top, FourCc("ftyp"))) result.Kind = KindOfBrands(boxes, *ftyp);
     const auto meta = FindBox(top, FourCc("meta"));
     if (!meta) {
         boxes.Warn("no 'meta' box at the top of the file: it holds no items to read");

@@ -8,7 +8,7 @@
 namespace ivel {
 
 // Never throws; what it gives up on is told in the result's Warnings. Kind is Avif when the
-// major brand says so, otherwise Heif.
+// brands of its ftyp box make it one as FileKindOf tells the kinds apart, otherwise Heif.
 TContainerMetadata ReadHeif(TByteSource& file);
 
 }  // namespace ivel
