@@ -12,6 +12,7 @@
 #include "reader/containers/raf_reader.h"
 #include "reader/containers/tiff/raw_tiff.h"
 #include "reader/containers/webp_reader.h"
+#include "reader/text/ascii.h"
 
 namespace ivel {
 
@@ -34,8 +35,7 @@ std::string LowerExtension(const std::string& fileName) {
     const size_t dot = fileName.find_last_of("./");
     if (dot == std::string::npos || fileName[dot] != '.') return {};
     std::string extension = fileName.substr(dot);
-    for (char& c : extension)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : extension) c = AsciiLower(c);
     return extension;
 }
 

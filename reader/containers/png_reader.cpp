@@ -3,7 +3,6 @@
 #include "reader/containers/png_reader.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include "reader/containers/raw_profile.h"
 #include "reader/containers/tiff/tiff_header.h"
 #include "reader/xmp/xmp_jpeg.h"
+#include "reader/text/ascii.h"
 
 namespace ivel {
 
@@ -242,19 +242,13 @@ void TPngWalk::ReadText(const TChunk& chunk, const std::optional<TText>& text) {
         TakeRawProfile(chunk, *data);
 }
 
-bool SameLetters(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 // The profiles that hold metadata: EXIF (with or without "Exif\0\0"), a whole APP1 payload (EXIF
 // or XMP) and XMP. Tools write the name in either case.
 void TPngWalk::TakeRawProfile(const TChunk& chunk, const std::string& text) {
     TRawProfile profile = DecodeRawProfile(text, kMaxInflatedBytes);
-    const bool exif = SameLetters(profile.Name, "exif"sv);
-    const bool app1 = SameLetters(profile.Name, "APP1"sv);
-    const bool xmp = SameLetters(profile.Name, "xmp"sv);
+    const bool exif = SameAsciiIgnoringCase(profile.Name, "exif"sv);
+    const bool app1 = SameAsciiIgnoringCase(profile.Name, "APP1"sv);
+    const bool xmp = SameAsciiIgnoringCase(profile.Name, "xmp"sv);
     if (!exif && !app1 && !xmp) return;
     if (!profile.Problem.empty()) Keep(chunk, "raw profile \"" + profile.Name + "\": " + profile.Problem);
     if (profile.Bytes.empty()) return;

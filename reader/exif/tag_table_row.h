@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "reader/exif/tag_entry.h"
+#include "reader/text/ascii.h"
 
 namespace ivel {
 
@@ -99,14 +100,7 @@ constexpr const TTagTableRow* FindRow(std::span<const TTagTableRow> rows, uint16
 // Whether two names are the same, ASCII letters compared ignoring case (bytes above 127 of a
 // file's text compare as they are, whatever the locale). Inline: the lookups by name call it
 // for entry after entry, and most names differ in length or are spelt alike.
-inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i] && lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
+inline bool SameNameIgnoringCase(std::string_view a, std::string_view b) { return SameAsciiIgnoringCase(a, b); }
 
 // The first row of `rows` whose Name equals `name`, ASCII letters compared ignoring case;
 // null when there is none.

@@ -6,6 +6,7 @@
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
+#include "reader/text/ascii.h"
 
 namespace ivel {
 
@@ -17,7 +18,7 @@ std::string MakerNotePlace(const std::string& where, int64_t pos, int64_t makerN
 
 std::string StopReason(const std::string& place, const std::exception& error) {
     std::string what = error.what();
-    if (!what.empty() && what[0] >= 'A' && what[0] <= 'Z') what[0] = static_cast<char>(what[0] - 'A' + 'a');
+    if (!what.empty()) what[0] = AsciiLower(what[0]);
     return place + ": " + what;
 }
 

@@ -1,5 +1,6 @@
 // XMP's RDF turned into leaves as the elements stream by.
 #include "reader/xmp/xmp_rdf.h"
+#include "reader/text/ascii.h"
 
 #include <algorithm>
 #include <utility>
@@ -39,9 +40,7 @@ bool IsArray(const TXmlName& name) {
 
 bool IsDefaultLanguage(std::string_view lang) {
     constexpr std::string_view kDefault = "x-default";
-    return std::equal(lang.begin(), lang.end(), kDefault.begin(), kDefault.end(), [](char a, char b) {
-        return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-    });
+    return SameAsciiIgnoringCase(lang, kDefault);
 }
 
 }  // namespace
