@@ -42,4 +42,16 @@ std::optional<size_t> TiffHeaderInExifPayload(std::string_view payload, std::str
     return std::nullopt;
 }
 
+void AddExifPayloadStream(std::string_view payload, const std::string& what,
+                          const std::function<uint64_t(size_t)>& fileOffsetOf, TContainerMetadata& result) {
+    std::string note;
+    const auto header = TiffHeaderInExifPayload(payload, note);
+    if (!note.empty()) result.AddWarning(what + ": " + note);
+    if (!header) return;
+    TTiffStream stream;
+    stream.Bytes = std::string(payload.substr(*header));
+    stream.FileOffset = fileOffsetOf(*header);
+    result.TiffStreams.push_back(std::move(stream));
+}
+
 }  // namespace ivel

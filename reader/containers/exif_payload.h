@@ -4,9 +4,13 @@
 // (no offset at all, an offset that misses, "Exif\0\0" left before the header), and each is
 // read all the same.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "reader/containers/container_metadata.h"
 
 namespace ivel {
 
@@ -14,5 +18,11 @@ namespace ivel {
 // payload strays from its form, or why nothing was found, for a reason naming the item or box;
 // it is empty for a payload as it should be.
 std::optional<size_t> TiffHeaderInExifPayload(std::string_view payload, std::string& note);
+
+// The step every container with Exif payloads takes: the payload's TIFF stream added to result,
+// with a reason naming `what` when the payload strays from its form or holds none. fileOffsetOf
+// tells where a byte of the payload lies in the file.
+void AddExifPayloadStream(std::string_view payload, const std::string& what,
+                          const std::function<uint64_t(size_t)>& fileOffsetOf, TContainerMetadata& result);
 
 }  // namespace ivel

@@ -21,16 +21,9 @@ constexpr uint32_t kCompressed = FourCc("brob");
 // A brob box begins with the type of the box it stands for.
 constexpr size_t kInnerTypeSize = 4;
 
-void AddExif(TBoxReader& boxes, const std::string& payload, uint64_t fileOffset, const std::string& what,
-             TContainerMetadata& result) {
-    std::string note;
-    const auto header = TiffHeaderInExifPayload(payload, note);
-    if (!note.empty()) boxes.Warn(what + ": " + note);
-    if (!header) return;
-    TTiffStream stream;
-    stream.Bytes = payload.substr(*header);
-    stream.FileOffset = fileOffset + *header;
-    result.TiffStreams.push_back(std::move(stream));
+// The offsets of an Exif box's payload counted from where it starts in the file.
+std::function<uint64_t(size_t)> From(uint64_t start) {
+    return [start](size_t at) { return start + at; };
 }
 
 // A brob box standing for an Exif or xml box: its content inflated and taken as that box's.
@@ -52,7 +45,7 @@ void AddCompressed(TBoxReader& boxes, const TIsoBox& box, TContainerMetadata& re
         return;
     }
     if (inner == kExif)
-        AddExif(boxes, content, box.PayloadStart, BoxPlace(box), result);
+        AddExifPayloadStream(content, BoxPlace(box), From(box.PayloadStart), result);
     else
         result.XmpPackets.push_back(std::move(content));
 }
@@ -77,7 +70,7 @@ TContainerMetadata ReadJxl(TByteSource& file) {
         if (box.Type == kExif) {
             std::string payload;
             if (boxes.ReadPayload(box, kMaxMetadataBytes, payload))
-                AddExif(boxes, payload, box.PayloadStart, BoxPlace(box), result);
+                AddExifPayloadStream(payload, BoxPlace(box), From(box.PayloadStart), result);
         } else if (box.Type == kXml) {
             std::string packet;
             if (boxes.ReadPayload(box, kMaxMetadataBytes, packet)) result.XmpPackets.push_back(std::move(packet));

@@ -67,14 +67,8 @@ void AddExifItem(TBoxReader& boxes, const THeifItem& item, const std::vector<THe
                  TContainerMetadata& result) {
     std::string payload;
     if (!ReadItem(boxes, extents, ItemName(item), payload)) return;
-    std::string note;
-    const auto header = TiffHeaderInExifPayload(payload, note);
-    if (!note.empty()) boxes.Warn(ItemName(item) + ": " + note);
-    if (!header) return;
-    TTiffStream stream;
-    stream.Bytes = payload.substr(*header);
-    stream.FileOffset = FileOffsetOf(extents, *header);
-    result.TiffStreams.push_back(std::move(stream));
+    AddExifPayloadStream(
+        payload, ItemName(item), [&extents](size_t at) { return FileOffsetOf(extents, at); }, result);
 }
 
 void AddXmpItem(TBoxReader& boxes, const THeifItem& item, const std::vector<THeifExtent>& extents,
