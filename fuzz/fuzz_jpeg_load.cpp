@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "fuzz/reader_load_sequence.h"
+#include "fuzz/document_load.h"
 #include "viewer/core/viewer_document.h"
 
 namespace {

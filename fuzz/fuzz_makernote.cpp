@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/reader_load_sequence.h"
+#include "fuzz/document_load.h"
 #include "reader/exif/tiff_types.h"
 
 namespace {

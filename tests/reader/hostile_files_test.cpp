@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/reader_load_sequence.h"
+#include "fuzz/document_load.h"
 #include "samples.h"
 
 namespace ivel {
@@ -25,11 +25,12 @@ std::string ReadSample(const std::string& relativePath) {
 
 // Loads the bytes as the window does; returns the status text of the load.
 std::string LoadAll(const std::string& fileName, const std::string& bytes) {
-    TimgData data(TBuildMode::RenderAndStore);
-    data.LoadImageBytes(fileName, bytes);
-    fuzzing::RunViewerReads(data);
+    ViewerDocument document;
+    fuzzing::LoadBytes(document, fileName, bytes);
+    fuzzing::ShownLines(document);
+    const TimgData& data = document.ViewerImgData;
     EXPECT_LT(data.ExifInfo ? data.ExifInfo->TagCount() : 0, 10000) << fileName;
-    fuzzing::RunThumbnailPath(data);
+    fuzzing::DecodeThumbnail(data);
     return data.ErrorText;
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fixtures.h"
-#include "fuzz/reader_load_sequence.h"
+#include "fuzz/document_load.h"
 #include "reader/img_data.h"
 #include "regression_files.h"
 
@@ -27,11 +27,11 @@ void DescribeStore(std::ostream& out, const char* what, const std::vector<TTagEn
             << ' ' << e.RawSize << ' ' << (e.Decoder != nullptr) << '\n';
 }
 
-// Everything a load leaves on the reader, then everything the viewer reads from it.
-std::string StateOf(TimgData& img, bool loaded) {
+// Everything a load leaves on the document's reader, then everything the document shows.
+std::string StateOf(const ViewerDocument& document) {
+    const TimgData& img = document.ViewerImgData;
     std::ostringstream out;
-    out << loaded << ' ' << img.ErrorText << ' ' << img.BigEndian << ' ' << img.FileSize << ' ' << img.SectionCount
-        << '\n';
+    out << ' ' << img.ErrorText << ' ' << img.BigEndian << ' ' << img.FileSize << ' ' << img.SectionCount << '\n';
     for (const std::string& warning : img.Warnings) out << "warning " << warning << '\n';
     for (int i = 1; i <= img.SectionCount; ++i) {
         const tSection& s = img.Sections[static_cast<size_t>(i)];
@@ -54,7 +54,7 @@ std::string StateOf(TimgData& img, bool loaded) {
         DescribeStore(out, "thumbnail tags", info.ThumbTags);
     }
     if (img.IptcInfo) out << "iptc\n";
-    for (const std::string& line : fuzzing::RunViewerReads(img)) out << line << '\n';
+    for (const std::string& line : fuzzing::ShownLines(document)) out << line << '\n';
     out << "thumbnail " << img.ThumbnailJpegBytes() << '\n';
     return out.str();
 }
@@ -101,12 +101,12 @@ TEST(ReaderReuseTest, EveryFileReadsAfterOthersAsAFreshReaderReadsIt) {
     std::vector<const NamedBytes*> order(2 * files.size());
     for (size_t i = 0; i < files.size(); ++i) order[i] = order[order.size() - 1 - i] = &files[i];
 
-    TimgData reused(TBuildMode::RenderAndStore);
+    ViewerDocument reused;
     for (const NamedBytes* file : order) {
-        const bool reusedResult = reused.LoadImageBytes(file->name, file->bytes);
-        TimgData fresh(TBuildMode::RenderAndStore);
-        const bool freshResult = fresh.LoadImageBytes(file->name, file->bytes);
-        EXPECT_EQ(StateOf(reused, reusedResult), StateOf(fresh, freshResult)) << file->name;
+        fuzzing::LoadBytes(reused, file->name, file->bytes);
+        ViewerDocument fresh;
+        fuzzing::LoadBytes(fresh, file->name, file->bytes);
+        EXPECT_EQ(StateOf(reused), StateOf(fresh)) << file->name;
     }
 }
 

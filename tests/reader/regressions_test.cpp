@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/reader_load_sequence.h"
+#include "fuzz/document_load.h"
 #include "reader/iptc/iptc.h"
 #include "regression_files.h"
 
@@ -62,9 +62,10 @@ TEST(RegressionFiles, EachEndsWithItsStatusAndMeetsItsChecks) {
         SCOPED_TRACE(file.name);
         const auto expected = manifest.find(file.name);
         if (expected == manifest.end()) continue;  // the test above names it
-        TimgData data(TBuildMode::RenderAndStore);
-        data.LoadImageBytes(file.name, file.bytes);
-        const std::vector<std::string> lines = fuzzing::RunViewerReads(data);
+        ViewerDocument document;
+        fuzzing::LoadBytes(document, file.name, file.bytes);
+        const std::vector<std::string> lines = fuzzing::ShownLines(document);
+        const TimgData& data = document.ViewerImgData;
         EXPECT_EQ(data.ErrorText, expected->second.status);
         for (const std::string& check : expected->second.checks) {
             if (StartsWith(check, "entries <= ")) {
