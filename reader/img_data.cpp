@@ -137,7 +137,7 @@ bool TimgData::HasMetadata() const {
 std::string TimgData::CommentText() const {
     if (CommentSection == nullptr || CommentSection->Data.size() < 2) return {};
     const std::string& data = CommentSection->Data;
-    const int64_t declared = static_cast<uint8_t>(data[0]) * 256 + static_cast<uint8_t>(data[1]);
+    const int64_t declared = TByteReader(data, ByteOrder::BigEndian).U16(0).value_or(0);
     return ClippedBytes(data, 3, declared - 2);
 }
 

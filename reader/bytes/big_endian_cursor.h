@@ -1,10 +1,12 @@
 #pragma once
-// Reads big-endian fields one after the other from bytes in memory (a box's payload), never
-// past their end: a read that would run past it yields zeros, and the cursor remembers it, so
-// a parser reads a whole record and asks once whether it was all there.
+// Reads big-endian fields one after the other from bytes in memory (a box's payload) through
+// TByteReader, never past their end: a read that would run past it yields zeros, and the cursor
+// remembers it, so a parser reads a whole record and asks once whether it was all there.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "reader/bytes/byte_reader.h"
 
 namespace ivel {
 
@@ -24,10 +26,8 @@ public:
 
     // An unsigned field of size bytes (0 to 8; a field of 0 bytes reads as 0).
     uint64_t Uint(size_t size) {
-        if (size > 8 || !Take(size)) return 0;
-        uint64_t value = 0;
-        for (size_t i = at_ - size; i < at_; ++i) value = (value << 8) | static_cast<unsigned char>(bytes_[i]);
-        return value;
+        if (size > 8 || !Take(size) || size == 0) return 0;
+        return TByteReader(bytes_, ByteOrder::BigEndian).Unsigned(at_ - size, size).value_or(0);
     }
 
     std::string_view Bytes(size_t count) {

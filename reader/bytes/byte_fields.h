@@ -1,22 +1,19 @@
 #pragma once
 // Unsigned integers at a byte position of bytes read from a file, in the byte order the caller
-// names. The container readers check a record's size once and then pick its fields with these.
+// names, read through TByteReader. The container readers check a record's size once and then
+// pick its fields with these, a field outside reading as 0.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "reader/bytes/byte_reader.h"
 
 namespace ivel {
 
 // The width bytes (1 to 8) from at, most significant first when bigEndian. A field that does
 // not lie wholly inside bytes reads as 0: callers check the size first where 0 means something.
 inline uint64_t UnsignedField(std::string_view bytes, size_t at, size_t width, bool bigEndian) {
-    if (width == 0 || width > 8 || at > bytes.size() || bytes.size() - at < width) return 0;
-    uint64_t value = 0;
-    for (size_t i = 0; i < width; ++i) {
-        const size_t from = bigEndian ? at + i : at + width - 1 - i;
-        value = value << 8 | static_cast<uint8_t>(bytes[from]);
-    }
-    return value;
+    return TByteReader(bytes, ByteOrderOf(bigEndian)).Unsigned(at, width).value_or(0);
 }
 
 inline uint16_t Field16(std::string_view bytes, size_t at, bool bigEndian) {

@@ -20,13 +20,15 @@ namespace ivel {
 
 std::string ClippedBytes(const std::string& data, int64_t pos, int64_t count) {
     if (count <= 0) return {};
-    const int64_t size = static_cast<int64_t>(data.size());
-    const int64_t first = pos < 1 ? 1 : pos;
-    // pos + count - 1 could overflow for hostile values; compare against the remaining room instead.
-    const int64_t lastWanted = (pos > 0 && count > INT64_MAX - pos) ? INT64_MAX : pos + count - 1;
-    const int64_t last = lastWanted > size ? size : lastWanted;
-    if (first > last) return {};
-    return data.substr(static_cast<size_t>(first - 1), static_cast<size_t>(last - first + 1));
+    // The bytes before position 1 are lost from count (a positive count and a position below 1
+    // cannot overflow their sum).
+    if (pos < 1) {
+        if (count + pos <= 1) return {};
+        count = count + pos - 1;
+        pos = 1;
+    }
+    const TByteReader reader(data, ByteOrder::LittleEndian);
+    return std::string(reader.Clipped(static_cast<uint64_t>(pos - 1), static_cast<uint64_t>(count)));
 }
 
 int32_t RoundToInt32(double value) {

@@ -1,9 +1,11 @@
 #pragma once
-// A data block with 1-based positions and its byte order; every read is bounds-checked.
+// A data block with 1-based positions and its byte order; every read is bounds-checked through
+// TByteReader, and one outside the block throws.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "reader/bytes/byte_reader.h"
 #include "reader/bytes/data_block.h"
 
 namespace ivel {
@@ -16,20 +18,17 @@ public:
     // Throw ReaderError when any byte of the read lies outside Block. Inline: every entry of
     // every directory is read through them.
     uint16_t Get16(int64_t pos) const {
-        if (pos < 1 || pos > static_cast<int64_t>(Block.size()) - 1) ThrowReadOutside(2, pos);
-        const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-        const auto b1 = static_cast<uint8_t>(Block[at]);
-        const auto b2 = static_cast<uint8_t>(Block[at + 1]);
-        return BigEndian ? static_cast<uint16_t>(b1 << 8 | b2) : static_cast<uint16_t>(b2 << 8 | b1);
+        const auto value = pos < 1 ? std::nullopt : Reader().U16(static_cast<uint64_t>(pos - 1));
+        if (!value) ThrowReadOutside(2, pos);
+        return *value;
     }
     int32_t Get32(int64_t pos) const {
-        if (pos < 1 || pos > static_cast<int64_t>(Block.size()) - 3) ThrowReadOutside(4, pos);
-        const auto at = static_cast<size_t>(pos - 1);  // the check above keeps it inside the block
-        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<uint8_t>(Block[at + i])); };
-        const uint32_t value = BigEndian ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)
-                                         : byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
-        return static_cast<int32_t>(value);
+        const auto value = pos < 1 ? std::nullopt : Reader().U32(static_cast<uint64_t>(pos - 1));
+        if (!value) ThrowReadOutside(4, pos);
+        return static_cast<int32_t>(*value);
     }
+    // The block and its byte order as a reader of 0-based offsets.
+    TByteReader Reader() const { return {std::string_view(Block.str()), ByteOrderOf(BigEndian)}; }
 
 private:
     [[noreturn]] static void ThrowReadOutside(int bytes, int64_t pos);

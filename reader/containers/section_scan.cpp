@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/bytes/byte_reader.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
 #include "reader/bytes/stream_reads.h"
@@ -60,7 +61,7 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
         slot.Data.clear();  // a lone length byte is not kept
         return false;
     }
-    const int size = static_cast<uint8_t>(length[0]) * 256 + static_cast<uint8_t>(length[1]);
+    const int size = TByteReader({length.data(), length.size()}, ByteOrder::BigEndian).U16(0).value_or(0);
     slot.Size = size;
     const size_t body = size < 2 ? 0 : static_cast<size_t>(size - 2);
     // Over the slot's bytes of the earlier file: the slots of files alike keep sizes alike.

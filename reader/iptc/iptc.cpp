@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "reader/bytes/byte_reader.h"
 #include "reader/img_data.h"
 #include "reader/exif/walk_reasons.h"
 
@@ -17,10 +18,12 @@ constexpr std::size_t kUnsignedScanStart = 12;
 constexpr char kDataSetMarker = 0x1C;
 // Record byte, data-set number and two length bytes.
 constexpr std::size_t kDataSetHeaderSize = 4;
+// Data-set lengths are big-endian.
+constexpr ByteOrder kOrder = ByteOrder::BigEndian;
 
 bool IsReportedRecord(unsigned record) { return record == 2 || record == 8; }
 
-unsigned ByteAt(const std::string& data, std::size_t pos) { return static_cast<unsigned char>(data[pos]); }
+unsigned ByteAt(const std::string& data, std::size_t pos) { return TByteReader(data, kOrder).U8(pos).value_or(0); }
 
 std::size_t ScanStart(const std::string& data) {
     const std::size_t signature = std::string_view(data).find(kPhotoshopSignature);
@@ -75,7 +78,7 @@ bool TIPTCdata::ReadDataSet(const std::string& sectionData, std::size_t& pos, TT
     }
     const unsigned record = ByteAt(sectionData, pos);
     const unsigned number = ByteAt(sectionData, pos + 1);
-    const std::size_t length = ByteAt(sectionData, pos + 2) * 256 + ByteAt(sectionData, pos + 3);
+    const std::size_t length = TByteReader(sectionData, kOrder).U16(pos + 2).value_or(0);
     const std::size_t dataStart = pos + kDataSetHeaderSize;
     // The byte after the data should be the next marker; it is stepped over unexamined.
     pos = dataStart + length + 1;

@@ -14,8 +14,8 @@ namespace ivel::fixtures {
 
 namespace {
 
-const ByteOrder kBigEndian{true};
-const ByteOrder kLittleEndian{false};
+const NumberWriter kBigEndian{true};
+const NumberWriter kLittleEndian{false};
 
 }  // namespace
 

@@ -198,7 +198,7 @@ TEST(ContainerLoadTest, AContainerWithOnlyXmpIsReadWithoutAnExifSection) {
 // A CR3 keeps its Canon maker note in a stream of its own; it is decoded with the Canon table
 // exactly as the same directory inside a JPEG's EXIF.
 TEST(ContainerLoadTest, ACr3sCanonMakerNoteIsDecodedAsInAJpeg) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     const EntryMaker make{order};
     std::vector<uint16_t> settings(30, 0);
     settings[1] = 1;  // macro mode: macro

@@ -158,7 +158,7 @@ TEST(DamagedFilesTest, ThumbnailDirectoryLeadingBackIntoTheWalkIsRefused) {
 // point to the next: every directory is a new one, so only a bound on the entries of one walk
 // keeps the work (and the store) from growing with the square of the size.
 std::string OverlappingDirectories(bool bigEndian, int entries, int64_t entryOffsetBase) {
-    const ByteOrder order{bigEndian};
+    const NumberWriter order{bigEndian};
     std::string bytes = order.U16(static_cast<uint16_t>(entries));
     for (int j = 0; j < entries; ++j)
         bytes += order.U16(0x8769) + order.U16(kLong) + order.U32(1) +

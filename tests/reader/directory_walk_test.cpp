@@ -227,10 +227,10 @@ TEST(DirectoryWalkTest, QueriesByNameIgnoreCaseAndTakeTheFirstEntry) {
     half.Tag = 0x829D;
     half.Name = "FNumber";
     half.ValueType = kRational;
-    half.RawBytes = ByteOrder{false}.Rational(5, 2);
+    half.RawBytes = NumberWriter{false}.Rational(5, 2);
     info.AddTag(half);
     half.Name = "Other";
-    half.RawBytes = ByteOrder{false}.Rational(7, 2);
+    half.RawBytes = NumberWriter{false}.Rational(7, 2);
     info.AddTag(half);
 
     EXPECT_EQ(info.ValueByName("whitebalance"), "Daylight");

@@ -22,7 +22,7 @@ std::string FileTypeBox(const std::string& major, const std::vector<std::string>
     std::string brands;
     for (const std::string& brand : compatible) brands += brand;
     const auto size = declaredSize != 0 ? declaredSize : static_cast<uint32_t>(16 + brands.size());
-    return fixtures::ByteOrder{true}.U32(size) + "ftyp" + major + "\0\0\0\0"s + brands;
+    return fixtures::NumberWriter{true}.U32(size) + "ftyp" + major + "\0\0\0\0"s + brands;
 }
 
 struct KindCase {

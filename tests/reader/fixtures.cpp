@@ -19,12 +19,12 @@ uint32_t OutsideSize(const Entry& entry) {
 
 }  // namespace
 
-std::string ByteOrder::U16(uint16_t value) const {
+std::string NumberWriter::U16(uint16_t value) const {
     const char hi = static_cast<char>(value >> 8), lo = static_cast<char>(value & 0xFF);
     return bigEndian ? std::string{hi, lo} : std::string{lo, hi};
 }
 
-std::string ByteOrder::U32(uint32_t value) const {
+std::string NumberWriter::U32(uint32_t value) const {
     std::string bytes(4, '\0');
     for (int i = 0; i < 4; ++i) {
         const char byte = static_cast<char>((value >> (8 * (3 - i))) & 0xFF);
@@ -33,7 +33,7 @@ std::string ByteOrder::U32(uint32_t value) const {
     return bytes;
 }
 
-std::string ByteOrder::Rational(uint32_t num, uint32_t den) const { return U32(num) + U32(den); }
+std::string NumberWriter::Rational(uint32_t num, uint32_t den) const { return U32(num) + U32(den); }
 
 Entry EntryMaker::Raw(uint16_t tag, uint16_t type, uint32_t count, const std::string& value) const {
     Entry entry;
@@ -94,7 +94,7 @@ uint32_t DirectorySize(const std::vector<Entry>& entries) {
     return size;
 }
 
-std::string DirectoryBytes(const ByteOrder& order, const std::vector<Entry>& entries, uint32_t selfOffset,
+std::string DirectoryBytes(const NumberWriter& order, const std::vector<Entry>& entries, uint32_t selfOffset,
                            uint32_t nextLink, std::optional<uint16_t> declaredCount) {
     std::string head = order.U16(declaredCount.value_or(static_cast<uint16_t>(entries.size())));
     std::string values;

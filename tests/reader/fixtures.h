@@ -26,7 +26,7 @@ namespace ivel::fixtures {
 // The field types kByte .. kDouble are the reader's own (reader/exif/tiff_types.h).
 
 // Integers written in one byte order.
-struct ByteOrder {
+struct NumberWriter {
     bool bigEndian = false;
     std::string U16(uint16_t value) const;
     std::string U32(uint32_t value) const;
@@ -50,7 +50,7 @@ struct Entry {
 
 // Entry makers in a given byte order.
 struct EntryMaker {
-    ByteOrder order;
+    NumberWriter order;
     Entry Ascii(uint16_t tag, const std::string& text) const;        // appends the terminating zero
     Entry AsciiExact(uint16_t tag, const std::string& bytes) const;  // no zero added
     Entry Bytes(uint16_t tag, const std::vector<uint8_t>& values) const;
@@ -67,7 +67,7 @@ struct EntryMaker {
 // The bytes of one directory as if its first byte lay at offset `selfOffset` (the offsets
 // written for outside values count from the same origin): count, entries, link, values.
 // `declaredCount` replaces the entry count written (entries themselves are still written).
-std::string DirectoryBytes(const ByteOrder& order, const std::vector<Entry>& entries, uint32_t selfOffset,
+std::string DirectoryBytes(const NumberWriter& order, const std::vector<Entry>& entries, uint32_t selfOffset,
                            uint32_t nextLink = 0, std::optional<uint16_t> declaredCount = std::nullopt);
 // Bytes DirectoryBytes produces for these entries.
 uint32_t DirectorySize(const std::vector<Entry>& entries);

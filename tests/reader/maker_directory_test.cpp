@@ -44,7 +44,9 @@ constexpr TTagTableRow kTable[] = {
 
 struct MakerFixture {
     explicit MakerFixture(bool bigEndian)
-        : parent(TBuildMode::RenderAndStore), info(&parent, TBuildMode::RenderAndStore), maker{ByteOrder{bigEndian}} {
+        : parent(TBuildMode::RenderAndStore),
+          info(&parent, TBuildMode::RenderAndStore),
+          maker{NumberWriter{bigEndian}} {
         parent.Block = std::string(5007, '.') + "LBACKVALUE";
         info.Block = parent.Block;
         info.BigEndian = bigEndian;

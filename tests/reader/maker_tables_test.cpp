@@ -17,8 +17,8 @@
 namespace ivel {
 namespace {
 
-using fixtures::ByteOrder;
 using fixtures::EntryMaker;
+using fixtures::NumberWriter;
 
 struct NamedTable {
     const char* name;
@@ -98,7 +98,7 @@ TEST(MakerTables, CasioQvcRowsKeepTheirOrder) {
 
 // A maker directory walked on its own: the values sit in the entries.
 std::vector<std::string> WalkLines(std::span<const TTagTableRow> table, const std::vector<fixtures::Entry>& entries) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     TimgData parent(TBuildMode::RenderAndStore);
     TImageInfo info(&parent, TBuildMode::RenderAndStore);
     info.ReadMakerDirectory(fixtures::DirectoryBytes(order, entries, 0), table, 0, 1, 0);
@@ -110,7 +110,7 @@ std::vector<std::string> WalkLines(std::span<const TTagTableRow> table, const st
 using Lines = std::vector<std::string>;
 
 TEST(MakerTables, RowsNameAndTranslateValues) {
-    const EntryMaker make{ByteOrder{false}};
+    const EntryMaker make{NumberWriter{false}};
     EXPECT_EQ(WalkLines(NikonTagTable1(), {make.Short(0x0003, {6}), make.Short(0x0003, {10}), make.Short(0x0007, {3}),
                                            make.Short(0x0006, {1})}),
               (Lines{"Quality = SXGA Fine", "Quality = 2 Mpixel Basic", "WhiteBalance = Incandescense",
@@ -125,7 +125,7 @@ TEST(MakerTables, RowsNameAndTranslateValues) {
 }
 
 TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
-    const EntryMaker make{ByteOrder{false}};
+    const EntryMaker make{NumberWriter{false}};
     EXPECT_EQ(WalkLines(NikonTagTable1(), {make.Short(0x0009, {1}), make.Short(0x0F00, {1})}), Lines{});
     EXPECT_EQ(WalkLines(SeikoTagTable(), {make.Short(0x0F00, {1}), make.Short(0x0203, {1})}), Lines{});
     EXPECT_EQ(WalkLines(CasioTagTable2(), {make.Short(0x2013, {1}), make.Short(0x2012, {4})}),
@@ -137,7 +137,7 @@ TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
 }
 
 TEST(MakerTables, CasioFocusModeNameOccursTwice) {
-    const EntryMaker make{ByteOrder{false}};
+    const EntryMaker make{NumberWriter{false}};
     EXPECT_EQ(WalkLines(CasioTagTable2(), {make.Short(0x000D, {1}), make.Short(0x3003, {6})}),
               (Lines{"FocusMode = Macro", "Focus Mode = Multi-Area Auto Focus"}));
 }

@@ -148,11 +148,11 @@ std::string CanonTiff(bool bigEndian, uint16_t declaredCount = 0) {
     using namespace fixtures;
     TiffBuilder tiff(bigEndian);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Ascii(0x0110, "Canon EOS"), tiff.Pointer(0x8769, 1)});
-    const EntryMaker note{ByteOrder{bigEndian}};
+    const EntryMaker note{NumberWriter{bigEndian}};
     const auto makerNote = [&](uint32_t noteOffset) {
         std::vector<Entry> entries = {note.Short(0x0008, {42}), note.Ascii(0x0009, "Owner name")};
-        std::string bytes = DirectoryBytes(ByteOrder{bigEndian}, entries, noteOffset);
-        if (declaredCount != 0) bytes.replace(0, 2, ByteOrder{bigEndian}.U16(declaredCount));
+        std::string bytes = DirectoryBytes(NumberWriter{bigEndian}, entries, noteOffset);
+        if (declaredCount != 0) bytes.replace(0, 2, NumberWriter{bigEndian}.U16(declaredCount));
         return tiff.Undefined(0x927C, bytes);
     };
     tiff.AddDirectory({tiff.Raw(0x9000, kUndefined, 4, "0220"), makerNote(0)});
@@ -191,9 +191,9 @@ TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {
     using namespace fixtures;
     for (const bool bigEndian : {false, true}) {
         TiffBuilder tiff(bigEndian);
-        const EntryMaker note{ByteOrder{bigEndian}};
+        const EntryMaker note{NumberWriter{bigEndian}};
         const std::string bytes = DirectoryBytes(
-            ByteOrder{bigEndian},
+            NumberWriter{bigEndian},
             {note.AtOffset(0x0009, kAscii, 64, 0xFFFFFFF0u), note.AtOffset(0x0001, kShort, 0x7FFFFFFF, 0x10),
              note.AtOffset(0x0006, kAscii, 0xFFFFFFFFu, 0x7FFFFFFF), note.Short(0x0008, {7})},
             0);
@@ -210,9 +210,10 @@ TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {
 TEST(MakerNoteSamplesCrafted, MakerWhiteBalanceWinsByNameWhenItsExifTagComesLater) {
     using namespace fixtures;
     TiffBuilder tiff(true);
-    const EntryMaker note{ByteOrder{false}};  // Fujifilm notes are little-endian
-    const std::string fuji = std::string("FUJIFILM\x0c\0\0\0", 12) +
-                             DirectoryBytes(ByteOrder{false}, {note.Short(0x1002, {256}), note.Short(0x1001, {3})}, 12);
+    const EntryMaker note{NumberWriter{false}};  // Fujifilm notes are little-endian
+    const std::string fuji =
+        std::string("FUJIFILM\x0c\0\0\0", 12) +
+        DirectoryBytes(NumberWriter{false}, {note.Short(0x1002, {256}), note.Short(0x1001, {3})}, 12);
     tiff.AddDirectory({tiff.Ascii(0x010F, "FUJIFILM"), tiff.Pointer(0x8769, 1)});
     tiff.AddDirectory({tiff.Undefined(0x927C, fuji), tiff.Short(0xA403, {0}), tiff.Short(0xA40A, {0})});
     TimgData data(TBuildMode::RenderAndStore);

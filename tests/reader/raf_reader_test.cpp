@@ -16,7 +16,7 @@ using namespace fixtures;
 // The header as the camera writes it (magic, format version, camera id and name, directory
 // version), the JPEG's offset and length at bytes 84 and 88, then the JPEG.
 std::string RafFile(const std::string& jpeg, uint32_t declaredLength = 0) {
-    const ByteOrder order{true};
+    const NumberWriter order{true};
     std::string header = "FUJIFILMCCD-RAW 0201FF383501FinePix6900ZOOM";
     header.resize(60, '\0');
     header += "0100";

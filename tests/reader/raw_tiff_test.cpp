@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A file of size bytes whose first directory points at an EXIF directory at exifAt, whose Make
 // value stands at makeAt.
 std::string FileWithDirectoryAt(size_t size, uint32_t exifAt, uint32_t makeAt) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     const EntryMaker maker{order};
     std::string file = "II*\0"s + order.U32(8) + DirectoryBytes(order, {maker.Long(0x8769, {exifAt})}, 8);
     file.resize(size, '\0');
@@ -213,7 +213,7 @@ TEST(RawTiffTest, HeaderVariants) {
         tiff.AddDirectory({tiff.Ascii(0x010F, "Maker")});
         return tiff.Build().replace(0, 4, magic);
     };
-    const ByteOrder little{false};
+    const NumberWriter little{false};
     const std::string cr2 = "II*\0"s + little.U32(16) + "CR\x02\0"s + little.U32(0) +
                             DirectoryBytes(little, {EntryMaker{little}.Ascii(0x010F, "Maker")}, 16);
     const struct {
@@ -266,7 +266,7 @@ struct MakerCase {
     NoteMaker note;
 };
 
-const ByteOrder kLittle{false};
+const NumberWriter kLittle{false};
 const EntryMaker kLittleEntries{kLittle};
 
 // The note's head, then a directory whose pointer tag leads to a second directory with the

@@ -34,7 +34,7 @@ std::string ExifFile(const std::function<void(TiffBuilder&)>& build) {
 }
 
 // A maker note whose directory declares five entries and holds one.
-std::string ShortMakerNote(const ByteOrder& order) {
+std::string ShortMakerNote(const NumberWriter& order) {
     return order.U16(5) + order.U16(0x0001) + order.U16(kShort) + order.U32(1) + order.U32(7);
 }
 

@@ -24,19 +24,19 @@ std::string CameraTiff() {
 
 // VP8X: flags, 3 reserved bytes, width - 1 and height - 1 in 24 bits each.
 std::string CanvasChunk(uint32_t width, uint32_t height) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     return RiffChunk("VP8X", "\x0C\0\0\0"s + order.U32(width - 1).substr(0, 3) + order.U32(height - 1).substr(0, 3));
 }
 
 // VP8: frame tag, start code, 14-bit width and height.
 std::string LossyFrame(uint16_t width, uint16_t height) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     return RiffChunk("VP8 ", "\x10\x02\x00\x9D\x01\x2A"s + order.U16(width) + order.U16(height) + "frame");
 }
 
 // VP8L: signature 2F, then width - 1 and height - 1 in 14 bits each, low bits first.
 std::string LosslessFrame(uint32_t width, uint32_t height) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     return RiffChunk("VP8L", "\x2F"s + order.U32((width - 1) | (height - 1) << 14) + "frame");
 }
 

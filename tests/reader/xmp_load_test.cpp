@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Layouts, XmpInJpeg, testing::ValuesIn(kJpegCases));
 // A TIFF whose header names a first directory far past the 256,000 bytes the EXIF walk reads
 // (as writers that put the directory after the picture data do), with its XMP value beyond it.
 std::string TiffWithDistantXmp(const std::string& packet, uint32_t directoryOffset, uint32_t packetOffset) {
-    const ByteOrder order{false};
+    const NumberWriter order{false};
     const EntryMaker maker{order};
     std::string tiff = std::string("II*\0", 4) + order.U32(directoryOffset);
     tiff.resize(directoryOffset, '\0');
