@@ -33,6 +33,16 @@ std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::str
 
 }  // namespace
 
+std::string TImageInfo::DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
+                                    const std::string& rendered) {
+    const int unit = BytesPerFormat(entry.Type);
+    const TTagValue value{entry.Type, unit == 0 ? 0 : entry.Size / unit, raw, ByteOrderOf(BigEndian), rendered};
+    TAddedEntries added;
+    std::string text = row.Decoder(value, added);
+    for (const TAddedEntry& setting : added) AddNamedEntry(setting.Name, setting.Value, setting.Type);
+    return text;
+}
+
 std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row,
                                   const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
@@ -55,7 +65,7 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, co
         }
     }
     if (decoded)
-        text = row->Decoder(text, *this);
+        text = DecodedText(*row, entry, raw, text);
     else
         MakePrintable(text);
     // A TIFF directory's UserComment shows all of its text after the 8-byte character-code

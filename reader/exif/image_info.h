@@ -124,6 +124,10 @@ private:
     // its display text (row null for a tag the table does not know), then, unless the row is
     // null or of tag 0, keeping it in the store (null when it is not kept).
     std::string EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row, const std::string& raw);
+    // The text a row's decoder makes of the entry's value (rendered is its text without the
+    // decoder); the entries the decoder adds are kept, before the entry itself.
+    std::string DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
+                            const std::string& rendered);
     TTagEntry* KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
                          const TEntryFields& entry, std::string& text, std::string& raw);
     // How a reason names the entry at that position.

@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/tag_entry.h"
 #include "reader/exif/tiff_types.h"
 
 namespace ivel {
 
-class TImageInfo;
 
 // A value shown without a decoder shows its first kPrintableLength bytes (PrintableText).
 inline constexpr size_t kPrintableLength = 50;
@@ -53,12 +53,12 @@ int32_t TextToInt(const std::string& text);
 bool ReadInteger(std::string_view text, int32_t& value);
 
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
-std::string DecodeComponents(const std::string& text, TImageInfo& reader);
-std::string DecodeShutterSpeed(const std::string& text, TImageInfo& reader);
-std::string DecodeFlash(const std::string& text, TImageInfo& reader);
-std::string DecodeUserComment(const std::string& text, TImageInfo& reader);
-std::string DecodeXPText(const std::string& text, TImageInfo& reader);
-std::string DecodeGpsCoordinate(const std::string& text, TImageInfo& reader);
-std::string DecodeGpsTime(const std::string& text, TImageInfo& reader);
+std::string DecodeComponents(const TTagValue& value, TAddedEntries& added);
+std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries& added);
+std::string DecodeFlash(const TTagValue& value, TAddedEntries& added);
+std::string DecodeUserComment(const TTagValue& value, TAddedEntries& added);
+std::string DecodeXPText(const TTagValue& value, TAddedEntries& added);
+std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries& added);
+std::string DecodeGpsTime(const TTagValue& value, TAddedEntries& added);
 
 }  // namespace ivel

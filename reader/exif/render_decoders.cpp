@@ -58,7 +58,8 @@ constexpr std::array<const char*, 7> kComponentNames = {"", "Y", "Cb", "Cr", "R"
 
 }  // namespace
 
-std::string DecodeComponents(const std::string& text, TImageInfo&) {
+std::string DecodeComponents(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     // Characters 2 to 5: the component bytes after the opening quote of the rendering.
     std::string result;
     for (size_t i = 1; i <= 4 && i < text.size(); ++i) {
@@ -68,7 +69,8 @@ std::string DecodeComponents(const std::string& text, TImageInfo&) {
     return result;
 }
 
-std::string DecodeShutterSpeed(const std::string& text, TImageInfo&) {
+std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     const double apex = FractionValue(text);
     const double seconds = 1.0 / std::exp(apex * std::log(2.0));
     std::string result;
@@ -77,7 +79,8 @@ std::string DecodeShutterSpeed(const std::string& text, TImageInfo&) {
     return result;
 }
 
-std::string DecodeFlash(const std::string& text, TImageInfo&) {
+std::string DecodeFlash(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     const int32_t flash = TextToInt(text);
     std::string result = (flash & 1) != 0 ? "On" : "Off";
     for (const FlashBitText& bit : kFlashTexts) {
@@ -86,12 +89,14 @@ std::string DecodeFlash(const std::string& text, TImageInfo&) {
     return result;
 }
 
-std::string DecodeUserComment(const std::string& text, TImageInfo&) {
+std::string DecodeUserComment(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     // The first eight characters name the character code.
     return text.size() > 8 ? text.substr(8) : std::string();
 }
 
-std::string DecodeXPText(const std::string& text, TImageInfo&) {
+std::string DecodeXPText(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     // Fields 1, 3, 5 ... are the low bytes of UTF-16LE code units; the field after the
     // last comma is never used, matching how the value list is read.
     std::string result;
@@ -109,7 +114,8 @@ std::string DecodeXPText(const std::string& text, TImageInfo&) {
     return result;
 }
 
-std::string DecodeGpsCoordinate(const std::string& text, TImageInfo&) {
+std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     const Triple parts = ParseTriple(text);
     double minutes = parts.second;
     double seconds = parts.third;
@@ -121,7 +127,8 @@ std::string DecodeGpsCoordinate(const std::string& text, TImageInfo&) {
     return FormatText("%0.0f Degrees %0.0f Minutes %0.0f Seconds", {parts.first, minutes, seconds});
 }
 
-std::string DecodeGpsTime(const std::string& text, TImageInfo&) {
+std::string DecodeGpsTime(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     const Triple parts = ParseTriple(text);
     return FormatText("%0.0f:%0.0f:%0.0f", {parts.first, parts.second, parts.third});
 }

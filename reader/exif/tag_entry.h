@@ -3,17 +3,39 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "reader/bytes/byte_reader.h"
 #include "reader/exif/tiff_types.h"
 
 namespace ivel {
 
-class TImageInfo;
+// A value as the walk read it, for a tag's decoder: its field type, its count, its bytes as the
+// file holds them and their byte order, and the text it shows without a decoder (its decode
+// list and format pattern applied), made once by the walk.
+struct TTagValue {
+    TFieldType Type = {};
+    int64_t Count = 0;  // as the entry gives it (a damaged one may give fewer bytes)
+    std::string_view Bytes;
+    ByteOrder Order = ByteOrder::LittleEndian;
+    std::string_view Rendered;
+};
 
-// A tag's special decoder: takes the rendered text of the value and returns the text to
-// display. The reader whose value is being decoded is passed explicitly (decoders that add
-// entries of their own, such as the Canon camera settings, add them to it).
-using TagDecoder = std::string (*)(const std::string& text, TImageInfo& reader);
+// The text a value shows without a decoder: what decoders that work on the text start from.
+inline std::string DefaultText(const TTagValue& value) { return std::string(value.Rendered); }
+
+// An entry a decoder adds besides the value's own text (a Canon settings array's settings),
+// which the walk keeps after it. The name is a text of static storage (a decoder table's).
+struct TAddedEntry {
+    std::string_view Name;
+    std::string Value;
+    TFieldType Type = {};
+};
+using TAddedEntries = std::vector<TAddedEntry>;
+
+// A tag's special decoder: takes the value and returns the text to display, adding to `added`
+// the entries it makes of its own.
+using TagDecoder = std::string (*)(const TTagValue& value, TAddedEntries& added);
 
 struct TTagTableRow;
 

@@ -97,14 +97,14 @@ static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInforma
 
 // List settings read piece K + 1 and number settings piece K, so each kind is called with
 // the K that reaches the tabled piece. The array is split into its pieces once for all rows.
-std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TImageInfo& reader) {
+std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TAddedEntries& added) {
     const ArrayPieces pieces(text);
     std::string lines;
     for (const SettingRow& row : rows) {
         if (row.kind == List)
-            AppendListSetting(lines, pieces, row.label, row.piece - 1, row.decodeList, reader);
+            AppendListSetting(lines, pieces, row.label, row.piece - 1, row.decodeList, added);
         else
-            AppendNumberSetting(lines, pieces, row.label, row.piece, reader);
+            AppendNumberSetting(lines, pieces, row.label, row.piece, added);
     }
     return lines;
 }
@@ -132,19 +132,22 @@ bool PieceToInt(const std::string& piece, int32_t& value) {
 
 }  // namespace
 
-std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader) {
-    return SettingLines(text, kCameraSettings, reader);
+std::string DecodeExposureInfo1(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    return SettingLines(text, kCameraSettings, added);
 }
 
-std::string DecodeExposureInfo2(const std::string& text, TImageInfo& reader) {
-    return SettingLines(text, kShotInformation, reader);
+std::string DecodeExposureInfo2(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    return SettingLines(text, kShotInformation, added);
 }
 
 // Each number holds the function in its high byte and the setting in its low byte. The piece
 // after the last comma is not examined. A rendered array has at most 128 numbers; a longer
 // text (a damaged value of another type) is looked at no further than that, so it cannot
 // flood the store with entries.
-std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader) {
+std::string DecodeCustomFunctions(const TTagValue& array, TAddedEntries& added) {
+    const std::string text = DefaultText(array);
     constexpr int kMostPiecesExamined = 128;
     std::string lines;
     const int pieces = std::min(CountSeparators(text, ","), kMostPiecesExamined);
@@ -159,7 +162,7 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader) {
         const int32_t setting = value % 256;
         if (function < 1 || function > static_cast<int32_t>(std::size(kCustomFunctions))) continue;
         const CustomFunctionRow& row = kCustomFunctions[function - 1];
-        AppendCustomFunction(lines, row.label, setting, row.decodeList, reader);
+        AppendCustomFunction(lines, row.label, setting, row.decodeList, added);
     }
     return lines;
 }

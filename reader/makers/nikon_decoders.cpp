@@ -40,7 +40,8 @@ double TakeLensNumber(std::string& work) {
 
 // The rendered ASCII value starts with its opening quote, so the code starts at the second
 // character.
-std::string DecodeColorMode(const std::string& text, TImageInfo&) {
+std::string DecodeColorMode(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     const std::string code = text.size() > 1 ? text.substr(1, 5) : std::string();
     for (const ColorModeName& mode : kColorModes) {
         if (code == mode.code) return std::string(mode.description);
@@ -48,7 +49,8 @@ std::string DecodeColorMode(const std::string& text, TImageInfo&) {
     return code;
 }
 
-std::string DecodeLensInformation(const std::string& text, TImageInfo&) {
+std::string DecodeLensInformation(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
     std::string work = text;
     const double shortFocal = TakeLensNumber(work);
     const double longFocal = TakeLensNumber(work);

@@ -5,7 +5,6 @@
 #include <array>
 #include <charconv>
 
-#include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
 
 namespace ivel {
@@ -63,10 +62,10 @@ bool IsBlank(std::string_view text) {
 
 // A setting with a blank value is left out altogether; any other is both a line of the
 // array's text and an entry of its own.
-void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader) {
+void AppendSetting(std::string& lines, const char* label, std::string_view value, TAddedEntries& added) {
     if (IsBlank(value)) return;
     const std::string_view name(label);  // its length is found once for both uses
-    reader.AddNamedEntry(name, value, kAscii);
+    added.push_back(TAddedEntry{name, std::string(value), kAscii});
     // The line is made to its length at once and its pieces copied in, rather than appended
     // one by one: each append costs more than its few bytes.
     constexpr std::string_view kLineStart = "\r\n";
@@ -95,22 +94,23 @@ std::string_view ArrayPieces::At(int n) const {
     return index < count_ ? pieces_[index] : std::string_view();
 }
 
-void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, TImageInfo& reader) {
-    AppendSetting(lines, label, pieces.At(k), reader);
+void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k,
+                         TAddedEntries& added) {
+    AppendSetting(lines, label, pieces.At(k), added);
 }
 
 void AppendListSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, std::string_view list,
-                       TImageInfo& reader) {
-    AppendSetting(lines, label, DecodeListText(list, pieces.At(k + 1)), reader);
+                       TAddedEntries& added) {
+    AppendSetting(lines, label, DecodeListText(list, pieces.At(k + 1)), added);
 }
 
 void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,
-                          TImageInfo& reader) {
+                          TAddedEntries& added) {
     std::array<char, 12> digits{};
     const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
     AppendSetting(lines, label,
                   DecodeListText(list, std::string_view(digits.data(), static_cast<size_t>(end - digits.data()))),
-                  reader);
+                  added);
 }
 
 }  // namespace ivel

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace ivel {
+#include "reader/exif/tag_entry.h"
 
-class TImageInfo;
+namespace ivel {
 
 // The part before the first Sep; all of Text when Sep does not occur (or is empty).
 std::string TextBefore(const std::string& text, const std::string& sep);
@@ -39,17 +39,18 @@ private:
 };
 
 // The settings below are written onto the end of an array's lines: each is CR LF, the label,
-// " = " and the value, and is also added to the reader as an entry of its own. The labels are
+// " = " and the value, and is also added to `added` as an entry of its own. The labels are
 // texts of static storage (a decoder table's): the named entries view them.
 
 // The value as it stands; nothing (and no entry) when it is blank.
-void AppendSetting(std::string& lines, const char* label, std::string_view value, TImageInfo& reader);
+void AppendSetting(std::string& lines, const char* label, std::string_view value, TAddedEntries& added);
 // Piece K as it stands; nothing (and no entry) when the piece is blank.
-void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, TImageInfo& reader);
+void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, TAddedEntries& added);
 // Piece K + 1 translated through the list; nothing (and no entry) when the list has no text for it.
 void AppendListSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k, std::string_view list,
-                       TImageInfo& reader);
+                       TAddedEntries& added);
 // A custom function's setting number translated through the list.
-void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list, TImageInfo& reader);
+void AppendCustomFunction(std::string& lines, const char* label, int number, std::string_view list,
+                          TAddedEntries& added);
 
 }  // namespace ivel

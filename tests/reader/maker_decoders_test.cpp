@@ -6,29 +6,22 @@
 #include <utility>
 #include <vector>
 
-#include "reader/exif/image_info.h"
-#include "reader/img_data.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"
+#include "decoder_call.h"
 
 namespace ivel {
 namespace {
 
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-struct DecoderReader {
-    TimgData parent{TBuildMode::RenderAndStore};
-    TImageInfo info{&parent, TBuildMode::RenderAndStore};
-
+// The entries the decoders add, as label and value.
+struct DecoderReader : DecoderCall {
     Entries NamedEntries() const {
         Entries out;
-        for (const TTagEntry& e : info.Tags) {
-            EXPECT_EQ(e.Group, 1u);
-            EXPECT_EQ(e.Tag, 0);
-            EXPECT_EQ(e.ValueType, kAscii);
-            EXPECT_EQ(e.Name, e.Label);
-            EXPECT_EQ(e.RawBytes, e.Text);
-            out.emplace_back(e.Label, e.Text);
+        for (const TAddedEntry& e : added) {
+            EXPECT_EQ(e.Type, kAscii);
+            out.emplace_back(e.Name, e.Value);
         }
         return out;
     }
@@ -70,17 +63,17 @@ TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     DecoderReader r;
     const auto number = [&](std::string_view text, const char* label, int k) {
         std::string lines;
-        AppendNumberSetting(lines, ArrayPieces(text), label, k, r.info);
+        AppendNumberSetting(lines, ArrayPieces(text), label, k, r.added);
         return lines;
     };
     const auto listed = [&](std::string_view text, const char* label, int k, std::string_view list) {
         std::string lines;
-        AppendListSetting(lines, ArrayPieces(text), label, k, list, r.info);
+        AppendListSetting(lines, ArrayPieces(text), label, k, list, r.added);
         return lines;
     };
     const auto custom = [&](const char* label, int setting, std::string_view list) {
         std::string lines;
-        AppendCustomFunction(lines, label, setting, list, r.info);
+        AppendCustomFunction(lines, label, setting, list, r.added);
         return lines;
     };
     EXPECT_EQ(number("5, 6", "Six", 2), "\r\nSix =  6");
@@ -93,7 +86,7 @@ TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Six", " 6"}, {"Word", "six"}, {"Fn", " On"}}));
 
     std::string lines = "before";
-    AppendNumberSetting(lines, ArrayPieces("5, 6"), "Five", 1, r.info);
+    AppendNumberSetting(lines, ArrayPieces("5, 6"), "Five", 1, r.added);
     EXPECT_EQ(lines, "before\r\nFive = 5");
 }
 
@@ -109,8 +102,8 @@ TEST(MakerDecodersNikon, ColorMode) {
         {"\"", ""},
         {"", ""},
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(DecodeColorMode(input, r.info), expected) << input;
-    EXPECT_TRUE(r.info.Tags.empty());
+    for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeColorMode, input), expected) << input;
+    EXPECT_TRUE(r.added.empty());
 }
 
 TEST(MakerDecodersNikon, LensInformation) {
@@ -123,13 +116,13 @@ TEST(MakerDecodersNikon, LensInformation) {
         {"", "0.0-0.0(mm)  F0.0-F0.0"},
         {"35/10", "0.0-0.0(mm)  F0.0-F3.5"},  // no separator: the whole text is the last number
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(DecodeLensInformation(input, r.info), expected) << input;
-    EXPECT_TRUE(r.info.Tags.empty());
+    for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeLensInformation, input), expected) << input;
+    EXPECT_TRUE(r.added.empty());
 }
 
 TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {
     DecoderReader r;
-    EXPECT_EQ(DecodeExposureInfo1("92, 1, 0, 3", r.info),
+    EXPECT_EQ(r(DecodeExposureInfo1, "92, 1, 0, 3"),
               "\r\nMacro mode = Macro\r\nSelf Timer =  1\r\nCompression Rate = Basic");
     EXPECT_EQ(r.NamedEntries(),
               (Entries{{"Macro mode", "Macro"}, {"Self Timer", " 1"}, {"Compression Rate", "Basic"}}));
@@ -164,7 +157,7 @@ TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
                                                 {20, 1},
                                                 {21, 65535},
                                                 {33, 0}});
-    EXPECT_EQ(DecodeExposureInfo1(text, r.info),
+    EXPECT_EQ(r(DecodeExposureInfo1, text),
               "\r\nMacro mode = Normal"
               "\r\nSelf Timer =  2"
               "\r\nCompression Rate = SuperFine"
@@ -185,13 +178,13 @@ TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
               "\r\nFocal Units =  126"
               "\r\nFlash Details =  129"
               "\r\nFocus Mode = Normal");
-    EXPECT_EQ(r.info.Tags.size(), 20u);
+    EXPECT_EQ(r.added.size(), 20u);
 }
 
 TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
     DecoderReader r;
     // 20 numbers: pieces 21 and beyond are missing. Contrast 2 has no item.
-    const std::string lines = DecodeExposureInfo1(SettingsArray(20, {{8, 0}, {14, 2}}), r.info);
+    const std::string lines = r(DecodeExposureInfo1, SettingsArray(20, {{8, 0}, {14, 2}}));
     for (const char* absent : {"Exposure Mode", "Long focal", "Short focal", "Focal Units", "Flash Details", "Contrast",
                                "Macro mode", "Saturation"}) {
         EXPECT_EQ(lines.find(std::string("\r\n") + absent + " = "), std::string::npos) << absent;
@@ -203,24 +196,23 @@ TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
 TEST(MakerDecodersCanon, ShotInformation) {
     DecoderReader r;
     const std::string text = SettingsArray(19, {{8, 4}, {16, 65524}});
-    EXPECT_EQ(DecodeExposureInfo2(text, r.info),
+    EXPECT_EQ(r(DecodeExposureInfo2, text),
               "\r\nWhite balance = Flourescent"
               "\r\nSequence Number =  109"
               "\r\nOpticalZoom Step =  111"
               "\r\nAF point =  114"
               "\r\nFlash bias = -0.33 EV"
               "\r\nDistance =  119");
-    EXPECT_EQ(r.info.Tags.size(), 6u);
+    EXPECT_EQ(r.added.size(), 6u);
     DecoderReader shortArray;
-    EXPECT_EQ(DecodeExposureInfo2("1, 2, 3", shortArray.info), "");
-    EXPECT_TRUE(shortArray.info.Tags.empty());
+    EXPECT_EQ(shortArray(DecodeExposureInfo2, "1, 2, 3"), "");
+    EXPECT_TRUE(shortArray.added.empty());
 }
 
 TEST(MakerDecodersCanon, CustomFunctions) {
     DecoderReader r;
     // 8 is below 256; the last piece (1025, function 4) is never examined.
-    EXPECT_EQ(DecodeCustomFunctions("8, 257, 768, 1025", r.info),
-              "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
+    EXPECT_EQ(r(DecodeCustomFunctions, "8, 257, 768, 1025"), "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}}));
 
     const std::pair<std::string, std::string> cases[] = {
@@ -235,7 +227,7 @@ TEST(MakerDecodersCanon, CustomFunctions) {
     };
     for (const auto& [input, expected] : cases) {
         DecoderReader each;
-        EXPECT_EQ(DecodeCustomFunctions(input, each.info), expected) << input;
+        EXPECT_EQ(each(DecodeCustomFunctions, input), expected) << input;
     }
 }
 
@@ -244,8 +236,8 @@ TEST(MakerDecodersCanon, CustomFunctionsLookNoFurtherThanAnArrayReaches) {
     std::string text;
     for (int i = 0; i < 100000; ++i) text += "257, ";
     DecoderReader r;
-    DecodeCustomFunctions(text, r.info);
-    EXPECT_EQ(r.info.Tags.size(), 128u);
+    r(DecodeCustomFunctions, text);
+    EXPECT_EQ(r.added.size(), 128u);
 }
 
 }  // namespace

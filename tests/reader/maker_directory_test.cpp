@@ -16,13 +16,19 @@ namespace {
 
 using namespace fixtures;
 
-std::string AddThreeNamedEntries(const std::string& text, TImageInfo& reader) {
+// Adds three entries, and shows what the walk gave it: the text rendered, the type, the count,
+// the bytes and their order.
+std::string AddThreeNamedEntries(const TTagValue& value, TAddedEntries& added) {
     for (const char* name : {"Macro", "Quality", "Flash Mode"})
-        reader.AddNamedEntry(name, std::string(name) + " value", kAscii);
-    return "decoded " + text;
+        added.push_back({name, std::string(name) + " value", kAscii});
+    const bool big = value.Order == ByteOrder::BigEndian;
+    const int number = static_cast<uint8_t>(value.Bytes[big ? 1 : 0]);
+    return "decoded " + DefaultText(value) + " of type " + std::to_string(value.Type) + " x" +
+           std::to_string(value.Count) + " in " + std::to_string(value.Bytes.size()) + " bytes " +
+           (big ? "MM " : "II ") + std::to_string(number);
 }
 
-std::string FailingDecoder(const std::string&, TImageInfo&) { throw ReaderError("cannot decode"); }
+std::string FailingDecoder(const TTagValue&, TAddedEntries&) { throw ReaderError("cannot decode"); }
 
 constexpr TTagTableRow Row(uint16_t tag, const char* label, const char* decodeList = "", const char* pattern = "",
                            TagDecoder decoder = nullptr) {
@@ -74,9 +80,15 @@ TEST_P(MakerDirectoryTest, EntriesAreNamedRenderedAndStoredAsGroupOne) {
         f.maker.Short(0x0008, {35}), f.maker.Short(0x0009, {1}),  // not in the table
     });
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"Macro", "Macro value"},   {"Quality", "Quality value"}, {"Flash Mode", "Flash Mode value"},
-        {"Settings", "decoded 7"},  {"Quality", "Normal!"},       {"Owner", "\"ABCD\""},
-        {"Undefined", "\"ab.cd\""}, {"Far", "\"LBACKVAL\""},      {"Length", "35 mm"},
+        {"Macro", "Macro value"},
+        {"Quality", "Quality value"},
+        {"Flash Mode", "Flash Mode value"},
+        {"Settings", std::string("decoded 7 of type 3 x1 in 2 bytes ") + (GetParam() ? "MM 7" : "II 7")},
+        {"Quality", "Normal!"},
+        {"Owner", "\"ABCD\""},
+        {"Undefined", "\"ab.cd\""},
+        {"Far", "\"LBACKVAL\""},
+        {"Length", "35 mm"},
     };
     ASSERT_EQ(f.info.TagCount(), static_cast<int>(expected.size()));
     for (size_t i = 0; i < expected.size(); ++i) {

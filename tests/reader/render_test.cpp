@@ -8,6 +8,7 @@
 #include "reader/exif/image_info.h"
 #include "reader/reader_error.h"
 #include "reader/exif/tag_tables.h"
+#include "decoder_call.h"
 
 namespace ivel {
 namespace {
@@ -299,14 +300,14 @@ TEST(RenderTextHelpersTest, ReadIntegerSaysWhatTextToIntThrowsFor) {
 
 class RenderDecoderTest : public ::testing::Test {
 protected:
-    TImageInfo reader{nullptr, TBuildMode::RenderAndStore};
+    DecoderCall decode;
 };
 
 TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes) {
-    EXPECT_EQ(DecodeComponents("\"\x01\x02\x03\""s, reader), "YCbCr");
-    EXPECT_EQ(DecodeComponents("\"\x04\x05\x06\x07\x01"s, reader), "RGB");  // only characters 2 to 5
-    EXPECT_EQ(DecodeComponents("\"\x01"s, reader), "Y");
-    EXPECT_EQ(DecodeComponents("", reader), "");
+    EXPECT_EQ(decode(DecodeComponents, "\"\x01\x02\x03\""s), "YCbCr");
+    EXPECT_EQ(decode(DecodeComponents, "\"\x04\x05\x06\x07\x01"s), "RGB");  // only characters 2 to 5
+    EXPECT_EQ(decode(DecodeComponents, "\"\x01"s), "Y");
+    EXPECT_EQ(decode(DecodeComponents, ""), "");
 }
 
 TEST_F(RenderDecoderTest, ShutterSpeedFromApex) {
@@ -317,14 +318,14 @@ TEST_F(RenderDecoderTest, ShutterSpeedFromApex) {
         {"8/1", "0.0039 sec (1/256)"}, {"6/1", "0.0156 sec (1/64)"}, {"1/1", "0.5000 sec (1/2)"},
         {"0/1", "1.0000 sec"},         {"-1/1", "2.0000 sec"},       {"abc", "1.0000 sec"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeShutterSpeed(c.input, reader), c.expected) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(decode(DecodeShutterSpeed, c.input), c.expected) << c.input;
 }
 
 TEST_F(RenderDecoderTest, ShutterSpeedOfAnAbsurdApexValueIsStillText) {
     // A real file (a maker-note test picture) stores -2147483648/1: the time overflows to
     // infinity and is shown as such instead of failing the entry.
-    EXPECT_EQ(DecodeShutterSpeed("-2147483648/1", reader), " INF sec");
-    EXPECT_NO_THROW(DecodeShutterSpeed("2147483647/1", reader));
+    EXPECT_EQ(decode(DecodeShutterSpeed, "-2147483648/1"), " INF sec");
+    EXPECT_NO_THROW(decode(DecodeShutterSpeed, "2147483647/1"));
 }
 
 TEST_F(RenderDecoderTest, FlashBits) {
@@ -342,28 +343,28 @@ TEST_F(RenderDecoderTest, FlashBits) {
         {"32", "Off, no flash function"},
         {"95", "On, strobe return, auto mode, red-eye reduction"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeFlash(c.input, reader), c.expected) << c.input;
-    EXPECT_THROW(DecodeFlash("25, 0", reader), ReaderError);
-    EXPECT_THROW(DecodeFlash("", reader), ReaderError);
+    for (const auto& c : cases) EXPECT_EQ(decode(DecodeFlash, c.input), c.expected) << c.input;
+    EXPECT_THROW(decode(DecodeFlash, "25, 0"), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, ""), ReaderError);
 }
 
 TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
-    EXPECT_EQ(DecodeUserComment("ASCII\0\0\0Hello"s, reader), "Hello");
-    EXPECT_EQ(DecodeUserComment("ASCII\0\0\0"s, reader), "");
-    EXPECT_EQ(DecodeUserComment("\"", reader), "");
+    EXPECT_EQ(decode(DecodeUserComment, "ASCII\0\0\0Hello"s), "Hello");
+    EXPECT_EQ(decode(DecodeUserComment, "ASCII\0\0\0"s), "");
+    EXPECT_EQ(decode(DecodeUserComment, "\""), "");
 }
 
 TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields) {
-    EXPECT_EQ(DecodeXPText("84, 0, 101, 0, 115, 0, 116, 0", reader), "Test");
-    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");            // the field after the last comma is unused
-    EXPECT_EQ(DecodeXPText("321, 1, 0, 0, 66, 0", reader), "AB");  // 321 = 0x141; zero units dropped
-    EXPECT_EQ(DecodeXPText("84, x, 101, 0", reader), "Te");        // even fields are never read
-    EXPECT_EQ(DecodeXPText("84", reader), "");
-    EXPECT_THROW(DecodeXPText("a, 0", reader), ReaderError);
+    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101, 0, 115, 0, 116, 0"), "Test");
+    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101"), "T");            // the field after the last comma is unused
+    EXPECT_EQ(decode(DecodeXPText, "321, 1, 0, 0, 66, 0"), "AB");  // 321 = 0x141; zero units dropped
+    EXPECT_EQ(decode(DecodeXPText, "84, x, 101, 0"), "Te");        // even fields are never read
+    EXPECT_EQ(decode(DecodeXPText, "84"), "");
+    EXPECT_THROW(decode(DecodeXPText, "a, 0"), ReaderError);
 
     std::string many;
     for (int i = 0; i < 200; ++i) many += "65, 0, ";
-    EXPECT_EQ(DecodeXPText(many, reader), std::string(64, 'A'));
+    EXPECT_EQ(decode(DecodeXPText, many), std::string(64, 'A'));
 }
 
 TEST_F(RenderDecoderTest, GpsCoordinates) {
@@ -378,27 +379,27 @@ TEST_F(RenderDecoderTest, GpsCoordinates) {
         {"5/1, 7/1", "5 Degrees 0 Minutes 7 Seconds"},
         {"", "0 Degrees 0 Minutes 0 Seconds"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
+    for (const auto& c : cases) EXPECT_EQ(decode(DecodeGpsCoordinate, c.input), c.expected) << c.input;
 }
 
 TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
     // Each piece after the first is cut to 64 characters (counted from the blank after the
     // comma) before it is split again, so an overlong part pushes the rest out of reach.
     const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
-    EXPECT_EQ(DecodeGpsCoordinate(longMinutes, reader), "1 Degrees 0 Minutes 0 Seconds");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, longMinutes), "1 Degrees 0 Minutes 0 Seconds");
     // The seconds piece: 64 characters end inside its zero-padded denominator, which reads 0.
     const std::string longSeconds = "1/1, 2/1, 3/" + std::string(70, '0') + "1";
-    EXPECT_EQ(DecodeGpsCoordinate(longSeconds, reader), "1 Degrees 2 Minutes 0 Seconds");
-    EXPECT_EQ(DecodeGpsTime(longSeconds, reader), "1:2:0");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, longSeconds), "1 Degrees 2 Minutes 0 Seconds");
+    EXPECT_EQ(decode(DecodeGpsTime, longSeconds), "1:2:0");
     // Within the limit the same zero padding is harmless.
     const std::string paddedSeconds = "1/1, 2/1, 3/" + std::string(50, '0') + "1";
-    EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3 Seconds");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, paddedSeconds), "1 Degrees 2 Minutes 3 Seconds");
 }
 
 TEST_F(RenderDecoderTest, GpsTime) {
-    EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25");
-    EXPECT_EQ(DecodeGpsTime("9/1, 5/1, 0/1", reader), "9:5:0");  // no seconds correction
-    EXPECT_EQ(DecodeGpsTime("14/1", reader), "0:0:14");
+    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 2540/100"), "14:30:25");
+    EXPECT_EQ(decode(DecodeGpsTime, "9/1, 5/1, 0/1"), "9:5:0");  // no seconds correction
+    EXPECT_EQ(decode(DecodeGpsTime, "14/1"), "0:0:14");
 }
 
 }  // namespace
