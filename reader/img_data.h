@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "reader/containers/container_metadata.h"
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 #include "reader/file_kind.h"
 #include "reader/exif/image_info.h"
 #include "reader/iptc/iptc.h"
@@ -28,7 +28,7 @@ struct tSection {
     int32_t Size = 0;  // declared length, counting the length bytes
 };
 
-class TimgData : public tEndInd {
+class TimgData {
 public:
     explicit TimgData(TBuildMode buildMode);
     ~TimgData();
@@ -36,6 +36,10 @@ public:
     TimgData& operator=(const TimgData&) = delete;
 
     std::array<tSection, 22> Sections;  // slots 1..21 used; slot 0 unused
+    // The EXIF block (the EXIF section's bytes, or those a TIFF or container file's stream is
+    // read into) and its byte order, as the walks and the thumbnail read them.
+    TDataBlock Block;
+    bool BigEndian = false;
     TBuildMode BuildMode = {};
     int32_t SectionCount = 0;
     tSection* ExifSection = nullptr;
@@ -138,8 +142,8 @@ private:
     // False when the stream taken as the EXIF block fails as a JPEG's EXIF section would.
     bool WalkTiffStreams(const std::vector<TTiffStream>& streams);
     bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
-    // Walks a stream whose block is ExifInfo's for the while, by the stream's role.
-    void WalkStreamAs(TTiffStream::TRole role, const std::string& segment) const;
+    // Walks a stream in the block given (the EXIF block or a stream apart from it) by its role.
+    void WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const;
     // The packet of tag 0x02BC in the first directory, wherever in the file it lies.
     void ReadTiffXmp(std::istream& in);
     // Appends a list's leaves to Xmp and its reasons to Warnings.

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "reader/bytes/block_swap.h"
 #include "reader/bytes/byte_source.h"
 #include "reader/containers/container_reasons.h"
 #include "reader/img_data.h"
@@ -65,30 +64,11 @@ const char* RoleName(TTiffStream::TRole role) {
 
 // Where the first directory of a segment made by FillExifSegment starts (an offset of 0 is taken
 // as 8, as for a JPEG), read in the reader's byte order.
-int64_t FirstDirectoryPosition(const tEndInd& reader) {
+int64_t FirstDirectoryPosition(const TBlockReader& reader) {
     int32_t offset = reader.Get32(kFirstDirectoryOffsetPos);
     if (offset == 0) offset = kDefaultFirstDirectory;
     return static_cast<int64_t>(offset) + kTiffHeaderPosition;
 }
-
-// Holds the thumbnail link as it was: a directory of a stream apart from the EXIF block (a CR3's
-// EXIF directory) links within its own stream, so its link cannot lead into the block.
-class ThumbnailLinkGuard {
-public:
-    explicit ThumbnailLinkGuard(TImageInfo& reader)
-        : reader_(reader), start_(reader.ThumbnailStart), length_(reader.ThumbnailLength) {}
-    ~ThumbnailLinkGuard() {
-        reader_.ThumbnailStart = start_;
-        reader_.ThumbnailLength = length_;
-    }
-    ThumbnailLinkGuard(const ThumbnailLinkGuard&) = delete;
-    ThumbnailLinkGuard& operator=(const ThumbnailLinkGuard&) = delete;
-
-private:
-    TImageInfo& reader_;
-    int32_t start_;
-    int32_t length_;
-};
 
 }  // namespace
 
@@ -136,8 +116,7 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
         }
         const std::string segment = SegmentOf(tiff);
         try {
-            const BlockSwap swap(*ExifInfo, segment, ParseTiffHeader(tiff)->BigEndian);
-            WalkStreamAs(stream.Role, segment);
+            WalkStreamAs(TBlockReader(TDataBlock::Viewing(segment), ParseTiffHeader(tiff)->BigEndian), stream.Role);
         } catch (const std::exception& error) {
             KeepStopReason(place, error);
         }
@@ -162,7 +141,7 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
             BigEndian = ParseTiffHeader(tiff)->BigEndian;
             ExifInfo->Block = Block;
             ExifInfo->BigEndian = BigEndian;
-            WalkStreamAs(stream.Role, slot.Data);
+            WalkStreamAs(ExifInfo->ExifBlock(), stream.Role);
         }
         return true;
     } catch (const std::exception& error) {
@@ -171,29 +150,25 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     }
 }
 
-void TimgData::WalkStreamAs(TTiffStream::TRole role, const std::string& segment) const {
+void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {
     TImageInfo& exif = *ExifInfo;
-    const int64_t first = FirstDirectoryPosition(exif);
+    const std::string& segment = block.Block;
+    const int64_t first = FirstDirectoryPosition(block);
     const int64_t length = static_cast<int64_t>(segment.size()) - kSizeFigureShortfall;
+    // A directory of a stream apart from the EXIF block (a CR3's EXIF directory) links within its
+    // own stream, so its link cannot lead into the block.
+    const TDirectoryWalk walk{block, kTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
     switch (role) {
         case TTiffStream::TRole::Whole:
-            exif.ReadDirectory(first, kTiffHeaderPosition, length, TDirectoryKind::Image);
-            break;
-        case TTiffStream::TRole::ExifDirectory: {
-            const ThumbnailLinkGuard link(exif);
-            exif.ReadDirectory(first, kTiffHeaderPosition, length, TDirectoryKind::Image);
-            break;
-        }
-        case TTiffStream::TRole::GpsDirectory:
-            exif.ReadDirectory(first, kTiffHeaderPosition, length, TDirectoryKind::Gps);
-            break;
+        case TTiffStream::TRole::ExifDirectory: exif.ReadDirectory(walk, first, TDirectoryKind::Image); break;
+        case TTiffStream::TRole::GpsDirectory: exif.ReadDirectory(walk, first, TDirectoryKind::Gps); break;
         case TTiffStream::TRole::CanonMakerNote: {
             // The maker note as the Canon placement expects it: its directory first, its offsets
             // counting from a TIFF header that lies first - 9 bytes before it.
             exif.MakerNoteRaw = ClippedBytes(segment, first, static_cast<int64_t>(segment.size()));
             exif.MakerNotePosition = ClampToInt32(first);
             TmsInfo makerNote(false, exif);
-            exif.MakerNoteDecoded = makerNote.ReadMakerNoteAs(exif, "CANON") ? 1 : 0;
+            exif.MakerNoteDecoded = makerNote.ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
             break;
         }
     }

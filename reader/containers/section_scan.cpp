@@ -163,10 +163,11 @@ void TimgData::ReadExifSection() {
     // The TIFF header ends with the first directory's offset.
     if (static_cast<int64_t>(data.size()) < kFirstDirectoryOffsetPos + 3)
         throw ReaderError("Too short for its first-directory offset");
-    int32_t offset = Get32(kFirstDirectoryOffsetPos);
+    const TBlockReader exif = ExifInfo->ExifBlock();
+    int32_t offset = exif.Get32(kFirstDirectoryOffsetPos);
     if (offset == 0) offset = kDefaultFirstDirectory;
-    ExifInfo->ReadDirectory(static_cast<int64_t>(offset) + kTiffHeaderPosition, kTiffHeaderPosition,
-                            static_cast<int64_t>(ExifSection->Size) - 6, TDirectoryKind::Image);
+    const TDirectoryWalk walk{exif, kTiffHeaderPosition, static_cast<int64_t>(ExifSection->Size) - 6};
+    ExifInfo->ReadDirectory(walk, static_cast<int64_t>(offset) + kTiffHeaderPosition, TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
 }
 

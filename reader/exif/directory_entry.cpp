@@ -34,28 +34,28 @@ std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::str
 }  // namespace
 
 std::string TImageInfo::DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
-                                    const std::string& rendered) {
+                                    const std::string& rendered, ByteOrder order) {
     const int unit = BytesPerFormat(entry.Type);
-    const TTagValue value{entry.Type, unit == 0 ? 0 : entry.Size / unit, raw, ByteOrderOf(BigEndian), rendered};
+    const TTagValue value{entry.Type, unit == 0 ? 0 : entry.Size / unit, raw, order, rendered};
     TAddedEntries added;
     std::string text = row.Decoder(value, added);
     for (const TAddedEntry& setting : added) AddNamedEntry(setting.Name, setting.Value, setting.Type);
     return text;
 }
 
-std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row,
-                                  const std::string& raw) {
+std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, const TEntryFields& entry,
+                                  const TTagTableRow* row, const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
     if (entry.Type == kAscii || entry.Type == kUndefined) {
-        text = TextValue(walk, entry, raw, Block);
+        text = TextValue(walk, entry, raw, block.Block);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();
         const std::string_view pattern = row != nullptr ? row->FormatPattern : std::string_view();
         // A value shown cut short is rendered only as far as it is shown.
         const size_t enough = decoded ? std::string::npos : kPrintableLength;
         try {
-            text = RenderValue(raw, entry.Type, decodeList, pattern, enough);
+            text = ivel::RenderValue(raw, entry.Type, decodeList, pattern, block.BigEndian, enough);
         } catch (const std::exception& error) {
             // A TIFF directory's error ends the directory; a maker value is shown as its bytes
             // and the maker walk goes on.
@@ -65,7 +65,7 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, co
         }
     }
     if (decoded)
-        text = DecodedText(*row, entry, raw, text);
+        text = DecodedText(*row, entry, raw, text, ByteOrderOf(block.BigEndian));
     else
         MakePrintable(text);
     // A TIFF directory's UserComment shows all of its text after the 8-byte character-code

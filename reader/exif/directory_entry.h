@@ -2,7 +2,7 @@
 // One 12-byte directory entry as the walks read it: a TIFF directory's and a maker note's alike.
 #include <cstdint>
 
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 #include "reader/exif/tag_entry.h"
 #include "reader/exif/tiff_types.h"
 
@@ -27,7 +27,7 @@ struct TEntryFields {
 
 // The entry at `pos` of the reader's block; an offset from the entry lands at `valueBase` +
 // offset. Inline: every entry of every directory passes here.
-inline TEntryFields ReadEntryFields(const tEndInd& reader, int64_t pos, int64_t valueBase) {
+inline TEntryFields ReadEntryFields(const TBlockReader& reader, int64_t pos, int64_t valueBase) {
     TEntryFields entry;
     entry.Pos = pos;
     entry.Tag = reader.Get16(pos);

@@ -27,9 +27,8 @@ constexpr size_t kMaxWalkDepth = 16;
 // Everything the side effects of one entry may need.
 struct EntryContext {
     TImageInfo& reader;
+    const TDirectoryWalk& walk;
     int64_t start;  // the directory's own position
-    int64_t base;
-    int64_t length;
     TDirectoryKind kind;
     TFieldType type;
     int64_t valuePos;
@@ -37,13 +36,15 @@ struct EntryContext {
     const std::string& text;
 };
 
-void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundToInt32(c.reader.NumericValue(c.raw, c.type)); }
-void SetImageHeight(const EntryContext& c) {
-    c.reader.ImageHeight = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+// The entry's value as a number, read in the byte order of the block it lies in.
+int32_t RoundedValue(const EntryContext& c) {
+    return RoundToInt32(NumericValue(c.raw, c.type, c.walk.Block.BigEndian));
 }
+
+void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundedValue(c); }
+void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundedValue(c); }
 void SetThumbnailCompression(const EntryContext& c) {
-    if (c.kind == TDirectoryKind::Thumbnail)
-        c.reader.ThumbnailCompression = RoundToInt32(c.reader.NumericValue(c.raw, c.type));
+    if (c.kind == TDirectoryKind::Thumbnail) c.reader.ThumbnailCompression = RoundedValue(c);
 }
 void SetCameraMake(const EntryContext& c) { c.reader.CameraMake = c.text.substr(0, 32); }
 void SetCameraModel(const EntryContext& c) { c.reader.CameraModel = c.text.substr(0, 40); }
@@ -60,8 +61,8 @@ std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::opti
 void WalkSubDirectory(const EntryContext& c, const char* name) {
     std::optional<int64_t> sub;
     try {
-        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
-        if (*sub != c.start) c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Image);
+        sub = static_cast<int64_t>(c.walk.Block.Get32(c.valuePos)) + c.walk.Base;
+        if (*sub != c.start) c.reader.ReadDirectory(c.walk, *sub, TDirectoryKind::Image);
     } catch (const std::exception& error) {
         c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), error));
     }
@@ -74,8 +75,8 @@ void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, 
 void WalkGpsDirectory(const EntryContext& c) {
     std::optional<int64_t> sub;
     try {
-        sub = static_cast<int64_t>(c.reader.Get32(c.valuePos)) + c.base;
-        c.reader.ReadDirectory(*sub, c.base, c.length, TDirectoryKind::Gps);
+        sub = static_cast<int64_t>(c.walk.Block.Get32(c.valuePos)) + c.walk.Base;
+        c.reader.ReadDirectory(c.walk, *sub, TDirectoryKind::Gps);
     } catch (const std::exception& error) {
         c.reader.AddWarning(StopReason(SubDirectoryPlace(c, "GPS directory", sub), error));
     }
@@ -85,7 +86,7 @@ void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = c.raw;
     c.reader.MakerNotePosition = ClampToInt32(c.valuePos);
     TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
-    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader) ? 1 : 0;
+    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
 }
 
 struct SideEffectRow {
@@ -154,7 +155,7 @@ private:
 
 }  // namespace
 
-void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind) {
+void TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
     const auto place = [&] { return PlaceAt(KindName(kind), start); };
     if (walkStack_.size() >= kMaxWalkDepth) {
         AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
@@ -169,17 +170,17 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
     // last) are all different directories, yet would make the walk read and store a number of
     // entries that grows with the square of the block's size.
     const bool outermost = walkStack_.empty();
-    if (outermost) walkEntriesLeft_ = static_cast<int64_t>(Block.size()) / kEntrySize + 1;
+    if (outermost) walkEntriesLeft_ = static_cast<int64_t>(walk.Block.Block.size()) / kEntrySize + 1;
     const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
     try {
-        const int64_t count = Get16(start);
-        if (2 + kEntrySize * count > base + length) {
+        const int64_t count = walk.Block.Get16(start);
+        if (2 + kEntrySize * count > walk.Base + walk.Length) {
             if (Parent) Parent->ErrorText = "Illegally sized directory";
             AddWarning(place() + " not read: its " + std::to_string(count) + " entries do not fit in the data");
             return;
         }
-        RecordThumbnailLink(start, base, length, kind, count);
+        RecordThumbnailLink(walk, start, kind, count);
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = StoreOf(kind);
         const std::span<const TTagTableRow> table = TableOf(kind);
@@ -192,7 +193,7 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
                 break;
             }
             --walkEntriesLeft_;
-            ReadDirectoryEntry(start + 2 + kEntrySize * i, start, base, length, kind, table);
+            ReadDirectoryEntry(walk, start + 2 + kEntrySize * i, start, kind, table);
         }
     } catch (const std::exception& error) {
         // A sub-directory's reason is kept where it is walked from, named by the tag pointing to
@@ -203,25 +204,25 @@ void TImageInfo::ReadDirectory(int64_t start, int64_t base, int64_t length, TDir
     }
 }
 
-void TImageInfo::RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count) {
-    if (kind != TDirectoryKind::Image || ThumbnailStart != 0 || IsTiffFile) return;
-    const int32_t link = Get32(start + 2 + kEntrySize * count);
+void TImageInfo::RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind, int64_t count) {
+    if (kind != TDirectoryKind::Image || !walk.LinksThumbnail || ThumbnailStart != 0 || IsTiffFile) return;
+    const int32_t link = walk.Block.Get32(start + 2 + kEntrySize * count);
     ThumbnailStart = link;
-    ThumbnailLength = ClampToInt32(base + length - link);
+    ThumbnailLength = ClampToInt32(walk.Base + walk.Length - link);
 }
 
-void TImageInfo::ReadDirectoryEntry(int64_t p, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+void TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64_t start, TDirectoryKind kind,
                                     std::span<const TTagTableRow> table) {
-    const TEntryFields entry = ReadEntryFields(*this, p, base);
+    const TEntryFields entry = ReadEntryFields(walk.Block, p, walk.Base);
     if (entry.Size == 0) return;
-    std::string raw = ClippedBytes(Block, entry.ValuePos, entry.Size);
+    std::string raw = ClippedBytes(walk.Block.Block, entry.ValuePos, entry.Size);
 
     // Without rendering no row is looked up, and nothing is kept.
     const bool renders = RendersValues(BuildMode);
     const TTagTableRow* row = renders ? FindTableRow(table, entry.Tag) : nullptr;
-    std::string text = renders ? EntryText(TEntryWalk::Directory, entry, row, raw) : std::string();
+    std::string text = renders ? EntryText(TEntryWalk::Directory, walk.Block, entry, row, raw) : std::string();
 
-    ApplySideEffect(entry.Tag, EntryContext{*this, start, base, length, kind, entry.Type, entry.ValuePos, raw, text});
+    ApplySideEffect(entry.Tag, EntryContext{*this, walk, start, kind, entry.Type, entry.ValuePos, raw, text});
 
     if (!StoresEntries(BuildMode)) return;
     TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "reader/exif/directory_entry.h"
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 #include "reader/exif/name_index.h"
 #include "reader/exif/tag_entry.h"
 #include "reader/exif/tag_table_row.h"
@@ -21,7 +21,18 @@ class TimgData;
 // Room in the store for `more` entries besides those it has, grown by at least doubling.
 void MakeRoom(std::vector<TTagEntry>& store, size_t more);
 
-class TImageInfo : public tEndInd {
+// Where one directory walk reads: the block and its byte order, what value offsets count from
+// (base) and the size figure its directories must fit in (length). A stream kept apart from the
+// EXIF block (a CR3's EXIF directory) links to no thumbnail of the block: its image directories
+// give no thumbnail link.
+struct TDirectoryWalk {
+    const TBlockReader& Block;
+    int64_t Base = 0;
+    int64_t Length = 0;
+    bool LinksThumbnail = true;
+};
+
+class TImageInfo {
 public:
     TImageInfo(TimgData* parent, TBuildMode buildMode);
     virtual ~TImageInfo() = default;
@@ -39,6 +50,11 @@ public:
     TStoreRoom TakeStoreRoom();
 
     std::vector<TTagEntry> Tags;  // main store
+    // The EXIF block and its byte order: the thumbnail directory is walked in it once the load
+    // has ended, and the values of the stores are read in its order.
+    TDataBlock Block;
+    bool BigEndian = false;
+    TBlockReader ExifBlock() const { return {Block, BigEndian}; }
     TimgData* Parent = nullptr;
     std::string ExifVersion;  // at most 6 bytes
     std::string CameraMake;   // at most 32 bytes
@@ -60,7 +76,8 @@ public:
     int32_t TagCount() const { return static_cast<int32_t>(Tags.size()); }
     int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
 
-    void ReadDirectory(int64_t start, int64_t base, int64_t length, TDirectoryKind kind);
+    // Walks the directory at start of the walk's block and the sub-directories it points to.
+    void ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
 
     int AddTag(const TTagEntry& entry);
     int AddTag(TTagEntry&& entry);
@@ -97,9 +114,10 @@ public:
     // compare every entry; a load does this once its entries are all read.
     void IndexNames();
 
-    // Maker notes: the private directory walk and entries added by name (group 1).
-    void ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start, int64_t adjust,
-                            int64_t fallbackBase);
+    // Maker notes: the private directory walk over the note's bytes in the maker's byte order,
+    // and entries added by name (group 1).
+    void ReadMakerDirectory(const TBlockReader& note, std::span<const TTagTableRow> table, int64_t start,
+                            int64_t adjust, int64_t fallbackBase);
     // The name is a text of static storage (a decoder table's): the entry views it.
     void AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType);
 
@@ -114,20 +132,22 @@ private:
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
     TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
-    void RecordThumbnailLink(int64_t start, int64_t base, int64_t length, TDirectoryKind kind, int64_t count);
+    void RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind, int64_t count);
     // `table` is the kind's (TableOf), found once for the directory.
-    void ReadDirectoryEntry(int64_t entryPos, int64_t start, int64_t base, int64_t length, TDirectoryKind kind,
+    void ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t entryPos, int64_t start, TDirectoryKind kind,
                             std::span<const TTagTableRow> table);
-    void ReadMakerEntry(int64_t entryPos, const std::string& data, std::span<const TTagTableRow> table,
+    void ReadMakerEntry(const TBlockReader& note, int64_t entryPos, std::span<const TTagTableRow> table,
                         int64_t valueBase, int64_t fallbackBase);
     // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:
     // its display text (row null for a tag the table does not know), then, unless the row is
     // null or of tag 0, keeping it in the store (null when it is not kept).
-    std::string EntryText(TEntryWalk walk, const TEntryFields& entry, const TTagTableRow* row, const std::string& raw);
+    // The block is the one the entry was read from, whose byte order its value has.
+    std::string EntryText(TEntryWalk walk, const TBlockReader& block, const TEntryFields& entry,
+                          const TTagTableRow* row, const std::string& raw);
     // The text a row's decoder makes of the entry's value (rendered is its text without the
     // decoder); the entries the decoder adds are kept, before the entry itself.
     std::string DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
-                            const std::string& rendered);
+                            const std::string& rendered, ByteOrder order);
     TTagEntry* KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
                          const TEntryFields& entry, std::string& text, std::string& raw);
     // How a reason names the entry at that position.

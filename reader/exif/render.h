@@ -10,7 +10,6 @@
 
 namespace ivel {
 
-
 // A value shown without a decoder shows its first kPrintableLength bytes (PrintableText).
 inline constexpr size_t kPrintableLength = 50;
 

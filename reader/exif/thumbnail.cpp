@@ -73,8 +73,9 @@ std::string SearchedPreview(const std::string& area) {
 void TImageInfo::ReadThumbnailDirectory() {
     try {
         // The link counts from the TIFF header, which starts at position 9 of the EXIF section.
-        ReadDirectory(static_cast<int64_t>(ThumbnailStart) + 9, 9, static_cast<int64_t>(ThumbnailLength) - 12,
-                      TDirectoryKind::Thumbnail);
+        const TBlockReader exif = ExifBlock();
+        ReadDirectory(TDirectoryWalk{exif, 9, static_cast<int64_t>(ThumbnailLength) - 12},
+                      static_cast<int64_t>(ThumbnailStart) + 9, TDirectoryKind::Thumbnail);
     } catch (const std::exception&) {
         // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing
         // more. The walk has kept the reason.

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "reader/bytes/block_swap.h"
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/exif/render.h"
@@ -24,31 +23,30 @@ bool IsSkipRow(const TTagTableRow* row) { return row != nullptr && SameNameIgnor
 
 }  // namespace
 
-void TImageInfo::ReadMakerDirectory(const std::string& data, std::span<const TTagTableRow> table, int64_t start,
+void TImageInfo::ReadMakerDirectory(const TBlockReader& note, std::span<const TTagTableRow> table, int64_t start,
                                     int64_t adjust, int64_t fallbackBase) {
     const int64_t countPos = start + 1;
     const int64_t valueBase = start - adjust + 2;
-    // The maker data is read through the reader's own Get16/Get32, in the byte order the
-    // dispatch chose.
-    const BlockSwap swap(*this, data);
+    const std::string& data = note.Block;
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
-        const int64_t count = Get16(countPos);
+        const int64_t count = note.Get16(countPos);
         // Never more than the entries the data can hold: the count is the file's.
         if (StoresEntries(BuildMode))
             MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>(
                                (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
         for (int64_t i = 0; i < count; ++i)
-            ReadMakerEntry(countPos + 2 + kEntrySize * i, data, table, valueBase, fallbackBase);
+            ReadMakerEntry(note, countPos + 2 + kEntrySize * i, table, valueBase, fallbackBase);
     } catch (const std::exception& error) {
         if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
         AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), error));
     }
 }
 
-void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<const TTagTableRow> table,
+void TImageInfo::ReadMakerEntry(const TBlockReader& note, int64_t e, std::span<const TTagTableRow> table,
                                 int64_t valueBase, int64_t fallbackBase) {
-    const TEntryFields entry = ReadEntryFields(*this, e, valueBase);
+    const std::string& data = note.Block;
+    const TEntryFields entry = ReadEntryFields(note, e, valueBase);
     const auto dataSize = static_cast<int64_t>(data.size());
     const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
     std::string raw;
@@ -61,7 +59,7 @@ void TImageInfo::ReadMakerEntry(int64_t e, const std::string& data, std::span<co
     // Maker entries change nothing but the stores, so once these are full the rest of the
     // directory is not even rendered.
     if (IsSkipRow(row) || !StoresEntries(BuildMode) || StoresFull()) return;
-    std::string text = EntryText(TEntryWalk::MakerNote, entry, row, raw);
+    std::string text = EntryText(TEntryWalk::MakerNote, note, entry, row, raw);
     KeepEntry(TEntryWalk::MakerNote, Tags, row, entry, text, raw);
 }
 

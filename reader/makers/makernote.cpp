@@ -102,19 +102,6 @@ const PlacementRow* FindPlacement(std::string_view key, const NoteFacts& facts) 
     return nullptr;
 }
 
-// Puts the reader's byte order back however the walk ends.
-class ByteOrderGuard {
-public:
-    explicit ByteOrderGuard(TImageInfo& reader) : reader_(reader), saved_(reader.BigEndian) {}
-    ~ByteOrderGuard() { reader_.BigEndian = saved_; }
-    ByteOrderGuard(const ByteOrderGuard&) = delete;
-    ByteOrderGuard& operator=(const ByteOrderGuard&) = delete;
-
-private:
-    TImageInfo& reader_;
-    bool saved_;
-};
-
 }  // namespace
 
 // A TIFF-family file's block puts its TIFF header at position -7 where a JPEG's EXIF block has
@@ -125,9 +112,11 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imageInfo, MakeKey(imageInfo.CameraMake)); }
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) {
+    return ReadMakerNoteAs(imageInfo, MakeKey(imageInfo.CameraMake), bigEndian);
+}
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey) {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey, bool bigEndian) {
     const NoteFacts facts{imageInfo, IsTiffFile};
     const PlacementRow* row = FindPlacement(makeKey, facts);
     if (row == nullptr) {
@@ -138,9 +127,8 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey) {
 
     const int64_t adjust = row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
 
-    ByteOrderGuard byteOrder(imageInfo);
-    if (row->littleEndian) imageInfo.BigEndian = false;
-    imageInfo.ReadMakerDirectory(imageInfo.MakerNoteRaw, row->table(), row->start, adjust, row->fallbackBase);
+    const TBlockReader note(TDataBlock::Viewing(imageInfo.MakerNoteRaw), bigEndian && !row->littleEndian);
+    imageInfo.ReadMakerDirectory(note, row->table(), row->start, adjust, row->fallbackBase);
     return true;
 }
 

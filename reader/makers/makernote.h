@@ -14,12 +14,14 @@ public:
     bool IsTiffFile = false;
     int32_t MakerNoteOffset = 0;
 
-    // True when the maker is one of the eight known ones (its directory was walked).
-    bool ReadMakerNote(TImageInfo& imageInfo);
+    // True when the maker is one of the eight known ones (its directory was walked). The note's
+    // bytes are read in the byte order given (that of the block holding it) unless the maker's
+    // own is another.
+    bool ReadMakerNote(TImageInfo& imageInfo, bool bigEndian);
     // The same with the maker given by its key (as the first five letters of a Make, upper-cased:
     // "CANON"), for a maker note whose maker the file tells apart from its Make (a CR3 keeps
     // Canon's in a box of its own).
-    bool ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey);
+    bool ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey, bool bigEndian);
 };
 
 }  // namespace ivel

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ TEST(ByteReaderTest, SpansAndSubRangesStayInside) {
 // The 1-based block reads over it: a read outside throws, a clipped run from any position and
 // count a file holds keeps the bytes inside.
 TEST(ByteReaderTest, TheBlockReadsAndClippedBytesRestOnIt) {
-    tEndInd block;
+    TBlockReader block;
     block.Block = kBytes;
     block.BigEndian = true;
     EXPECT_EQ(block.Get16(1), 0x0102);

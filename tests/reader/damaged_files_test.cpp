@@ -221,12 +221,12 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     EXPECT_EQ(info.MakerNoteDecoded, 1);
     EXPECT_EQ(info.MakerNoteRaw, note);
     EXPECT_GE(info.IndexByName("MakerNote"), 0);
-    EXPECT_EQ(info.Block, img.Block);  // the reader's block is its own again
+    EXPECT_EQ(info.Block, img.Block);  // the walk changed no block
 
     // The status text shows before a successful load replaces it.
     TImageInfo direct(&img, TBuildMode::RenderAndStore);
     direct.Block = img.Block;
-    direct.ReadMakerDirectory(note, std::span<const TTagTableRow>(), 0, 0, 0);
+    direct.ReadMakerDirectory(TBlockReader(note, false), std::span<const TTagTableRow>(), 0, 0, 0);
     EXPECT_EQ(img.ErrorText.rfind("Error Detected = ", 0), 0u) << img.ErrorText;
     EXPECT_EQ(direct.Block, img.Block);
 }

@@ -85,7 +85,7 @@ struct NoteReader {
     bool Decode(bool isTiffFile = false) {
         info.IsTiffFile = isTiffFile;
         TmsInfo maker(isTiffFile, info);
-        return maker.ReadMakerNote(info);
+        return maker.ReadMakerNote(info, info.BigEndian);
     }
 
     std::vector<std::string> Lines() const {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "reader/bytes/big_endian_cursor.h"
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 #include "reader/containers/exif_payload.h"
 #include "reader/containers/iso/heif_meta.h"
 #include "reader/containers/iso/iso_boxes.h"

@@ -47,7 +47,9 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = mark == "MM";
-        ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
+        const TBlockReader exif = ExifInfo->ExifBlock();
+        ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, kTiffBlockBytes}, kFirstDirectoryPosition,
+                                TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
         result = true;
     } catch (const std::exception& error) {

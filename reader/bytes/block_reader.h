@@ -1,17 +1,22 @@
 #pragma once
-// A data block with 1-based positions and its byte order; every read is bounds-checked through
-// TByteReader, and one outside the block throws.
+// A data block with 1-based positions and its byte order, as the directory walks are given it:
+// a value, read and never changed by them. Every read is bounds-checked through TByteReader, and
+// one outside the block throws.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "reader/bytes/byte_reader.h"
 #include "reader/bytes/data_block.h"
 
 namespace ivel {
 
-class tEndInd {
+class TBlockReader {
 public:
+    TBlockReader() = default;
+    TBlockReader(TDataBlock block, bool bigEndian) : BigEndian(bigEndian), Block(std::move(block)) {}
+
     bool BigEndian = false;
     TDataBlock Block;
 

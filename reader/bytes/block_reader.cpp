@@ -1,4 +1,4 @@
-#include "reader/bytes/end_ind.h"
+#include "reader/bytes/block_reader.h"
 
 #include <cmath>
 #include <cstddef>
@@ -9,7 +9,7 @@
 
 namespace ivel {
 
-void tEndInd::ThrowReadOutside(int bytes, int64_t pos) {
+void TBlockReader::ThrowReadOutside(int bytes, int64_t pos) {
     throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " +
                       std::to_string(pos));
 }
