@@ -45,7 +45,7 @@ void TimgData::ClearImageData() {
     FileName.clear();
     FileSize = 0;
     ErrorText.clear();
-    Warnings.clear();
+    Warnings.Clear();
     if (ExifInfo) storeRoom_ = ExifInfo->TakeStoreRoom();
     ExifInfo.reset();
     IptcInfo.reset();

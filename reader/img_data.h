@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/containers/container_metadata.h"
+#include "reader/diagnostics.h"
 #include "reader/bytes/block_reader.h"
 #include "reader/file_kind.h"
 #include "reader/exif/image_info.h"
@@ -51,7 +52,7 @@ public:
     // Why a walk stopped early and the reading went on (a sub-directory, a maker note, the
     // thumbnail directory, IPTC data sets), one short reason each, oldest first. Never shown
     // by the viewer; ivel-dump --warnings prints them. Cleared at each load.
-    std::vector<std::string> Warnings;
+    TDiagnostics Warnings;
     std::unique_ptr<TImageInfo> ExifInfo;
     std::unique_ptr<TIPTCdata> IptcInfo;
 
@@ -77,10 +78,8 @@ public:
     void ReadXmpPacket(std::string_view packet, const std::string& place);
 
     void ClearImageData();
-    // Keeps a reason in Warnings; past kMaxWarnings one closing line says more were left out,
-    // so a hostile file cannot fill memory with reasons.
-    void AddWarning(std::string reason);
-    static constexpr size_t kMaxWarnings = 100;
+    void AddWarning(std::string reason) { Warnings.Add(std::move(reason)); }
+    static constexpr size_t kMaxWarnings = TDiagnostics::kMaxReasons;
     // Keeps why a read ended on an error: the place, the error and what follows from it. An
     // error a walk has kept its reason for (ReasonKeptError) gets no second one.
     void KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence = {});

@@ -77,7 +77,7 @@ bool TimgData::ReadContainerFile(std::istream& in) {
     if (read == nullptr) return false;
     TByteSource source(in);
     TContainerMetadata metadata = read(source);
-    for (std::string& reason : metadata.Warnings) AddWarning(std::move(reason));
+    Warnings.Take(metadata.Warnings);
 
     const bool walked = WalkTiffStreams(metadata.TiffStreams);
     const std::string kind(FileKindName(FileKind));

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/diagnostics.h"
 #include "reader/file_kind.h"
 
 namespace ivel {
@@ -61,17 +62,10 @@ struct TContainerMetadata {
     int32_t Rotation = 0;
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
-    std::vector<std::string> Warnings;
+    TDiagnostics Warnings;
 
-    // Keeps a reason in Warnings; past kMaxWarnings one closing line says more were left out,
-    // so a hostile file cannot fill memory with reasons.
-    void AddWarning(std::string reason) {
-        if (Warnings.size() < kMaxWarnings)
-            Warnings.push_back(std::move(reason));
-        else if (Warnings.size() == kMaxWarnings)
-            Warnings.emplace_back("... more reasons left out");
-    }
-    static constexpr size_t kMaxWarnings = 100;
+    void AddWarning(std::string reason) { Warnings.Add(std::move(reason)); }
+    static constexpr size_t kMaxWarnings = TDiagnostics::kMaxReasons;
 };
 
 }  // namespace ivel

@@ -22,13 +22,6 @@ std::string StopReason(const std::string& place, const std::exception& error) {
     return place + ": " + what;
 }
 
-void TimgData::AddWarning(std::string reason) {
-    if (Warnings.size() < kMaxWarnings)
-        Warnings.push_back(std::move(reason));
-    else if (Warnings.size() == kMaxWarnings)
-        Warnings.emplace_back("... more reasons left out");
-}
-
 void TimgData::KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence) {
     if (dynamic_cast<const ReasonKeptError*>(&error) != nullptr) return;
     AddWarning(StopReason(place, error).append(consequence));

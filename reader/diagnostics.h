@@ -1,0 +1,48 @@
+#pragma once
+// Why a reader gave up a part of a file and read on: one short reason each, oldest first. Every
+// reader keeps its reasons in one of these, and the file-level reader gathers them in its own
+// (ivel-dump --warnings prints them). Past kMaxReasons one closing line says more were left out,
+// so a hostile file cannot fill memory with reasons.
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ivel {
+
+class TDiagnostics {
+public:
+    static constexpr size_t kMaxReasons = 100;
+
+    using value_type = std::string;
+    using const_iterator = std::vector<std::string>::const_iterator;
+    using iterator = const_iterator;
+
+    void Add(std::string reason) {
+        if (reasons_.size() < kMaxReasons)
+            reasons_.push_back(std::move(reason));
+        else if (reasons_.size() == kMaxReasons)
+            reasons_.emplace_back("... more reasons left out");
+    }
+    // Another reader's reasons after these, within the same bound.
+    void Take(const TDiagnostics& other) {
+        for (const std::string& reason : other) Add(reason);
+    }
+    void Clear() { reasons_.clear(); }
+
+    const std::vector<std::string>& Reasons() const { return reasons_; }
+    const_iterator begin() const { return reasons_.begin(); }
+    const_iterator end() const { return reasons_.end(); }
+    size_t size() const { return reasons_.size(); }
+    bool empty() const { return reasons_.empty(); }
+    const std::string& front() const { return reasons_.front(); }
+    const std::string& back() const { return reasons_.back(); }
+    const std::string& operator[](size_t at) const { return reasons_[at]; }
+
+    friend bool operator==(const TDiagnostics& a, const std::vector<std::string>& b) { return a.reasons_ == b; }
+
+private:
+    std::vector<std::string> reasons_;
+};
+
+}  // namespace ivel
