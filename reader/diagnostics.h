@@ -2,13 +2,30 @@
 // Why a reader gave up a part of a file and read on: one short reason each, oldest first. Every
 // reader keeps its reasons in one of these, and the file-level reader gathers them in its own
 // (ivel-dump --warnings prints them). Past kMaxReasons one closing line says more were left out,
-// so a hostile file cannot fill memory with reasons.
+// so a hostile file cannot fill memory with reasons. The places reasons name are worded here
+// too, alike for every reader.
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace ivel {
+
+// "<where> at position <pos>": a 1-based position of a block a walk reads.
+std::string PlaceAt(const std::string& where, int64_t pos);
+
+// "<where> at position <pos> of the maker note at position <makerNotePosition>": a place inside
+// the maker note, which itself lies at a position of the EXIF block.
+std::string MakerNotePlace(const std::string& where, int64_t pos, int64_t makerNotePosition);
+
+// "<what> at offset <offset>": a 0-based offset of the file.
+std::string AtOffset(const std::string& what, uint64_t offset);
+
+// A four-character code (a box's or chunk's type) in quotes, a byte outside printable ASCII
+// shown as '.': "'eXIf'".
+std::string FourCcText(std::string_view code);
 
 class TDiagnostics {
 public:

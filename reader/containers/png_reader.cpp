@@ -46,7 +46,7 @@ struct TChunk {
     uint64_t Offset = 0;  // of its length field
     uint64_t Length = 0;
     uint64_t DataOffset() const { return Offset + kChunkHeaderBytes; }
-    std::string Place() const { return AtOffset("PNG chunk " + TypeText(Type), Offset); }
+    std::string Place() const { return AtOffset("PNG chunk " + FourCcText(Type), Offset); }
 };
 
 class TPngWalk {

@@ -32,7 +32,7 @@ struct TChunk {
     uint64_t Offset = 0;
     uint64_t Length = 0;
     uint64_t DataOffset() const { return Offset + kChunkHeaderBytes; }
-    std::string Place() const { return AtOffset("WebP chunk " + TypeText(Type), Offset); }
+    std::string Place() const { return AtOffset("WebP chunk " + FourCcText(Type), Offset); }
 };
 
 class TWebPWalk {

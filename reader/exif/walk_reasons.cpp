@@ -10,12 +10,6 @@
 
 namespace ivel {
 
-std::string PlaceAt(const std::string& where, int64_t pos) { return where + " at position " + std::to_string(pos); }
-
-std::string MakerNotePlace(const std::string& where, int64_t pos, int64_t makerNotePosition) {
-    return PlaceAt(where, pos) + " of the maker note at position " + std::to_string(makerNotePosition);
-}
-
 std::string StopReason(const std::string& place, const std::exception& error) {
     std::string what = error.what();
     if (!what.empty()) what[0] = AsciiLower(what[0]);

@@ -131,7 +131,7 @@ TEST(PngReaderTest, ChunkLongerThanTheFileStopsTheWalk) {
     const TContainerMetadata metadata = ReadPngBytes(png);
     EXPECT_EQ(metadata.TiffStreams.size(), 1u);
     ASSERT_EQ(metadata.Warnings.size(), 1u);
-    EXPECT_EQ(metadata.Warnings[0], "PNG chunk tEXt at offset " + std::to_string(textAt) +
+    EXPECT_EQ(metadata.Warnings[0], "PNG chunk 'tEXt' at offset " + std::to_string(textAt) +
                                         ": the chunk declares 2130706444 bytes, " +
                                         std::to_string(png.size() - textAt - 8) + " are left in the file");
 }

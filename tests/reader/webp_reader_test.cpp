@@ -79,13 +79,13 @@ TEST(WebPReaderTest, ProblemsGiveReasons) {
     EXPECT_EQ(cut.TiffStreams.size(), 1u);  // the chunks before it are kept
     EXPECT_TRUE(cut.XmpPackets.empty());
     ASSERT_EQ(cut.Warnings.size(), 1u);
-    EXPECT_EQ(cut.Warnings[0], "WebP chunk XMP  at offset " + std::to_string(xmpAt) +
+    EXPECT_EQ(cut.Warnings[0], "WebP chunk 'XMP ' at offset " + std::to_string(xmpAt) +
                                    ": the chunk declares 4100 bytes, 4 are left in the file");
 
     const TContainerMetadata noTiff = ReadWebPBytes(WebPFile({RiffChunk("EXIF", "Exif\0\0JFIF"s)}));
     EXPECT_TRUE(noTiff.TiffStreams.empty());
     ASSERT_EQ(noTiff.Warnings.size(), 1u);
-    EXPECT_EQ(noTiff.Warnings[0], "WebP chunk EXIF at offset 12: the EXIF data holds no TIFF header");
+    EXPECT_EQ(noTiff.Warnings[0], "WebP chunk 'EXIF' at offset 12: the EXIF data holds no TIFF header");
 
     // A RIFF size short of the file: what follows it is not read.
     std::string shortRiff = WebPFile({RiffChunk("XMP ", "<x/>"), RiffChunk("EXIF", CameraTiff())});

@@ -20,12 +20,9 @@ std::string Bytes(uint64_t count) { return std::to_string(count) + " bytes"; }
 }  // namespace
 
 std::string FourCcText(uint32_t code) {
-    std::string text = "'";
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const auto c = static_cast<char>((code >> shift) & 0xFF);
-        text += (c >= ' ' && c <= '~') ? c : '.';
-    }
-    return text + "'";
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) text += static_cast<char>((code >> shift) & 0xFF);
+    return FourCcText(std::string_view(text));
 }
 
 std::string BoxPlace(const TIsoBox& box) {

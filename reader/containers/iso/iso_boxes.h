@@ -23,7 +23,7 @@ constexpr uint32_t FourCc(std::string_view text) {
     return code;
 }
 
-// "'meta'", the code in quotes as it reads, a byte that is not printable shown as '.'.
+// "'meta'": the code as FourCcText of reader/diagnostics.h words it.
 std::string FourCcText(uint32_t code);
 
 struct TIsoBox {
