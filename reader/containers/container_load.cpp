@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/exif_block.h"
 #include "reader/bytes/byte_source.h"
 #include "reader/containers/container_reasons.h"
 #include "reader/img_data.h"
@@ -25,11 +26,6 @@ namespace ivel {
 namespace {
 
 constexpr int32_t kApp1 = 0xE1;
-constexpr int64_t kTiffHeaderPosition = 9;
-constexpr int64_t kFirstDirectoryOffsetPos = 13;
-constexpr int32_t kDefaultFirstDirectory = 8;
-// The size figure a JPEG's EXIF section gives its walks: the segment's Size less this.
-constexpr int64_t kSizeFigureShortfall = 6;
 
 // The APP1 segment's bytes for a TIFF structure, over the slot's earlier bytes. Its length bytes
 // hold at most 65535; Size holds the whole length, which may be more.
@@ -60,14 +56,6 @@ const char* RoleName(TTiffStream::TRole role) {
         case TTiffStream::TRole::GpsDirectory: return "GPS directory stream";
     }
     return "TIFF stream";
-}
-
-// Where the first directory of a segment made by FillExifSegment starts (an offset of 0 is taken
-// as 8, as for a JPEG), read in the reader's byte order.
-int64_t FirstDirectoryPosition(const TBlockReader& reader) {
-    int32_t offset = reader.Get32(kFirstDirectoryOffsetPos);
-    if (offset == 0) offset = kDefaultFirstDirectory;
-    return static_cast<int64_t>(offset) + kTiffHeaderPosition;
 }
 
 }  // namespace
@@ -154,10 +142,10 @@ void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) 
     TImageInfo& exif = *ExifInfo;
     const std::string& segment = block.Block;
     const int64_t first = FirstDirectoryPosition(block);
-    const int64_t length = static_cast<int64_t>(segment.size()) - kSizeFigureShortfall;
+    const int64_t length = static_cast<int64_t>(segment.size()) - kExifSizeFigureShortfall;
     // A directory of a stream apart from the EXIF block (a CR3's EXIF directory) links within its
     // own stream, so its link cannot lead into the block.
-    const TDirectoryWalk walk{block, kTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
+    const TDirectoryWalk walk{block, kExifTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
     switch (role) {
         case TTiffStream::TRole::Whole:
         case TTiffStream::TRole::ExifDirectory: exif.ReadDirectory(walk, first, TDirectoryKind::Image); break;

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/exif_block.h"
 #include "reader/bytes/byte_reader.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
@@ -26,10 +27,6 @@ constexpr int kStartOfScan = 0xDA;
 constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
-
-constexpr int kTiffHeaderPosition = 9;  // "Exif", 0, 0 follow the two length bytes
-constexpr int kFirstDirectoryOffsetPos = 13;
-constexpr int32_t kDefaultFirstDirectory = 8;
 
 bool ReadByte(std::istream& in, uint8_t& byte) {
     const int c = in.get();
@@ -161,13 +158,13 @@ void TimgData::ReadExifSection() {
     ExifInfo->BigEndian = BigEndian;
 
     // The TIFF header ends with the first directory's offset.
-    if (static_cast<int64_t>(data.size()) < kFirstDirectoryOffsetPos + 3)
+    if (static_cast<int64_t>(data.size()) < kExifFirstDirectoryOffsetPosition + 3)
         throw ReaderError("Too short for its first-directory offset");
     const TBlockReader exif = ExifInfo->ExifBlock();
-    int32_t offset = exif.Get32(kFirstDirectoryOffsetPos);
-    if (offset == 0) offset = kDefaultFirstDirectory;
-    const TDirectoryWalk walk{exif, kTiffHeaderPosition, static_cast<int64_t>(ExifSection->Size) - 6};
-    ExifInfo->ReadDirectory(walk, static_cast<int64_t>(offset) + kTiffHeaderPosition, TDirectoryKind::Image);
+    const int64_t first = FirstDirectoryPosition(exif);
+    const TDirectoryWalk walk{exif, kExifTiffHeaderPosition,
+                              static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall};
+    ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
 }
 

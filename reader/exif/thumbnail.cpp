@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/exif_block.h"
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 
@@ -74,8 +75,8 @@ void TImageInfo::ReadThumbnailDirectory() {
     try {
         // The link counts from the TIFF header, which starts at position 9 of the EXIF section.
         const TBlockReader exif = ExifBlock();
-        ReadDirectory(TDirectoryWalk{exif, 9, static_cast<int64_t>(ThumbnailLength) - 12},
-                      static_cast<int64_t>(ThumbnailStart) + 9, TDirectoryKind::Thumbnail);
+        ReadDirectory(TDirectoryWalk{exif, kExifTiffHeaderPosition, static_cast<int64_t>(ThumbnailLength) - 12},
+                      ExifPositionOf(ThumbnailStart), TDirectoryKind::Thumbnail);
     } catch (const std::exception&) {
         // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing
         // more. The walk has kept the reason.
