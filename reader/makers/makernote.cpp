@@ -12,6 +12,7 @@
 
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/text/ascii.h"
 #include "reader/exif/walk_reasons.h"
 
 namespace ivel {
@@ -89,9 +90,7 @@ static_assert(std::size(kPlacements) == 11);
 // The first five characters of the Make, ASCII letters upper-cased.
 std::string MakeKey(const std::string& make) {
     std::string key = make.substr(0, 5);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    for (char& c : key) c = AsciiUpper(c);
     return key;
 }
 

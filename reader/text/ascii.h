@@ -8,6 +8,7 @@
 namespace ivel {
 
 constexpr char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // The two texts are the same but for the case of their ASCII letters.
 constexpr bool SameAsciiIgnoringCase(std::string_view a, std::string_view b) {
