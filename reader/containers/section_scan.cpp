@@ -9,6 +9,7 @@
 
 #include "reader/exif/exif_block.h"
 #include "reader/bytes/byte_reader.h"
+#include "reader/diagnostics.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
 #include "reader/bytes/stream_reads.h"
@@ -80,9 +81,8 @@ bool TimgData::ReadJpegFile(std::istream& in) {
         result = ScanSections(in, segmentOffset, xmp);
     } catch (const std::exception& error) {
         const bool exif = Sections[static_cast<size_t>(SectionCount)].Kind == kApp1;
-        KeepStopReason(
-            std::string(exif ? "EXIF segment" : "segment") + " at file offset " + std::to_string(segmentOffset), error,
-            "; the segments after it are not read");
+        KeepStopReason(AtOffset(exif ? "EXIF segment" : "segment", static_cast<uint64_t>(segmentOffset)), error,
+                       "; the segments after it are not read");
     }
     ReadJpegXmp(xmp);
     return result;

@@ -186,10 +186,9 @@ TEST(SectionScanTest, ExifSegmentTooShortForItsFirstDirectoryOffsetEndsTheScanWi
         EXPECT_EQ(loaded.img->SectionCount, c.sectionCount) << c.what;
         EXPECT_EQ(loaded.img->CommentSection != nullptr, c.commentBefore) << c.what;  // the one after is not read
         EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;
-        EXPECT_EQ(loaded.img->Warnings,
-                  std::vector<std::string>{"EXIF segment at file offset " + std::to_string(c.offset) +
-                                           ": too short for its first-directory offset; the "
-                                           "segments after it are not read"})
+        EXPECT_EQ(loaded.img->Warnings, std::vector<std::string>{"EXIF segment at offset " + std::to_string(c.offset) +
+                                                                 ": too short for its first-directory offset; the "
+                                                                 "segments after it are not read"})
             << c.what;
     }
 }

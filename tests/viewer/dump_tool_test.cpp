@@ -389,7 +389,7 @@ TEST(DumpTool, WarningsNameAnExifSegmentTooShortForItsFirstDirectoryOffset) {
     ASSERT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.out.contains("\nStatus = Not an EXIF file\n")) << run.out.toStdString();
     EXPECT_EQ(run.err, "ivel-dump: " + path.toUtf8() +
-                           ": EXIF segment at file offset 2: too short for its first-directory offset; the segments "
+                           ": EXIF segment at offset 2: too short for its first-directory offset; the segments "
                            "after it are not read\n");
 }
 
