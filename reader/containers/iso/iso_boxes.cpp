@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reader/bytes/big_endian_cursor.h"
+#include "reader/diagnostics.h"
 
 namespace ivel {
 
@@ -25,9 +26,7 @@ std::string FourCcText(uint32_t code) {
     return FourCcText(std::string_view(text));
 }
 
-std::string BoxPlace(const TIsoBox& box) {
-    return "box " + FourCcText(box.Type) + " at offset " + std::to_string(box.Start);
-}
+std::string BoxPlace(const TIsoBox& box) { return AtOffset("box " + FourCcText(box.Type), box.Start); }
 
 std::optional<TIsoBox> FindBox(const std::vector<TIsoBox>& boxes, uint32_t type) {
     const auto found =

@@ -222,7 +222,7 @@ std::optional<TEmbeddedJpeg> TRawTiffWalk::TakePicture(uint64_t offset, uint64_t
     for (const TEmbeddedPicture& picture : metadata_.Pictures)
         if (picture.Offset == offset) return std::nullopt;
     const uint64_t size = source_.Size();
-    const std::string what = "the JPEG at offset " + std::to_string(offset) + " (" + std::to_string(length) + " bytes)";
+    const std::string what = AtOffset("the JPEG", offset) + " (" + std::to_string(length) + " bytes)";
     if (offset > size || length > size - offset) {
         KeepReason(metadata_, place, what + " runs past the end of the file");
         return std::nullopt;
