@@ -57,6 +57,7 @@ void TimgData::ClearImageData() {
     PictureMirror = 0;
     Xmp.Entries.clear();
     BigEndian = false;
+    BlockOrigin = 1;
     Block.clear();
 }
 

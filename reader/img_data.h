@@ -41,6 +41,8 @@ public:
     // read into) and its byte order, as the walks and the thumbnail read them.
     TDataBlock Block;
     bool BigEndian = false;
+    int64_t BlockOrigin = 1;  // the position of the block's first byte (TBlockReader::Origin)
+    TBlockReader ExifBlock() const { return {Block, BigEndian, BlockOrigin}; }
     TBuildMode BuildMode = {};
     int32_t SectionCount = 0;
     tSection* ExifSection = nullptr;
@@ -129,6 +131,9 @@ private:
     // Acts on one recorded segment by its marker code; false when the scan ends here.
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();
+    // Walks the EXIF block from its first directory (ExifInfo takes the block over first);
+    // sizeFigure is what its directories must fit in.
+    void WalkExifBlock(int64_t sizeFigure);
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
     void ReadJpegXmp(const TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);

@@ -9,6 +9,11 @@
 
 namespace ivel {
 
+std::string TBlockReader::Clipped(int64_t pos, int64_t count) const {
+    // Positions come from 32-bit offsets and small bases: the shift cannot overflow.
+    return ClippedBytes(Block, pos - Origin + 1, count);
+}
+
 void TBlockReader::ThrowReadOutside(int bytes, int64_t pos) {
     throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " +
                       std::to_string(pos));

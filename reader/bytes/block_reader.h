@@ -1,7 +1,9 @@
 #pragma once
-// A data block with 1-based positions and its byte order, as the directory walks are given it:
-// a value, read and never changed by them. Every read is bounds-checked through TByteReader, and
-// one outside the block throws.
+// A data block with positions and its byte order, as the directory walks are given it: a value,
+// read and never changed by them. The block's first byte stands at position Origin: 1 for a
+// JPEG's EXIF section and a TIFF file's block, 9 for a container's TIFF stream, whose header
+// thus stands where it stands in an EXIF section. Every read is bounds-checked through
+// TByteReader, and one outside the block throws.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,23 +17,30 @@ namespace ivel {
 class TBlockReader {
 public:
     TBlockReader() = default;
-    TBlockReader(TDataBlock block, bool bigEndian) : BigEndian(bigEndian), Block(std::move(block)) {}
+    TBlockReader(TDataBlock block, bool bigEndian, int64_t origin = 1)
+        : BigEndian(bigEndian), Block(std::move(block)), Origin(origin) {}
 
     bool BigEndian = false;
     TDataBlock Block;
+    int64_t Origin = 1;
+
+    // The position of the block's last byte.
+    int64_t LastPosition() const { return Origin - 1 + static_cast<int64_t>(Block.size()); }
 
     // Throw ReaderError when any byte of the read lies outside Block. Inline: every entry of
     // every directory is read through them.
     uint16_t Get16(int64_t pos) const {
-        const auto value = pos < 1 ? std::nullopt : Reader().U16(static_cast<uint64_t>(pos - 1));
+        const auto value = pos < Origin ? std::nullopt : Reader().U16(static_cast<uint64_t>(pos - Origin));
         if (!value) ThrowReadOutside(2, pos);
         return *value;
     }
     int32_t Get32(int64_t pos) const {
-        const auto value = pos < 1 ? std::nullopt : Reader().U32(static_cast<uint64_t>(pos - 1));
+        const auto value = pos < Origin ? std::nullopt : Reader().U32(static_cast<uint64_t>(pos - Origin));
         if (!value) ThrowReadOutside(4, pos);
         return static_cast<int32_t>(*value);
     }
+    // The bytes from position pos, count of them, as far as they lie inside the block.
+    std::string Clipped(int64_t pos, int64_t count) const;
     // The block and its byte order as a reader of 0-based offsets.
     TByteReader Reader() const { return {std::string_view(Block.str()), ByteOrderOf(BigEndian)}; }
 

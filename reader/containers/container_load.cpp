@@ -1,10 +1,11 @@
 // A container file through the reader: its own reader finds the TIFF streams, XMP packets and
 // pictures; the streams then go through the very walk a JPEG's EXIF section goes through.
 //
-// The stream taken as the EXIF block becomes an APP1 segment as a JPEG holds it: two length
-// bytes, "Exif\0\0", then the TIFF header at position 9. So the first directory is where the
-// header says, offsets have the base 9, the thumbnail link, the maker-note placement and
-// ThumbnailJpegBytes work as for a JPEG, and HasExifSection and HasMetadata answer as for one.
+// The stream taken as the EXIF block is kept in the EXIF slot as it is, from its TIFF header on,
+// and read as a block whose first byte stands at position 9, where an EXIF section has its
+// header: the first directory is where the header says, offsets have the base 9, the thumbnail
+// link, the maker-note placement and ThumbnailJpegBytes work as for a JPEG, and HasExifSection
+// and HasMetadata answer as for one. Each stream apart from it is read the same way.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -27,25 +28,10 @@ namespace {
 
 constexpr int32_t kApp1 = 0xE1;
 
-// The APP1 segment's bytes for a TIFF structure, over the slot's earlier bytes. Its length bytes
-// hold at most 65535; Size holds the whole length, which may be more.
-void FillExifSegment(tSection& slot, std::string_view tiff) {
-    const size_t size = 2 + kExifPrefix.size() + tiff.size();
-    const auto lengthBytes = static_cast<uint16_t>(std::min<size_t>(size, 0xFFFF));
-    slot.Data.clear();
-    slot.Data.reserve(size);
-    slot.Data.push_back(static_cast<char>(lengthBytes >> 8));
-    slot.Data.push_back(static_cast<char>(lengthBytes & 0xFF));
-    slot.Data.append(kExifPrefix);
-    slot.Data.append(tiff);
-    slot.Kind = kApp1;
-    slot.Size = ClampToInt32(static_cast<int64_t>(size));
-}
-
-std::string SegmentOf(std::string_view tiff) {
-    tSection slot;
-    FillExifSegment(slot, tiff);
-    return std::move(slot.Data);
+// The size figure of a stream's walks: what it is for an EXIF section holding the stream, whose
+// size counts the two length bytes and "Exif", 0, 0 before the header.
+int64_t SizeFigureOf(std::string_view tiff) {
+    return static_cast<int64_t>(kExifTiffHeaderPosition - 1 + tiff.size()) - kExifSizeFigureShortfall;
 }
 
 const char* RoleName(TTiffStream::TRole role) {
@@ -102,9 +88,11 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
             AddWarning(place + ": not read: the file's first EXIF data is the one read");
             continue;
         }
-        const std::string segment = SegmentOf(tiff);
+        const std::string bytes(tiff);
         try {
-            WalkStreamAs(TBlockReader(TDataBlock::Viewing(segment), ParseTiffHeader(tiff)->BigEndian), stream.Role);
+            const TBlockReader block(TDataBlock::Viewing(bytes), ParseTiffHeader(tiff)->BigEndian,
+                                     kExifTiffHeaderPosition);
+            WalkStreamAs(block, stream.Role);
         } catch (const std::exception& error) {
             KeepStopReason(place, error);
         }
@@ -117,18 +105,22 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
 
 bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place) {
     tSection& slot = Sections[1];
-    FillExifSegment(slot, tiff);
+    slot.Data.assign(tiff);  // over the slot's bytes of the earlier file
+    slot.Kind = kApp1;
+    slot.Size = ClampToInt32(kExifTiffHeaderPosition - 1 + static_cast<int64_t>(tiff.size()));
     SectionCount = 1;
     ExifSection = &slot;
     ExifInfo = NewExifInfo();
     Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
+    BigEndian = ParseTiffHeader(tiff)->BigEndian;
+    BlockOrigin = kExifTiffHeaderPosition;
     try {
         if (stream.Role == TTiffStream::TRole::Whole) {
-            ReadExifSection();
+            WalkExifBlock(SizeFigureOf(tiff));
         } else {
-            BigEndian = ParseTiffHeader(tiff)->BigEndian;
             ExifInfo->Block = Block;
             ExifInfo->BigEndian = BigEndian;
+            ExifInfo->BlockOrigin = BlockOrigin;
             WalkStreamAs(ExifInfo->ExifBlock(), stream.Role);
         }
         return true;
@@ -140,9 +132,8 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
 
 void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {
     TImageInfo& exif = *ExifInfo;
-    const std::string& segment = block.Block;
     const int64_t first = FirstDirectoryPosition(block);
-    const int64_t length = static_cast<int64_t>(segment.size()) - kExifSizeFigureShortfall;
+    const int64_t length = block.LastPosition() - kExifSizeFigureShortfall;
     // A directory of a stream apart from the EXIF block (a CR3's EXIF directory) links within its
     // own stream, so its link cannot lead into the block.
     const TDirectoryWalk walk{block, kExifTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
@@ -153,7 +144,7 @@ void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) 
         case TTiffStream::TRole::CanonMakerNote: {
             // The maker note as the Canon placement expects it: its directory first, its offsets
             // counting from a TIFF header that lies first - 9 bytes before it.
-            exif.MakerNoteRaw = ClippedBytes(segment, first, static_cast<int64_t>(segment.size()));
+            exif.MakerNoteRaw = block.Clipped(first, block.LastPosition());
             exif.MakerNotePosition = ClampToInt32(first);
             TmsInfo makerNote(false, exif);
             exif.MakerNoteDecoded = makerNote.ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;

@@ -154,17 +154,20 @@ void TimgData::ReadExifSection() {
         ErrorText = "Invalid Exif alignment marker";
         return;
     }
+    BlockOrigin = 1;
+    WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
+}
+
+void TimgData::WalkExifBlock(int64_t sizeFigure) {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
-
-    // The TIFF header ends with the first directory's offset.
-    if (static_cast<int64_t>(data.size()) < kExifFirstDirectoryOffsetPosition + 3)
-        throw ReaderError("Too short for its first-directory offset");
+    ExifInfo->BlockOrigin = BlockOrigin;
     const TBlockReader exif = ExifInfo->ExifBlock();
-    const int64_t first = FirstDirectoryPosition(exif);
-    const TDirectoryWalk walk{exif, kExifTiffHeaderPosition,
-                              static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall};
-    ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image);
+    // The TIFF header ends with the first directory's offset.
+    if (exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
+        throw ReaderError("Too short for its first-directory offset");
+    const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
+    ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
 }
 

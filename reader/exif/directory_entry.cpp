@@ -24,10 +24,10 @@ uint32_t GroupOf(TEntryWalk walk) { return walk == TEntryWalk::MakerNote ? 1 : 0
 // A value of text rather than numbers. A TIFF directory shows an ASCII value without its last
 // byte (its terminating zero) and an UNDEFINED one in quotes up to its first zero byte; a maker
 // note quotes an ASCII value up to its first zero byte and an UNDEFINED one whole.
-std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw, const std::string& block) {
+std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw, const TBlockReader& block) {
     const bool ascii = entry.Type == kAscii;
     if (walk == TEntryWalk::Directory)
-        return ascii ? ClippedBytes(block, entry.ValuePos, entry.Size - 1) : QuotedUpToZero(raw);
+        return ascii ? block.Clipped(entry.ValuePos, entry.Size - 1) : QuotedUpToZero(raw);
     return ascii ? QuotedUpToZero(raw) : Quoted(raw);
 }
 
@@ -48,7 +48,7 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
     if (entry.Type == kAscii || entry.Type == kUndefined) {
-        text = TextValue(walk, entry, raw, block.Block);
+        text = TextValue(walk, entry, raw, block);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();
         const std::string_view pattern = row != nullptr ? row->FormatPattern : std::string_view();

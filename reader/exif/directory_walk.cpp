@@ -170,7 +170,7 @@ void TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirec
     // last) are all different directories, yet would make the walk read and store a number of
     // entries that grows with the square of the block's size.
     const bool outermost = walkStack_.empty();
-    if (outermost) walkEntriesLeft_ = static_cast<int64_t>(walk.Block.Block.size()) / kEntrySize + 1;
+    if (outermost) walkEntriesLeft_ = walk.Block.LastPosition() / kEntrySize + 1;
     const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
     try {
@@ -215,7 +215,7 @@ void TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64
                                     std::span<const TTagTableRow> table) {
     const TEntryFields entry = ReadEntryFields(walk.Block, p, walk.Base);
     if (entry.Size == 0) return;
-    std::string raw = ClippedBytes(walk.Block.Block, entry.ValuePos, entry.Size);
+    std::string raw = walk.Block.Clipped(entry.ValuePos, entry.Size);
 
     // Without rendering no row is looked up, and nothing is kept.
     const bool renders = RendersValues(BuildMode);

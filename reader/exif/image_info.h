@@ -54,7 +54,8 @@ public:
     // has ended, and the values of the stores are read in its order.
     TDataBlock Block;
     bool BigEndian = false;
-    TBlockReader ExifBlock() const { return {Block, BigEndian}; }
+    int64_t BlockOrigin = 1;  // the position of the block's first byte (TBlockReader::Origin)
+    TBlockReader ExifBlock() const { return {Block, BigEndian, BlockOrigin}; }
     TimgData* Parent = nullptr;
     std::string ExifVersion;  // at most 6 bytes
     std::string CameraMake;   // at most 32 bytes

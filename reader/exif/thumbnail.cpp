@@ -16,8 +16,6 @@ namespace {
 // Below these figures the link and the area cannot hold a directory and a preview.
 constexpr int32_t kMinThumbnailStart = 21;
 constexpr int32_t kMinThumbnailLength = 256;
-// Offsets in the thumbnail directory count from the TIFF header, at position 9 of the block.
-constexpr int64_t kTiffHeaderPosition = 9;
 constexpr uint16_t kJpegInterchangeFormat = 0x0201;
 constexpr uint16_t kJpegInterchangeFormatLength = 0x0202;
 constexpr int32_t kJpegCompression = 6;
@@ -50,14 +48,14 @@ std::string UpToEndOfImage(std::string_view bytes) {
 
 // The preview where the thumbnail directory says it is, when that lies inside the block and
 // begins with a start of image; empty otherwise.
-std::string DeclaredPreview(const std::string& block, const TImageInfo& info) {
+std::string DeclaredPreview(const TBlockReader& block, const TImageInfo& info) {
     const std::optional<uint32_t> offset = ThumbnailNumber(info, kJpegInterchangeFormat);
     const std::optional<uint32_t> length = ThumbnailNumber(info, kJpegInterchangeFormatLength);
     if (!offset || !length) return {};
-    const int64_t first = kTiffHeaderPosition + *offset - 1;  // 0-based
-    const auto size = static_cast<int64_t>(block.size());
-    if (*length < kStartOfImage.size() || first > size || *length > size - first) return {};
-    const std::string_view preview = std::string_view(block).substr(static_cast<size_t>(first), *length);
+    const int64_t first = ExifPositionOf(*offset) - block.Origin;  // 0-based
+    const auto size = static_cast<int64_t>(block.Block.size());
+    if (*length < kStartOfImage.size() || first < 0 || first > size || *length > size - first) return {};
+    const std::string_view preview = std::string_view(block.Block.str()).substr(static_cast<size_t>(first), *length);
     if (!preview.starts_with(kStartOfImage)) return {};
     return UpToEndOfImage(preview);
 }
@@ -90,11 +88,12 @@ bool TimgData::HasThumbnailData() const {
 
 std::string TimgData::ThumbnailJpegBytes() const {
     if (!HasThumbnailData()) return {};
-    std::string preview = DeclaredPreview(Block, *ExifInfo);
+    const TBlockReader block = ExifBlock();
+    std::string preview = DeclaredPreview(block, *ExifInfo);
     if (!preview.empty()) return preview;
     // Without a usable offset the preview is searched for in the area, which begins nine bytes
     // before the thumbnail directory.
-    return SearchedPreview(ClippedBytes(Block, ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength));
+    return SearchedPreview(block.Clipped(ExifInfo->ThumbnailStart, ExifInfo->ThumbnailLength));
 }
 
 // A mend: writers that leave out Compression or set it to 1 still put a JPEG where
@@ -103,7 +102,7 @@ std::string TimgData::ThumbnailJpegBytes() const {
 std::string TimgData::ThumbnailPictureBytes() const {
     if (!HasThumbnailData()) return {};
     if (ExifInfo->ThumbnailCompression == kJpegCompression) return ThumbnailJpegBytes();
-    return DeclaredPreview(Block, *ExifInfo);
+    return DeclaredPreview(ExifBlock(), *ExifInfo);
 }
 
 }  // namespace ivel

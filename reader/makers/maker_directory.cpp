@@ -51,9 +51,9 @@ void TImageInfo::ReadMakerEntry(const TBlockReader& note, int64_t e, std::span<c
     const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
     std::string raw;
     if (insideData)
-        raw = ClippedBytes(data, entry.ValuePos, entry.Size);
+        raw = note.Clipped(entry.ValuePos, entry.Size);
     else if (Parent)
-        raw = ClippedBytes(Parent->Block, fallbackBase + entry.Offset, entry.Size);
+        raw = Parent->ExifBlock().Clipped(fallbackBase + entry.Offset, entry.Size);
 
     const TTagTableRow* row = FindTableRow(table, entry.Tag);
     // Maker entries change nothing but the stores, so once these are full the rest of the
