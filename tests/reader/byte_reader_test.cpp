@@ -92,5 +92,22 @@ TEST(ByteReaderTest, TheBlockReadsAndClippedBytesRestOnIt) {
     for (const Case& c : cases) EXPECT_EQ(ClippedBytes(kBytes, c.pos, c.count), c.bytes) << c.pos << " " << c.count;
 }
 
+// A block whose first byte stands at a later position (a container's TIFF stream, read where an
+// EXIF section has its header): the same positions read the same bytes, those before it none.
+TEST(ByteReaderTest, ABlockWithALaterOriginReadsTheSamePositions) {
+    const std::string segment = "LLExif\0\0"s + kBytes;
+    const TBlockReader dressed(segment, true);
+    const TBlockReader stream(kBytes, true, 9);
+    EXPECT_EQ(stream.LastPosition(), dressed.LastPosition());
+    for (int64_t pos = 9; pos <= 12; ++pos) EXPECT_EQ(stream.Get16(pos), dressed.Get16(pos)) << pos;
+    EXPECT_EQ(stream.Get32(9), dressed.Get32(9));
+    EXPECT_ANY_THROW(stream.Get16(8));
+    EXPECT_ANY_THROW(stream.Get16(13));
+    EXPECT_EQ(stream.Clipped(10, 3), dressed.Clipped(10, 3));
+    EXPECT_EQ(stream.Clipped(7, 4), "\x01\x02"s);  // the bytes before the origin are not there
+    EXPECT_EQ(stream.Clipped(13, 4), "\x05"s);
+    EXPECT_EQ(stream.Clipped(14, 4), ""s);
+}
+
 }  // namespace
 }  // namespace ivel
