@@ -229,6 +229,22 @@ TEST(ContainerLoadTest, ACr3sCanonMakerNoteIsDecodedAsInAJpeg) {
     EXPECT_EQ(cr3.img->EmbeddedPictures.size(), 1U);
 }
 
+// A CR3's EXIF directory stream links to a directory after it within its own stream: that link
+// is no thumbnail of the file's EXIF block, which has none.
+TEST(ContainerLoadTest, AStreamApartFromTheExifBlockGivesNoThumbnailLink) {
+    TiffBuilder exif(false);
+    exif.AddDirectory({exif.Ascii(kDateTimeOriginal, "2021:01:02 03:04:05")});
+    exif.AddDirectory({exif.Ascii(kModel, "after the link")});
+    exif.SetNextDirectory(0, 1);
+    Cr3Parts parts;
+    parts.exif = exif.Build();
+    const Loaded cr3 = Load(Cr3File(parts, ""), "canon.cr3");
+    ASSERT_TRUE(cr3.result);
+    EXPECT_EQ(cr3.Value("DateTimeOriginal"), "2021:01:02 03:04:05");
+    EXPECT_EQ(cr3.img->ExifInfo->ThumbnailStart, 0);
+    EXPECT_FALSE(cr3.img->HasThumbnailData());
+}
+
 // Damage inside a container costs the part it is in: the reason is kept and the rest is read.
 TEST(ContainerLoadTest, DamageInsideAContainerKeepsItsReason) {
     struct Case {
