@@ -117,6 +117,14 @@ TEST(DescriptorBuffer, TheFirstBytesAreReadOnceWhenTheSizeIsAskedBetween) {
     EXPECT_EQ(got, head);
     EXPECT_TRUE(source.ReadAt(50000, 7, got));
     EXPECT_EQ(got, "changed");
+    // After reads elsewhere, the metadata at the start read whole (a raw file's TIFF stream)
+    // takes its first piece from the buffer and reads only the rest.
+    file.Overwrite(0, "again");
+    file.Overwrite(20000, "fresh");
+    EXPECT_TRUE(source.ReadAt(90000, 10, got));
+    EXPECT_TRUE(source.ReadAt(0, 40000, got));
+    EXPECT_EQ(got.substr(0, 64), head);
+    EXPECT_EQ(got.substr(20000, 5), "fresh");
 }
 
 TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {

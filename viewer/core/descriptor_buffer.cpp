@@ -16,15 +16,26 @@ std::streamsize DescriptorBuffer::ReadFile(char* into, std::streamsize count) {
     return got > 0 ? got : 0;  // a read error ends the data like its end
 }
 
+void DescriptorBuffer::Show(Piece& piece, int64_t position) {
+    bufferStart_ = piece.Start;
+    setg(piece.Bytes.data(), piece.Bytes.data() + (position - piece.Start), piece.Bytes.data() + piece.Count);
+}
+
 DescriptorBuffer::int_type DescriptorBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
-    bufferStart_ = Position();
+    const int64_t position = Position();
+    if (head_.Holds(position) && position < head_.Start + head_.Count) {
+        Show(head_, position);
+        return traits_type::to_int_type(*gptr());
+    }
+    Piece& piece = position == 0 ? head_ : piece_;
+    bufferStart_ = position;
     setg(nullptr, nullptr, nullptr);
-    const std::streamsize got = ReadFile(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    filledStart_ = bufferStart_;
-    filledCount_ = got;
+    const std::streamsize got = ReadFile(piece.Bytes.data(), static_cast<std::streamsize>(piece.Bytes.size()));
+    piece.Start = position;
+    piece.Count = got;
     if (got == 0) return traits_type::eof();
-    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    Show(piece, position);
     return traits_type::to_int_type(*gptr());
 }
 
@@ -39,10 +50,10 @@ std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count
     };
     takeBuffered();
     // A large rest (a segment holding a thumbnail) is read without passing through the buffer.
-    if (count - done >= static_cast<std::streamsize>(buffer_.size())) {
+    if (count - done >= static_cast<std::streamsize>(kPieceBytes)) {
         bufferStart_ = Position();
         setg(nullptr, nullptr, nullptr);
-        while (count - done >= static_cast<std::streamsize>(buffer_.size())) {
+        while (count - done >= static_cast<std::streamsize>(kPieceBytes)) {
             const std::streamsize got = ReadFile(bytes + done, count - done);
             if (got == 0) return done;
             done += got;
@@ -55,9 +66,10 @@ std::streamsize DescriptorBuffer::xsgetn(char_type* bytes, std::streamsize count
 
 DescriptorBuffer::pos_type DescriptorBuffer::MoveTo(int64_t position) {
     if (position < 0) return pos_type(off_type(-1));
-    if (filledCount_ > 0 && position >= filledStart_ && position <= filledStart_ + filledCount_) {
-        bufferStart_ = filledStart_;
-        setg(buffer_.data(), buffer_.data() + (position - filledStart_), buffer_.data() + filledCount_);
+    if (head_.Holds(position)) {
+        Show(head_, position);
+    } else if (piece_.Holds(position)) {
+        Show(piece_, position);
     } else {
         bufferStart_ = position;
         setg(nullptr, nullptr, nullptr);

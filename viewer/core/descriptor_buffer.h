@@ -18,8 +18,8 @@ public:
     void Reset(int descriptor) {
         descriptor_ = descriptor;
         bufferStart_ = 0;
-        filledStart_ = 0;
-        filledCount_ = 0;
+        head_.Count = 0;
+        piece_.Count = 0;
         setg(nullptr, nullptr, nullptr);
     }
 
@@ -31,21 +31,34 @@ protected:
     pos_type seekpos(pos_type position, std::ios_base::openmode which) override;
 
 private:
+    static constexpr size_t kPieceBytes = 16 * 1024;
+
+    // Bytes read from the file in one piece, and where they start.
+    struct Piece {
+        int64_t Start = 0;
+        int64_t Count = 0;
+        std::array<char, kPieceBytes> Bytes;  // left uninitialised: filled by each read
+
+        bool Holds(int64_t position) const { return Count > 0 && position >= Start && position <= Start + Count; }
+    };
+
     // The bytes read from the file at the buffer's end, 0 at its end or on an error (which ends
     // the data too).
     std::streamsize ReadFile(char* into, std::streamsize count);
     // The file offset of the next byte the stream gives.
     int64_t Position() const { return bufferStart_ + (gptr() - eback()); }
-    // Moves to a file offset. The bytes of the last fill stay while the stream is elsewhere (the
-    // reader seeks to the end to learn the size, then back to the first bytes it has just read):
-    // a move back inside them reads nothing again.
+    // Moves to a file offset. The file's first piece stays for the whole read, and the last
+    // other piece while the stream is elsewhere: the reader looks at the first bytes, seeks to
+    // the end to learn the size, comes back to the first bytes and later reads the metadata at
+    // the start of the file whole, and a move back inside a piece reads nothing again.
     pos_type MoveTo(int64_t position);
+    // Serves the stream from the piece, at position.
+    void Show(Piece& piece, int64_t position);
 
     int descriptor_;
-    int64_t bufferStart_ = 0;             // file offset of eback(); of the next read when empty
-    int64_t filledStart_ = 0;             // file offset of buffer_[0] as the last fill left it
-    int64_t filledCount_ = 0;             // bytes of buffer_ that fill read
-    std::array<char, 16 * 1024> buffer_;  // left uninitialised: filled by each read
+    int64_t bufferStart_ = 0;  // file offset of eback(); of the next read when empty
+    Piece head_;               // the piece from offset 0, once read
+    Piece piece_;              // the last piece read elsewhere
 };
 
 }  // namespace ivel
