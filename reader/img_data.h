@@ -133,7 +133,7 @@ private:
     void ReadExifSection();
     // Walks the EXIF block from its first directory (ExifInfo takes the block over first);
     // sizeFigure is what its directories must fit in.
-    void WalkExifBlock(int64_t sizeFigure);
+    void WalkExifBlock(int64_t sizeFigure) const;
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
     void ReadJpegXmp(const TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);

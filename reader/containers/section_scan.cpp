@@ -158,7 +158,7 @@ void TimgData::ReadExifSection() {
     WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
 }
 
-void TimgData::WalkExifBlock(int64_t sizeFigure) {
+void TimgData::WalkExifBlock(int64_t sizeFigure) const {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
     ExifInfo->BlockOrigin = BlockOrigin;
