@@ -14,10 +14,11 @@ std::string TBlockReader::Clipped(int64_t pos, int64_t count) const {
     return ClippedBytes(Block, pos - Origin + 1, count);
 }
 
-void TBlockReader::ThrowReadOutside(int bytes, int64_t pos) {
-    throw ReaderError("Read of " + std::to_string(bytes) + " bytes outside the data at position " +
-                      std::to_string(pos));
+std::string TBlockReader::ReadOutsideText(int bytes, int64_t pos) {
+    return "Read of " + std::to_string(bytes) + " bytes outside the data at position " + std::to_string(pos);
 }
+
+void TBlockReader::ThrowReadOutside(int bytes, int64_t pos) { throw ReaderError(ReadOutsideText(bytes, pos)); }
 
 }  // namespace ivel
 

@@ -29,13 +29,23 @@ public:
 
     // Throw ReaderError when any byte of the read lies outside Block. Inline: every entry of
     // every directory is read through them.
+    // The number at pos; none when any of its bytes lies outside the block.
+    std::optional<uint16_t> U16At(int64_t pos) const {
+        return pos < Origin ? std::nullopt : Reader().U16(static_cast<uint64_t>(pos - Origin));
+    }
+    std::optional<uint32_t> U32At(int64_t pos) const {
+        return pos < Origin ? std::nullopt : Reader().U32(static_cast<uint64_t>(pos - Origin));
+    }
+    // Why a read of that many bytes at pos gave no number: the one wording of it.
+    static std::string ReadOutsideText(int bytes, int64_t pos);
+
     uint16_t Get16(int64_t pos) const {
-        const auto value = pos < Origin ? std::nullopt : Reader().U16(static_cast<uint64_t>(pos - Origin));
+        const auto value = U16At(pos);
         if (!value) ThrowReadOutside(2, pos);
         return *value;
     }
     int32_t Get32(int64_t pos) const {
-        const auto value = pos < Origin ? std::nullopt : Reader().U32(static_cast<uint64_t>(pos - Origin));
+        const auto value = U32At(pos);
         if (!value) ThrowReadOutside(4, pos);
         return static_cast<int32_t>(*value);
     }

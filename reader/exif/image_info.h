@@ -137,8 +137,8 @@ private:
     // `table` is the kind's (TableOf), found once for the directory.
     void ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t entryPos, int64_t start, TDirectoryKind kind,
                             std::span<const TTagTableRow> table);
-    void ReadMakerEntry(const TBlockReader& note, int64_t entryPos, std::span<const TTagTableRow> table,
-                        int64_t valueBase, int64_t fallbackBase);
+    void ReadMakerEntry(const TBlockReader& note, const TEntryFields& entry, std::span<const TTagTableRow> table,
+                        int64_t fallbackBase);
     // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:
     // its display text (row null for a tag the table does not know), then, unless the row is
     // null or of tag 0, keeping it in the store (null when it is not kept).

@@ -11,7 +11,10 @@
 namespace ivel {
 
 std::string StopReason(const std::string& place, const std::exception& error) {
-    std::string what = error.what();
+    return StopReason(place, std::string(error.what()));
+}
+
+std::string StopReason(const std::string& place, std::string what) {
     if (!what.empty()) what[0] = AsciiLower(what[0]);
     return place + ": " + what;
 }

@@ -10,5 +10,7 @@ namespace ivel {
 
 // "<place>: <what went wrong>", the error's text starting in lower case.
 std::string StopReason(const std::string& place, const std::exception& error);
+// The same for a reason a walk has as text.
+std::string StopReason(const std::string& place, std::string what);
 
 }  // namespace ivel

@@ -28,25 +28,34 @@ void TImageInfo::ReadMakerDirectory(const TBlockReader& note, std::span<const TT
     const int64_t countPos = start + 1;
     const int64_t valueBase = start - adjust + 2;
     const std::string& data = note.Block;
+    // The walk ends at the first read outside the data, its reason kept and the status set.
+    const auto stop = [&](const std::string& what) {
+        if (Parent) Parent->ErrorText = "Error Detected = " + what;
+        AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), what));
+    };
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
-        const int64_t count = note.Get16(countPos);
+        const std::optional<uint16_t> count = note.U16At(countPos);
+        if (!count) return stop(TBlockReader::ReadOutsideText(2, countPos));
         // Never more than the entries the data can hold: the count is the file's.
         if (StoresEntries(BuildMode))
             MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>(
-                               (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, count)));
-        for (int64_t i = 0; i < count; ++i)
-            ReadMakerEntry(note, countPos + 2 + kEntrySize * i, table, valueBase, fallbackBase);
+                               (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, *count)));
+        std::string problem;
+        for (int64_t i = 0; i < *count; ++i) {
+            const auto entry = ReadEntryFieldsAt(note, countPos + 2 + kEntrySize * i, valueBase, problem);
+            if (!entry) return stop(problem);
+            ReadMakerEntry(note, *entry, table, fallbackBase);
+        }
     } catch (const std::exception& error) {
-        if (Parent) Parent->ErrorText = std::string("Error Detected = ") + error.what();
-        AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), error));
+        // What the walk does not foresee (a decoder's failure, memory running out) ends it too.
+        stop(error.what());
     }
 }
 
-void TImageInfo::ReadMakerEntry(const TBlockReader& note, int64_t e, std::span<const TTagTableRow> table,
-                                int64_t valueBase, int64_t fallbackBase) {
+void TImageInfo::ReadMakerEntry(const TBlockReader& note, const TEntryFields& entry,
+                                std::span<const TTagTableRow> table, int64_t fallbackBase) {
     const std::string& data = note.Block;
-    const TEntryFields entry = ReadEntryFields(note, e, valueBase);
     const auto dataSize = static_cast<int64_t>(data.size());
     const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
     std::string raw;
