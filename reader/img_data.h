@@ -24,7 +24,7 @@
 namespace ivel {
 
 struct tSection {
-    std::string Data;  // begins with the two length bytes
+    std::string Data;  // begins with the two length bytes; a container's EXIF slot holds its TIFF stream
     int32_t Kind = 0;  // marker code
     int32_t Size = 0;  // declared length, counting the length bytes
 };
