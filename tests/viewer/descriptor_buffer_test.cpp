@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <istream>
+#include <random>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -125,6 +126,27 @@ TEST(DescriptorBuffer, TheFirstBytesAreReadOnceWhenTheSizeIsAskedBetween) {
     EXPECT_TRUE(source.ReadAt(0, 40000, got));
     EXPECT_EQ(got.substr(0, 64), head);
     EXPECT_EQ(got.substr(20000, 5), "fresh");
+}
+
+// Seeks anywhere and reads of any size, in and out of the pieces kept, give the file's bytes.
+TEST(DescriptorBuffer, RandomSeeksAndReadsGiveTheFilesBytes) {
+    const std::string bytes = Pattern(200000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    std::mt19937 random(28);
+    for (int i = 0; i < 2000; ++i) {
+        const auto offset = static_cast<std::streamoff>(random() % 3 == 0 ? random() % 20000 : random() % 210000);
+        const size_t count = random() % 2 == 0 ? random() % 64 : random() % 50000;
+        in.clear();
+        in.seekg(offset);
+        std::string part(count, '\0');
+        in.read(part.data(), static_cast<std::streamsize>(count));
+        part.resize(static_cast<size_t>(in.gcount()));
+        const std::string expected =
+            static_cast<size_t>(offset) < bytes.size() ? bytes.substr(static_cast<size_t>(offset), count) : "";
+        ASSERT_EQ(part, expected) << "read " << i << ": " << count << " bytes at " << offset;
+    }
 }
 
 TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {
