@@ -11,6 +11,7 @@
 
 #include "reader/image_info.h"
 #include "reader/render.h"
+#include "reader/text_encodings.h"
 #include "reader/walk_reasons.h"
 
 namespace ivel {
@@ -21,14 +22,22 @@ constexpr uint16_t kUserCommentTag = 0x9286;
 
 uint32_t GroupOf(TEntryWalk walk) { return walk == TEntryWalk::MakerNote ? 1 : 0; }
 
-// A value of text rather than numbers. A TIFF directory shows an ASCII value without its last
-// byte (its terminating zero) and an UNDEFINED one in quotes up to its first zero byte; a maker
-// note quotes an ASCII value up to its first zero byte and an UNDEFINED one whole.
-std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw, const std::string& block) {
-    const bool ascii = entry.Type == kAscii;
-    if (walk == TEntryWalk::Directory)
-        return ascii ? ClippedBytes(block, entry.ValuePos, entry.Size - 1) : QuotedUpToZero(raw);
-    return ascii ? QuotedUpToZero(raw) : Quoted(raw);
+bool IsTextType(TFieldType type) { return type == kAscii || type == kUtf8; }
+
+// A value of text rather than numbers. A TIFF directory shows a text value as its bytes up to
+// the first zero byte or its count, whichever comes first, and an UNDEFINED one in quotes up
+// to its first zero byte; a maker note quotes a text value up to its first zero byte and an
+// UNDEFINED one whole.
+std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw) {
+    const bool text = IsTextType(entry.Type);
+    if (walk == TEntryWalk::Directory) return text ? std::string(UpToFirstZero(raw)) : QuotedUpToZero(raw);
+    return text ? QuotedUpToZero(raw) : Quoted(raw);
+}
+
+// How many values a decoder is given: XP texts are read whole, as their decoder turns every
+// byte back into text; any other value as many as are shown.
+size_t ValuesForDecoder(const TTagTableRow& row) {
+    return row.Decoder == DecodeXPText ? std::string::npos : kMaxRenderedValues;
 }
 
 }  // namespace
@@ -37,15 +46,16 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, co
                                   const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
-    if (entry.Type == kAscii || entry.Type == kUndefined) {
-        text = TextValue(walk, entry, raw, Block);
+    if (IsTextType(entry.Type) || entry.Type == kUndefined) {
+        text = TextValue(walk, entry, raw);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();
         const std::string_view pattern = row != nullptr ? row->FormatPattern : std::string_view();
         // A value shown cut short is rendered only as far as it is shown.
         const size_t enough = decoded ? std::string::npos : kPrintableLength;
+        const size_t values = decoded ? ValuesForDecoder(*row) : kMaxRenderedValues;
         try {
-            text = RenderValue(raw, entry.Type, decodeList, pattern, enough);
+            text = RenderValue(raw, entry.Type, decodeList, pattern, enough, values);
         } catch (const std::exception& error) {
             // A TIFF directory's error ends the directory; a maker value is shown as its bytes
             // and the maker walk goes on.
@@ -56,12 +66,13 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, co
     }
     if (decoded)
         text = row->Decoder(text, *this);
+    else if (IsTextType(entry.Type))
+        MaskControlBytes(text);  // a text is shown whole
     else
         MakePrintable(text);
     // A TIFF directory's UserComment shows all of its text after the 8-byte character-code
-    // prefix, the last byte (a terminator) left out.
-    if (walk == TEntryWalk::Directory && entry.Tag == kUserCommentTag)
-        text = entry.Size < 9 ? std::string() : TrimText(ClippedBytes(raw, 9, entry.Size - 9));
+    // prefix, up to its terminator.
+    if (walk == TEntryWalk::Directory && entry.Tag == kUserCommentTag) text = UserCommentText(raw, BigEndian);
     return text;
 }
 

@@ -10,6 +10,7 @@
 #include "reader/directory_entry.h"
 #include "reader/end_ind.h"
 #include "reader/name_index.h"
+#include "reader/render.h"
 #include "reader/tag_entry.h"
 #include "reader/tag_table_row.h"
 #include "reader/tiff_types.h"
@@ -86,7 +87,8 @@ public:
 
     // Value rendering in this reader's byte order.
     std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                            std::string_view formatPattern, size_t enough = std::string::npos) const;
+                            std::string_view formatPattern, size_t enough = std::string::npos,
+                            size_t maxValues = kMaxRenderedValues) const;
     double NumericValue(const std::string& raw, TFieldType type) const;
     int32_t BytesToInt(const std::string& bytes) const;
 

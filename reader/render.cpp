@@ -18,9 +18,6 @@ namespace ivel {
 
 namespace {
 
-// More values than this are not shown (a long BYTE array would fill the line for nothing).
-constexpr size_t kMaxRenderedValues = 128;
-
 bool IsIntegerType(TFieldType type) {
     return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
 }
@@ -85,8 +82,8 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
 // The values' text, one after the other with ", " between them, written onto the end of
 // result until it holds `enough` bytes.
 void AppendValues(std::string& result, std::string_view raw, size_t unit, TFieldType type, std::string_view decodeList,
-                  bool bigEndian, size_t enough) {
-    const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
+                  bool bigEndian, size_t enough, size_t maxValues) {
+    const size_t count = std::min(raw.size() / unit, maxValues);
     // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
     // its room is moved each time.
     constexpr size_t kRoomPerValue = 6;
@@ -137,18 +134,19 @@ uint32_t LoadHalfWord(const char* bytes) {
 int32_t BytesToInt(std::string_view bytes, bool bigEndian) { return IntegerOf(bytes, bigEndian); }
 
 std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                        std::string_view formatPattern, bool bigEndian, size_t enough) {
+                        std::string_view formatPattern, bool bigEndian, size_t enough, size_t maxValues) {
     // One text is made and returned in every case, so that it is made where the caller keeps it.
     std::string result;
     const int bytesPerValue = BytesPerFormat(type);
     if (bytesPerValue == 0) {
         result += '0';
     } else if (formatPattern.empty()) {
-        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough);
+        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough, maxValues);
     } else if (HasTextConversion(formatPattern)) {
         // A pattern is applied to the whole text, so the text is not cut short.
         std::string values;
-        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos);
+        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos,
+                     maxValues);
         AppendFormatted(result, formatPattern, {std::string_view(values)});
     } else {
         // A pattern without "%s" shows the value as a number, never the values' text.
@@ -253,6 +251,10 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
+    MaskControlBytes(text);
+}
+
+void MaskControlBytes(std::string& text) {
     // Control bytes are rare: eight bytes are tested at once, and only a text that holds one
     // is gone through byte by byte. Words are taken so that together they cover the text, the
     // last one reaching back over bytes already tested; a text of four to seven bytes is

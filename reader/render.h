@@ -13,12 +13,16 @@ class TImageInfo;
 
 // A value shown without a decoder shows its first kPrintableLength bytes (PrintableText).
 inline constexpr size_t kPrintableLength = 50;
+// More values than this are not shown (a long BYTE array would fill the line for nothing),
+// unless the caller asks for more.
+inline constexpr size_t kMaxRenderedValues = 128;
 
 // Value rendering; integers follow the given byte order. Values are rendered one after the
 // other onto the text, which never changes what is already there: a caller that keeps only
 // the first `enough` bytes of the text (and has no pattern) need not have the rest rendered.
 std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                        std::string_view formatPattern, bool bigEndian, size_t enough = std::string::npos);
+                        std::string_view formatPattern, bool bigEndian, size_t enough = std::string::npos,
+                        size_t maxValues = kMaxRenderedValues);
 double NumericValue(const std::string& raw, TFieldType type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
@@ -35,6 +39,8 @@ double FractionValue(std::string_view text);
 std::string PrintableText(std::string text);
 // The same, done to the text where it is.
 void MakePrintable(std::string& text);
+// Control bytes shown as ".", the text kept whole: how a text value is shown.
+void MaskControlBytes(std::string& text);
 
 // The bytes between double quotes, as undefined and text values of maker notes are shown.
 std::string Quoted(std::string_view bytes);

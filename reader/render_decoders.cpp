@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "reader/render.h"
+#include "reader/text_encodings.h"
 #include "reader/text_format.h"
 
 namespace ivel {
@@ -12,7 +13,6 @@ namespace ivel {
 namespace {
 
 constexpr size_t kMaxGpsPartLength = 64;
-constexpr size_t kMaxXPTextLength = 64;
 
 // The text before the first ", " (empty when there is none) and at most 64 characters
 // after its comma (the blank included); without a separator the second part is the start
@@ -92,21 +92,17 @@ std::string DecodeUserComment(const std::string& text, TImageInfo&) {
 }
 
 std::string DecodeXPText(const std::string& text, TImageInfo&) {
-    // Fields 1, 3, 5 ... are the low bytes of UTF-16LE code units; the field after the
-    // last comma is never used, matching how the value list is read.
-    std::string result;
+    // The rendered numbers are the bytes of UTF-16LE text, every one of them.
+    std::string bytes;
+    bytes.reserve(text.size() / 3);
     size_t fieldStart = 0;
-    for (size_t field = 1;; ++field) {
-        const size_t comma = text.find(',', fieldStart);
-        if (comma == std::string::npos) break;
-        if (field % 2 == 1) {
-            const int32_t code = TextToInt(text.substr(fieldStart, comma - fieldStart));
-            const char low = static_cast<char>(code & 0xFF);
-            if (low != 0 && result.size() < kMaxXPTextLength) result += low;
-        }
+    while (fieldStart <= text.size()) {
+        size_t comma = text.find(',', fieldStart);
+        if (comma == std::string::npos) comma = text.size();
+        bytes.push_back(static_cast<char>(TextToInt(text.substr(fieldStart, comma - fieldStart)) & 0xFF));
         fieldStart = comma + 1;
     }
-    return result;
+    return Utf16Text(bytes, false);
 }
 
 std::string DecodeGpsCoordinate(const std::string& text, TImageInfo&) {

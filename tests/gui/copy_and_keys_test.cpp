@@ -146,7 +146,7 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     summary.actCopySummary->trigger();
     EXPECT_EQ(Clipboard(), QStringLiteral("Make = Canon\n"
-                                          "Model = Canon DIGITAL IXUS.\n"
+                                          "Model = Canon DIGITAL IXUS\n"
                                           "Digitized = 2001:06:09 15:17:32\n"
                                           "Dimension = 640 x 480\n"
                                           "FNumber = F4.0\n"

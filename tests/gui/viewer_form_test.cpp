@@ -91,7 +91,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     const QStringList expected = {"Canon",
-                                  "Canon DIGITAL IXUS.",
+                                  "Canon DIGITAL IXUS",
                                   "2001:06:09 15:17:32",
                                   "640 x 480",
                                   "",

@@ -353,17 +353,19 @@ TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
     EXPECT_EQ(DecodeUserComment("\"", reader), "");
 }
 
-TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields) {
+TEST_F(RenderDecoderTest, XPTextIsUtf16LittleEndian) {
     EXPECT_EQ(DecodeXPText("84, 0, 101, 0, 115, 0, 116, 0", reader), "Test");
-    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");            // the field after the last comma is unused
-    EXPECT_EQ(DecodeXPText("321, 1, 0, 0, 66, 0", reader), "AB");  // 321 = 0x141; zero units dropped
-    EXPECT_EQ(DecodeXPText("84, x, 101, 0", reader), "Te");        // even fields are never read
-    EXPECT_EQ(DecodeXPText("84", reader), "");
+    EXPECT_EQ(DecodeXPText("84, 0, 101", reader), "T");                      // an odd last byte is no code unit
+    EXPECT_EQ(DecodeXPText("65, 1, 0, 0, 66, 0", reader), "\xC5\x81");       // U+0141, then the terminator
+    EXPECT_EQ(DecodeXPText("61, 216, 0, 222", reader), "\xF0\x9F\x98\x80");  // a surrogate pair
+    EXPECT_EQ(DecodeXPText("0, 216, 65, 0", reader),
+              "\xEF\xBF\xBD"
+              "A");  // a lone surrogate
     EXPECT_THROW(DecodeXPText("a, 0", reader), ReaderError);
 
     std::string many;
     for (int i = 0; i < 200; ++i) many += "65, 0, ";
-    EXPECT_EQ(DecodeXPText(many, reader), std::string(64, 'A'));
+    EXPECT_EQ(DecodeXPText(many + "65, 0", reader), std::string(201, 'A'));
 }
 
 TEST_F(RenderDecoderTest, GpsCoordinates) {

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"OLYMPUS CORPORATION", "C8080WZ", "2008:07:31 13:03:47", "100 x 72", "50", "F2.8", "10/1600 sec",
                        "Normal", "Auto", "On, forced", "15.80 mm ( in 35 mm)", "MultiSegment", "Auto"}},
         CameraSummary{"exif-org/canon-ixus.jpg",
-                      {"Canon", "Canon DIGITAL IXUS.", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec", "",
+                      {"Canon", "Canon DIGITAL IXUS", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec", "",
                        "", "Off", "10.81 mm (71.45 in 35 mm)", "Center", ""}}));
 
 }  // namespace
