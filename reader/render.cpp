@@ -52,6 +52,14 @@ int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
     }
 }
 
+// A value of the type as a number: LONG and RATIONAL parts unsigned, SLONG and SRATIONAL
+// parts signed; the shorter types are read without sign extension, as BytesToInt reads them.
+int64_t TypedIntegerOf(std::string_view bytes, TFieldType type, bool bigEndian) {
+    const auto bits = static_cast<uint32_t>(IntegerOf(bytes, bigEndian));
+    if (type == kSLong || type == kSRational) return static_cast<int32_t>(bits);
+    return bits;
+}
+
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
 void AppendElement(std::string& result, std::string_view element, TFieldType type, std::string_view decodeList,
@@ -59,14 +67,15 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
         const char* end =
-            std::to_chars(digits.data(), digits.data() + digits.size(), IntegerOf(element, bigEndian)).ptr;
+            std::to_chars(digits.data(), digits.data() + digits.size(), TypedIntegerOf(element, type, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
         // A number's text has nothing to trim.
         result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
         return;
     }
     if (IsRationalType(type)) {
-        AppendRational(result, IntegerOf(element.substr(0, 4), bigEndian), IntegerOf(element.substr(4, 4), bigEndian));
+        AppendRational(result, TypedIntegerOf(element.substr(0, 4), type, bigEndian),
+                       TypedIntegerOf(element.substr(4, 4), type, bigEndian));
         // The list is matched against everything rendered so far, this value included; the
         // text found lies in the list, so appending it cannot disturb what is matched.
         if (!decodeList.empty()) result += DecodeListText(decodeList, result);
@@ -156,12 +165,12 @@ std::string RenderValue(const std::string& raw, TFieldType type, std::string_vie
 }
 
 double NumericValue(const std::string& raw, TFieldType type, bool bigEndian) {
-    if (IsIntegerType(type)) return IntegerOf(raw, bigEndian);
+    if (IsIntegerType(type)) return static_cast<double>(TypedIntegerOf(raw, type, bigEndian));
     if (IsRationalType(type)) {
         const std::string_view bytes(raw);
-        const int32_t den = IntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
+        const int64_t den = TypedIntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), type, bigEndian);
         if (den == 0) return 0.0;
-        return static_cast<double>(IntegerOf(bytes.substr(0, 4), bigEndian)) / den;
+        return static_cast<double>(TypedIntegerOf(bytes.substr(0, 4), type, bigEndian)) / static_cast<double>(den);
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
@@ -199,9 +208,9 @@ std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value
     }
 }
 
-void AppendRational(std::string& out, int32_t num, int32_t den) {
+void AppendRational(std::string& out, int64_t num, int64_t den) {
     // Both numbers and the slash are put together first and appended at once.
-    constexpr size_t kMostDigits = 11;  // "-2147483648"
+    constexpr size_t kMostDigits = 20;  // "-9223372036854775808"
     std::array<char, 2 * kMostDigits + 1> text{};
     char* const slash = std::to_chars(text.data(), text.data() + kMostDigits, num).ptr;
     *slash = '/';
@@ -213,23 +222,23 @@ double ParseFraction(const std::string& text) { return FractionValue(text); }
 
 double FractionValue(std::string_view text) {
     std::string_view fraction = TrimmedView(text);
-    int32_t whole = 0;
+    int64_t whole = 0;
     // Any part that is not an integer makes the whole text read as 0.
     const size_t blank = fraction.find(' ');
     if (blank != std::string_view::npos) {
-        if (!ReadInteger(fraction.substr(0, blank), whole)) return 0.0;
+        if (!ReadInteger64(fraction.substr(0, blank), whole)) return 0.0;
         fraction = fraction.substr(blank + 1);
     }
     const size_t slash = fraction.find('/');
     if (slash == std::string_view::npos) return 0.0;
-    int32_t num = 0;
-    int32_t den = 0;
-    if (!ReadInteger(fraction.substr(0, slash), num) || !ReadInteger(fraction.substr(slash + 1), den)) return 0.0;
+    int64_t num = 0;
+    int64_t den = 0;
+    if (!ReadInteger64(fraction.substr(0, slash), num) || !ReadInteger64(fraction.substr(slash + 1), den)) return 0.0;
     if (den == 0) return 0.0;
-    // The numerator is a 32-bit quantity; a crafted value that overflows wraps
-    // around (as the 32-bit arithmetic it models does) instead of being undefined.
-    const uint32_t numerator = static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
-    return static_cast<double>(static_cast<int32_t>(numerator)) / den;
+    // The parts of an unsigned 32-bit rational fit 64 bits, and so does their product; a
+    // crafted text beyond that wraps around instead of being undefined.
+    const uint64_t numerator = static_cast<uint64_t>(whole) * static_cast<uint64_t>(den) + static_cast<uint64_t>(num);
+    return static_cast<double>(static_cast<int64_t>(numerator)) / static_cast<double>(den);
 }
 
 std::string Quoted(std::string_view bytes) {
@@ -293,6 +302,17 @@ int32_t TextToInt(const std::string& text) {
 }
 
 bool ReadInteger(std::string_view text, int32_t& value) {
+    int64_t wide = 0;
+    if (!ReadInteger64(text, wide) || wide < std::numeric_limits<int32_t>::min() ||
+        wide > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
+bool ReadInteger64(std::string_view text, int64_t& value) {
+    // Up to 18 digits: every 32-bit number, signed or not, with room to spare.
+    constexpr int kMostDigits = 18;
     const std::string_view trimmed = TrimmedView(text);
     size_t pos = 0;
     bool negative = false;
@@ -301,16 +321,15 @@ bool ReadInteger(std::string_view text, int32_t& value) {
         ++pos;
     }
     if (pos == trimmed.size()) return false;
+    while (pos + 1 < trimmed.size() && trimmed[pos] == '0') ++pos;  // zeros in front count for nothing
+    if (trimmed.size() - pos > kMostDigits) return false;
     int64_t magnitude = 0;
     for (; pos < trimmed.size(); ++pos) {
         const char c = trimmed[pos];
         if (c < '0' || c > '9') return false;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
     }
-    const int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > std::numeric_limits<int32_t>::max()) return false;
-    value = static_cast<int32_t>(signedValue);
+    value = negative ? -magnitude : magnitude;
     return true;
 }
 

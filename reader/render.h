@@ -32,7 +32,7 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
 // The same for a value that has no blanks or control bytes at either end to trim.
 std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value);
 // A rational's text, "num/den", written onto the end of out.
-void AppendRational(std::string& out, int32_t num, int32_t den);
+void AppendRational(std::string& out, int64_t num, int64_t den);
 double ParseFraction(const std::string& text);
 // The same for a text viewed where it lies.
 double FractionValue(std::string_view text);
@@ -57,6 +57,8 @@ int32_t TextToInt(const std::string& text);
 // The same reading of a text viewed where it lies: false (and value untouched) where
 // TextToInt throws.
 bool ReadInteger(std::string_view text, int32_t& value);
+// The same for any integer of up to 18 digits (every 32-bit number, signed or unsigned).
+bool ReadInteger64(std::string_view text, int64_t& value);
 
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
 std::string DecodeComponents(const std::string& text, TImageInfo& reader);

@@ -70,6 +70,9 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
         {"SSHORT -5", "\xFB\xFF"s, kSShort, "", "", "65531"},
         {"SBYTE -1", "\xFF"s, kSByte, "", "", "255"},
         {"SLONG -1", "\xFF\xFF\xFF\xFF"s, kSLong, "", "", "-1"},
+        {"LONG above 2^31", "\xFF\xFF\xFF\xFF"s, kLong, "", "", "4294967295"},
+        {"RATIONAL above 2^31", LeRational(-1, 2), kRational, "", "", "4294967295/2"},
+        {"SRATIONAL negative denominator", LeRational(1, -2), kSRational, "", "", "1/-2"},
         {"FLOAT", "\x00\x00\x80\x3F"s, kFloat, "", "", "-9999.99"},
         {"DOUBLE pair", std::string(16, '\0'), kDouble, "", "", "-9999.99, -9999.99"},
         {"ASCII", "ab"s, kAscii, "", "", "?, ?"},
@@ -148,6 +151,10 @@ TEST(RenderNumericValueTest, ReadsTheWholeValue) {
         {"SSHORT -1", "\xFF\xFF"s, kSShort, 65535},
         {"RATIONAL", LeRational(3, 2), kRational, 1.5},
         {"SRATIONAL", LeRational(-7, 2), kSRational, -3.5},
+        {"LONG 0x80000000", Le32(0x80000000u), kLong, 2147483648.0},
+        {"SLONG -2", Le32(0xFFFFFFFEu), kSLong, -2},
+        {"RATIONAL 0xFFFFFFFF/2", LeRational(-1, 2), kRational, 2147483647.5},
+        {"SRATIONAL -1/-2", LeRational(-1, -2), kSRational, 0.5},
         {"rational 0/0", LeRational(0, 0), kRational, 0},
         {"rational cut short", Le32(3), kRational, 0},
         {"empty rational", "", kRational, 0},
@@ -220,9 +227,12 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
         {"x 1/2", 0},
         {"1/2/3", 0},
         {"", 0},
-        // The 32-bit numerator wraps instead of overflowing: 2147483647 * 2 + 1 is -1.
-        {"2147483647 1/2", -0.5},
-        {"99999999999/1", 0},
+        // Unsigned 32-bit parts and their products are read in 64 bits.
+        {"2147483647 1/2", 2147483647.5},
+        {"4294967295/1", 4294967295.0},
+        {"99999999999/1", 99999999999.0},
+        {"1234567890123456789/1", 0},  // more digits than any value of a file has
+        {"0000000000000000000003/2", 1.5},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
