@@ -13,6 +13,7 @@
 
 #include "reader/block_swap.h"
 #include "reader/byte_source.h"
+#include "reader/companion_values.h"
 #include "reader/container_reasons.h"
 #include "reader/img_data.h"
 #include "reader/makernote.h"
@@ -144,7 +145,10 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
         besideTheBlock = true;
     }
     // The focal length and the sensor's resolution may come from different streams.
-    if (besideTheBlock) ExifInfo->DeriveFocalLength35();
+    if (besideTheBlock) {
+        ExifInfo->DeriveFocalLength35();
+        JoinCompanionValues(ExifInfo->Tags);
+    }
     return true;
 }
 

@@ -46,7 +46,9 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TEntryFields& entry, co
                                   const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
-    if (IsTextType(entry.Type) || entry.Type == kUndefined) {
+    if (decoded && row->Decoder == DecodeDataSize) {
+        text = raw;  // a block of data is shown by its size, whatever its type
+    } else if (IsTextType(entry.Type) || entry.Type == kUndefined) {
         text = TextValue(walk, entry, raw);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();

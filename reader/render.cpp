@@ -69,8 +69,9 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
         const char* end =
             std::to_chars(digits.data(), digits.data() + digits.size(), TypedIntegerOf(element, type, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
-        // A number's text has nothing to trim.
-        result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
+        // A number's text has nothing to trim; a number the list does not name is shown as itself.
+        const std::string_view named = decodeList.empty() ? std::string_view() : ListTextOfTrimmed(decodeList, number);
+        result += named.empty() ? number : named;
         return;
     }
     if (IsRationalType(type)) {

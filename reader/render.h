@@ -63,6 +63,13 @@ bool ReadInteger64(std::string_view text, int64_t& value);
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
 std::string DecodeComponents(const std::string& text, TImageInfo& reader);
 std::string DecodeShutterSpeed(const std::string& text, TImageInfo& reader);
+std::string DecodeExposureTime(const std::string& text, TImageInfo& reader);
+std::string DecodeApexAperture(const std::string& text, TImageInfo& reader);
+std::string DecodeExposureBias(const std::string& text, TImageInfo& reader);
+std::string DecodeLensSpecification(const std::string& text, TImageInfo& reader);
+std::string DecodeDottedVersion(const std::string& text, TImageInfo& reader);
+// Given a value's bytes whole (see the directory entry), shows how many there are.
+std::string DecodeDataSize(const std::string& text, TImageInfo& reader);
 std::string DecodeFlash(const std::string& text, TImageInfo& reader);
 std::string DecodeUserComment(const std::string& text, TImageInfo& reader);
 std::string DecodeXPText(const std::string& text, TImageInfo& reader);

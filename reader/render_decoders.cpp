@@ -2,10 +2,13 @@
 // step produced for an entry and returns the text to display.
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "reader/render.h"
 #include "reader/text_encodings.h"
+#include "reader/value_texts.h"
 #include "reader/text_format.h"
 
 namespace ivel {
@@ -35,6 +38,25 @@ Triple ParseTriple(std::string_view text) {
     return {FractionValue(firstText), FractionValue(secondText), FractionValue(thirdText)};
 }
 
+// The values of a rendered list, split at its ", " separators.
+std::vector<std::string_view> RenderedValues(std::string_view text) {
+    std::vector<std::string_view> values;
+    for (size_t from = 0; from <= text.size();) {
+        size_t separator = text.find(", ", from);
+        if (separator == std::string_view::npos) separator = text.size();
+        values.push_back(text.substr(from, separator - from));
+        from = separator + 2;
+    }
+    return values;
+}
+
+// The two integers of a rendered rational "num/den"; false when the text is not one.
+bool ReadRational(std::string_view text, int64_t& num, int64_t& den) {
+    const size_t slash = text.find('/');
+    return slash != std::string_view::npos && ReadInteger64(text.substr(0, slash), num) &&
+           ReadInteger64(text.substr(slash + 1), den);
+}
+
 struct FlashBitText {
     int mask;
     int value;
@@ -47,7 +69,7 @@ constexpr FlashBitText kFlashTexts[] = {
     {6, 4, ", no strobe return"},
     {6, 6, ", strobe return"},
     {24, 8, ", forced"},
-    {24, 16, ", surpressed"},
+    {24, 16, ", suppressed"},
     {24, 24, ", auto mode"},
     {32, 32, ", no flash function"},
     {64, 64, ", red-eye reduction"},
@@ -67,6 +89,29 @@ std::string DecodeComponents(const std::string& text, TImageInfo&) {
     }
     return result;
 }
+
+std::string DecodeExposureTime(const std::string& text, TImageInfo&) {
+    int64_t num = 0;
+    int64_t den = 0;
+    const std::string_view first = RenderedValues(text).front();
+    if (!ReadRational(first, num, den)) return text + " sec";
+    return ExposureTimeText(num, den);
+}
+
+std::string DecodeApexAperture(const std::string& text, TImageInfo&) { return ApexApertureText(FractionValue(text)); }
+
+std::string DecodeExposureBias(const std::string& text, TImageInfo&) { return ExposureBiasText(FractionValue(text)); }
+
+std::string DecodeLensSpecification(const std::string& text, TImageInfo&) {
+    const std::vector<std::string_view> values = RenderedValues(text);
+    if (values.size() != 4) return text;
+    return LensSpecificationText(FractionValue(values[0]), FractionValue(values[1]), FractionValue(values[2]),
+                                 FractionValue(values[3]));
+}
+
+std::string DecodeDottedVersion(const std::string& text, TImageInfo&) { return DottedVersionText(text); }
+
+std::string DecodeDataSize(const std::string& text, TImageInfo&) { return DataSizeText(text.size()); }
 
 std::string DecodeShutterSpeed(const std::string& text, TImageInfo&) {
     const double apex = FractionValue(text);
@@ -114,12 +159,12 @@ std::string DecodeGpsCoordinate(const std::string& text, TImageInfo&) {
         seconds = (minutes - std::trunc(minutes)) * 100 * 0.6;
         minutes = std::trunc(minutes);
     }
-    return FormatText("%0.0f Degrees %0.0f Minutes %0.0f Seconds", {parts.first, minutes, seconds});
+    return GpsCoordinateText(parts.first, minutes, seconds);
 }
 
 std::string DecodeGpsTime(const std::string& text, TImageInfo&) {
     const Triple parts = ParseTriple(text);
-    return FormatText("%0.0f:%0.0f:%0.0f", {parts.first, parts.second, parts.third});
+    return GpsTimeText(parts.first, parts.second, parts.third);
 }
 
 }  // namespace ivel

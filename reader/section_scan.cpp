@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/companion_values.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
 #include "reader/stream_reads.h"
@@ -167,6 +168,7 @@ void TimgData::ReadExifSection() {
     ExifInfo->ReadDirectory(static_cast<int64_t>(offset) + kTiffHeaderPosition, kTiffHeaderPosition,
                             static_cast<int64_t>(ExifSection->Size) - 6, TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
+    JoinCompanionValues(ExifInfo->Tags);
 }
 
 }  // namespace ivel

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "reader/companion_values.h"
 #include "reader/img_data.h"
 #include "reader/stream_reads.h"
 
@@ -49,6 +50,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->BigEndian = mark == "MM";
         ExifInfo->ReadDirectory(kFirstDirectoryPosition, kTiffBase, kTiffBlockBytes, TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
+        JoinCompanionValues(ExifInfo->Tags);
         result = true;
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);

@@ -57,7 +57,7 @@ TEST_P(DirectoryWalkOrderTest, SubDirectoryEntriesComeBeforeTheirPointer) {
     EXPECT_EQ(StoredNames(info.Tags), expected);
     EXPECT_EQ(info.ValueByName("ExposureTime"), "1/60 sec");
     EXPECT_EQ(info.ValueByName("FNumber"), "F2.8");
-    EXPECT_EQ(info.ValueByName("GPSLatitude"), "48 Degrees 51 Minutes 15 Seconds");
+    EXPECT_EQ(info.ValueByName("GPSLatitude"), "48 Degrees 51 Minutes 15.00 Seconds");
     EXPECT_EQ(info.ValueByName("YCbCrPositioning"), "Co-sited");
     EXPECT_EQ(info.ValueByName("InteroperabilityIndex"), "R98");
     const TTagEntry make = TagByName(info, "Make");

@@ -61,7 +61,10 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
         {"ApertureValue", LeRational(30, 10), kRational, "", "F%0.1f", "F3.0"},
         {"Orientation 6", Le16(6), kShort, kOrientation, "", "CounterClockwise 90\xB0"},
         {"Orientation 3", Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
-        {"Orientation without item", Le16(2), kShort, kOrientation, "", ""},
+        {"Orientation 2", Le16(2), kShort, kOrientation, "", "Mirrored horizontal"},
+        {"a number without item", Le16(9), kShort, kOrientation, "", "9"},
+        {"ColorSpace 65535", Le16(65535), kShort,
+         std::string(FindTableRow(TableOf(TDirectoryKind::Image), 0xA001)->DecodeList), "", "Uncalibrated"},
         {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), kShort, "", "", "8, 8, 8"},
         {"type 0", "\x01"s, TFieldType{0}, "", "%s sec", "0"},
         {"type 13", "\x01\x02"s, TFieldType{13}, "", "F%0.1f", "0"},
@@ -88,9 +91,9 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
 TEST(RenderValueTest, SeparatorsFollowWhatWasAppended) {
     const RenderCase cases[] = {
         {"both match", Le16(1) + Le16(3), kShort, kOrientation, "", "Normal, Rotated 180\xB0"},
-        {"first empty: no leading separator", Le16(5) + Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
-        {"last empty: separator stays", Le16(1) + Le16(5), kShort, kOrientation, "", "Normal, "},
-        {"none match", Le16(5) + Le16(5), kShort, kOrientation, "", ""},
+        {"first without item: its number", Le16(9) + Le16(3), kShort, kOrientation, "", "9, Rotated 180\xB0"},
+        {"last without item: its number", Le16(1) + Le16(9), kShort, kOrientation, "", "Normal, 9"},
+        {"an empty item text: the number", Le16(5) + Le16(3), kShort, "5:,3:x", "", "5, x"},
     };
     for (const RenderCase& c : cases)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
@@ -345,7 +348,7 @@ TEST_F(RenderDecoderTest, FlashBits) {
         {"0", "Off"},
         {"1", "On"},
         {"25", "On, auto mode"},
-        {"16", "Off, surpressed"},
+        {"16", "Off, suppressed"},
         {"3", "On, UNKNOWN"},
         {"5", "On, no strobe return"},
         {"9", "On, forced"},
@@ -383,12 +386,14 @@ TEST_F(RenderDecoderTest, GpsCoordinates) {
         const char* input;
         const char* expected;
     } cases[] = {
-        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15 Seconds"},
-        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15 Seconds"},
-        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 3 Seconds"},
-        {"5/1", "0 Degrees 0 Minutes 5 Seconds"},
-        {"5/1, 7/1", "5 Degrees 0 Minutes 7 Seconds"},
-        {"", "0 Degrees 0 Minutes 0 Seconds"},
+        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15.00 Seconds"},
+        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15.30 Seconds"},
+        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 2.50 Seconds"},
+        {"5/1", "0 Degrees 0 Minutes 5.00 Seconds"},
+        {"5/1, 7/1", "5 Degrees 0 Minutes 7.00 Seconds"},
+        {"", "0 Degrees 0 Minutes 0.00 Seconds"},
+        // Unsigned seconds of 2^31 and more (a phone's) stay positive.
+        {"47/1, 12/1, 2500000000/100000000", "47 Degrees 12 Minutes 25.00 Seconds"},
     };
     for (const auto& c : cases) EXPECT_EQ(DecodeGpsCoordinate(c.input, reader), c.expected) << c.input;
 }
@@ -397,20 +402,21 @@ TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
     // Each piece after the first is cut to 64 characters (counted from the blank after the
     // comma) before it is split again, so an overlong part pushes the rest out of reach.
     const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
-    EXPECT_EQ(DecodeGpsCoordinate(longMinutes, reader), "1 Degrees 0 Minutes 0 Seconds");
+    EXPECT_EQ(DecodeGpsCoordinate(longMinutes, reader), "1 Degrees 0 Minutes 0.00 Seconds");
     // The seconds piece: 64 characters end inside its zero-padded denominator, which reads 0.
     const std::string longSeconds = "1/1, 2/1, 3/" + std::string(70, '0') + "1";
-    EXPECT_EQ(DecodeGpsCoordinate(longSeconds, reader), "1 Degrees 2 Minutes 0 Seconds");
-    EXPECT_EQ(DecodeGpsTime(longSeconds, reader), "1:2:0");
+    EXPECT_EQ(DecodeGpsCoordinate(longSeconds, reader), "1 Degrees 2 Minutes 0.00 Seconds");
+    EXPECT_EQ(DecodeGpsTime(longSeconds, reader), "01:02:00 UTC");
     // Within the limit the same zero padding is harmless.
     const std::string paddedSeconds = "1/1, 2/1, 3/" + std::string(50, '0') + "1";
-    EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3 Seconds");
+    EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3.00 Seconds");
 }
 
 TEST_F(RenderDecoderTest, GpsTime) {
-    EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25");
-    EXPECT_EQ(DecodeGpsTime("9/1, 5/1, 0/1", reader), "9:5:0");  // no seconds correction
-    EXPECT_EQ(DecodeGpsTime("14/1", reader), "0:0:14");
+    EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25.40 UTC");
+    EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 25/1", reader), "14:30:25 UTC");
+    EXPECT_EQ(DecodeGpsTime("9/1, 5/1, 0/1", reader), "09:05:00 UTC");  // no seconds correction
+    EXPECT_EQ(DecodeGpsTime("14/1", reader), "00:00:14 UTC");
 }
 
 }  // namespace

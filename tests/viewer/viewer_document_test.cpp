@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"NIKON CORPORATION", "NIKON D70", "2008:07:31 10:03:44", "100 x 66", "200", "F9.0", "1/200 sec",
                        "Manual", "", "Off", "100.00 mm (150.00 mm in 35 mm)", "Center", ""}},
         CameraSummary{"cameras/Olympus_C8080WZ.jpg",
-                      {"OLYMPUS CORPORATION", "C8080WZ", "2008:07:31 13:03:47", "100 x 72", "50", "F2.8", "10/1600 sec",
+                      {"OLYMPUS CORPORATION", "C8080WZ", "2008:07:31 13:03:47", "100 x 72", "50", "F2.8", "1/160 sec",
                        "Normal", "Auto", "On, forced", "15.80 mm ( in 35 mm)", "MultiSegment", "Auto"}},
         CameraSummary{"exif-org/canon-ixus.jpg",
                       {"Canon", "Canon DIGITAL IXUS", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec", "",
