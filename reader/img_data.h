@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/container_metadata.h"
+#include "reader/crop_factors.h"
 #include "reader/end_ind.h"
 #include "reader/file_kind.h"
 #include "reader/image_info.h"
@@ -50,6 +51,9 @@ public:
     std::vector<std::string> Warnings;
     std::unique_ptr<TImageInfo> ExifInfo;
     std::unique_ptr<TIPTCdata> IptcInfo;
+    // The crop factors of camera bodies the 35 mm focal length may be derived from; none when
+    // null (the reader's own tests, the fuzz targets). Not owned.
+    const TCropFactors* CropFactors = nullptr;
 
     // What the last file is by its content (its first bytes), whatever its name says.
     TFileKind FileKind = TFileKind::Unknown;

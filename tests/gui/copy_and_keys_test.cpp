@@ -152,7 +152,7 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
                                           "FNumber = F4.0\n"
                                           "Exp. Time = 1/350 sec\n"
                                           "Flash = Off\n"
-                                          "Focal Length = 10.81 mm (71.45 in 35 mm)\n"
+                                          "Focal Length = 10.81 mm (71.44 mm in 35 mm, derived)\n"
                                           "Metering Mode = Center"));
     Drop({SamplePath("cameras/Pentax_K10D.jpg")});
     summary.actCopySummary->trigger();

@@ -1,5 +1,6 @@
 #include "viewer/core/summary.h"
 
+#include "reader/focal_length_35mm.h"
 #include "reader/image_info.h"
 #include "reader/render.h"
 
@@ -25,7 +26,17 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     {"Exp. Program", nullptr, 12639424, "ExposureProgram", nullptr, nullptr, nullptr},
     {"Exp. Mode", nullptr, 12639424, "ExposureMode", nullptr, nullptr, nullptr},
     {"Flash", "fdfe98", 0, "Flash", nullptr, nullptr, nullptr},
-    {"Focal Length", nullptr, 1031615, "FocalLength", " (", "FocalLengthin35mmFilm", " in 35 mm)", true},
+    {"Focal Length",
+     nullptr,
+     1031615,
+     "FocalLength",
+     " (",
+     "FocalLengthin35mmFilm",
+     " in 35 mm)",
+     true,
+     {},
+     nullptr,
+     " in 35 mm, derived)"},
     {"Metering Mode", "feb0b0", 0, "MeteringMode", nullptr, nullptr, nullptr},
     {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr},
 }};
@@ -47,11 +58,14 @@ std::string_view RowValue(const SummaryRow& row, const TImageInfo& exif) {
 void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& value) {
     value.assign(RowValue(row, exif));
     if (row.secondName == nullptr) return;
-    const std::string_view second = exif.TextOfName(row.secondName);
-    if (row.secondOptional && TrimmedView(second).empty()) return;
+    const int secondIndex = exif.IndexOfName(row.secondName);
+    const TTagEntry* second = secondIndex < 0 ? nullptr : &exif.Tags[static_cast<size_t>(secondIndex)];
+    const std::string_view secondText = second != nullptr ? std::string_view(second->Text) : std::string_view();
+    if (row.secondOptional && TrimmedView(secondText).empty()) return;
+    const bool derived = second != nullptr && row.derivedCloseText != nullptr && IsDerivedFocalLength35(*second);
     value += row.joinText;
-    value += second;
-    value += row.closeText;
+    value += secondText;
+    value += derived ? row.derivedCloseText : row.closeText;
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using SummaryPick = std::string_view (*)(std::string_view text);
 
 // One row of the panel. The value is the text of valueName, or, for the two composite rows,
 // that text, joinText, the text of secondName and closeText (the join and close texts only
-// with a second text when secondOptional is set). When valueName has no entry (or none the
+// with a second text when secondOptional is set; derivedCloseText, when set, in place of
+// closeText for a second value the reader derived rather than read). When valueName has no entry (or none the
 // row's pick takes), the value is looked for under the fallback names in their order.
 // The band colour is written as six hexadecimal digits red, green, blue (colourHex) when the
 // row has them, else as the colour value (red in the low byte, colourValue).
@@ -33,7 +34,8 @@ struct SummaryRow {
     const char* closeText;
     bool secondOptional = false;
     std::span<const std::string_view> fallbackNames = {};
-    SummaryPick pick = nullptr;  // null: any text that is not empty, whole
+    SummaryPick pick = nullptr;              // null: any text that is not empty, whole
+    const char* derivedCloseText = nullptr;  // closeText for a second value the reader derived
 };
 
 // An ISO speed as the maker notes also give it: the last of its values ("0, 200" gives 200),
