@@ -34,10 +34,14 @@ std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::str
     return text ? QuotedUpToZero(raw) : Quoted(raw);
 }
 
+// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
+// comment, and a bound on what many entries pointing at one large value cost.
+constexpr size_t kMostXPTextBytes = 65536;
+
 // How many values a decoder is given: XP texts are read whole, as their decoder turns every
 // byte back into text; any other value as many as are shown.
 size_t ValuesForDecoder(const TTagTableRow& row) {
-    return row.Decoder == DecodeXPText ? std::string::npos : kMaxRenderedValues;
+    return row.Decoder == DecodeXPText ? kMostXPTextBytes : kMaxRenderedValues;
 }
 
 }  // namespace

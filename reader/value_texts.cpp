@@ -16,6 +16,8 @@ namespace {
 // second is shown as the nearest 1/N.
 constexpr double kReciprocalTolerance = 0.005;
 constexpr double kShortestDecimalTime = 0.25;
+// Below this a time is no camera's (and its 1/N would not fit the integer it is written from).
+constexpr double kShortestTime = 1e-12;
 
 // The shortest of "%0.0f" to "%0.2f" that shows the number without losing a decimal it has.
 std::string ShortDecimal(double value) {
@@ -55,7 +57,7 @@ std::string ExposureTimeText(int64_t num, int64_t den) {
         return text + " sec";
     }
     const double seconds = static_cast<double>(num) / static_cast<double>(den);
-    if (seconds > 0 && seconds < 1) {
+    if (seconds > kShortestTime && seconds < 1) {
         // Short times are read as fractions of a second, whatever the file's denominator.
         const double reciprocal = 1.0 / seconds;
         const double whole = std::round(reciprocal);

@@ -1,5 +1,6 @@
 #include "reader/value_texts.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ TEST(ValueTextsTest, ExposureTimesAreFractionsOfASecondOrSeconds) {
         {10, 600, "1/60 sec"},   {1, 60, "1/60 sec"}, {125, 10000, "1/80 sec"}, {10, 483, "1/48 sec"},
         {1, 3, "1/3 sec"},       {3, 10, "0.3 sec"},  {4, 1, "4 sec"},          {25, 10, "2.5 sec"},
         {13, 10, "1.3 sec"},     {0, 1, "0 sec"},     {1, 0, "1/0 sec"},        {4294967295, 1, "4294967295 sec"},
-        {1, 8000, "1/8000 sec"}, {10, 1, "10 sec"},
+        {1, 8000, "1/8000 sec"}, {10, 1, "10 sec"},   {1, INT64_MAX, "0 sec"},  // no camera's time
+        {-1, 60, "-0.02 sec"},
     };
     for (const auto& c : cases) EXPECT_EQ(ExposureTimeText(c.num, c.den), c.text) << c.num << "/" << c.den;
 }
@@ -34,6 +36,7 @@ TEST(ValueTextsTest, ApexAndBiasValues) {
     EXPECT_EQ(ApexApertureText(6), "F8.0");
     EXPECT_EQ(ApexApertureText(1), "F1.4");
     EXPECT_EQ(ApexApertureText(0), "F1.0");
+    EXPECT_EQ(ApexApertureText(4294967295.0), "FINF");  // a crafted value is still text
     EXPECT_EQ(ExposureBiasText(0), "0 EV");
     EXPECT_EQ(ExposureBiasText(1.0 / 3), "+0.33 EV");
     EXPECT_EQ(ExposureBiasText(-2.0 / 3), "-0.67 EV");
