@@ -68,6 +68,8 @@ std::string DecodeApexAperture(const std::string& text, TImageInfo& reader);
 std::string DecodeExposureBias(const std::string& text, TImageInfo& reader);
 std::string DecodeLensSpecification(const std::string& text, TImageInfo& reader);
 std::string DecodeDottedVersion(const std::string& text, TImageInfo& reader);
+// The values of a matrix or a list of rationals as decimals.
+std::string DecodeDecimals(const std::string& text, TImageInfo& reader);
 // Given a value's bytes whole (see the directory entry), shows how many there are.
 std::string DecodeDataSize(const std::string& text, TImageInfo& reader);
 std::string DecodeFlash(const std::string& text, TImageInfo& reader);

@@ -109,6 +109,20 @@ std::string DecodeLensSpecification(const std::string& text, TImageInfo&) {
                                  FractionValue(values[3]));
 }
 
+std::string DecodeDecimals(const std::string& text, TImageInfo&) {
+    std::vector<double> numbers;
+    for (const std::string_view value : RenderedValues(text)) {
+        int64_t integer = 0;
+        if (value.find('/') != std::string_view::npos)
+            numbers.push_back(FractionValue(value));
+        else if (ReadInteger64(value, integer))
+            numbers.push_back(static_cast<double>(integer));
+        else
+            return text;  // not numbers: shown as they are
+    }
+    return DecimalListText(numbers);
+}
+
 std::string DecodeDottedVersion(const std::string& text, TImageInfo&) { return DottedVersionText(text); }
 
 std::string DecodeDataSize(const std::string& text, TImageInfo&) { return DataSizeText(text.size()); }

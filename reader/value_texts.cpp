@@ -110,6 +110,20 @@ std::string DottedVersionText(std::string_view values) {
     return text;
 }
 
+std::string DecimalListText(std::span<const double> values) {
+    std::string text;
+    for (const double value : values) {
+        if (!text.empty()) text += ", ";
+        std::string decimal = FormatText("%0.4f", {value});
+        if (decimal.find('.') != std::string::npos) {
+            while (decimal.back() == '0') decimal.pop_back();
+            if (decimal.back() == '.') decimal.pop_back();
+        }
+        text += decimal == "-0" ? "0" : decimal;
+    }
+    return text;
+}
+
 std::string DataSizeText(size_t bytes) { return FormatText("(%d bytes)", {static_cast<int64_t>(bytes)}); }
 
 std::string TimeWithOffset(std::string_view time, std::string_view offset) {

@@ -3,6 +3,7 @@
 // read the numbers from a value and call these.
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,9 @@ std::string LensSpecificationText(double shortFocal, double longFocal, double sh
 
 // A version held as bytes, its values joined by dots: "1, 6, 0, 0" gives "1.6.0.0".
 std::string DottedVersionText(std::string_view values);
+
+// Numbers as decimals of up to four places, trailing zeros left out, joined by ", ".
+std::string DecimalListText(std::span<const double> values);
 
 // The size of a block of data shown in place of its bytes.
 std::string DataSizeText(size_t bytes);

@@ -412,6 +412,19 @@ TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
     EXPECT_EQ(DecodeGpsCoordinate(paddedSeconds, reader), "1 Degrees 2 Minutes 3.00 Seconds");
 }
 
+TEST_F(RenderDecoderTest, ValuesPeopleReadAsNumbers) {
+    EXPECT_EQ(DecodeExposureTime("10/600", reader), "1/60 sec");
+    EXPECT_EQ(DecodeExposureTime("x", reader), "x sec");
+    EXPECT_EQ(DecodeApexAperture("9375/1000", reader), "F25.8");
+    EXPECT_EQ(DecodeExposureBias("-2/3", reader), "-0.67 EV");
+    EXPECT_EQ(DecodeLensSpecification("240/10, 700/10, 28/10, 28/10", reader), "24-70 mm f/2.8");
+    EXPECT_EQ(DecodeLensSpecification("240/10, 700/10", reader), "240/10, 700/10");  // not four values
+    EXPECT_EQ(DecodeDecimals("1/2, -3/4, 8", reader), "0.5, -0.75, 8");
+    EXPECT_EQ(DecodeDecimals("-9999.99, 1/2", reader), "-9999.99, 1/2");  // not numbers: as they are
+    EXPECT_EQ(DecodeDottedVersion("1, 6, 0, 0", reader), "1.6.0.0");
+    EXPECT_EQ(DecodeDataSize(std::string(300, '\0'), reader), "(300 bytes)");
+}
+
 TEST_F(RenderDecoderTest, GpsTime) {
     EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 2540/100", reader), "14:30:25.40 UTC");
     EXPECT_EQ(DecodeGpsTime("14/1, 30/1, 25/1", reader), "14:30:25 UTC");

@@ -165,9 +165,9 @@ TEST(TagTablesTest, DecodersAreWiredToTheirTags) {
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
         for (const TTagTableRow& row : table) decoded += row.Decoder != nullptr;
     }
-    // The other decoded rows show a block of data by its size.
+    // The other decoded rows show a block of data by its size, or DNG's matrices as decimals.
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
-        for (const TTagTableRow& row : table) decoded -= row.Decoder == DecodeDataSize;
+        for (const TTagTableRow& row : table) decoded -= row.Decoder == DecodeDataSize || row.Decoder == DecodeDecimals;
     }
     EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));
 }

@@ -52,6 +52,8 @@ TEST(ValueTextsTest, GpsTextsAndLensSpecification) {
     EXPECT_EQ(LensSpecificationText(0, 0, 0, 0), "");
     EXPECT_EQ(DottedVersionText("1, 6, 0, 0"), "1.6.0.0");
     EXPECT_EQ(DataSizeText(8192), "(8192 bytes)");
+    const double matrix[] = {1317655808.0 / 1073741824, -0.5454787, 0, 2, -0.00001};
+    EXPECT_EQ(DecimalListText(matrix), "1.2272, -0.5455, 0, 2, 0");
 }
 
 TEST(ValueTextsTest, CompanionsQualifyTheirValues) {
