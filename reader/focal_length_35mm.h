@@ -12,7 +12,7 @@ inline constexpr std::string_view kDerivedFocalLength35Label = "Focal Length in 
 
 // Whether the entry is a 35 mm focal length the reader derived rather than read.
 inline bool IsDerivedFocalLength35(const TTagEntry& entry) {
-    return entry.Label.data() == kDerivedFocalLength35Label.data();
+    return entry.Label == kDerivedFocalLength35Label;
 }
 
 // The focal length times the body's crop factor; 0 when either is unknown (0 or less).
