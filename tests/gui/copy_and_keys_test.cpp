@@ -153,7 +153,8 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
                                           "Exp. Time = 1/350 sec\n"
                                           "Flash = Off\n"
                                           "Focal Length = 10.81 mm (71.44 mm in 35 mm, derived)\n"
-                                          "Metering Mode = Center"));
+                                          "Metering Mode = Center\n"
+                                          "White Balance = Auto"));
     Drop({SamplePath("cameras/Pentax_K10D.jpg")});
     summary.actCopySummary->trigger();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX Corporation\nModel = PENTAX K10D\nDigitized")))

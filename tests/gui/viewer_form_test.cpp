@@ -102,7 +102,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
                                   "Off",
                                   "10.81 mm (71.44 mm in 35 mm, derived)",
                                   "Center",
-                                  ""};
+                                  "Auto"};
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_EQ(Value(row), expected[row]) << "row " << row;
 
     const SortedTextList& exif = viewer_->Document().EXIFLines;

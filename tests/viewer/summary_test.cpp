@@ -98,6 +98,13 @@ TEST_F(SummaryValuesFixture, DigitizedIsTheFirstTimeTheFileHas) {
     EXPECT_EQ(Values()[2], "2008:05:30 15:56:02");
 }
 
+TEST_F(SummaryValuesFixture, WhiteBalanceFallsBackToCanonsShotInformation) {
+    Add("White balance", "Cloudy", 1);
+    EXPECT_EQ(Values()[12], "Cloudy");
+    Add("WhiteBalance", "Auto", 0);
+    EXPECT_EQ(Values()[12], "Auto");
+}
+
 // Without an EXIF ISO speed the row takes the one of a maker note.
 TEST(SummaryIsoSpeed, FallsBackToTheMakerNotesValue) {
     const struct {

@@ -249,7 +249,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CameraSummary{
                           "exif-org/canon-ixus.jpg",
                           {"Canon", "Canon DIGITAL IXUS", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec",
-                           "", "", "Off", "10.81 mm (71.44 mm in 35 mm, derived)", "Center", ""}}));
+                           "", "", "Off", "10.81 mm (71.44 mm in 35 mm, derived)", "Center", "Auto"}}));
 
 }  // namespace
 }  // namespace ivel

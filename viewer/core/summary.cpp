@@ -13,6 +13,8 @@ constexpr std::string_view kTakenFallbacks[] = {"DateTimeOriginal", "DateTime"};
 // EXIF 2.3's ISO speed, then where the makers' notes keep it (Nikon's "ISOSpeed" too,
 // Canon's camera settings, Olympus's).
 constexpr std::string_view kIsoFallbacks[] = {"ISOSpeed", "CCD ISO", "ISOValue", "ISO"};
+// Canon's shot information names its white balance with a blank.
+constexpr std::string_view kWhiteBalanceFallbacks[] = {"White balance"};
 
 constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     // caption          colour hex  colour value  value name           join     second name               close
@@ -38,7 +40,7 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
      nullptr,
      " in 35 mm, derived)"},
     {"Metering Mode", "feb0b0", 0, "MeteringMode", nullptr, nullptr, nullptr},
-    {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr},
+    {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr, false, kWhiteBalanceFallbacks},
 }};
 
 std::string_view WholeText(std::string_view text) { return text; }
