@@ -11,9 +11,7 @@ namespace ivel {
 inline constexpr std::string_view kDerivedFocalLength35Label = "Focal Length in 35mm Film (derived)";
 
 // Whether the entry is a 35 mm focal length the reader derived rather than read.
-inline bool IsDerivedFocalLength35(const TTagEntry& entry) {
-    return entry.Label == kDerivedFocalLength35Label;
-}
+inline bool IsDerivedFocalLength35(const TTagEntry& entry) { return entry.Label == kDerivedFocalLength35Label; }
 
 // The focal length times the body's crop factor; 0 when either is unknown (0 or less).
 double FocalLengthFromCropFactor(double focalLength, double cropFactor);
