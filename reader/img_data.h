@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/bytes/block_reader.h"
 #include "reader/containers/container_metadata.h"
 #include "reader/diagnostics.h"
-#include "reader/bytes/block_reader.h"
+#include "reader/exif/crop_factors.h"
 #include "reader/file_kind.h"
 #include "reader/exif/image_info.h"
 #include "reader/iptc/iptc.h"
@@ -57,6 +58,9 @@ public:
     TDiagnostics Warnings;
     std::unique_ptr<TImageInfo> ExifInfo;
     std::unique_ptr<TIPTCdata> IptcInfo;
+    // The crop factors of camera bodies the 35 mm focal length may be derived from; none when
+    // null (the reader's own tests, the fuzz targets). Not owned.
+    const TCropFactors* CropFactors = nullptr;
 
     // What the last file is by its content (its first bytes), whatever its name says.
     TFileKind FileKind = TFileKind::Unknown;

@@ -13,6 +13,8 @@ if [ ! -d "$samples" ]; then
   echo "sample folder not found: $samples (seeding from the regression files only)" >&2
 fi
 regressions="$root/tests/data/regressions"
+# What a library the load sequence uses keeps until the process ends is no finding.
+export LSAN_OPTIONS="suppressions=$root/fuzz/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl fuzz_container_load)
 # The container targets start from the container files: the samples' formats/ folder and the
 # files made for the container tests (a RAF and an RW2 among them).

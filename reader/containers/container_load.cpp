@@ -12,9 +12,10 @@
 #include <string>
 #include <string_view>
 
-#include "reader/exif/exif_block.h"
 #include "reader/bytes/byte_source.h"
 #include "reader/containers/container_reasons.h"
+#include "reader/exif/companion_values.h"
+#include "reader/exif/exif_block.h"
 #include "reader/img_data.h"
 #include "reader/makers/makernote.h"
 #include "reader/containers/tiff/raw_tiff.h"
@@ -99,7 +100,10 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
         besideTheBlock = true;
     }
     // The focal length and the sensor's resolution may come from different streams.
-    if (besideTheBlock) ExifInfo->DeriveFocalLength35();
+    if (besideTheBlock) {
+        ExifInfo->DeriveFocalLength35();
+        JoinCompanionValues(ExifInfo->Tags);
+    }
     return true;
 }
 

@@ -7,9 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "reader/exif/exif_block.h"
 #include "reader/bytes/byte_reader.h"
 #include "reader/diagnostics.h"
+#include "reader/exif/companion_values.h"
+#include "reader/exif/exif_block.h"
 #include "reader/img_data.h"
 #include "reader/reader_error.h"
 #include "reader/bytes/stream_reads.h"
@@ -169,6 +170,7 @@ void TimgData::WalkExifBlock(int64_t sizeFigure) const {
     const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
     ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image);
     ExifInfo->DeriveFocalLength35();
+    JoinCompanionValues(ExifInfo->Tags);
 }
 
 }  // namespace ivel

@@ -12,6 +12,7 @@
 #include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
 #include "reader/exif/walk_reasons.h"
+#include "reader/text/text_encodings.h"
 
 namespace ivel {
 
@@ -21,14 +22,26 @@ constexpr uint16_t kUserCommentTag = 0x9286;
 
 uint32_t GroupOf(TEntryWalk walk) { return walk == TEntryWalk::MakerNote ? 1 : 0; }
 
-// A value of text rather than numbers. A TIFF directory shows an ASCII value without its last
-// byte (its terminating zero) and an UNDEFINED one in quotes up to its first zero byte; a maker
-// note quotes an ASCII value up to its first zero byte and an UNDEFINED one whole.
-std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw, const TBlockReader& block) {
-    const bool ascii = entry.Type == kAscii;
-    if (walk == TEntryWalk::Directory)
-        return ascii ? block.Clipped(entry.ValuePos, entry.Size - 1) : QuotedUpToZero(raw);
-    return ascii ? QuotedUpToZero(raw) : Quoted(raw);
+bool IsTextType(TFieldType type) { return type == kAscii || type == kUtf8; }
+
+// A value of text rather than numbers. A TIFF directory shows a text value as its bytes up to
+// the first zero byte or its count, whichever comes first, and an UNDEFINED one in quotes up
+// to its first zero byte; a maker note quotes a text value up to its first zero byte and an
+// UNDEFINED one whole.
+std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw) {
+    const bool text = IsTextType(entry.Type);
+    if (walk == TEntryWalk::Directory) return text ? std::string(UpToFirstZero(raw)) : QuotedUpToZero(raw);
+    return text ? QuotedUpToZero(raw) : Quoted(raw);
+}
+
+// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
+// comment, and a bound on what many entries pointing at one large value cost.
+constexpr size_t kMostXPTextBytes = 65536;
+
+// How many values a decoder is given: XP texts are read whole, as their decoder turns every
+// byte back into text; any other value as many as are shown.
+size_t ValuesForDecoder(const TTagTableRow& row) {
+    return row.Decoder == DecodeXPText ? kMostXPTextBytes : kMaxRenderedValues;
 }
 
 }  // namespace
@@ -47,15 +60,18 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
                                   const TTagTableRow* row, const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
-    if (entry.Type == kAscii || entry.Type == kUndefined) {
-        text = TextValue(walk, entry, raw, block);
+    if (decoded && row->Decoder == DecodeDataSize) {
+        text = raw;  // a block of data is shown by its size, whatever its type
+    } else if (IsTextType(entry.Type) || entry.Type == kUndefined) {
+        text = TextValue(walk, entry, raw);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();
         const std::string_view pattern = row != nullptr ? row->FormatPattern : std::string_view();
         // A value shown cut short is rendered only as far as it is shown.
         const size_t enough = decoded ? std::string::npos : kPrintableLength;
+        const size_t values = decoded ? ValuesForDecoder(*row) : kMaxRenderedValues;
         try {
-            text = ivel::RenderValue(raw, entry.Type, decodeList, pattern, block.BigEndian, enough);
+            text = ivel::RenderValue(raw, entry.Type, decodeList, pattern, block.BigEndian, enough, values);
         } catch (const std::exception& error) {
             // A TIFF directory's error ends the directory; a maker value is shown as its bytes
             // and the maker walk goes on.
@@ -66,12 +82,13 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
     }
     if (decoded)
         text = DecodedText(*row, entry, raw, text, ByteOrderOf(block.BigEndian));
+    else if (IsTextType(entry.Type))
+        MaskControlBytes(text);  // a text is shown whole
     else
         MakePrintable(text);
     // A TIFF directory's UserComment shows all of its text after the 8-byte character-code
-    // prefix, the last byte (a terminator) left out.
-    if (walk == TEntryWalk::Directory && entry.Tag == kUserCommentTag)
-        text = entry.Size < 9 ? std::string() : TrimText(ClippedBytes(raw, 9, entry.Size - 9));
+    // prefix, up to its terminator.
+    if (walk == TEntryWalk::Directory && entry.Tag == kUserCommentTag) text = UserCommentText(raw, block.BigEndian);
     return text;
 }
 

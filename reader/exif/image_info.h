@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "reader/exif/directory_entry.h"
 #include "reader/bytes/block_reader.h"
+#include "reader/exif/directory_entry.h"
 #include "reader/exif/name_index.h"
+#include "reader/exif/render.h"
 #include "reader/exif/tag_entry.h"
 #include "reader/exif/tag_table_row.h"
 #include "reader/exif/tiff_types.h"
@@ -104,7 +105,8 @@ public:
 
     // Value rendering in this reader's byte order.
     std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                            std::string_view formatPattern, size_t enough = std::string::npos) const;
+                            std::string_view formatPattern, size_t enough = std::string::npos,
+                            size_t maxValues = kMaxRenderedValues) const;
     double NumericValue(const std::string& raw, TFieldType type) const;
     int32_t BytesToInt(const std::string& bytes) const;
 

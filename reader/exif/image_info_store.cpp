@@ -126,8 +126,8 @@ bool TImageInfo::NextThumbTag(uint32_t group, TTagEntry& entry) { return CopyNex
 const TTagEntry* TImageInfo::NextThumbTagOf(uint32_t group) { return NextInStore(ThumbTags, ThumbTagCursor, group); }
 
 std::string TImageInfo::RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                                    std::string_view formatPattern, size_t enough) const {
-    return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian, enough);
+                                    std::string_view formatPattern, size_t enough, size_t maxValues) const {
+    return ivel::RenderValue(raw, type, decodeList, formatPattern, BigEndian, enough, maxValues);
 }
 
 double TImageInfo::NumericValue(const std::string& raw, TFieldType type) const {

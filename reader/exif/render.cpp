@@ -18,9 +18,6 @@ namespace ivel {
 
 namespace {
 
-// More values than this are not shown (a long BYTE array would fill the line for nothing).
-constexpr size_t kMaxRenderedValues = 128;
-
 bool IsIntegerType(TFieldType type) {
     return type == kByte || type == kShort || type == kLong || type == kSByte || type == kSShort || type == kSLong;
 }
@@ -55,6 +52,14 @@ int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
     }
 }
 
+// A value of the type as a number: LONG and RATIONAL parts unsigned, SLONG and SRATIONAL
+// parts signed; the shorter types are read without sign extension, as BytesToInt reads them.
+int64_t TypedIntegerOf(std::string_view bytes, TFieldType type, bool bigEndian) {
+    const auto bits = static_cast<uint32_t>(IntegerOf(bytes, bigEndian));
+    if (type == kSLong || type == kSRational) return static_cast<int32_t>(bits);
+    return bits;
+}
+
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
 void AppendElement(std::string& result, std::string_view element, TFieldType type, std::string_view decodeList,
@@ -62,14 +67,16 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
     if (IsIntegerType(type)) {
         std::array<char, 16> digits{};
         const char* end =
-            std::to_chars(digits.data(), digits.data() + digits.size(), IntegerOf(element, bigEndian)).ptr;
+            std::to_chars(digits.data(), digits.data() + digits.size(), TypedIntegerOf(element, type, bigEndian)).ptr;
         const std::string_view number(digits.data(), static_cast<size_t>(end - digits.data()));
-        // A number's text has nothing to trim.
-        result += decodeList.empty() ? number : ListTextOfTrimmed(decodeList, number);
+        // A number's text has nothing to trim; a number the list does not name is shown as itself.
+        const std::string_view named = decodeList.empty() ? std::string_view() : ListTextOfTrimmed(decodeList, number);
+        result += named.empty() ? number : named;
         return;
     }
     if (IsRationalType(type)) {
-        AppendRational(result, IntegerOf(element.substr(0, 4), bigEndian), IntegerOf(element.substr(4, 4), bigEndian));
+        AppendRational(result, TypedIntegerOf(element.substr(0, 4), type, bigEndian),
+                       TypedIntegerOf(element.substr(4, 4), type, bigEndian));
         // The list is matched against everything rendered so far, this value included; the
         // text found lies in the list, so appending it cannot disturb what is matched.
         if (!decodeList.empty()) result += DecodeListText(decodeList, result);
@@ -85,8 +92,8 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
 // The values' text, one after the other with ", " between them, written onto the end of
 // result until it holds `enough` bytes.
 void AppendValues(std::string& result, std::string_view raw, size_t unit, TFieldType type, std::string_view decodeList,
-                  bool bigEndian, size_t enough) {
-    const size_t count = std::min(raw.size() / unit, kMaxRenderedValues);
+                  bool bigEndian, size_t enough, size_t maxValues) {
+    const size_t count = std::min(raw.size() / unit, maxValues);
     // Room for a few bytes a value, or for what is enough, at once: a text that outgrows
     // its room is moved each time.
     constexpr size_t kRoomPerValue = 6;
@@ -137,18 +144,19 @@ uint32_t LoadHalfWord(const char* bytes) {
 int32_t BytesToInt(std::string_view bytes, bool bigEndian) { return IntegerOf(bytes, bigEndian); }
 
 std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                        std::string_view formatPattern, bool bigEndian, size_t enough) {
+                        std::string_view formatPattern, bool bigEndian, size_t enough, size_t maxValues) {
     // One text is made and returned in every case, so that it is made where the caller keeps it.
     std::string result;
     const int bytesPerValue = BytesPerFormat(type);
     if (bytesPerValue == 0) {
         result += '0';
     } else if (formatPattern.empty()) {
-        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough);
+        AppendValues(result, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, enough, maxValues);
     } else if (HasTextConversion(formatPattern)) {
         // A pattern is applied to the whole text, so the text is not cut short.
         std::string values;
-        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos);
+        AppendValues(values, raw, static_cast<size_t>(bytesPerValue), type, decodeList, bigEndian, std::string::npos,
+                     maxValues);
         AppendFormatted(result, formatPattern, {std::string_view(values)});
     } else {
         // A pattern without "%s" shows the value as a number, never the values' text.
@@ -158,12 +166,12 @@ std::string RenderValue(const std::string& raw, TFieldType type, std::string_vie
 }
 
 double NumericValue(const std::string& raw, TFieldType type, bool bigEndian) {
-    if (IsIntegerType(type)) return IntegerOf(raw, bigEndian);
+    if (IsIntegerType(type)) return static_cast<double>(TypedIntegerOf(raw, type, bigEndian));
     if (IsRationalType(type)) {
         const std::string_view bytes(raw);
-        const int32_t den = IntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), bigEndian);
+        const int64_t den = TypedIntegerOf(bytes.substr(std::min<size_t>(4, bytes.size()), 4), type, bigEndian);
         if (den == 0) return 0.0;
-        return static_cast<double>(IntegerOf(bytes.substr(0, 4), bigEndian)) / den;
+        return static_cast<double>(TypedIntegerOf(bytes.substr(0, 4), type, bigEndian)) / static_cast<double>(den);
     }
     // FLOAT and DOUBLE render as a placeholder; their numeric reading is 0 like the rest.
     return 0.0;
@@ -201,9 +209,9 @@ std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value
     }
 }
 
-void AppendRational(std::string& out, int32_t num, int32_t den) {
+void AppendRational(std::string& out, int64_t num, int64_t den) {
     // Both numbers and the slash are put together first and appended at once.
-    constexpr size_t kMostDigits = 11;  // "-2147483648"
+    constexpr size_t kMostDigits = 20;  // "-9223372036854775808"
     std::array<char, 2 * kMostDigits + 1> text{};
     char* const slash = std::to_chars(text.data(), text.data() + kMostDigits, num).ptr;
     *slash = '/';
@@ -215,23 +223,23 @@ double ParseFraction(const std::string& text) { return FractionValue(text); }
 
 double FractionValue(std::string_view text) {
     std::string_view fraction = TrimmedView(text);
-    int32_t whole = 0;
+    int64_t whole = 0;
     // Any part that is not an integer makes the whole text read as 0.
     const size_t blank = fraction.find(' ');
     if (blank != std::string_view::npos) {
-        if (!ReadInteger(fraction.substr(0, blank), whole)) return 0.0;
+        if (!ReadInteger64(fraction.substr(0, blank), whole)) return 0.0;
         fraction = fraction.substr(blank + 1);
     }
     const size_t slash = fraction.find('/');
     if (slash == std::string_view::npos) return 0.0;
-    int32_t num = 0;
-    int32_t den = 0;
-    if (!ReadInteger(fraction.substr(0, slash), num) || !ReadInteger(fraction.substr(slash + 1), den)) return 0.0;
+    int64_t num = 0;
+    int64_t den = 0;
+    if (!ReadInteger64(fraction.substr(0, slash), num) || !ReadInteger64(fraction.substr(slash + 1), den)) return 0.0;
     if (den == 0) return 0.0;
-    // The numerator is a 32-bit quantity; a crafted value that overflows wraps
-    // around (as the 32-bit arithmetic it models does) instead of being undefined.
-    const uint32_t numerator = static_cast<uint32_t>(whole) * static_cast<uint32_t>(den) + static_cast<uint32_t>(num);
-    return static_cast<double>(static_cast<int32_t>(numerator)) / den;
+    // The parts of an unsigned 32-bit rational fit 64 bits, and so does their product; a
+    // crafted text beyond that wraps around instead of being undefined.
+    const uint64_t numerator = static_cast<uint64_t>(whole) * static_cast<uint64_t>(den) + static_cast<uint64_t>(num);
+    return static_cast<double>(static_cast<int64_t>(numerator)) / static_cast<double>(den);
 }
 
 std::string Quoted(std::string_view bytes) {
@@ -253,6 +261,10 @@ std::string PrintableText(std::string text) {
 
 void MakePrintable(std::string& text) {
     if (text.size() > kPrintableLength) text.resize(kPrintableLength);
+    MaskControlBytes(text);
+}
+
+void MaskControlBytes(std::string& text) {
     // Control bytes are rare: eight bytes are tested at once, and only a text that holds one
     // is gone through byte by byte. Words are taken so that together they cover the text, the
     // last one reaching back over bytes already tested; a text of four to seven bytes is
@@ -291,6 +303,17 @@ int32_t TextToInt(const std::string& text) {
 }
 
 bool ReadInteger(std::string_view text, int32_t& value) {
+    int64_t wide = 0;
+    if (!ReadInteger64(text, wide) || wide < std::numeric_limits<int32_t>::min() ||
+        wide > std::numeric_limits<int32_t>::max())
+        return false;
+    value = static_cast<int32_t>(wide);
+    return true;
+}
+
+bool ReadInteger64(std::string_view text, int64_t& value) {
+    // Up to 18 digits: every 32-bit number, signed or not, with room to spare.
+    constexpr int kMostDigits = 18;
     const std::string_view trimmed = TrimmedView(text);
     size_t pos = 0;
     bool negative = false;
@@ -299,16 +322,15 @@ bool ReadInteger(std::string_view text, int32_t& value) {
         ++pos;
     }
     if (pos == trimmed.size()) return false;
+    while (pos + 1 < trimmed.size() && trimmed[pos] == '0') ++pos;  // zeros in front count for nothing
+    if (trimmed.size() - pos > kMostDigits) return false;
     int64_t magnitude = 0;
     for (; pos < trimmed.size(); ++pos) {
         const char c = trimmed[pos];
         if (c < '0' || c > '9') return false;
         magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) return false;
     }
-    const int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > std::numeric_limits<int32_t>::max()) return false;
-    value = static_cast<int32_t>(signedValue);
+    value = negative ? -magnitude : magnitude;
     return true;
 }
 

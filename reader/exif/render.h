@@ -12,12 +12,16 @@ namespace ivel {
 
 // A value shown without a decoder shows its first kPrintableLength bytes (PrintableText).
 inline constexpr size_t kPrintableLength = 50;
+// More values than this are not shown (a long BYTE array would fill the line for nothing),
+// unless the caller asks for more.
+inline constexpr size_t kMaxRenderedValues = 128;
 
 // Value rendering; integers follow the given byte order. Values are rendered one after the
 // other onto the text, which never changes what is already there: a caller that keeps only
 // the first `enough` bytes of the text (and has no pattern) need not have the rest rendered.
 std::string RenderValue(const std::string& raw, TFieldType type, std::string_view decodeList,
-                        std::string_view formatPattern, bool bigEndian, size_t enough = std::string::npos);
+                        std::string_view formatPattern, bool bigEndian, size_t enough = std::string::npos,
+                        size_t maxValues = kMaxRenderedValues);
 double NumericValue(const std::string& raw, TFieldType type, bool bigEndian);
 int32_t BytesToInt(std::string_view bytes, bool bigEndian);
 
@@ -27,13 +31,15 @@ std::string_view DecodeListText(std::string_view list, std::string_view valueTex
 // The same for a value that has no blanks or control bytes at either end to trim.
 std::string_view ListTextOfTrimmed(std::string_view list, std::string_view value);
 // A rational's text, "num/den", written onto the end of out.
-void AppendRational(std::string& out, int32_t num, int32_t den);
+void AppendRational(std::string& out, int64_t num, int64_t den);
 double ParseFraction(const std::string& text);
 // The same for a text viewed where it lies.
 double FractionValue(std::string_view text);
 std::string PrintableText(std::string text);
 // The same, done to the text where it is.
 void MakePrintable(std::string& text);
+// Control bytes shown as ".", the text kept whole: how a text value is shown.
+void MaskControlBytes(std::string& text);
 
 // The bytes between double quotes, as undefined and text values of maker notes are shown.
 std::string Quoted(std::string_view bytes);
@@ -50,10 +56,21 @@ int32_t TextToInt(const std::string& text);
 // The same reading of a text viewed where it lies: false (and value untouched) where
 // TextToInt throws.
 bool ReadInteger(std::string_view text, int32_t& value);
+// The same for any integer of up to 18 digits (every 32-bit number, signed or unsigned).
+bool ReadInteger64(std::string_view text, int64_t& value);
 
 // Decoders named in the TIFF/EXIF and GPS tables (TagDecoder signature).
 std::string DecodeComponents(const TTagValue& value, TAddedEntries& added);
 std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries& added);
+std::string DecodeExposureTime(const TTagValue& value, TAddedEntries& added);
+std::string DecodeApexAperture(const TTagValue& value, TAddedEntries& added);
+std::string DecodeExposureBias(const TTagValue& value, TAddedEntries& added);
+std::string DecodeLensSpecification(const TTagValue& value, TAddedEntries& added);
+std::string DecodeDottedVersion(const TTagValue& value, TAddedEntries& added);
+// The values of a matrix or a list of rationals as decimals.
+std::string DecodeDecimals(const TTagValue& value, TAddedEntries& added);
+// Given a value's bytes whole (see the directory entry), shows how many there are.
+std::string DecodeDataSize(const TTagValue& value, TAddedEntries& added);
 std::string DecodeFlash(const TTagValue& value, TAddedEntries& added);
 std::string DecodeUserComment(const TTagValue& value, TAddedEntries& added);
 std::string DecodeXPText(const TTagValue& value, TAddedEntries& added);

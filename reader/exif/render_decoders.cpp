@@ -2,17 +2,20 @@
 // step produced for an entry and returns the text to display.
 #include <array>
 #include <cmath>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "reader/exif/render.h"
+#include "reader/text/text_encodings.h"
 #include "reader/text/text_format.h"
+#include "reader/text/value_texts.h"
 
 namespace ivel {
 
 namespace {
 
 constexpr size_t kMaxGpsPartLength = 64;
-constexpr size_t kMaxXPTextLength = 64;
 
 // The text before the first ", " (empty when there is none) and at most 64 characters
 // after its comma (the blank included); without a separator the second part is the start
@@ -35,6 +38,25 @@ Triple ParseTriple(std::string_view text) {
     return {FractionValue(firstText), FractionValue(secondText), FractionValue(thirdText)};
 }
 
+// The values of a rendered list, split at its ", " separators.
+std::vector<std::string_view> RenderedValues(std::string_view text) {
+    std::vector<std::string_view> values;
+    for (size_t from = 0; from <= text.size();) {
+        size_t separator = text.find(", ", from);
+        if (separator == std::string_view::npos) separator = text.size();
+        values.push_back(text.substr(from, separator - from));
+        from = separator + 2;
+    }
+    return values;
+}
+
+// The two integers of a rendered rational "num/den"; false when the text is not one.
+bool ReadRational(std::string_view text, int64_t& num, int64_t& den) {
+    const size_t slash = text.find('/');
+    return slash != std::string_view::npos && ReadInteger64(text.substr(0, slash), num) &&
+           ReadInteger64(text.substr(slash + 1), den);
+}
+
 struct FlashBitText {
     int mask;
     int value;
@@ -47,7 +69,7 @@ constexpr FlashBitText kFlashTexts[] = {
     {6, 4, ", no strobe return"},
     {6, 6, ", strobe return"},
     {24, 8, ", forced"},
-    {24, 16, ", surpressed"},
+    {24, 16, ", suppressed"},
     {24, 24, ", auto mode"},
     {32, 32, ", no flash function"},
     {64, 64, ", red-eye reduction"},
@@ -68,6 +90,52 @@ std::string DecodeComponents(const TTagValue& value, TAddedEntries&) {
     }
     return result;
 }
+
+std::string DecodeExposureTime(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    int64_t num = 0;
+    int64_t den = 0;
+    const std::string_view first = RenderedValues(text).front();
+    if (!ReadRational(first, num, den)) return text + " sec";
+    return ExposureTimeText(num, den);
+}
+
+std::string DecodeApexAperture(const TTagValue& value, TAddedEntries&) {
+    return ApexApertureText(FractionValue(value.Rendered));
+}
+
+std::string DecodeExposureBias(const TTagValue& value, TAddedEntries&) {
+    return ExposureBiasText(FractionValue(value.Rendered));
+}
+
+std::string DecodeLensSpecification(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::vector<std::string_view> values = RenderedValues(text);
+    if (values.size() != 4) return text;
+    return LensSpecificationText(FractionValue(values[0]), FractionValue(values[1]), FractionValue(values[2]),
+                                 FractionValue(values[3]));
+}
+
+std::string DecodeDecimals(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    std::vector<double> numbers;
+    for (const std::string_view piece : RenderedValues(text)) {
+        int64_t integer = 0;
+        if (piece.find('/') != std::string_view::npos)
+            numbers.push_back(FractionValue(piece));
+        else if (ReadInteger64(piece, integer))
+            numbers.push_back(static_cast<double>(integer));
+        else
+            return text;  // not numbers: shown as they are
+    }
+    return DecimalListText(numbers);
+}
+
+std::string DecodeDottedVersion(const TTagValue& value, TAddedEntries&) {
+    return DottedVersionText(DefaultText(value));
+}
+
+std::string DecodeDataSize(const TTagValue& value, TAddedEntries&) { return DataSizeText(value.Bytes.size()); }
 
 std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
@@ -97,21 +165,17 @@ std::string DecodeUserComment(const TTagValue& value, TAddedEntries&) {
 
 std::string DecodeXPText(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
-    // Fields 1, 3, 5 ... are the low bytes of UTF-16LE code units; the field after the
-    // last comma is never used, matching how the value list is read.
-    std::string result;
+    // The rendered numbers are the bytes of UTF-16LE text, every one of them.
+    std::string bytes;
+    bytes.reserve(text.size() / 3);
     size_t fieldStart = 0;
-    for (size_t field = 1;; ++field) {
-        const size_t comma = text.find(',', fieldStart);
-        if (comma == std::string::npos) break;
-        if (field % 2 == 1) {
-            const int32_t code = TextToInt(text.substr(fieldStart, comma - fieldStart));
-            const char low = static_cast<char>(code & 0xFF);
-            if (low != 0 && result.size() < kMaxXPTextLength) result += low;
-        }
+    while (fieldStart <= text.size()) {
+        size_t comma = text.find(',', fieldStart);
+        if (comma == std::string::npos) comma = text.size();
+        bytes.push_back(static_cast<char>(TextToInt(text.substr(fieldStart, comma - fieldStart)) & 0xFF));
         fieldStart = comma + 1;
     }
-    return result;
+    return Utf16Text(bytes, false);
 }
 
 std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
@@ -124,13 +188,13 @@ std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
         seconds = (minutes - std::trunc(minutes)) * 100 * 0.6;
         minutes = std::trunc(minutes);
     }
-    return FormatText("%0.0f Degrees %0.0f Minutes %0.0f Seconds", {parts.first, minutes, seconds});
+    return GpsCoordinateText(parts.first, minutes, seconds);
 }
 
 std::string DecodeGpsTime(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
     const Triple parts = ParseTriple(text);
-    return FormatText("%0.0f:%0.0f:%0.0f", {parts.first, parts.second, parts.third});
+    return GpsTimeText(parts.first, parts.second, parts.third);
 }
 
 }  // namespace ivel

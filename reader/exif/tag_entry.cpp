@@ -30,6 +30,7 @@ void AppendTagLine(std::string& out, const TTagEntry& entry) {
 }
 
 int BytesPerFormat(TFieldType type) {
+    if (type == kUtf8) return 1;
     if (static_cast<size_t>(type) >= kBytesPerFormat.size()) return 0;
     return kBytesPerFormat[type];
 }

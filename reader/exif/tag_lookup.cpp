@@ -36,7 +36,7 @@ constexpr std::span<const TTagTableRow> kIndexedTiffRows(kTiffTagTableRows.data(
 constexpr std::span<const TTagTableRow> kIndexedGpsRows(kGpsTagTableRows.data(), kGpsTagRows);
 
 const TTagTableRow* FindTiffTagRow(uint16_t tagNo) {
-    const uint8_t row = kTiffRowOfTag[tagNo];
+    const uint16_t row = kTiffRowOfTag[tagNo];
     return row == kNoTiffRow ? nullptr : &kIndexedTiffRows[row];
 }
 

@@ -19,6 +19,7 @@ enum TFieldType : uint16_t {
     kSRational = 10,
     kFloat = 11,
     kDouble = 12,
+    kUtf8 = 129,  // text in UTF-8, up to its first zero byte or its count
 };
 
 // The kind of directory a walk reads: it picks the tag table and the store of the entries.

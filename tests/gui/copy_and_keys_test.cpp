@@ -146,14 +146,15 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     summary.actCopySummary->trigger();
     EXPECT_EQ(Clipboard(), QStringLiteral("Make = Canon\n"
-                                          "Model = Canon DIGITAL IXUS.\n"
+                                          "Model = Canon DIGITAL IXUS\n"
                                           "Digitized = 2001:06:09 15:17:32\n"
                                           "Dimension = 640 x 480\n"
                                           "FNumber = F4.0\n"
                                           "Exp. Time = 1/350 sec\n"
                                           "Flash = Off\n"
-                                          "Focal Length = 10.81 mm (71.45 in 35 mm)\n"
-                                          "Metering Mode = Center"));
+                                          "Focal Length = 10.81 mm (71.44 mm in 35 mm, derived)\n"
+                                          "Metering Mode = Center\n"
+                                          "White Balance = Auto"));
     Drop({SamplePath("cameras/Pentax_K10D.jpg")});
     summary.actCopySummary->trigger();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX Corporation\nModel = PENTAX K10D\nDigitized")))

@@ -45,9 +45,9 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     const int all = Grid().rowCount();
 
     Find(QStringLiteral("Model"));
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon DIGITAL IXUS.")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon DIGITAL IXUS")});
     Filter().setText(QStringLiteral("ixus"));  // a value's text, in another case
-    EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon DIGITAL IXUS.")});
+    EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon DIGITAL IXUS")});
     Filter().setText(QStringLiteral("date"));
     EXPECT_EQ(Rows(), QStringList({"Date Time = 2001:06:09 15:17:32", "Date Time Digitized = 2001:06:09 15:17:32",
                                    "Date Time Original = 2001:06:09 15:17:32"}));

@@ -91,7 +91,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     const QStringList expected = {"Canon",
-                                  "Canon DIGITAL IXUS.",
+                                  "Canon DIGITAL IXUS",
                                   "2001:06:09 15:17:32",
                                   "640 x 480",
                                   "",
@@ -100,9 +100,9 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
                                   "",
                                   "",
                                   "Off",
-                                  "10.81 mm (71.45 in 35 mm)",
+                                  "10.81 mm (71.44 mm in 35 mm, derived)",
                                   "Center",
-                                  ""};
+                                  "Auto"};
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_EQ(Value(row), expected[row]) << "row " << row;
 
     const SortedTextList& exif = viewer_->Document().EXIFLines;

@@ -15,6 +15,7 @@ struct DecoderCall {
     std::string operator()(TagDecoder decoder, std::string_view text) {
         TTagValue value;
         value.Rendered = text;
+        value.Bytes = text;
         return decoder(value, added);
     }
 };

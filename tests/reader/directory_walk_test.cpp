@@ -10,6 +10,7 @@
 #include "test_lookups.h"
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
+#include "reader/exif/tag_tables.h"
 
 namespace ivel {
 namespace {
@@ -56,7 +57,7 @@ TEST_P(DirectoryWalkOrderTest, SubDirectoryEntriesComeBeforeTheirPointer) {
     EXPECT_EQ(StoredNames(info.Tags), expected);
     EXPECT_EQ(info.ValueByName("ExposureTime"), "1/60 sec");
     EXPECT_EQ(info.ValueByName("FNumber"), "F2.8");
-    EXPECT_EQ(info.ValueByName("GPSLatitude"), "48 Degrees 51 Minutes 15 Seconds");
+    EXPECT_EQ(info.ValueByName("GPSLatitude"), "48 Degrees 51 Minutes 15.00 Seconds");
     EXPECT_EQ(info.ValueByName("YCbCrPositioning"), "Co-sited");
     EXPECT_EQ(info.ValueByName("InteroperabilityIndex"), "R98");
     const TTagEntry make = TagByName(info, "Make");
@@ -89,9 +90,9 @@ TEST(DirectoryWalkTest, RenderedTextsAndSideEffects) {
     });
     const auto img = LoadExif(tiff);
     const TImageInfo& info = *img->ExifInfo;
-    EXPECT_EQ(info.ValueByName("Make"), "Canon....");
-    EXPECT_EQ(info.CameraMake, "Canon....");
-    EXPECT_EQ(info.ValueByName("ImageDescription"), std::string(50, 'd'));
+    EXPECT_EQ(info.ValueByName("Make"), "Canon");
+    EXPECT_EQ(info.CameraMake, "Canon");
+    EXPECT_EQ(info.ValueByName("ImageDescription"), std::string(60, 'd'));
     EXPECT_EQ(info.ImageWidth, 1600);
     EXPECT_EQ(info.ImageHeight, 1200);
     EXPECT_EQ(info.ThumbnailCompression, 0);
@@ -103,25 +104,77 @@ TEST(DirectoryWalkTest, RenderedTextsAndSideEffects) {
     EXPECT_EQ(info.IndexByName("MeteringMode"), -1);
 }
 
-TEST(DirectoryWalkTest, UserCommentDropsItsCodePrefixAndBlanks) {
+class DirectoryWalkTextTest : public ::testing::TestWithParam<bool> {};
+
+// Text values as the file holds them: up to the first zero byte or the count, whichever comes
+// first, nothing dropped, padding not shown, long values whole; UTF-8 (type 129) passed on.
+TEST_P(DirectoryWalkTextTest, TextValuesAreTheirBytesUpToTheFirstZeroOrTheCount) {
+    struct Case {
+        const char* what;
+        uint16_t tag;
+        uint16_t type;
+        std::string bytes;
+        std::string text;
+    };
+    const std::string longText(350, 'x');
+    const Case cases[] = {
+        {"no terminator", 0x010F, kAscii, "HTC", "HTC"},
+        {"terminated", 0x0110, kAscii, std::string("EASTMAN KODAK COMPANY\0", 22), "EASTMAN KODAK COMPANY"},
+        {"zero padding", 0x0131, kAscii, std::string("LEICA CAMERA AG\0\0\0\0\0\0\0", 22), "LEICA CAMERA AG"},
+        {"a time without its zero", 0x0132, kAscii, "2020:01:02 09:47:21", "2020:01:02 09:47:21"},
+        {"longer than fifty", 0x010E, kAscii, longText, longText},
+        {"text after the zero", 0x013B, kAscii, std::string("Ann\0junk", 8), "Ann"},
+        {"control bytes", 0x8298, kAscii, std::string("a\nb\0", 4), "a.b"},
+        {"UTF-8", 0x013C, kUtf8, std::string("J\xC3\xB6rg\0", 6), "J\xC3\xB6rg"},
+    };
+    for (const Case& c : cases) {
+        TiffBuilder tiff(GetParam());
+        tiff.AddDirectory(
+            {tiff.Pointer(0x8769, 1), tiff.Raw(c.tag, c.type, static_cast<uint32_t>(c.bytes.size()), c.bytes)});
+        tiff.AddDirectory({});
+        const auto img = LoadExif(tiff);
+        const TTagTableRow* row = FindTableRow(TableOf(TDirectoryKind::Image), c.tag);
+        ASSERT_NE(row, nullptr) << c.what;
+        EXPECT_EQ(img->ExifInfo->ValueByName(std::string(row->Name)), c.text) << c.what;
+    }
+}
+
+// The Windows XP texts are UTF-16LE in BYTE values: shown as text, however long.
+TEST_P(DirectoryWalkTextTest, XPTextsAreUtf16TextWhole) {
+    std::string utf16;
+    for (int i = 0; i < 100; ++i) utf16 += std::string("A\0", 2);
+    utf16 += std::string("\xC4\0\0\0", 4);  // U+00C4, then the terminator
+    TiffBuilder tiff(GetParam());
+    tiff.AddDirectory({tiff.Bytes(0x9C9B, std::vector<uint8_t>(utf16.begin(), utf16.end()))});
+    const auto img = LoadExif(tiff);
+    EXPECT_EQ(img->ExifInfo->ValueByName("Title"), std::string(100, 'A') + "\xC3\x84");
+}
+
+TEST_P(DirectoryWalkTextTest, UserCommentDropsItsCodePrefixAndBlanks) {
     struct Case {
         std::string raw;
         std::string text;
     };
+    const bool big = GetParam();
+    const auto unit = [big](char c) { return big ? std::string{'\0', c} : std::string{c, '\0'}; };
     const Case cases[] = {
         {std::string("ASCII\0\0\0  Hello world \0", 24), "Hello world"},
-        {std::string("ASCII\0\0\0Hi", 10), "H"},  // the last byte is taken as the terminator
+        {std::string("ASCII\0\0\0Hi", 10), "Hi"},  // no terminator: nothing dropped
+        {std::string("ASCII\0\0\0Screenshot\0\0\0", 21), "Screenshot"},
         {std::string("ASCII\0\0\0", 8), ""},
         {std::string("ASC", 3), ""},  // too short for the prefix: nothing, and nothing negative
+        {std::string("UNICODE\0", 8) + unit('O') + unit('k') + unit('\0') + unit('x'), "Ok"},
     };
     for (const Case& c : cases) {
-        TiffBuilder tiff(true);
+        TiffBuilder tiff(big);
         tiff.AddDirectory({tiff.Undefined(0x9286, c.raw)});
         const auto img = LoadExif(tiff);
         EXPECT_EQ(img->ExifInfo->ValueByName("UserComment"), c.text) << c.raw;
         EXPECT_EQ(TagByName(*img->ExifInfo, "UserComment").RawBytes, c.raw);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, DirectoryWalkTextTest, ::testing::Bool());
 
 TEST(DirectoryWalkTest, ValuesLeavingTheBlockYieldTheBytesInside) {
     TiffBuilder tiff(false);

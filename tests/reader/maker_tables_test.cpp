@@ -114,7 +114,7 @@ TEST(MakerTables, RowsNameAndTranslateValues) {
     EXPECT_EQ(WalkLines(NikonTagTable1(), {make.Short(0x0003, {6}), make.Short(0x0003, {10}), make.Short(0x0007, {3}),
                                            make.Short(0x0006, {1})}),
               (Lines{"Quality = SXGA Fine", "Quality = 2 Mpixel Basic", "WhiteBalance = Incandescense",
-                     "ISOSpeed = "}));  // no item for 1: the text of a failed match
+                     "ISOSpeed = 1"}));  // no item for 1: the number itself
     EXPECT_EQ(WalkLines(OlympusTagTable(), {make.Short(0x0202, {0}), make.Short(0x0202, {1}), make.Long(0x0204, {2})}),
               (Lines{"Macro = Normal", "Macro = Macro", "Digital Zoom Ratio = 2"}));
     EXPECT_EQ(WalkLines(FujifilmTagTable(), {make.Short(0x1002, {3840}), make.Short(0x1021, {1})}),

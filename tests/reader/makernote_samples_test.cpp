@@ -64,7 +64,7 @@ const SampleCase kSamples[] = {
     {"makernotes/Olympus.jpg",
      true,
      {"JpegQual = SQ", "Macro = Normal", "Firmware = \"SR951\"",
-      "Picture Info = \"[pictureInfo] Resolution=1 [Camera Info] Type=SR9"}},
+      "Picture Info = \"[pictureInfo] Resolution=1 [Camera Info] Type=SR951\""}},
     {"makernotes/Sanyo.jpg", true, {"Special Mode = 0, 0, 0", "JpegQuality = 262"}},
     {"makernotes/ExifTool.tif", false, {}},
     {"exif-org/canon-ixus.jpg",

@@ -351,7 +351,8 @@ TEST(RawTiffTest, RealFiles) {
     const TContainerMetadata dng = ReadRawBytes(ReadFileBytes(SampleDir() + "/formats/IMG_1361.dng"));
     EXPECT_EQ(dng.Kind, TFileKind::Tiff);
     ASSERT_EQ(dng.TiffStreams.size(), 1u);
-    EXPECT_EQ(CameraFactsOf(dng.TiffStreams[0].Bytes), (TCameraFacts{"Apple", "iPhone 12 Pro", "2020:12:29 14:24:45"}));
+    EXPECT_EQ(CameraFactsOf(dng.TiffStreams[0].Bytes),
+              (TCameraFacts{"Apple", "iPhone 12 Pro", "2020:12:29 14:24:45 -05:00"}));
     ASSERT_EQ(dng.XmpPackets.size(), 1u);
     EXPECT_NE(dng.XmpPackets[0].find("x:xmptk=\"XMP Core 6.0.0\""), std::string::npos);
     EXPECT_TRUE(dng.Pictures.empty());

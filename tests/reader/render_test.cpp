@@ -62,7 +62,10 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
         {"ApertureValue", LeRational(30, 10), kRational, "", "F%0.1f", "F3.0"},
         {"Orientation 6", Le16(6), kShort, kOrientation, "", "CounterClockwise 90\xB0"},
         {"Orientation 3", Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
-        {"Orientation without item", Le16(2), kShort, kOrientation, "", ""},
+        {"Orientation 2", Le16(2), kShort, kOrientation, "", "Mirrored horizontal"},
+        {"a number without item", Le16(9), kShort, kOrientation, "", "9"},
+        {"ColorSpace 65535", Le16(65535), kShort,
+         std::string(FindTableRow(TableOf(TDirectoryKind::Image), 0xA001)->DecodeList), "", "Uncalibrated"},
         {"BitsPerSample", Le16(8) + Le16(8) + Le16(8), kShort, "", "", "8, 8, 8"},
         {"type 0", "\x01"s, TFieldType{0}, "", "%s sec", "0"},
         {"type 13", "\x01\x02"s, TFieldType{13}, "", "F%0.1f", "0"},
@@ -71,6 +74,9 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
         {"SSHORT -5", "\xFB\xFF"s, kSShort, "", "", "65531"},
         {"SBYTE -1", "\xFF"s, kSByte, "", "", "255"},
         {"SLONG -1", "\xFF\xFF\xFF\xFF"s, kSLong, "", "", "-1"},
+        {"LONG above 2^31", "\xFF\xFF\xFF\xFF"s, kLong, "", "", "4294967295"},
+        {"RATIONAL above 2^31", LeRational(-1, 2), kRational, "", "", "4294967295/2"},
+        {"SRATIONAL negative denominator", LeRational(1, -2), kSRational, "", "", "1/-2"},
         {"FLOAT", "\x00\x00\x80\x3F"s, kFloat, "", "", "-9999.99"},
         {"DOUBLE pair", std::string(16, '\0'), kDouble, "", "", "-9999.99, -9999.99"},
         {"ASCII", "ab"s, kAscii, "", "", "?, ?"},
@@ -86,9 +92,9 @@ TEST(RenderValueTest, RendersByTypeListAndPattern) {
 TEST(RenderValueTest, SeparatorsFollowWhatWasAppended) {
     const RenderCase cases[] = {
         {"both match", Le16(1) + Le16(3), kShort, kOrientation, "", "Normal, Rotated 180\xB0"},
-        {"first empty: no leading separator", Le16(5) + Le16(3), kShort, kOrientation, "", "Rotated 180\xB0"},
-        {"last empty: separator stays", Le16(1) + Le16(5), kShort, kOrientation, "", "Normal, "},
-        {"none match", Le16(5) + Le16(5), kShort, kOrientation, "", ""},
+        {"first without item: its number", Le16(9) + Le16(3), kShort, kOrientation, "", "9, Rotated 180\xB0"},
+        {"last without item: its number", Le16(1) + Le16(9), kShort, kOrientation, "", "Normal, 9"},
+        {"an empty item text: the number", Le16(5) + Le16(3), kShort, "5:,3:x", "", "5, x"},
     };
     for (const RenderCase& c : cases)
         EXPECT_EQ(RenderValue(c.raw, c.type, c.decodeList, c.pattern, false), c.expected) << c.what;
@@ -149,6 +155,10 @@ TEST(RenderNumericValueTest, ReadsTheWholeValue) {
         {"SSHORT -1", "\xFF\xFF"s, kSShort, 65535},
         {"RATIONAL", LeRational(3, 2), kRational, 1.5},
         {"SRATIONAL", LeRational(-7, 2), kSRational, -3.5},
+        {"LONG 0x80000000", Le32(0x80000000u), kLong, 2147483648.0},
+        {"SLONG -2", Le32(0xFFFFFFFEu), kSLong, -2},
+        {"RATIONAL 0xFFFFFFFF/2", LeRational(-1, 2), kRational, 2147483647.5},
+        {"SRATIONAL -1/-2", LeRational(-1, -2), kSRational, 0.5},
         {"rational 0/0", LeRational(0, 0), kRational, 0},
         {"rational cut short", Le32(3), kRational, 0},
         {"empty rational", "", kRational, 0},
@@ -221,9 +231,12 @@ TEST(RenderParseFractionTest, ReadsSimpleAndMixedFractions) {
         {"x 1/2", 0},
         {"1/2/3", 0},
         {"", 0},
-        // The 32-bit numerator wraps instead of overflowing: 2147483647 * 2 + 1 is -1.
-        {"2147483647 1/2", -0.5},
-        {"99999999999/1", 0},
+        // Unsigned 32-bit parts and their products are read in 64 bits.
+        {"2147483647 1/2", 2147483647.5},
+        {"4294967295/1", 4294967295.0},
+        {"99999999999/1", 99999999999.0},
+        {"1234567890123456789/1", 0},  // more digits than any value of a file has
+        {"0000000000000000000003/2", 1.5},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(ParseFraction(c.text), c.expected) << c.text;
@@ -336,7 +349,7 @@ TEST_F(RenderDecoderTest, FlashBits) {
         {"0", "Off"},
         {"1", "On"},
         {"25", "On, auto mode"},
-        {"16", "Off, surpressed"},
+        {"16", "Off, suppressed"},
         {"3", "On, UNKNOWN"},
         {"5", "On, no strobe return"},
         {"9", "On, forced"},
@@ -354,17 +367,19 @@ TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
     EXPECT_EQ(decode(DecodeUserComment, "\""), "");
 }
 
-TEST_F(RenderDecoderTest, XPTextTakesLowBytesOfOddFields) {
+TEST_F(RenderDecoderTest, XPTextIsUtf16LittleEndian) {
     EXPECT_EQ(decode(DecodeXPText, "84, 0, 101, 0, 115, 0, 116, 0"), "Test");
-    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101"), "T");            // the field after the last comma is unused
-    EXPECT_EQ(decode(DecodeXPText, "321, 1, 0, 0, 66, 0"), "AB");  // 321 = 0x141; zero units dropped
-    EXPECT_EQ(decode(DecodeXPText, "84, x, 101, 0"), "Te");        // even fields are never read
-    EXPECT_EQ(decode(DecodeXPText, "84"), "");
+    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101"), "T");                      // an odd last byte is no code unit
+    EXPECT_EQ(decode(DecodeXPText, "65, 1, 0, 0, 66, 0"), "\xC5\x81");       // U+0141, then the terminator
+    EXPECT_EQ(decode(DecodeXPText, "61, 216, 0, 222"), "\xF0\x9F\x98\x80");  // a surrogate pair
+    EXPECT_EQ(decode(DecodeXPText, "0, 216, 65, 0"),
+              "\xEF\xBF\xBD"
+              "A");  // a lone surrogate
     EXPECT_THROW(decode(DecodeXPText, "a, 0"), ReaderError);
 
     std::string many;
     for (int i = 0; i < 200; ++i) many += "65, 0, ";
-    EXPECT_EQ(decode(DecodeXPText, many), std::string(64, 'A'));
+    EXPECT_EQ(decode(DecodeXPText, many + "65, 0"), std::string(201, 'A'));
 }
 
 TEST_F(RenderDecoderTest, GpsCoordinates) {
@@ -372,12 +387,14 @@ TEST_F(RenderDecoderTest, GpsCoordinates) {
         const char* input;
         const char* expected;
     } cases[] = {
-        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15 Seconds"},
-        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15 Seconds"},
-        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 3 Seconds"},
-        {"5/1", "0 Degrees 0 Minutes 5 Seconds"},
-        {"5/1, 7/1", "5 Degrees 0 Minutes 7 Seconds"},
-        {"", "0 Degrees 0 Minutes 0 Seconds"},
+        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15.00 Seconds"},
+        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15.30 Seconds"},
+        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 2.50 Seconds"},
+        {"5/1", "0 Degrees 0 Minutes 5.00 Seconds"},
+        {"5/1, 7/1", "5 Degrees 0 Minutes 7.00 Seconds"},
+        {"", "0 Degrees 0 Minutes 0.00 Seconds"},
+        // Unsigned seconds of 2^31 and more (a phone's) stay positive.
+        {"47/1, 12/1, 2500000000/100000000", "47 Degrees 12 Minutes 25.00 Seconds"},
     };
     for (const auto& c : cases) EXPECT_EQ(decode(DecodeGpsCoordinate, c.input), c.expected) << c.input;
 }
@@ -386,20 +403,34 @@ TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
     // Each piece after the first is cut to 64 characters (counted from the blank after the
     // comma) before it is split again, so an overlong part pushes the rest out of reach.
     const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, longMinutes), "1 Degrees 0 Minutes 0 Seconds");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, longMinutes), "1 Degrees 0 Minutes 0.00 Seconds");
     // The seconds piece: 64 characters end inside its zero-padded denominator, which reads 0.
     const std::string longSeconds = "1/1, 2/1, 3/" + std::string(70, '0') + "1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, longSeconds), "1 Degrees 2 Minutes 0 Seconds");
-    EXPECT_EQ(decode(DecodeGpsTime, longSeconds), "1:2:0");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, longSeconds), "1 Degrees 2 Minutes 0.00 Seconds");
+    EXPECT_EQ(decode(DecodeGpsTime, longSeconds), "01:02:00 UTC");
     // Within the limit the same zero padding is harmless.
     const std::string paddedSeconds = "1/1, 2/1, 3/" + std::string(50, '0') + "1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, paddedSeconds), "1 Degrees 2 Minutes 3 Seconds");
+    EXPECT_EQ(decode(DecodeGpsCoordinate, paddedSeconds), "1 Degrees 2 Minutes 3.00 Seconds");
+}
+
+TEST_F(RenderDecoderTest, ValuesPeopleReadAsNumbers) {
+    EXPECT_EQ(decode(DecodeExposureTime, "10/600"), "1/60 sec");
+    EXPECT_EQ(decode(DecodeExposureTime, "x"), "x sec");
+    EXPECT_EQ(decode(DecodeApexAperture, "9375/1000"), "F25.8");
+    EXPECT_EQ(decode(DecodeExposureBias, "-2/3"), "-0.67 EV");
+    EXPECT_EQ(decode(DecodeLensSpecification, "240/10, 700/10, 28/10, 28/10"), "24-70 mm f/2.8");
+    EXPECT_EQ(decode(DecodeLensSpecification, "240/10, 700/10"), "240/10, 700/10");  // not four values
+    EXPECT_EQ(decode(DecodeDecimals, "1/2, -3/4, 8"), "0.5, -0.75, 8");
+    EXPECT_EQ(decode(DecodeDecimals, "-9999.99, 1/2"), "-9999.99, 1/2");  // not numbers: as they are
+    EXPECT_EQ(decode(DecodeDottedVersion, "1, 6, 0, 0"), "1.6.0.0");
+    EXPECT_EQ(decode(DecodeDataSize, std::string(300, '\0')), "(300 bytes)");
 }
 
 TEST_F(RenderDecoderTest, GpsTime) {
-    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 2540/100"), "14:30:25");
-    EXPECT_EQ(decode(DecodeGpsTime, "9/1, 5/1, 0/1"), "9:5:0");  // no seconds correction
-    EXPECT_EQ(decode(DecodeGpsTime, "14/1"), "0:0:14");
+    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 2540/100"), "14:30:25.40 UTC");
+    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 25/1"), "14:30:25 UTC");
+    EXPECT_EQ(decode(DecodeGpsTime, "9/1, 5/1, 0/1"), "09:05:00 UTC");  // no seconds correction
+    EXPECT_EQ(decode(DecodeGpsTime, "14/1"), "00:00:14 UTC");
 }
 
 }  // namespace

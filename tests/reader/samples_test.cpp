@@ -95,17 +95,18 @@ TEST(SamplesTest, FocalLengthIn35mmIsDerivedOnlyWhenMissing) {
         bool derived;
     };
     const Case cases[] = {
-        {"exif-org/canon-ixus.jpg", "71.45", true},  // from the focal-plane resolution
-        {"exif-org/fujifilm-dx10.jpg", "42.17", true},
+        {"exif-org/canon-ixus.jpg", "71.44 mm", true},  // from the focal-plane resolution
+        {"exif-org/fujifilm-dx10.jpg", "42.17 mm", true},
         {"makernotes/NikonD70.jpg", "84.00 mm", false},  // carried by the file
-        {"exif-org/nikon-e950.jpg", "", false},          // no focal-plane resolution
+        {"exif-org/nikon-e950.jpg", "", false},          // no focal-plane resolution, no crop factor given
+        {"cameras/Canon_40D.jpg", "", false},            // resized to 100 pixels: the resolution is the original's
     };
     for (const Case& c : cases) {
         TimgData img(TBuildMode::RenderAndStore);
         ASSERT_TRUE(img.LoadImageFile(Sample(c.file))) << c.file;
         EXPECT_EQ(img.ExifInfo->ValueByName("FocalLengthIn35mmFilm"), c.text) << c.file;
         if (c.derived) {
-            EXPECT_EQ(img.ExifInfo->Tags.back().Label, "Focal Length in 35mm Film") << c.file;
+            EXPECT_EQ(img.ExifInfo->Tags.back().Label, "Focal Length in 35mm Film (derived)") << c.file;
         }
     }
 }

@@ -20,17 +20,17 @@ constexpr TDirectoryKind kThumbnail = TDirectoryKind::Thumbnail;
 
 TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast) {
     const auto tiff = TiffTagTable();
-    ASSERT_EQ(tiff.size(), 251u);
+    ASSERT_EQ(tiff.size(), 397u);  // 396 tags: EXIF 2.2, the EXIF tags up to 3.0, and DNG 1.6
     EXPECT_EQ(tiff.front().Tag, 0x0001);
     EXPECT_EQ(tiff.front().Name, "InteroperabilityIndex");
-    EXPECT_EQ(tiff[249].Tag, 0xA420);
-    EXPECT_EQ(tiff[249].Name, "ImageUniqueID");
+    EXPECT_EQ(tiff[395].Tag, 0xCD3F);
+    EXPECT_EQ(tiff[395].Name, "RGBTables");
     EXPECT_EQ(tiff.back().Tag, 0);
     EXPECT_EQ(tiff.back().Name, "Unknown");
     EXPECT_EQ(tiff.back().Label, "Unknown");
 
     const auto gps = GpsTagTable();
-    ASSERT_EQ(gps.size(), 31u);
+    ASSERT_EQ(gps.size(), 32u);
     for (size_t i = 0; i < gps.size(); ++i) EXPECT_EQ(gps[i].Tag, i) << gps[i].Name;  // row number equals tag number
 }
 
@@ -83,7 +83,7 @@ TEST(TagTablesTest, NamesKeepTheirOddSpellings) {
     EXPECT_EQ(FindTagRow(0x000B, kGps).Name, "GPSDOP");
 }
 
-TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags) {
+TEST(TagTablesTest, FifteenNamesOccurUnderTwoTags) {
     std::map<std::string, int> counts;
     for (const TTagTableRow& row : TiffTagTable().first(kTiffTagRows)) ++counts[std::string(row.Name)];
     std::set<std::string> twice;
@@ -103,21 +103,27 @@ TEST(TagTablesTest, ThirteenNamesOccurUnderTwoTags) {
                                             "ExposureIndex",
                                             "TIFF/EPStandardID",
                                             "SensingMethod",
-                                            "CFAPattern"};
+                                            "CFAPattern",
+                                            "ImageTitle",  // a TIFF tag, and EXIF 3.0's
+                                            "Gamma"};
     EXPECT_EQ(twice, expected);
 }
 
 TEST(TagTablesTest, DecodeListsAndPatternsUseTheTableTexts) {
     EXPECT_EQ(FindTagRow(0x0112, kImage).DecodeList,
-              "1:Normal,3:Rotated 180\xB0,6:CounterClockwise 90\xB0,8:Clockwise 90\xB0");
-    EXPECT_EQ(FindTagRow(0x0112, kImage).DecodeList.size(), 62u);  // the degree sign is one byte
+              "1:Normal,2:Mirrored horizontal,3:Rotated 180\xB0,4:Mirrored vertical,5:Mirrored horizontal and "
+              "CounterClockwise 90\xB0,6:CounterClockwise 90\xB0,7:Mirrored horizontal and Clockwise 90\xB0,"
+              "8:Clockwise 90\xB0");
     EXPECT_EQ(FindTagRow(0x8822, kImage).DecodeList,
               "0:Unidentified,1:Manual,2:Normal,3:Aperture priority,4:Shutter priority,"
               "5:Creative(slow),6:Action(high-speed),7:Portrait mode,8:Landscape mode");
     EXPECT_EQ(FindTagRow(0xA420, kImage).DecodeList, "0:Close view,1:Distant view");
-    EXPECT_EQ(FindTagRow(0x0005, kGps).DecodeList, "0:Sealevel");
-    EXPECT_EQ(FindTagRow(0x829A, kImage).FormatPattern, "%s sec");
-    EXPECT_EQ(FindTagRow(0x9205, kImage).FormatPattern, "F%0.1f");
+    EXPECT_EQ(FindTagRow(0x0005, kGps).DecodeList, "0:Above Sea Level,1:Below Sea Level");
+    EXPECT_EQ(FindTagRow(0x829D, kImage).FormatPattern, "F%0.1f");
+    EXPECT_EQ(FindTagRow(0xA401, kImage).DecodeList,
+              "0:Normal process,1:Custom process,2:HDR (no original saved),3:HDR (original saved),"
+              "4:Original (for HDR),6:Panorama,7:Portrait HDR,8:Portrait");
+    EXPECT_EQ(FindTagRow(0xC65A, kImage).DecodeList, FindTagRow(0x9208, kImage).DecodeList);
     EXPECT_EQ(FindTagRow(0xA405, kImage).FormatPattern, "%5.2f mm");
     EXPECT_EQ(FindTagRow(0xA20B, kImage).DecodeList, "");  // second FlashEnergy: tag and name only
     EXPECT_EQ(FindTagRow(0xA210, kImage).DecodeList, "1:None Specified,2:Inch,3:Centimeter");
@@ -129,11 +135,28 @@ TEST(TagTablesTest, DecodersAreWiredToTheirTags) {
         TDirectoryKind kind;
         TagDecoder decoder;
     } wiring[] = {
-        {0x9101, kImage, DecodeComponents},  {0x9201, kImage, DecodeShutterSpeed}, {0x9209, kImage, DecodeFlash},
-        {0x9286, kImage, DecodeUserComment}, {0x9C9B, kImage, DecodeXPText},       {0x9C9C, kImage, DecodeXPText},
-        {0x9C9D, kImage, DecodeXPText},      {0x9C9E, kImage, DecodeXPText},       {0x9C9F, kImage, DecodeXPText},
-        {0x0002, kGps, DecodeGpsCoordinate}, {0x0004, kGps, DecodeGpsCoordinate},  {0x0014, kGps, DecodeGpsCoordinate},
-        {0x0016, kGps, DecodeGpsCoordinate}, {0x0007, kGps, DecodeGpsTime},
+        {0x9101, kImage, DecodeComponents},
+        {0x9201, kImage, DecodeShutterSpeed},
+        {0x9209, kImage, DecodeFlash},
+        {0x9286, kImage, DecodeUserComment},
+        {0x9C9B, kImage, DecodeXPText},
+        {0x9C9C, kImage, DecodeXPText},
+        {0x9C9D, kImage, DecodeXPText},
+        {0x9C9E, kImage, DecodeXPText},
+        {0x9C9F, kImage, DecodeXPText},
+        {0x0002, kGps, DecodeGpsCoordinate},
+        {0x0004, kGps, DecodeGpsCoordinate},
+        {0x0014, kGps, DecodeGpsCoordinate},
+        {0x0016, kGps, DecodeGpsCoordinate},
+        {0x0007, kGps, DecodeGpsTime},
+        {0x829A, kImage, DecodeExposureTime},
+        {0x9202, kImage, DecodeApexAperture},
+        {0x9205, kImage, DecodeApexAperture},
+        {0x9204, kImage, DecodeExposureBias},
+        {0xA432, kImage, DecodeLensSpecification},
+        {0xC630, kImage, DecodeLensSpecification},
+        {0xC612, kImage, DecodeDottedVersion},
+        {0xC613, kImage, DecodeDottedVersion},
     };
     int decoded = 0;
     for (const auto& w : wiring) {
@@ -142,7 +165,11 @@ TEST(TagTablesTest, DecodersAreWiredToTheirTags) {
     for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
         for (const TTagTableRow& row : table) decoded += row.Decoder != nullptr;
     }
-    EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));  // no other row has a decoder
+    // The other decoded rows show a block of data by its size, or DNG's matrices as decimals.
+    for (const std::span<const TTagTableRow> table : {TiffTagTable(), GpsTagTable()}) {
+        for (const TTagTableRow& row : table) decoded -= row.Decoder == DecodeDataSize || row.Decoder == DecodeDecimals;
+    }
+    EXPECT_EQ(decoded, static_cast<int>(std::size(wiring)));
 }
 
 // Rows without a label of their own, and the labels the tables derive for them.
@@ -192,6 +219,9 @@ TEST(TagTablesTest, LabelsAreCompiledOrDerivedFromTheName) {
     EXPECT_EQ(FindTagRow(0x9216, kImage).Label, "TIFF/ EPStandard ID");
     EXPECT_EQ(FindTagRow(0x9000, kImage).Label, "Exif Version");
     EXPECT_EQ(FindTagRow(0x0001, kGps).Label, "GPSLatitude Ref");
+    EXPECT_EQ(FindTagRow(0x9011, kImage).Label, "Offset Time Original");
+    EXPECT_EQ(FindTagRow(0xA434, kImage).Label, "Lens Model");
+    EXPECT_EQ(FindTagRow(0x001F, kGps).Label, "GPSHPositioning Error");
 }
 
 TEST(TagTablesTest, FindTagRowByDirectoryKind) {
@@ -207,7 +237,8 @@ TEST(TagTablesTest, FindTagRowByDirectoryKind) {
         {0x0103, kThumbnail, "Compression", 0x0103},
         {0x001E, kGps, "GPSDifferential", 0x001E},
         {0x0000, kGps, "GPSVersionID", 0},
-        {0x001F, kGps, "Unknown", 0},
+        {0x001F, kGps, "GPSHPositioningError", 0x001F},
+        {0x0020, kGps, "Unknown", 0},
         {0x0112, kGps, "Unknown", 0},  // a TIFF tag in the GPS directory
         {0x0112, static_cast<TDirectoryKind>(3), "Unknown", 0},
         {0x0112, static_cast<TDirectoryKind>(0), "Unknown", 0},
@@ -237,6 +268,7 @@ TEST(TagTablesTest, FindTiffRowIgnoresCase) {
 TEST(TagTablesTest, BytesPerFormatByFieldType) {
     const int expected[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8};
     for (uint16_t type = 0; type <= 12; ++type) EXPECT_EQ(BytesPerFormat(TFieldType{type}), expected[type]) << type;
+    EXPECT_EQ(BytesPerFormat(kUtf8), 1);
     for (const uint16_t type : {uint16_t{13}, uint16_t{255}, uint16_t{65535}})
         EXPECT_EQ(BytesPerFormat(TFieldType{type}), 0) << type;
 }

@@ -9,6 +9,7 @@
 
 #include "fixtures.h"
 #include "test_lookups.h"
+#include "reader/exif/focal_length_35mm.h"
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/jpeg_image.h"
@@ -273,12 +274,13 @@ struct FocalFile {
     bool with35 = false;
 };
 
-std::unique_ptr<TimgData> LoadFocal(const FocalFile& file, bool tiffFile = false) {
+std::unique_ptr<TimgData> LoadFocal(const FocalFile& file, bool tiffFile = false,
+                                    const TCropFactors* cropFactors = nullptr, uint32_t width = 640) {
     TiffBuilder tiff(false);
     std::vector<Entry> ifd0 = {tiff.Ascii(0x010F, "Camera")};
     if (file.resolutionUnit) ifd0.push_back(tiff.Short(0x0128, {file.resolutionUnit}));
     ifd0.push_back(tiff.Pointer(0x8769, 1));
-    std::vector<Entry> exif = {tiff.Rational(0x920A, 58, 10), tiff.Long(0xA002, {640}), tiff.Long(0xA003, {480}),
+    std::vector<Entry> exif = {tiff.Rational(0x920A, 58, 10), tiff.Long(0xA002, {width}), tiff.Long(0xA003, {480}),
                                tiff.Rational(0xA20E, 2000, 1)};
     if (file.withY) exif.push_back(tiff.Rational(0xA20F, 2000, 1));
     if (file.withUnit) exif.push_back(tiff.Short(0xA210, {file.unit}));
@@ -286,6 +288,7 @@ std::unique_ptr<TimgData> LoadFocal(const FocalFile& file, bool tiffFile = false
     tiff.AddDirectory(ifd0);
     tiff.AddDirectory(exif);
     auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
+    img->CropFactors = cropFactors;
     if (tiffFile)
         img->LoadImageBytes("focal.tif", tiff.Build());
     else
@@ -299,9 +302,10 @@ TEST(FocalLength35Test, DerivedFromTheFocalPlaneResolution) {
         const TImageInfo& info = *img->ExifInfo;
         const TTagEntry derived = TagByName(info, "focallengthin35mmfilm");
         EXPECT_EQ(derived.Tag, 0xA405);
-        EXPECT_EQ(derived.Text, "62.74");
-        EXPECT_EQ(derived.Label, "Focal Length in 35mm Film");
-        EXPECT_EQ(derived.FormatPattern, "%s mm");
+        EXPECT_EQ(derived.Text, "62.74 mm");
+        EXPECT_EQ(derived.Label, "Focal Length in 35mm Film (derived)");  // told apart from the file's
+        EXPECT_TRUE(IsDerivedFocalLength35(derived));
+        EXPECT_EQ(derived.FormatPattern, "");
         EXPECT_EQ(derived.ValueType, kRational);
         EXPECT_EQ(derived.Group, 0u);
         EXPECT_EQ(derived.RawBytes, "");
@@ -333,8 +337,64 @@ TEST(FocalLength35Test, ResolutionUnitStandsInForAMissingFocalPlaneUnit) {
     // Inches: 640 * 25.4 / 2000 by 480 * 25.4 / 2000 mm, 10.16 mm across.
     const double expected = 5.8 * 43.26661531 / 10.16;
     char text[32];
-    std::snprintf(text, sizeof text, "%5.2f", expected);
+    std::snprintf(text, sizeof text, "%5.2f mm", expected);
     EXPECT_EQ(img->ExifInfo->ValueByName("FocalLengthin35mmFilm"), text);
+}
+
+// A crop factor for the bodies a test names.
+class FakeCropFactors final : public TCropFactors {
+public:
+    explicit FakeCropFactors(double factor) : factor_(factor) {}
+    double CropFactorOf(std::string_view make, std::string_view) const override {
+        return make == "Camera" ? factor_ : 0.0;
+    }
+
+private:
+    double factor_;
+};
+
+TEST(FocalLength35Test, TheBodysCropFactorComesFirstAndTheFocalPlaneOnlyForTheOriginalWidth) {
+    const FakeCropFactors fullFrame(1.0);
+    const FakeCropFactors unknown(0.0);
+    struct Case {
+        const char* what;
+        const TCropFactors* factors;
+        uint32_t width;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"the body's crop factor", &fullFrame, 640, " 5.80 mm"},
+        {"even for a resized picture", &fullFrame, 64, " 5.80 mm"},
+        {"a body the database does not know", &unknown, 640, "62.74 mm"},
+        {"no database", nullptr, 640, "62.74 mm"},
+        // A tenth of the width: a sensor of 0.4 mm, which no camera has. The picture was
+        // resized, and the resolution counts the pixels of the original.
+        {"a resized picture", nullptr, 64, ""},
+    };
+    for (const Case& c : cases) {
+        const auto img = LoadFocal({}, false, c.factors, c.width);
+        EXPECT_EQ(img->ExifInfo->ValueByName("FocalLengthin35mmFilm"), c.text) << c.what;
+    }
+}
+
+TEST(FocalLength35Test, SensorSizesOfNoCameraGiveNoLength) {
+    const struct {
+        TFocalPlane plane;
+        double expected;
+    } cases[] = {
+        {{5.8, 10.0, 2000, 2000, 640, 480}, 5.8 * 43.26661531 / 4.0},  // a 3.2 x 2.4 mm sensor
+        {{50, 25.4, 4438, 4438, 3888, 2592}, 50 * 43.26661531 / std::hypot(3888 * 25.4 / 4438, 2592 * 25.4 / 4438)},
+        {{50, 25.4, 4438, 4438, 100, 68}, 0},    // resized to 100 pixels: 0.6 mm across
+        {{50, 25.4, 10, 10, 3888, 2592}, 0},     // a sensor of metres
+        {{0, 25.4, 4438, 4438, 3888, 2592}, 0},  // no focal length
+        {{50, 0, 4438, 4438, 3888, 2592}, 0},    // a unit of no length
+        {{50, 25.4, 0, 4438, 3888, 2592}, 0},    // no X resolution
+        {{50, 25.4, 4438, 4438, 3888, 0}, 0},    // no height
+    };
+    for (const auto& c : cases) EXPECT_NEAR(FocalLengthFromFocalPlane(c.plane), c.expected, 0.01) << c.plane.width;
+    EXPECT_DOUBLE_EQ(FocalLengthFromCropFactor(135, 1.62), 218.7);
+    EXPECT_EQ(FocalLengthFromCropFactor(135, 0), 0.0);
+    EXPECT_EQ(FocalLengthFromCropFactor(0, 1.6), 0.0);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "reader/exif/image_info.h"
 
@@ -36,11 +38,10 @@ private:
 TEST_F(SummaryValuesFixture, NoEntriesGiveTheBareJoins) {
     const SummaryValues values = Values();
     for (int row = 0; row < kSummaryRowCount; ++row) {
-        if (row == 3 || row == 10) continue;
+        if (row == 3) continue;
         EXPECT_EQ(values[row], "") << row;
     }
     EXPECT_EQ(values[3], " x ");
-    EXPECT_EQ(values[10], " ( in 35 mm)");
 }
 
 TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
@@ -64,7 +65,7 @@ TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
     const SummaryValues values = Values();
     const SummaryValues expected = {"Canon",
                                     "Canon EOS 40D",
-                                    "2008:07:31 10:38:11",
+                                    "2008:05:30 15:56:02",
                                     "100 x 68",
                                     "100",
                                     "F7.1",
@@ -83,7 +84,55 @@ TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
     Add("WhiteBalance", "Auto white balance", 0);
     Add("FocalLength", "50 mm");
     EXPECT_EQ(Values()[12], "Daylight");
-    EXPECT_EQ(Values()[10], "50 mm ( in 35 mm)");
+    EXPECT_EQ(Values()[10], "50 mm");  // no 35 mm value: no brackets
+}
+
+// "Digitized" tells when the photo was taken: DateTimeDigitized, else DateTimeOriginal, else
+// DateTime (the last edit), with the offset the reader has joined to it.
+TEST_F(SummaryValuesFixture, DigitizedIsTheFirstTimeTheFileHas) {
+    Add("DateTime", "2008:07:31 10:38:11");
+    EXPECT_EQ(Values()[2], "2008:07:31 10:38:11");
+    Add("DateTimeOriginal", "2008:05:30 15:56:01 +02:00");
+    EXPECT_EQ(Values()[2], "2008:05:30 15:56:01 +02:00");
+    Add("DateTimeDigitized", "2008:05:30 15:56:02");
+    EXPECT_EQ(Values()[2], "2008:05:30 15:56:02");
+}
+
+TEST_F(SummaryValuesFixture, WhiteBalanceFallsBackToCanonsShotInformation) {
+    Add("White balance", "Cloudy", 1);
+    EXPECT_EQ(Values()[12], "Cloudy");
+    Add("WhiteBalance", "Auto", 0);
+    EXPECT_EQ(Values()[12], "Auto");
+}
+
+// Without an EXIF ISO speed the row takes the one of a maker note.
+TEST(SummaryIsoSpeed, FallsBackToTheMakerNotesValue) {
+    const struct {
+        std::vector<std::pair<const char*, const char*>> entries;
+        const char* shown;
+    } cases[] = {
+        {{{"ISOSpeedRatings", "200"}, {"CCD ISO", "100"}}, "200"},
+        {{{"ISOSpeed", "0, 400"}}, "400"},  // a Nikon note's pair
+        {{{"ISOSpeed", "ISO80"}}, "80"},
+        {{{"CCD ISO", "Not used"}, {"ISO", "64"}}, "64"},
+        {{{"CCD ISO", "100"}}, "100"},
+        {{{"ISOSpeedRatings", "0"}, {"CCD ISO", "auto"}}, "0"},  // nothing better: as the file says
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        TImageInfo exif{nullptr, TBuildMode::RenderAndStore};
+        uint16_t tag = 0x100;
+        for (const auto& [name, text] : c.entries) {
+            TTagEntry entry;
+            entry.Tag = tag++;
+            entry.Name = name;
+            entry.Text = text;
+            exif.AddTag(entry);
+        }
+        SummaryValues values;
+        AssignSummaryValues(exif, values);
+        EXPECT_EQ(values[4], c.shown) << c.shown;
+    }
 }
 
 // What "Copy summary" makes of a row: trimmed, and nothing for a row whose composite value is
@@ -100,6 +149,7 @@ TEST(SummaryCopyValue, TrimmedAndEmptyWhenOnlyTheFixedTextsAreThere) {
         {3, " x ", ""},
         {3, "640 x ", "640 x"},
         {10, " ( in 35 mm)", ""},
+        {10, "50 mm", "50 mm"},
         {10, "50 mm ( in 35 mm)", "50 mm ( in 35 mm)"},
         {10, " (75 in 35 mm)", "(75 in 35 mm)"},
     };

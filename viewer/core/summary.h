@@ -3,6 +3,7 @@
 // put together from the EXIF data of the loaded file.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,8 +13,15 @@ class TImageInfo;
 
 inline constexpr int kSummaryRowCount = 13;
 
+// Which texts of an entry count as a row's value, and the part of the text shown; empty when
+// the text does not count.
+using SummaryPick = std::string_view (*)(std::string_view text);
+
 // One row of the panel. The value is the text of valueName, or, for the two composite rows,
-// that text, joinText, the text of secondName and closeText, whatever the parts are.
+// that text, joinText, the text of secondName and closeText (the join and close texts only
+// with a second text when secondOptional is set; derivedCloseText, when set, in place of
+// closeText for a second value the reader derived rather than read). When valueName has no entry (or none the
+// row's pick takes), the value is looked for under the fallback names in their order.
 // The band colour is written as six hexadecimal digits red, green, blue (colourHex) when the
 // row has them, else as the colour value (red in the low byte, colourValue).
 struct SummaryRow {
@@ -24,7 +32,15 @@ struct SummaryRow {
     const char* joinText;
     const char* secondName;
     const char* closeText;
+    bool secondOptional = false;
+    std::span<const std::string_view> fallbackNames = {};
+    SummaryPick pick = nullptr;              // null: any text that is not empty, whole
+    const char* derivedCloseText = nullptr;  // closeText for a second value the reader derived
 };
+
+// An ISO speed as the maker notes also give it: the last of its values ("0, 200" gives 200),
+// without an "ISO" in front, when that is a positive whole number.
+std::string_view IsoSpeedPart(std::string_view text);
 
 const std::array<SummaryRow, kSummaryRowCount>& SummaryRows();
 

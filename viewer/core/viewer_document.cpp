@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "lens_database/lensfun_crop_factors.h"
+
 namespace ivel {
 
 namespace {
@@ -11,7 +13,9 @@ void AddTagLine(SortedTextList& list, const TTagEntry& entry) { list.AddPair(ent
 
 }  // namespace
 
-ViewerDocument::ViewerDocument() = default;
+// The 35 mm focal length a file lacks is derived from the crop factor of its camera when the
+// lens database knows the body.
+ViewerDocument::ViewerDocument() { ViewerImgData.CropFactors = &SharedLensfunCropFactors(); }
 
 const SortedTextList& ViewerDocument::TabLines(int tabIndex) const {
     if (tabIndex < 0 || tabIndex >= kTabCount) throw std::out_of_range("no tab " + std::to_string(tabIndex));

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "reader/exif/companion_values.h"
 #include "reader/img_data.h"
 #include "reader/bytes/stream_reads.h"
 
@@ -51,6 +52,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, kTiffBlockBytes}, kFirstDirectoryPosition,
                                 TDirectoryKind::Image);
         ExifInfo->DeriveFocalLength35();
+        JoinCompanionValues(ExifInfo->Tags);
         result = true;
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);
