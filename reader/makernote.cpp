@@ -1,15 +1,19 @@
-// Maker-note dispatch: the Make text picks a row of the placement table below, which says
-// which maker table to use, where the directory starts inside the maker-note bytes and what
-// its value offsets count from.
+// Maker-note dispatch. A note is recognised by its own first bytes where it has a header of
+// its own (cameras of one maker carry it under many Make texts, and one maker's note turns up
+// under another's Make), else by the Make text. Either way a placement says which maker table
+// to use, where the directory starts inside the maker-note bytes, what its value offsets count
+// from, in which byte order it is read, and which sub-directories it points at.
 #include "reader/makernote.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "reader/byte_fields.h"
 #include "reader/image_info.h"
 #include "reader/makers/maker_tables.h"
 #include "reader/walk_reasons.h"
@@ -17,89 +21,168 @@
 namespace ivel {
 namespace {
 
-// What a placement condition looks at.
-struct NoteFacts {
-    const TImageInfo& reader;
-    bool isTiffFile;
-};
-
-using Condition = bool (*)(const NoteFacts&);
 using TableAccessor = std::span<const TTagTableRow> (*)();
 
-// Adjust is either a fixed number or the maker note's offset (P) plus a delta.
-enum class AdjustFrom { Fixed, MakerNoteOffset };
+// What a directory's value offsets count from: the TIFF header of the EXIF data the note lies
+// in, or a byte of the note itself.
+enum class OffsetsFrom { ExifTiffHeader, NoteByte };
 
-struct PlacementRow {
-    std::string_view key;
-    Condition condition;
+// The byte order a note is read in: the EXIF data's, always little-endian, or the note's own
+// mark ("II" or "MM" at a byte of the note; the EXIF data's when the mark is neither).
+enum class OrderFrom { Exif, Little, NoteMark };
+
+// A directory a maker note points at from its own directory: the entry of that tag holds the
+// sub-directory's offset (as a directory pointer, a LONG or the offset of an UNDEFINED block),
+// counted as the note's other value offsets are.
+struct SubDirectory {
+    uint16_t tag;
     TableAccessor table;
-    int64_t start;
-    AdjustFrom adjustFrom;
-    int64_t adjust;
-    int64_t fallbackBase;
-    bool littleEndian;
 };
 
-bool Always(const NoteFacts&) { return true; }
+// Values that do not lie in the note are taken from the EXIF block this far after the origin
+// the note's offsets would have there: the older Olympus notes give offsets that reach past
+// their end. An origin this far before the block reads nothing, for notes whose offsets count
+// from their own bytes and so can never reach outside them.
+constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
-bool BeginsWith(const std::string& bytes, std::string_view prefix) {
-    return bytes.size() >= prefix.size() && bytes.compare(0, prefix.size(), prefix) == 0;
-}
+struct Placement {
+    TableAccessor table;
+    int64_t start;  // the directory's entry count, as a byte of the note
+    OffsetsFrom offsetsFrom;
+    int64_t offsetsAt;  // the note's byte offsets count from (OffsetsFrom::NoteByte)
+    OrderFrom orderFrom;
+    int64_t orderAt;  // the note's byte-order mark (OrderFrom::NoteMark)
+    int64_t fallbackBase;
+    std::span<const SubDirectory> subDirectories{};
+};
 
-// The character that follows the Model's first blank (its first character when it has no
-// blank); 0 when there is none.
-char ModelSeriesLetter(const std::string& model) {
-    const std::size_t blank = model.find(' ');
-    const std::size_t pos = blank == std::string::npos ? 0 : blank + 1;
-    return pos < model.size() ? model[pos] : '\0';
-}
+// A note whose bytes at `at` are `header`.
+struct HeaderRow {
+    int64_t at;
+    std::string_view header;
+    Placement placement;
+};
 
-// Newer Nikon notes carry a 10-byte header and an embedded TIFF header of their own. EXIF
-// versions compare as byte strings, so "0220" and "0221" are newer and an empty one is older.
-bool IsNewerNikon(const NoteFacts& facts) {
-    const std::string& version = facts.reader.ExifVersion;
-    if (version.compare("0210") > 0) return true;
-    return version.empty() && facts.isTiffFile && ModelSeriesLetter(facts.reader.CameraModel) == 'D';
-}
+// A note of a camera whose Make begins with `make` (ASCII letters compared ignoring case).
+using Condition = bool (*)(const std::string& note);
 
-bool HasNikonHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "Nikon"); }
+struct MakeRow {
+    std::string_view make;
+    Condition condition;
+    Placement placement;
+};
 
-bool HasQvcHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "QVC"); }
+bool Always(const std::string&) { return true; }
 
-using enum AdjustFrom;
+using enum OffsetsFrom;
+using enum OrderFrom;
 
+constexpr SubDirectory kOlympusSubDirectories[] = {
+    {0x2010, OlympusEquipmentTable},
+    {0x2020, OlympusCameraSettingsTable},
+    {0x2040, OlympusImageProcessingTable},
+    {0x2050, OlympusFocusInfoTable},
+};
+
+// The older Olympus layout: "OLYMP\0" and two version bytes, the directory, offsets from the
+// EXIF data's TIFF header.
+constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9};
+
+// Notes with a header of their own, longest headers of a maker first.
 // clang-format off
-// key      condition       table             start adjust from      adjust fallback little-endian
-const PlacementRow kPlacements[] = {
-    {"NIKON", IsNewerNikon,   NikonTagTable2,   18, Fixed,           9,     0, false},
-    {"NIKON", HasNikonHeader, NikonTagTable1,    8, MakerNoteOffset, 0,     0, false},
-    {"NIKON", Always,         NikonTagTable2,    0, MakerNoteOffset, -8,    0, false},
-    {"OLYMP", Always,         OlympusTagTable,   8, MakerNoteOffset, 0,     9, false},
-    {"CASIO", HasQvcHeader,   CasioTagTable2,    6, MakerNoteOffset, -2,    0, false},
-    {"CASIO", Always,         CasioTagTable1,    0, MakerNoteOffset, -8,    0, false},
-    {"FUJIF", Always,         FujifilmTagTable, 12, Fixed,           13,    0, true},
-    {"CANON", Always,         CanonTagTable,     0, MakerNoteOffset, -8,    0, false},
-    {"SEIKO", Always,         SeikoTagTable,     8, MakerNoteOffset, 0,     0, false},
-    {"SANYO", Always,         SanyoTagTable,     8, MakerNoteOffset, 0,     0, false},
-    {"MINOL", Always,         MinoltaTagTable,   0, MakerNoteOffset, -8,    0, false},
+// at  header                                  table              start offsets from   at  order     at  fallback     sub-directories
+constexpr HeaderRow kHeaderPlacements[] = {
+    {0, std::string_view("Nikon\0\2", 7),      {NikonTagTable2,    18, NoteByte,       10, NoteMark, 10, 0}},
+    {0, std::string_view("Nikon\0", 6),        {NikonTagTable1,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("OLYMPUS\0II", 10),   {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0, std::string_view("OLYMPUS\0MM", 10),   {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0, std::string_view("OM SYSTEM\0", 10),   {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
+    {0, std::string_view("OLYMP\0", 6),        kOlympusOlder},
+    {0, std::string_view("EPSON\0", 6),        {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("QVC\0", 4),          {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, "FUJIFILM",                            {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0, std::string_view("SANYO\0", 6),        {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    // Minolta's directory starts at once; its first entry's value is the version "MLT0".
+    {10, "MLT0",                               {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kPlacements) == 11);
+static_assert(std::size(kHeaderPlacements) == 11);
 
-// The first five characters of the Make, ASCII letters upper-cased.
-std::string MakeKey(const std::string& make) {
-    std::string key = make.substr(0, 5);
-    for (char& c : key) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return key;
+// Notes known by the Make alone, in the order they are tried.
+// clang-format off
+// make                     condition  table              start offsets from   at  order    at  fallback
+constexpr MakeRow kMakePlacements[] = {
+    {"NIKON",                 Always, {NikonTagTable2,     0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"OLYMPUS",               Always, kOlympusOlder},
+    {"OM DIGITAL SOLUTIONS",  Always, kOlympusOlder},
+    {"CASIO",                 Always, {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"FUJIFILM",              Always, {FujifilmTagTable,  12, NoteByte,        0, Little,   0, 0}},
+    {"FUJI PHOTO FILM",       Always, {FujifilmTagTable,  12, NoteByte,        0, Little,   0, 0}},
+    {"CANON",                 Always, {CanonTagTable,      0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"SEIKO",                 Always, {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"SANYO",                 Always, {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"MINOLTA",               Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"KONICA MINOLTA",        Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
+};
+// clang-format on
+static_assert(std::size(kMakePlacements) == 11);
+
+char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (UpperAscii(text[i]) != UpperAscii(prefix[i])) return false;
+    return true;
 }
 
-const PlacementRow* FindPlacement(std::string_view key, const NoteFacts& facts) {
-    for (const PlacementRow& row : kPlacements) {
-        if (row.key == key && row.condition(facts)) return &row;
+const Placement* FindPlacement(const std::string& note, std::string_view make) {
+    for (const HeaderRow& row : kHeaderPlacements) {
+        if (row.at >= 0 && BytesAre(note, static_cast<size_t>(row.at), row.header)) return &row.placement;
+    }
+    for (const MakeRow& row : kMakePlacements) {
+        if (BeginsIgnoringCase(make, row.make) && row.condition(note)) return &row.placement;
     }
     return nullptr;
+}
+
+bool NoteIsBigEndian(const Placement& placement, const std::string& note, bool exifBigEndian) {
+    switch (placement.orderFrom) {
+        case Little: return false;
+        case NoteMark: {
+            const auto at = static_cast<size_t>(placement.orderAt);
+            if (BytesAre(note, at, "MM")) return true;
+            if (BytesAre(note, at, "II")) return false;
+            return exifBigEndian;
+        }
+        case Exif: break;
+    }
+    return exifBigEndian;
+}
+
+// The walk's adjust for a directory starting at `start` whose offsets count as the placement's
+// do. `makerNoteOffset` is the note's position in a JPEG's EXIF block, whose TIFF header lies
+// at position 9.
+int64_t AdjustFor(const Placement& placement, int64_t start, int64_t makerNoteOffset) {
+    if (placement.offsetsFrom == NoteByte) return start - placement.offsetsAt + 1;
+    return makerNoteOffset + start - 8;
+}
+
+// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
+// byte of the note; none when the directory has no such entry.
+std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                         uint16_t tag) {
+    const auto size = static_cast<int64_t>(note.size());
+    if (start < 0 || start > size - 2) return std::nullopt;
+    const int64_t count = Field16(note, static_cast<size_t>(start), bigEndian);
+    const int64_t room = (size - start - 2) / kEntrySize;
+    for (int64_t i = 0; i < count && i < room; ++i) {
+        const auto entry = static_cast<size_t>(start + 2 + kEntrySize * i);
+        if (Field16(note, entry, bigEndian) != tag) continue;
+        // An offset O lies at 1-based position O + start - adjust + 2.
+        return int64_t{Field32(note, entry + 8, bigEndian)} + start - adjust + 1;
+    }
+    return std::nullopt;
 }
 
 // Puts the reader's byte order back however the walk ends.
@@ -125,22 +208,28 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imageInfo, MakeKey(imageInfo.CameraMake)); }
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake); }
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey) {
-    const NoteFacts facts{imageInfo, IsTiffFile};
-    const PlacementRow* row = FindPlacement(makeKey, facts);
-    if (row == nullptr) {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) {
+    const std::string& note = imageInfo.MakerNoteRaw;
+    const Placement* placement = FindPlacement(note, make);
+    if (placement == nullptr) {
         imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
                              " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");
         return false;
     }
 
-    const int64_t adjust = row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
-
-    ByteOrderGuard byteOrder(imageInfo);
-    if (row->littleEndian) imageInfo.BigEndian = false;
-    imageInfo.ReadMakerDirectory(imageInfo.MakerNoteRaw, row->table(), row->start, adjust, row->fallbackBase);
+    const ByteOrderGuard byteOrder(imageInfo);
+    const bool bigEndian = NoteIsBigEndian(*placement, note, imageInfo.BigEndian);
+    imageInfo.BigEndian = bigEndian;
+    const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    imageInfo.ReadMakerDirectory(note, placement->table(), placement->start, adjust, placement->fallbackBase);
+    for (const SubDirectory& sub : placement->subDirectories) {
+        const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);
+        if (!start) continue;
+        imageInfo.ReadMakerDirectory(note, sub.table(), *start, AdjustFor(*placement, *start, MakerNoteOffset),
+                                     placement->fallbackBase);
+    }
     return true;
 }
 

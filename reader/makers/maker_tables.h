@@ -1,5 +1,5 @@
 #pragma once
-// The ten maker-note tag tables: constant rows of the one table-row type, searched first to last.
+// The maker-note tag tables: constant rows of the one table-row type, searched first to last.
 #include <cstddef>
 #include <span>
 
@@ -17,6 +17,10 @@ inline constexpr std::size_t kCanonTagTableRows = 16;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
+inline constexpr std::size_t kOlympusEquipmentTableRows = 25;
+inline constexpr std::size_t kOlympusCameraSettingsTableRows = 61;
+inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;
+inline constexpr std::size_t kOlympusFocusInfoTableRows = 18;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -28,5 +32,10 @@ std::span<const TTagTableRow> CanonTagTable();
 std::span<const TTagTableRow> SeikoTagTable();
 std::span<const TTagTableRow> SanyoTagTable();
 std::span<const TTagTableRow> MinoltaTagTable();
+// The newer Olympus and OM System notes' sub-directories.
+std::span<const TTagTableRow> OlympusEquipmentTable();
+std::span<const TTagTableRow> OlympusCameraSettingsTable();
+std::span<const TTagTableRow> OlympusImageProcessingTable();
+std::span<const TTagTableRow> OlympusFocusInfoTable();
 
 }  // namespace ivel

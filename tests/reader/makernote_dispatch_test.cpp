@@ -18,6 +18,8 @@ namespace {
 constexpr int32_t kNotePosition = 101;
 constexpr int64_t kNoteOffsetFromHeader = kNotePosition - 9;
 
+constexpr uint16_t kIfdType = 13;  // a directory pointer
+
 struct NoteEntry {
     uint16_t tag;
     uint16_t type;
@@ -40,7 +42,7 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1; }
+int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kIfdType ? 4 : 1; }
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -171,28 +173,24 @@ struct NikonKindCase {
     bool newerKind;
 };
 
+// The note's own header tells the kinds apart, whatever the EXIF version, the file kind or
+// the Model say: a newer note in an EXIF 2.1 Coolpix file or in a PNG (no version at all) is
+// read as such, and a note without the header never is.
 const NikonKindCase kNikonKinds[] = {
     {"Version0220", "NIKON", "0220", false, "E775", true},
     {"Version0221MixedCaseMake", "Nikon Corp", "0221", false, "", true},
-    {"Version0210", "NIKON", "0210", false, "NIKON D70", false},
-    // Versions compare as byte strings: "1" is after "0210", and a byte above 127 counts high.
-    {"ShortVersionComparedAsText", "NIKON", "1", false, "", true},
-    {"VersionWithByteAbove127", "NIKON",
-     "\xB0"
-     "210",
-     false, "", true},
+    {"Version0210Coolpix", "NIKON", "0210", false, "COOLPIX P1", true},
+    {"NoVersionInAPng", "NIKON CORPORATION", "", false, "NIKON D70", true},
     {"TiffWithoutVersionDSeries", "NIKON CORPORATION", "", true, "NIKON D70", true},
-    {"JpegWithoutVersionDSeries", "NIKON CORPORATION", "", false, "NIKON D70", false},
-    {"TiffModelWithoutBlank", "NIKON", "", true, "D1X", true},
-    {"TiffModelEndingInBlank", "NIKON", "", true, "NIKON ", false},
-    {"TiffCoolpixModel", "NIKON", "", true, "NIKON E5700", false},
+    {"PlainNoteVersion0220", "NIKON", "0220", false, "E990", false},
+    {"PlainNoteTiffDSeries", "NIKON", "", true, "NIKON D1X", false},
 };
 
 void PrintTo(const NikonKindCase& c, std::ostream* os) { *os << c.name; }
 
 class MakerNoteDispatchNikonKind : public ::testing::TestWithParam<NikonKindCase> {};
 
-TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
+TEST_P(MakerNoteDispatchNikonKind, ChoosesTheKindByTheNotesHeader) {
     const NikonKindCase& c = GetParam();
     // Big-endian data: a newer note read in the older layout cannot come out the same.
     const std::string note = c.newerKind ? NewerNikonNote(true)
@@ -208,15 +206,12 @@ TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
 INSTANTIATE_TEST_SUITE_P(Rules, MakerNoteDispatchNikonKind, ::testing::ValuesIn(kNikonKinds),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(MakerNoteDispatch, NewerNikonIgnoresTheNikonHeaderAndItsOwnByteOrderMark) {
-    // Little-endian EXIF data, but the embedded header says MM: the EXIF byte order is used.
-    std::string note = NewerNikonNote(false);
-    note[10] = 'M';
-    note[11] = 'M';
-    NoteReader reader("NIKON", note, false);
-    reader.info.ExifVersion = "0220";
+TEST(MakerNoteDispatch, NewerNikonIsReadInItsOwnByteOrder) {
+    // Little-endian EXIF data (as an editor may rewrite it) around a note that stays big-endian.
+    NoteReader reader("NIKON", NewerNikonNote(true), false);
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{"ISO Speed = \"Outside\""});
+    EXPECT_FALSE(reader.info.BigEndian);
 }
 
 TEST(MakerNoteDispatch, NikonHeaderTestIsCaseSensitive) {
@@ -252,7 +247,7 @@ TEST(MakerNoteDispatch, OlympusValueOutsideTheNoteComesFromTheExifBlock) {
 }
 
 TEST(MakerNoteDispatch, UnknownOrShortMakesAreNotRecognised) {
-    for (const std::string make : {"KONICA MINOLTA", "Kodak", "Cano", "", "RICOH"}) {
+    for (const std::string make : {"KONIC", "Kodak", "Cano", "", "FUJI", "OM"}) {
         NoteReader reader(make, BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader), false);
         EXPECT_FALSE(reader.Decode()) << make;
         EXPECT_TRUE(reader.info.Tags.empty()) << make;
@@ -301,6 +296,146 @@ TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
     tiff.info.MakerNotePosition = kNotePosition - 16;
     EXPECT_TRUE(tiff.Decode(true));
     EXPECT_EQ(tiff.Lines(), Lines{"ImageType = \"Outside\""});
+}
+
+// Make texts as cameras write them, beyond the first five letters of the maker's name.
+struct MakeVariantCase {
+    const char* name;
+    std::string make;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    uint16_t tag;
+    const char* expectedLabel;
+};
+
+const MakeVariantCase kMakeVariants[] = {
+    {"FujiPhotoFilm", "FUJI PHOTO FILM CO., LTD.", std::string("\0\0\0\0\0\0\0\0\x0c\0\0\0", 12), 12, 0, 0x1000,
+     "Quality"},
+    {"KonicaMinolta", "KONICA MINOLTA", "", 0, kNoteOffsetFromHeader, 0x0E00, "PIMdata"},
+    {"OmDigitalSolutions", "OM Digital Solutions", std::string("\0\0\0\0\0\0\0\0", 8), 8, kNoteOffsetFromHeader, 0x0207,
+     "Firmware"},
+    {"NikonCorporation", "NIKON CORPORATION", "", 0, kNoteOffsetFromHeader, 0x0002, "ISO Speed"},
+};
+
+void PrintTo(const MakeVariantCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchMakeVariant : public ::testing::TestWithParam<MakeVariantCase> {};
+
+TEST_P(MakerNoteDispatchMakeVariant, FindsTheMakersTable) {
+    const MakeVariantCase& c = GetParam();
+    const bool littleEndian = c.make.starts_with("FUJI");
+    NoteReader reader(c.make, BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, !littleEndian, c.offsetShift),
+                      !littleEndian);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Makes, MakerNoteDispatchMakeVariant, ::testing::ValuesIn(kMakeVariants),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A note with a header of its own is read by it under any Make: a camera sold under another
+// maker's name, a file whose Make was lost or rewritten.
+struct HeaderCase {
+    const char* name;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    bool littleEndianNote;
+    uint16_t tag;
+    const char* expectedLabel;
+};
+
+const HeaderCase kHeaders[] = {
+    {"NikonNewer", std::string("Nikon\0\2\x10\0\0MM\0\x2a\0\0\0\x08", 18), 18, -10, false, 0x0002, "ISO Speed"},
+    {"NikonOlder", std::string("Nikon\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0002, "FamilyID"},
+    {"OlympusNewer", std::string("OLYMPUS\0II\3\0", 12), 12, 0, true, 0x0207, "Firmware"},
+    {"OmSystem", std::string("OM SYSTEM\0\0\0MM\4\0", 16), 16, 0, false, 0x0207, "Firmware"},
+    {"OlympusOlder", std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware"},
+    {"Epson", std::string("EPSON\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0209, "CameraID"},
+    {"CasioQvc", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, false, 0x0002, "Thumbnail Dimensions"},
+    {"Fujifilm", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality"},
+    {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode"},
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchHeader : public ::testing::TestWithParam<std::tuple<HeaderCase, std::string>> {};
+
+TEST_P(MakerNoteDispatchHeader, ReadsTheNoteByItsHeaderWhateverTheMake) {
+    const auto& [c, make] = GetParam();
+    // EXIF data in the other byte order than the note's where the note has its own.
+    const bool exifBigEndian = c.littleEndianNote;
+    const bool noteBigEndian = c.offsetShift == kNoteOffsetFromHeader ? exifBigEndian : !c.littleEndianNote;
+    NoteReader reader(make, BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, noteBigEndian, c.offsetShift),
+                      exifBigEndian);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
+    EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, MakerNoteDispatchHeader,
+                         ::testing::Combine(::testing::ValuesIn(kHeaders),
+                                            ::testing::Values(std::string(), std::string("Leica Camera AG"))),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param).empty() ? "NoMake" : "OtherMake");
+                         });
+
+TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
+    const std::string note =
+        BuildNote("", 0, {{0x0000, 7, "MLT0"}, {0x0E00, 2, kOutOfLineText}}, true, kNoteOffsetFromHeader);
+    NoteReader reader("", note, true);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"PIMdata = \"Outside\""});
+}
+
+// The newer Olympus layout: the main directory points at sub-directories whose offsets, like
+// its own, count from the note's first byte, in the note's own byte order.
+std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start) {
+    const std::vector<NoteEntry> equipment = {{0x0101, 2, std::string("BH1234567\0", 10)},
+                                              {0x0201, 1, std::string("\0\x10\0\x01", 4)},
+                                              {0x0202, 2, std::string("ABC987654\0", 10)}};
+    const std::vector<NoteEntry> settings = {{0x0200, 3, Bytes16(3, bigEndian)}};
+    const auto withPointers = [&](uint32_t equipmentAt, uint32_t settingsAt) {
+        return BuildNote(header, start,
+                         {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
+                          {0x2010, kIfdType, Bytes32(equipmentAt, bigEndian)},
+                          {0x2020, kIfdType, Bytes32(settingsAt, bigEndian)}},
+                         bigEndian, 0);
+    };
+    const auto mainSize = static_cast<uint32_t>(withPointers(0, 0).size());
+    const auto equipmentSize = static_cast<uint32_t>(BuildNote("", 0, equipment, bigEndian, 0).size());
+    return withPointers(mainSize, mainSize + equipmentSize) + BuildNote("", 0, equipment, bigEndian, mainSize) +
+           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize);
+}
+
+TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
+    for (const bool bigEndian : {false, true}) {
+        const std::string mark = bigEndian ? "MM" : "II";
+        for (const auto& [header, start] :
+             {std::pair{std::string("OLYMPUS\0", 8) + mark + "\3\0", size_t{12}},
+              std::pair{std::string("OM SYSTEM\0\0\0", 12) + mark + "\4\0", size_t{16}}}) {
+            SCOPED_TRACE(header);
+            // The EXIF data in the other byte order: the note's own mark rules.
+            NoteReader reader("OM Digital Solutions", OlympusNewerNote(bigEndian, header, start), !bigEndian);
+            EXPECT_TRUE(reader.Decode());
+            EXPECT_EQ(reader.Lines(),
+                      (Lines{"Firmware = \"E-M1\"", "Serial Number = \"BH1234567\"", "Lens Type = 0, 16, 0, 1",
+                             "Lens Serial Number = \"ABC987654\"", "Exposure Mode = Aperture-priority AE"}));
+            EXPECT_EQ(reader.parent.ErrorText, "<none>");
+        }
+    }
+}
+
+TEST(MakerNoteDispatch, OlympusNewerValueOutsideTheNoteIsNotTakenFromTheExifBlock) {
+    std::string note = BuildNote(std::string("OLYMPUS\0II\3\0", 12), 12, {{0x0207, 2, "12345678"}}, false, 0);
+    note.resize(12 + 2 + 12 + 4);
+    note.replace(12 + 2 + 8, 4, Bytes32(200, false));
+    NoteReader reader("OLYMPUS", note, false);
+    reader.parent.Block = std::string(400, 'x');
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"\""});
 }
 
 }  // namespace
