@@ -103,10 +103,11 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0, "FUJIFILM",                            {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0, std::string_view("SANYO\0", 6),        {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
+    {0, std::string_view("Apple iOS\0", 10),  {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {10, "MLT0",                               {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 11);
+static_assert(std::size(kHeaderPlacements) == 12);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

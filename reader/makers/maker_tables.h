@@ -21,6 +21,7 @@ inline constexpr std::size_t kOlympusEquipmentTableRows = 25;
 inline constexpr std::size_t kOlympusCameraSettingsTableRows = 61;
 inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;
 inline constexpr std::size_t kOlympusFocusInfoTableRows = 18;
+inline constexpr std::size_t kAppleTagTableRows = 33;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -37,5 +38,6 @@ std::span<const TTagTableRow> OlympusEquipmentTable();
 std::span<const TTagTableRow> OlympusCameraSettingsTable();
 std::span<const TTagTableRow> OlympusImageProcessingTable();
 std::span<const TTagTableRow> OlympusFocusInfoTable();
+std::span<const TTagTableRow> AppleTagTable();
 
 }  // namespace ivel

@@ -356,6 +356,7 @@ const HeaderCase kHeaders[] = {
     {"CasioQvc", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, false, 0x0002, "Thumbnail Dimensions"},
     {"Fujifilm", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality"},
     {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode"},
+    {"Apple", std::string("Apple iOS\0\0\1MM", 14), 14, 0, false, 0x000B, "Burst UUID"},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
