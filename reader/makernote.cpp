@@ -104,10 +104,18 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0, std::string_view("SANYO\0", 6),        {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
     {0, std::string_view("Apple iOS\0", 10),  {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
+    {0, std::string_view("Panasonic\0\0\0", 12), {PanasonicTagTable, 12, ExifTiffHeader, 0, Exif,     0, 0}},
+    {0, std::string_view("LEICA\0\0\0", 8),  {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("AOC\0", 4),          {PentaxTagTable,     6, ExifTiffHeader,  0, NoteMark,  4, 0}},
+    {0, std::string_view("PENTAX \0", 8),      {PentaxTagTable,    10, NoteByte,        0, NoteMark,  8, kNoFallback}},
+    {0, std::string_view("RICOH\0II", 8),      {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0, std::string_view("RICOH\0MM", 8),      {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0, std::string_view("RICOH\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("Ricoh\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {10, "MLT0",                               {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 12);
+static_assert(std::size(kHeaderPlacements) == 20);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reader/makers/binary_plist.h"
+#include "reader/makers/maker_value_text.h"
 #include "reader/render.h"
 #include "reader/text_format.h"
 
@@ -27,23 +28,10 @@ std::vector<double> Fractions(std::string_view rationals) {
     return values;
 }
 
-// An UNDEFINED value's rendered text is its bytes between double quotes.
-std::string_view Unquoted(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-    return text;
-}
-
 std::optional<int64_t> IntegerNamed(const std::vector<TPlistInteger>& integers, std::string_view key) {
     for (const TPlistInteger& integer : integers)
         if (integer.key == key) return integer.value;
     return std::nullopt;
-}
-
-// At least `width` digits, zeros in front.
-std::string Padded(int64_t value, size_t width) {
-    std::string digits = std::to_string(value);
-    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
-    return digits;
 }
 
 }  // namespace

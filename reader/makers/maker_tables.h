@@ -22,6 +22,9 @@ inline constexpr std::size_t kOlympusCameraSettingsTableRows = 61;
 inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;
 inline constexpr std::size_t kOlympusFocusInfoTableRows = 18;
 inline constexpr std::size_t kAppleTagTableRows = 33;
+inline constexpr std::size_t kPanasonicTagTableRows = 49;
+inline constexpr std::size_t kPentaxTagTableRows = 61;
+inline constexpr std::size_t kRicohTagTableRows = 3;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -39,5 +42,8 @@ std::span<const TTagTableRow> OlympusCameraSettingsTable();
 std::span<const TTagTableRow> OlympusImageProcessingTable();
 std::span<const TTagTableRow> OlympusFocusInfoTable();
 std::span<const TTagTableRow> AppleTagTable();
+std::span<const TTagTableRow> PanasonicTagTable();
+std::span<const TTagTableRow> PentaxTagTable();
+std::span<const TTagTableRow> RicohTagTable();
 
 }  // namespace ivel

@@ -27,11 +27,24 @@ struct NamedTable {
 };
 
 const NamedTable kTables[] = {
-    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 28},
-    {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
-    {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
-    {"CanonTagTable", CanonTagTable, 16},     {"SeikoTagTable", SeikoTagTable, 12},
-    {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"NikonTagTable1", NikonTagTable1, 11},
+    {"NikonTagTable2", NikonTagTable2, 28},
+    {"OlympusTagTable", OlympusTagTable, 33},
+    {"CasioTagTable1", CasioTagTable1, 26},
+    {"CasioTagTable2", CasioTagTable2, 45},
+    {"FujifilmTagTable", FujifilmTagTable, 18},
+    {"CanonTagTable", CanonTagTable, 16},
+    {"SeikoTagTable", SeikoTagTable, 12},
+    {"SanyoTagTable", SanyoTagTable, 6},
+    {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"OlympusEquipmentTable", OlympusEquipmentTable, 25},
+    {"OlympusCameraSettingsTable", OlympusCameraSettingsTable, 61},
+    {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
+    {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
+    {"AppleTagTable", AppleTagTable, 33},
+    {"PanasonicTagTable", PanasonicTagTable, 49},
+    {"PentaxTagTable", PentaxTagTable, 61},
+    {"RicohTagTable", RicohTagTable, 3},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -64,14 +77,12 @@ TEST(MakerTables, ShapeOfEveryTable) {
             EXPECT_FALSE(row.Label.empty());
             EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(std::string(row.DecodeList)))
                 << row.DecodeList;
-            // Only tag, name, label, decode list and decoder are ever filled.
             EXPECT_EQ(row.Record, 0);
-            EXPECT_EQ(row.FormatPattern, "");
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 197u);
-    EXPECT_EQ(decoderRows, 5);
+    EXPECT_EQ(total, 473u);
+    EXPECT_EQ(decoderRows, 18);
 }
 
 TEST(MakerTables, DecoderRows) {

@@ -344,19 +344,27 @@ struct HeaderCase {
     bool littleEndianNote;
     uint16_t tag;
     const char* expectedLabel;
+    bool ownByteOrder;  // the note is read in its own byte order, whatever the EXIF data's
 };
 
 const HeaderCase kHeaders[] = {
-    {"NikonNewer", std::string("Nikon\0\2\x10\0\0MM\0\x2a\0\0\0\x08", 18), 18, -10, false, 0x0002, "ISO Speed"},
-    {"NikonOlder", std::string("Nikon\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0002, "FamilyID"},
-    {"OlympusNewer", std::string("OLYMPUS\0II\3\0", 12), 12, 0, true, 0x0207, "Firmware"},
-    {"OmSystem", std::string("OM SYSTEM\0\0\0MM\4\0", 16), 16, 0, false, 0x0207, "Firmware"},
-    {"OlympusOlder", std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware"},
-    {"Epson", std::string("EPSON\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0209, "CameraID"},
-    {"CasioQvc", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, false, 0x0002, "Thumbnail Dimensions"},
-    {"Fujifilm", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality"},
-    {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode"},
-    {"Apple", std::string("Apple iOS\0\0\1MM", 14), 14, 0, false, 0x000B, "Burst UUID"},
+    {"NikonNewer", std::string("Nikon\0\2\x10\0\0MM\0\x2a\0\0\0\x08", 18), 18, -10, false, 0x0002, "ISO Speed", true},
+    {"NikonOlder", std::string("Nikon\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0002, "FamilyID", false},
+    {"OlympusNewer", std::string("OLYMPUS\0II\3\0", 12), 12, 0, true, 0x0207, "Firmware", true},
+    {"OmSystem", std::string("OM SYSTEM\0\0\0MM\4\0", 16), 16, 0, false, 0x0207, "Firmware", true},
+    {"OlympusOlder", std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
+    {"Epson", std::string("EPSON\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0209, "CameraID", false},
+    {"CasioQvc", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, false, 0x0002, "Thumbnail Dimensions", false},
+    {"Fujifilm", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
+    {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode", false},
+    {"Apple", std::string("Apple iOS\0\0\1MM", 14), 14, 0, false, 0x000B, "Burst UUID", true},
+    {"Panasonic", std::string("Panasonic\0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0x0051, "Lens Type", false},
+    {"LeicaByPanasonic", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0051, "Lens Type", false},
+    {"PentaxAocBigEndian", std::string("AOC\0MM", 6), 6, kNoteOffsetFromHeader, false, 0x0229, "Serial Number", true},
+    {"PentaxAocLittleEndian", std::string("AOC\0II", 6), 6, kNoteOffsetFromHeader, true, 0x0229, "Serial Number", true},
+    {"Pentax", std::string("PENTAX \0II", 10), 10, 0, true, 0x0229, "Serial Number", true},
+    {"RicohByPentax", std::string("RICOH\0MM", 8), 8, 0, false, 0x0229, "Serial Number", true},
+    {"Ricoh", std::string("Ricoh\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0001, "Maker Note Type", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -366,8 +374,8 @@ class MakerNoteDispatchHeader : public ::testing::TestWithParam<std::tuple<Heade
 TEST_P(MakerNoteDispatchHeader, ReadsTheNoteByItsHeaderWhateverTheMake) {
     const auto& [c, make] = GetParam();
     // EXIF data in the other byte order than the note's where the note has its own.
-    const bool exifBigEndian = c.littleEndianNote;
-    const bool noteBigEndian = c.offsetShift == kNoteOffsetFromHeader ? exifBigEndian : !c.littleEndianNote;
+    const bool noteBigEndian = !c.littleEndianNote;
+    const bool exifBigEndian = c.ownByteOrder ? !noteBigEndian : noteBigEndian;
     NoteReader reader(make, BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, noteBigEndian, c.offsetShift),
                       exifBigEndian);
     EXPECT_TRUE(reader.Decode());
