@@ -74,6 +74,13 @@ struct MakeRow {
 
 bool Always(const std::string&) { return true; }
 
+// Samsung's second kind of note begins with its directory, whose first entry is the note's
+// version (tag 1) in either byte order; the first kind ("STMN") and the notes of the cameras
+// Pentax made for Samsung do not.
+bool BeginsWithVersionEntry(const std::string& note) {
+    return BytesAre(note, 2, std::string_view("\x01\x00", 2)) || BytesAre(note, 2, std::string_view("\x00\x01", 2));
+}
+
 using enum OffsetsFrom;
 using enum OrderFrom;
 
@@ -112,10 +119,12 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0, std::string_view("RICOH\0MM", 8),      {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
     {0, std::string_view("RICOH\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0, std::string_view("Ricoh\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("SIGMA\0\0\0", 8),    {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0, std::string_view("FOVEON\0\0", 8),     {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {10, "MLT0",                               {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 20);
+static_assert(std::size(kHeaderPlacements) == 22);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off
@@ -132,9 +141,11 @@ constexpr MakeRow kMakePlacements[] = {
     {"SANYO",                 Always, {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,     0, 0}},
     {"MINOLTA",               Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
     {"KONICA MINOLTA",        Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"SAMSUNG",               BeginsWithVersionEntry, {SamsungTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0}},
+    {"DJI",                   Always, {DjiTagTable,        0, ExifTiffHeader,  0, Exif,     0, 0}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 11);
+static_assert(std::size(kMakePlacements) == 13);
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 

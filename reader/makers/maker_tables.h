@@ -25,6 +25,9 @@ inline constexpr std::size_t kAppleTagTableRows = 33;
 inline constexpr std::size_t kPanasonicTagTableRows = 49;
 inline constexpr std::size_t kPentaxTagTableRows = 61;
 inline constexpr std::size_t kRicohTagTableRows = 3;
+inline constexpr std::size_t kSamsungTagTableRows = 27;
+inline constexpr std::size_t kDjiTagTableRows = 10;
+inline constexpr std::size_t kSigmaTagTableRows = 23;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -45,5 +48,8 @@ std::span<const TTagTableRow> AppleTagTable();
 std::span<const TTagTableRow> PanasonicTagTable();
 std::span<const TTagTableRow> PentaxTagTable();
 std::span<const TTagTableRow> RicohTagTable();
+std::span<const TTagTableRow> SamsungTagTable();
+std::span<const TTagTableRow> DjiTagTable();
+std::span<const TTagTableRow> SigmaTagTable();
 
 }  // namespace ivel

@@ -45,6 +45,9 @@ const NamedTable kTables[] = {
     {"PanasonicTagTable", PanasonicTagTable, 49},
     {"PentaxTagTable", PentaxTagTable, 61},
     {"RicohTagTable", RicohTagTable, 3},
+    {"SamsungTagTable", SamsungTagTable, 27},
+    {"DjiTagTable", DjiTagTable, 10},
+    {"SigmaTagTable", SigmaTagTable, 23},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -81,7 +84,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 473u);
+    EXPECT_EQ(total, 533u);
     EXPECT_EQ(decoderRows, 18);
 }
 

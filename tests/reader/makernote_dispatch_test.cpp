@@ -2,6 +2,7 @@
 // maker-note bytes and what its value offsets count from, for every placement.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -42,7 +43,7 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kIfdType ? 4 : 1; }
+int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1; }
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -365,6 +366,8 @@ const HeaderCase kHeaders[] = {
     {"Pentax", std::string("PENTAX \0II", 10), 10, 0, true, 0x0229, "Serial Number", true},
     {"RicohByPentax", std::string("RICOH\0MM", 8), 8, 0, false, 0x0229, "Serial Number", true},
     {"Ricoh", std::string("Ricoh\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0001, "Maker Note Type", false},
+    {"Sigma", std::string("SIGMA\0\0\0\1\0", 10), 10, kNoteOffsetFromHeader, false, 0x0002, "Serial Number", false},
+    {"Foveon", std::string("FOVEON\0\0\1\0", 10), 10, kNoteOffsetFromHeader, true, 0x0002, "Serial Number", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -445,6 +448,34 @@ TEST(MakerNoteDispatch, OlympusNewerValueOutsideTheNoteIsNotTakenFromTheExifBloc
     reader.parent.Block = std::string(400, 'x');
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"\""});
+}
+
+TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
+    for (const bool bigEndian : {false, true}) {
+        const std::string note =
+            BuildNote("", 0, {{0x0001, 7, "0100"}, {0xA002, 2, kOutOfLineText}}, bigEndian, kNoteOffsetFromHeader);
+        NoteReader reader("SAMSUNG", note, bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), (Lines{"Maker Note Version = \"0100\"", "Serial Number = \"Outside\""}));
+    }
+    // The first kind, whose layout is not read, keeps its reason.
+    NoteReader older("SAMSUNG", "STMN100" + std::string(40, '\0'), false);
+    EXPECT_FALSE(older.Decode());
+    EXPECT_TRUE(older.info.Tags.empty());
+}
+
+TEST(MakerNoteDispatch, DjiSpeedsAndAnglesAreFloats) {
+    const auto floatBytes = [](float value, bool bigEndian) {
+        return Bytes32(std::bit_cast<uint32_t>(value), bigEndian);
+    };
+    for (const bool bigEndian : {false, true}) {
+        const std::string note = BuildNote(
+            "", 0, {{0x0003, kFloat, floatBytes(-1.5F, bigEndian)}, {0x0009, kFloat, floatBytes(-90, bigEndian)}},
+            bigEndian, kNoteOffsetFromHeader);
+        NoteReader reader("DJI", note, bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), (Lines{"Speed X = -1.5 m/s", "Camera Pitch = -90 deg"}));
+    }
 }
 
 }  // namespace
