@@ -478,5 +478,102 @@ TEST(MakerNoteDispatch, DjiSpeedsAndAnglesAreFloats) {
     }
 }
 
+// Hostile notes of every maker that is read by its header, and of those read by their Make
+// alone: a value offset far outside the note, a note cut short inside its directory, and a
+// count far beyond the entries there. None may read outside the note's bytes or stop the load;
+// the entries before the damage stay.
+struct HostileCase {
+    std::string name;
+    std::string make;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    bool noteBigEndian;
+    bool exifBigEndian;
+    uint16_t tag;
+    std::string label;
+};
+
+std::vector<HostileCase> HostileCases() {
+    std::vector<HostileCase> cases;
+    for (const HeaderCase& c : kHeaders) {
+        const bool noteBigEndian = !c.littleEndianNote;
+        cases.push_back({c.name, "", c.header, c.start, c.offsetShift, noteBigEndian,
+                         c.ownByteOrder ? !noteBigEndian : noteBigEndian, c.tag, c.expectedLabel});
+    }
+    cases.push_back({"Samsung", "SAMSUNG", "", 0, kNoteOffsetFromHeader, false, false, 0x0001, "Maker Note Version"});
+    cases.push_back({"Dji", "DJI", "", 0, kNoteOffsetFromHeader, true, true, 0x0001, "Make"});
+    return cases;
+}
+
+enum class Damage { OffsetOutsideTheNote, CutShort, LyingCount };
+
+std::string DamageName(Damage damage) {
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote: return "OffsetOutside";
+        case Damage::CutShort: return "CutShort";
+        case Damage::LyingCount: return "LyingCount";
+    }
+    return "";
+}
+
+class MakerNoteHostile : public ::testing::TestWithParam<std::tuple<HostileCase, Damage>> {};
+
+TEST_P(MakerNoteHostile, StaysInsideTheNoteAndKeepsWhatCameBefore) {
+    const auto& [c, damage] = GetParam();
+    std::string note = BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, c.noteBigEndian, c.offsetShift);
+    const size_t entry = c.start + 2;
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote: note.replace(entry + 8, 4, Bytes32(0x7FFFFF00, c.noteBigEndian)); break;
+        case Damage::CutShort: note.resize(entry + 6); break;
+        case Damage::LyingCount: note.replace(c.start, 2, Bytes16(0xFFFF, c.noteBigEndian)); break;
+    }
+    NoteReader reader(c.make, note, c.exifBigEndian);
+    reader.parent.Block = std::string(64, 'x');
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.info.BigEndian, c.exifBigEndian);
+    const Lines lines = reader.Lines();
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote:
+            EXPECT_EQ(lines, Lines{c.label + " = \"\""});
+            EXPECT_EQ(reader.parent.ErrorText, "<none>");
+            break;
+        case Damage::CutShort:
+            EXPECT_EQ(lines, Lines{});
+            EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+            EXPECT_FALSE(reader.parent.Warnings.empty());
+            break;
+        case Damage::LyingCount:
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), c.label + " = \"Outside\"");
+            EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMaker, MakerNoteHostile,
+    ::testing::Combine(::testing::ValuesIn(HostileCases()),
+                       ::testing::Values(Damage::OffsetOutsideTheNote, Damage::CutShort, Damage::LyingCount)),
+    [](const auto& test) { return std::get<0>(test.param).name + DamageName(std::get<1>(test.param)); });
+
+TEST(MakerNoteDispatch, OlympusSubDirectoryOutsideTheNoteIsLeftWithAReason) {
+    // 62 is the note's end: a directory there has not even its count.
+    for (const uint32_t at : {0x7FFFFFF0u, 0xFFFFFFFFu, 62u}) {
+        SCOPED_TRACE(at);
+        const std::string note = BuildNote(std::string("OLYMPUS\0II\3\0", 12), 12,
+                                           {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
+                                            {0x2010, kIfdType, Bytes32(at, false)},
+                                            {0x2020, kIfdType, Bytes32(12, false)}},
+                                           false, 0);
+        ASSERT_EQ(note.size(), 62u);
+        NoteReader reader("OLYMPUS", note, false);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_FALSE(reader.parent.Warnings.empty());
+        // The main directory read as camera settings finds none of their tags.
+        EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"E-M1\""});
+    }
+}
+
 }  // namespace
 }  // namespace ivel
