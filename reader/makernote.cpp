@@ -22,6 +22,7 @@ namespace ivel {
 namespace {
 
 using TableAccessor = std::span<const TTagTableRow> (*)();
+using RecordAccessor = std::span<const TRecordField> (*)();
 
 // What a directory's value offsets count from: the TIFF header of the EXIF data the note lies
 // in, or a byte of the note itself.
@@ -46,14 +47,15 @@ struct SubDirectory {
 constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
 struct Placement {
-    TableAccessor table;
-    int64_t start;  // the directory's entry count, as a byte of the note
+    TableAccessor table;  // null for a note that is a record of fixed fields (see record)
+    int64_t start;        // the directory's entry count, as a byte of the note
     OffsetsFrom offsetsFrom;
     int64_t offsetsAt;  // the note's byte offsets count from (OffsetsFrom::NoteByte)
     OrderFrom orderFrom;
     int64_t orderAt;  // the note's byte-order mark (OrderFrom::NoteMark)
     int64_t fallbackBase;
     std::span<const SubDirectory> subDirectories{};
+    RecordAccessor record = nullptr;  // the fields of a note that is a record, not a directory
 };
 
 // A note whose bytes at `at` are `header`.
@@ -63,8 +65,14 @@ struct HeaderRow {
     Placement placement;
 };
 
+// What a condition of a Make row looks at besides the Make.
+struct NoteFacts {
+    const std::string& note;
+    const std::string& model;
+};
+
 // A note of a camera whose Make begins with `make` (ASCII letters compared ignoring case).
-using Condition = bool (*)(const std::string& note);
+using Condition = bool (*)(const NoteFacts& facts);
 
 struct MakeRow {
     std::string_view make;
@@ -72,13 +80,21 @@ struct MakeRow {
     Placement placement;
 };
 
-bool Always(const std::string&) { return true; }
+bool Always(const NoteFacts&) { return true; }
 
 // Samsung's second kind of note begins with its directory, whose first entry is the note's
 // version (tag 1) in either byte order; the first kind ("STMN") and the notes of the cameras
 // Pentax made for Samsung do not.
-bool BeginsWithVersionEntry(const std::string& note) {
+bool BeginsWithVersionEntry(const NoteFacts& facts) {
+    const std::string& note = facts.note;
     return BytesAre(note, 2, std::string_view("\x01\x00", 2)) || BytesAre(note, 2, std::string_view("\x00\x01", 2));
+}
+
+// The Kodak cameras whose note is the record KodakRecordFields describes.
+bool IsKodakRecordModel(const NoteFacts& facts) {
+    for (const std::string_view model : {"KODAK DC240", "KODAK DC280", "KODAK DC3400", "KODAK DC5000"})
+        if (facts.model.starts_with(model)) return true;
+    return false;
 }
 
 using enum OffsetsFrom;
@@ -143,9 +159,10 @@ constexpr MakeRow kMakePlacements[] = {
     {"KONICA MINOLTA",        Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
     {"SAMSUNG",               BeginsWithVersionEntry, {SamsungTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0}},
     {"DJI",                   Always, {DjiTagTable,        0, ExifTiffHeader,  0, Exif,     0, 0}},
+    {"EASTMAN KODAK",         IsKodakRecordModel, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, KodakRecordFields}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 13);
+static_assert(std::size(kMakePlacements) == 14);
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -156,12 +173,13 @@ bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-const Placement* FindPlacement(const std::string& note, std::string_view make) {
+const Placement* FindPlacement(const NoteFacts& facts, std::string_view make) {
+    const std::string& note = facts.note;
     for (const HeaderRow& row : kHeaderPlacements) {
         if (row.at >= 0 && BytesAre(note, static_cast<size_t>(row.at), row.header)) return &row.placement;
     }
     for (const MakeRow& row : kMakePlacements) {
-        if (BeginsIgnoringCase(make, row.make) && row.condition(note)) return &row.placement;
+        if (BeginsIgnoringCase(make, row.make) && row.condition(facts)) return &row.placement;
     }
     return nullptr;
 }
@@ -232,7 +250,7 @@ bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imag
 
 bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) {
     const std::string& note = imageInfo.MakerNoteRaw;
-    const Placement* placement = FindPlacement(note, make);
+    const Placement* placement = FindPlacement({note, imageInfo.CameraModel}, make);
     if (placement == nullptr) {
         imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
                              " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");
@@ -242,6 +260,10 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) {
     const ByteOrderGuard byteOrder(imageInfo);
     const bool bigEndian = NoteIsBigEndian(*placement, note, imageInfo.BigEndian);
     imageInfo.BigEndian = bigEndian;
+    if (placement->record != nullptr) {
+        ReadBinaryRecord(imageInfo, note, placement->record());
+        return true;
+    }
     const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
     imageInfo.ReadMakerDirectory(note, placement->table(), placement->start, adjust, placement->fallbackBase);
     for (const SubDirectory& sub : placement->subDirectories) {

@@ -19,4 +19,18 @@ std::string DecodeHundredthsAsClock(const std::string& text, TImageInfo&) {
     return HundredthsAsClock(hundredths);
 }
 
+std::string DecodeDateBytes(const std::string& text, TImageInfo&) { return DateBytesText(Unquoted(text)); }
+
+std::string DecodeTimeBytes(const std::string& text, TImageInfo&) { return TimeBytesText(Unquoted(text)); }
+
+std::string DecodeExposureHundredThousandths(const std::string& text, TImageInfo&) {
+    int32_t value = 0;
+    if (!ReadInteger(text, value)) return text;
+    return ExposureSecondsText(static_cast<double>(value) / 100000.0);
+}
+
+std::string DecodeHundredths(const std::string& text, TImageInfo&) { return ScaledText(text, 100, 2); }
+
+std::string DecodeFNumberHundredths(const std::string& text, TImageInfo&) { return "F" + ScaledText(text, 100, 1); }
+
 }  // namespace ivel

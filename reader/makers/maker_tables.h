@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <span>
 
+#include "reader/makers/binary_record.h"
 #include "reader/tag_table_row.h"
 
 namespace ivel {
@@ -28,6 +29,7 @@ inline constexpr std::size_t kRicohTagTableRows = 3;
 inline constexpr std::size_t kSamsungTagTableRows = 27;
 inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
+inline constexpr std::size_t kKodakRecordFields = 7;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -51,5 +53,7 @@ std::span<const TTagTableRow> RicohTagTable();
 std::span<const TTagTableRow> SamsungTagTable();
 std::span<const TTagTableRow> DjiTagTable();
 std::span<const TTagTableRow> SigmaTagTable();
+// Makers whose note is a record of fixed fields rather than a directory.
+std::span<const TRecordField> KodakRecordFields();
 
 }  // namespace ivel

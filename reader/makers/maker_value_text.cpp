@@ -61,7 +61,9 @@ std::string DateBytesText(std::string_view bytes) {
 std::string TimeBytesText(std::string_view bytes) {
     if (bytes.size() < 3) return {};
     const auto byte = [&bytes](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(bytes[i])); };
-    return Padded(byte(0), 2) + ':' + Padded(byte(1), 2) + ':' + Padded(byte(2), 2);
+    std::string text = Padded(byte(0), 2) + ':' + Padded(byte(1), 2) + ':' + Padded(byte(2), 2);
+    if (bytes.size() >= 4) text += '.' + Padded(byte(3), 2);
+    return text;
 }
 
 std::string HundredthsAsClock(int64_t hundredths) {

@@ -24,7 +24,8 @@ std::string ScaledText(std::string_view text, int64_t divisor, int decimals);
 // else "0.5", "2" (seconds).
 std::string ExposureSecondsText(double seconds);
 // A date held as a 16-bit year (most significant byte first), a month and a day:
-// "2007:03:17"; a time as hour, minute and second bytes: "14:05:09".
+// "2007:03:17"; a time as hour, minute and second bytes, and hundredths where there is a
+// fourth: "14:05:09", "21:00:09.62".
 std::string DateBytesText(std::string_view bytes);
 std::string TimeBytesText(std::string_view bytes);
 // A duration in hundredths of a second as "h:mm:ss.hh".

@@ -2,6 +2,7 @@
 // header), "PENTAX \0" and "RICOH\0" with a mark (offsets from the note's first byte).
 #include <iterator>
 
+#include "reader/makers/common_decoders.h"
 #include "reader/makers/maker_tables.h"
 #include "reader/makers/pentax_decoders.h"
 
@@ -16,8 +17,8 @@ std::span<const TTagTableRow> PentaxTagTable() {
         {0x0003, "PreviewImageLength", "Preview Image Length"},
         {0x0004, "PreviewImageStart", "Preview Image Start"},
         {0x0005, "PentaxModelID", "Pentax Model ID"},
-        {0x0006, "Date", "Date", "", "", DecodePentaxDate},
-        {0x0007, "Time", "Time", "", "", DecodePentaxTime},
+        {0x0006, "Date", "Date", "", "", DecodeDateBytes},
+        {0x0007, "Time", "Time", "", "", DecodeTimeBytes},
         {0x0008, "Quality", "Quality", "0:Good,1:Better,2:Best,3:TIFF,4:RAW,5:Premium,65535:n/a"},
         {0x0009, "PentaxImageSize", "Pentax Image Size"},
         {0x000B, "PictureMode", "Picture Mode"},
@@ -26,7 +27,7 @@ std::span<const TTagTableRow> PentaxTagTable() {
         {0x000E, "AFPointSelected", "AF Point Selected"},
         {0x000F, "AFPointsInFocus", "AF Points In Focus"},
         {0x0010, "FocusPosition", "Focus Position"},
-        {0x0012, "ExposureTime", "Exposure Time", "", "", DecodePentaxExposureTime},
+        {0x0012, "ExposureTime", "Exposure Time", "", "", DecodeExposureHundredThousandths},
         {0x0013, "FNumber", "F Number", "", "", DecodePentaxFNumber},
         {0x0014, "ISO", "ISO", "3:50,4:64,5:80,6:100,7:125,8:160,9:200,10:250,11:320,12:400,13:500,14:640,15:800,16:1000,17:1250,18:1600,19:2000,20:2500,21:3200,22:4000,23:5000,24:6400,25:8000,26:10000,27:12800,28:16000,29:20000,30:25600,31:32000,32:40000,33:51200"},
         {0x0016, "ExposureCompensation", "Exposure Compensation"},

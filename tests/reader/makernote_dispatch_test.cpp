@@ -575,5 +575,30 @@ TEST(MakerNoteDispatch, OlympusSubDirectoryOutsideTheNoteIsLeftWithAReason) {
     }
 }
 
+// Kodak's older cameras keep a record of fixed fields; a note too short for a field leaves it out.
+TEST(MakerNoteDispatch, KodakRecordFields) {
+    std::string note(0x50, '\0');
+    note.replace(0x0C, 8, std::string("\x07\xcf\x05\x19\x15\x00\x09\x3e", 8));
+    note.replace(0x38, 4, Bytes32(3125, true));
+    note.replace(0x3C, 2, Bytes16(390, true));
+    note.replace(0x4E, 2, Bytes16(100, true));
+    NoteReader reader("EASTMAN KODAK COMPANY", note, true);
+    reader.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), (Lines{"Date Created = 1999:05:25", "Time Created = 21:00:09.62", "Optical Zoom = 0.00",
+                                     "Sharpness = Normal", "Exposure Time = 1/32", "F Number = F3.9", "ISO = 100"}));
+
+    NoteReader cut("EASTMAN KODAK COMPANY", note.substr(0, 0x3D), true);
+    cut.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
+    EXPECT_TRUE(cut.Decode());
+    EXPECT_EQ(cut.Lines().size(), 5u);
+
+    // Other Kodak cameras keep notes of other layouts, not read.
+    NoteReader other("EASTMAN KODAK COMPANY", note, true);
+    other.info.CameraModel = "KODAK CX7530 ZOOM DIGITAL CAMERA";
+    EXPECT_FALSE(other.Decode());
+    EXPECT_TRUE(other.info.Tags.empty());
+}
+
 }  // namespace
 }  // namespace ivel
