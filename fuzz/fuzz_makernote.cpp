@@ -35,7 +35,7 @@ constexpr MakerChoice kMakers[16] = {
     {"PENTAX Corporation", "PENTAX K10D"},
     {"SAMSUNG", "SM-G973F"},
     {"DJI ", "FC220"},  // a blank more, so that it lies after its entry as every text here does
-    {"OM Digital Solutions", "OM-1"},
+    {"EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"},
     {"KONICA MINOLTA", "DiMAGE Z3"},
     {"SIGMA", "SIGMA SD9"},
 };

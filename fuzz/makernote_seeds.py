@@ -13,7 +13,7 @@ MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z
          ("SEIKO EPSON CORP.", "PhotoPC 3000Z"), ("SANYO Electric Co.,Ltd.", "SR6"),
          ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
          ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
-         ("OM Digital Solutions", "OM-1"), ("KONICA MINOLTA", "DiMAGE Z3"), ("SIGMA", "SIGMA SD9")]
+         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("KONICA MINOLTA", "DiMAGE Z3"), ("SIGMA", "SIGMA SD9")]
 MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
 
 
@@ -79,7 +79,7 @@ def crafted_notes():
         settings = directory([(0x0200, 3, 1, struct.pack("<H", 3))], "<", settings_at, 0)
         main = directory([(0x0207, 2, 8, b"E-M1\0\0\0\0"), (0x2010, 13, 1, struct.pack("<I", equipment_at)),
                           (0x2020, 13, 1, struct.pack("<I", settings_at))], "<", start, 0)
-        notes.append((name, control_for(13, False), header + main + equipment + settings))
+        notes.append((name, control_for(1, False), header + main + equipment + settings))
     return notes
 
 

@@ -5,6 +5,7 @@
 // from, in which byte order it is read, and which sub-directories it points at.
 #include "reader/makernote.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -22,7 +23,8 @@ namespace ivel {
 namespace {
 
 using TableAccessor = std::span<const TTagTableRow> (*)();
-using RecordAccessor = std::span<const TRecordField> (*)();
+// Reads a note that is a record rather than a directory into the reader's maker entries.
+using RecordReader = void (*)(TImageInfo& reader, const std::string& note);
 
 // What a directory's value offsets count from: the TIFF header of the EXIF data the note lies
 // in, or a byte of the note itself.
@@ -47,7 +49,7 @@ struct SubDirectory {
 constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
 struct Placement {
-    TableAccessor table;  // null for a note that is a record of fixed fields (see record)
+    TableAccessor table;  // null for a note that is a record (see readRecord)
     int64_t start;        // the directory's entry count, as a byte of the note
     OffsetsFrom offsetsFrom;
     int64_t offsetsAt;  // the note's byte offsets count from (OffsetsFrom::NoteByte)
@@ -55,7 +57,7 @@ struct Placement {
     int64_t orderAt;  // the note's byte-order mark (OrderFrom::NoteMark)
     int64_t fallbackBase;
     std::span<const SubDirectory> subDirectories{};
-    RecordAccessor record = nullptr;  // the fields of a note that is a record, not a directory
+    RecordReader readRecord = nullptr;  // for a note that is a record, not a directory
 };
 
 // A note whose bytes at `at` are `header`.
@@ -90,11 +92,13 @@ bool BeginsWithVersionEntry(const NoteFacts& facts) {
     return BytesAre(note, 2, std::string_view("\x01\x00", 2)) || BytesAre(note, 2, std::string_view("\x00\x01", 2));
 }
 
-// The Kodak cameras whose note is the record KodakRecordFields describes.
+// The earliest Ricoh cameras write their note as text, beginning with the firmware version.
+bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
+
+// The Kodak cameras whose note is the record ReadKodakRecord reads.
 bool IsKodakRecordModel(const NoteFacts& facts) {
-    for (const std::string_view model : {"KODAK DC240", "KODAK DC280", "KODAK DC3400", "KODAK DC5000"})
-        if (facts.model.starts_with(model)) return true;
-    return false;
+    constexpr std::string_view kModels[] = {"KODAK DC240", "KODAK DC280", "KODAK DC3400", "KODAK DC5000"};
+    return std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
 }
 
 using enum OffsetsFrom;
@@ -159,10 +163,11 @@ constexpr MakeRow kMakePlacements[] = {
     {"KONICA MINOLTA",        Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
     {"SAMSUNG",               BeginsWithVersionEntry, {SamsungTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0}},
     {"DJI",                   Always, {DjiTagTable,        0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"EASTMAN KODAK",         IsKodakRecordModel, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, KodakRecordFields}},
+    {"RICOH",                 IsTextNote, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord}},
+    {"EASTMAN KODAK",         IsKodakRecordModel, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 14);
+static_assert(std::size(kMakePlacements) == 15);
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -246,9 +251,9 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) { return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake); }
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) const { return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake); }
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) const {
     const std::string& note = imageInfo.MakerNoteRaw;
     const Placement* placement = FindPlacement({note, imageInfo.CameraModel}, make);
     if (placement == nullptr) {
@@ -260,8 +265,8 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) {
     const ByteOrderGuard byteOrder(imageInfo);
     const bool bigEndian = NoteIsBigEndian(*placement, note, imageInfo.BigEndian);
     imageInfo.BigEndian = bigEndian;
-    if (placement->record != nullptr) {
-        ReadBinaryRecord(imageInfo, note, placement->record());
+    if (placement->readRecord != nullptr) {
+        placement->readRecord(imageInfo, note);
         return true;
     }
     const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);

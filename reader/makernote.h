@@ -17,10 +17,10 @@ public:
 
     // True when the note's header or the Make names a maker whose table there is (its
     // directory was walked).
-    bool ReadMakerNote(TImageInfo& imageInfo);
+    bool ReadMakerNote(TImageInfo& imageInfo) const;
     // The same with the maker given by a Make text ("Canon"), for a maker note whose maker the
     // file tells apart from its Make (a CR3 keeps Canon's in a box of its own).
-    bool ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make);
+    bool ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) const;
 };
 
 }  // namespace ivel

@@ -1,12 +1,14 @@
 // Kodak maker notes of the DC240, DC280, DC3400 and DC5000: a record of fixed fields.
 #include <iterator>
+#include <string>
 
 #include "reader/makers/common_decoders.h"
+#include "reader/makers/maker_records.h"
 #include "reader/makers/maker_tables.h"
 
 namespace ivel {
 
-std::span<const TRecordField> KodakRecordFields() {
+void ReadKodakRecord(TImageInfo& reader, const std::string& note) {
     // clang-format off
     static constexpr TRecordField fields[] = {
         {0x0C, kUndefined, 4, {0x000C, "DateCreated", "Date Created", "", "", DecodeDateBytes}},
@@ -19,7 +21,7 @@ std::span<const TRecordField> KodakRecordFields() {
     };
     // clang-format on
     static_assert(std::size(fields) == kKodakRecordFields);
-    return fields;
+    ReadBinaryRecord(reader, note, fields);
 }
 
 }  // namespace ivel

@@ -2,11 +2,13 @@
 // The maker-note tag tables: constant rows of the one table-row type, searched first to last.
 #include <cstddef>
 #include <span>
+#include <string>
 
-#include "reader/makers/binary_record.h"
 #include "reader/tag_table_row.h"
 
 namespace ivel {
+
+class TImageInfo;
 
 inline constexpr std::size_t kNikonTagTable1Rows = 11;
 inline constexpr std::size_t kNikonTagTable2Rows = 28;
@@ -30,6 +32,7 @@ inline constexpr std::size_t kSamsungTagTableRows = 27;
 inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
 inline constexpr std::size_t kKodakRecordFields = 7;
+inline constexpr std::size_t kRicohTextFields = 4;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -53,7 +56,8 @@ std::span<const TTagTableRow> RicohTagTable();
 std::span<const TTagTableRow> SamsungTagTable();
 std::span<const TTagTableRow> DjiTagTable();
 std::span<const TTagTableRow> SigmaTagTable();
-// Makers whose note is a record of fixed fields rather than a directory.
-std::span<const TRecordField> KodakRecordFields();
+// Notes that are a record rather than a directory, read into the reader's maker entries.
+void ReadKodakRecord(TImageInfo& reader, const std::string& note);
+void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 
 }  // namespace ivel

@@ -600,5 +600,19 @@ TEST(MakerNoteDispatch, KodakRecordFields) {
     EXPECT_TRUE(other.info.Tags.empty());
 }
 
+TEST(MakerNoteDispatch, RicohTextNoteFields) {
+    for (const auto& [note, expected] :
+         {std::pair<std::string, Lines>{
+              "Rv0207;Sf6C84;Rg76;Bg60;Gg42;Ll0",
+              {"Firmware Version = 2.07", "Red Gain = 76", "Blue Gain = 60", "Green Gain = 42"}},
+          // No terminator, a field cut short, an empty field, zero bytes after the text.
+          {"Rv;Rg", {"Firmware Version = ", "Red Gain = "}},
+          {std::string("Rv0100;;Gg7\0Bg9;", 17), {"Firmware Version = 1.00", "Green Gain = 7"}}}) {
+        NoteReader reader("RICOH      ", note, false);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), expected);
+    }
+}
+
 }  // namespace
 }  // namespace ivel

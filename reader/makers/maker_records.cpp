@@ -1,9 +1,10 @@
-// Maker notes that are a record of fixed fields.
-#include "reader/makers/binary_record.h"
+// Maker notes that are a record of fixed or text fields.
+#include "reader/makers/maker_records.h"
 
 #include <cstddef>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "reader/image_info.h"
 #include "reader/render.h"
@@ -27,6 +28,23 @@ void ReadBinaryRecord(TImageInfo& reader, const std::string& note, std::span<con
             continue;
         }
         reader.AddNamedEntry(field.Row.Label, text, field.Type);
+    }
+}
+
+void ReadTextRecord(TImageInfo& reader, const std::string& note, std::span<const TTextField> fields) {
+    std::string_view rest(note);
+    rest = rest.substr(0, rest.find('\0'));
+    while (!rest.empty()) {
+        const size_t end = rest.find(';');
+        const std::string_view field = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        for (const TTextField& known : fields) {
+            if (!field.starts_with(known.Code)) continue;
+            std::string text(field.substr(known.Code.size()));
+            text = known.Row.Decoder != nullptr ? known.Row.Decoder(text, reader) : PrintableText(text);
+            reader.AddNamedEntry(known.Row.Label, text, kAscii);
+            break;
+        }
     }
 }
 
