@@ -117,54 +117,58 @@ constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0
 
 // Notes with a header of their own, longest headers of a maker first.
 // clang-format off
-// at  header                                  table              start offsets from   at  order     at  fallback     sub-directories
+// at  header                                      table              start offsets from  at  order     at  fallback     sub-directories
 constexpr HeaderRow kHeaderPlacements[] = {
-    {0, std::string_view("Nikon\0\2", 7),      {NikonTagTable2,    18, NoteByte,       10, NoteMark, 10, 0}},
-    {0, std::string_view("Nikon\0", 6),        {NikonTagTable1,     8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("OLYMPUS\0II", 10),   {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
-    {0, std::string_view("OLYMPUS\0MM", 10),   {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
-    {0, std::string_view("OM SYSTEM\0", 10),   {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
-    {0, std::string_view("OLYMP\0", 6),        kOlympusOlder},
-    {0, std::string_view("EPSON\0", 6),        {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("QVC\0", 4),          {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, "FUJIFILM",                            {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
-    {0, std::string_view("SANYO\0", 6),        {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("Nikon\0\2", 7),          {NikonTagTable2,    18, NoteByte,       10, NoteMark, 10, 0}},
+    {0,  std::string_view("Nikon\0", 6),            {NikonTagTable1,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("OLYMPUS\0II", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OLYMPUS\0MM", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OM SYSTEM\0", 10),       {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OLYMP\0", 6),            kOlympusOlder},
+    {0,  std::string_view("EPSON\0", 6),            {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
+    {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\0\0", 8),        {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("AOC\0", 4),              {PentaxTagTable,     6, ExifTiffHeader,  0, NoteMark,  4, 0}},
+    {0,  std::string_view("PENTAX \0", 8),          {PentaxTagTable,    10, NoteByte,        0, NoteMark,  8, kNoFallback}},
+    {0,  std::string_view("RICOH\0II", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0,  std::string_view("RICOH\0MM", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0,  std::string_view("RICOH\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("Ricoh\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
-    {0, std::string_view("Apple iOS\0", 10),  {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
-    {0, std::string_view("Panasonic\0\0\0", 12), {PanasonicTagTable, 12, ExifTiffHeader, 0, Exif,     0, 0}},
-    {0, std::string_view("LEICA\0\0\0", 8),  {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("AOC\0", 4),          {PentaxTagTable,     6, ExifTiffHeader,  0, NoteMark,  4, 0}},
-    {0, std::string_view("PENTAX \0", 8),      {PentaxTagTable,    10, NoteByte,        0, NoteMark,  8, kNoFallback}},
-    {0, std::string_view("RICOH\0II", 8),      {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
-    {0, std::string_view("RICOH\0MM", 8),      {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
-    {0, std::string_view("RICOH\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("Ricoh\0\0\0", 8),    {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("SIGMA\0\0\0", 8),    {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0, std::string_view("FOVEON\0\0", 8),     {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
-    {10, "MLT0",                               {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
 static_assert(std::size(kHeaderPlacements) == 22);
 
+// Notes that are records rather than directories.
+constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
+constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off
-// make                     condition  table              start offsets from   at  order    at  fallback
+// make                    condition               table              start offsets from  at  order     at  fallback
 constexpr MakeRow kMakePlacements[] = {
-    {"NIKON",                 Always, {NikonTagTable2,     0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"OLYMPUS",               Always, kOlympusOlder},
-    {"OM DIGITAL SOLUTIONS",  Always, kOlympusOlder},
-    {"CASIO",                 Always, {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"FUJIFILM",              Always, {FujifilmTagTable,  12, NoteByte,        0, Little,   0, 0}},
-    {"FUJI PHOTO FILM",       Always, {FujifilmTagTable,  12, NoteByte,        0, Little,   0, 0}},
-    {"CANON",                 Always, {CanonTagTable,      0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"SEIKO",                 Always, {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"SANYO",                 Always, {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"MINOLTA",               Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"KONICA MINOLTA",        Always, {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"SAMSUNG",               BeginsWithVersionEntry, {SamsungTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0}},
-    {"DJI",                   Always, {DjiTagTable,        0, ExifTiffHeader,  0, Exif,     0, 0}},
-    {"RICOH",                 IsTextNote, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord}},
-    {"EASTMAN KODAK",         IsKodakRecordModel, {nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord}},
+    {"NIKON",                Always,                 {NikonTagTable2,     0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"OLYMPUS",              Always,                 kOlympusOlder},
+    {"OM DIGITAL SOLUTIONS", Always,                 kOlympusOlder},
+    {"CASIO",                Always,                 {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"FUJIFILM",             Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {"FUJI PHOTO FILM",      Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {"CANON",                Always,                 {CanonTagTable,      0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SEIKO",                Always,                 {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SANYO",                Always,                 {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"MINOLTA",              Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"KONICA MINOLTA",       Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"RICOH",                IsTextNote,             kRicohText},
+    {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
 };
 // clang-format on
 static_assert(std::size(kMakePlacements) == 15);
