@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "reader/makers/maker_tables.h"
+#include "reader/makers/olympus_decoders.h"
 
 namespace ivel {
 
@@ -20,11 +21,11 @@ std::span<const TTagTableRow> OlympusEquipmentTable() {
         {0x0202, "LensSerialNumber", "Lens Serial Number"},
         {0x0203, "LensModel", "Lens Model"},
         {0x0204, "LensFirmwareVersion", "Lens Firmware Version"},
-        {0x0205, "MaxApertureAtMinFocal", "Max Aperture At Min Focal"},
-        {0x0206, "MaxApertureAtMaxFocal", "Max Aperture At Max Focal"},
+        {0x0205, "MaxApertureAtMinFocal", "Max Aperture At Min Focal", "", "", DecodeOlympusAperture},
+        {0x0206, "MaxApertureAtMaxFocal", "Max Aperture At Max Focal", "", "", DecodeOlympusAperture},
         {0x0207, "MinFocalLength", "Min Focal Length", "", "%0.0f mm"},
         {0x0208, "MaxFocalLength", "Max Focal Length", "", "%0.0f mm"},
-        {0x020A, "MaxAperture", "Max Aperture"},
+        {0x020A, "MaxAperture", "Max Aperture", "", "", DecodeOlympusAperture},
         {0x020B, "LensProperties", "Lens Properties"},
         {0x0301, "Extender", "Extender"},
         {0x0302, "ExtenderSerialNumber", "Extender Serial Number"},

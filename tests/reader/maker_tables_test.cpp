@@ -85,7 +85,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
         }
     }
     EXPECT_EQ(total, 533u);
-    EXPECT_EQ(decoderRows, 18);
+    EXPECT_EQ(decoderRows, 21);
 }
 
 TEST(MakerTables, DecoderRows) {

@@ -9,6 +9,8 @@
 
 #include "reader/makers/apple_decoders.h"
 #include "reader/makers/binary_plist.h"
+#include "reader/makers/maker_value_text.h"
+#include "reader/makers/olympus_decoders.h"
 
 namespace ivel {
 namespace {
@@ -96,6 +98,35 @@ TEST(AppleDecoders, VectorsAndRanges) {
     EXPECT_EQ(FocusDistanceRangeText("4665/256, 1927/256"), "7.53 - 18.22 m");
     EXPECT_EQ(FocusDistanceRangeText("1/0, 3/4"), "0.00 - 0.75 m");
     EXPECT_EQ(FocusDistanceRangeText("4665/256"), "4665/256");
+}
+
+TEST(OlympusDecoders, Apertures) {
+    EXPECT_EQ(OlympusApertureText(1024), "F4.0");
+    EXPECT_EQ(OlympusApertureText(768), "F2.8");
+    EXPECT_EQ(OlympusApertureText(0), "F1.0");
+}
+
+TEST(MakerValueText, FieldsAsPeopleReadThem) {
+    EXPECT_EQ(FieldText(std::string("\0\0S010604030293\0", 16)), "S010604030293");
+    EXPECT_EQ(FieldText(std::string("  A\x01"
+                                    "B \0",
+                                    7)),
+              "A.B");
+    EXPECT_EQ(FieldText(std::string(4, '\0')), "");
+    EXPECT_EQ(DottedBytes(std::string("\0\x01\0\x15", 4)), "0.1.0.21");
+    EXPECT_EQ(HundredthsAsClock(3303), "0:00:33.03");
+    EXPECT_EQ(HundredthsAsClock(36000000), "100:00:00.00");
+    EXPECT_EQ(ScaledText("390", 100, 1), "3.9");
+    EXPECT_EQ(ScaledText("x", 100, 1), "x");
+    EXPECT_EQ(ScaledText("5", 0, 1), "5");
+    EXPECT_EQ(ExposureSecondsText(3125 / 100000.0), "1/32");
+    EXPECT_EQ(ExposureSecondsText(2), "2.0");
+    EXPECT_EQ(ExposureSecondsText(0), "0.0");
+    EXPECT_EQ(DateBytesText(std::string("\x07\xcf\x05\x19", 4)), "1999:05:25");
+    EXPECT_EQ(DateBytesText("\x07"), "");
+    EXPECT_EQ(TimeBytesText(std::string("\x15\x00\x09", 3)), "21:00:09");
+    EXPECT_EQ(TimeBytesText(std::string("\x15\x00\x09\x3e", 4)), "21:00:09.62");
+    EXPECT_EQ(TimeBytesText(std::string("\x15", 1)), "");
 }
 
 }  // namespace
