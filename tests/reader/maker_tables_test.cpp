@@ -42,7 +42,7 @@ const NamedTable kTables[] = {
     {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
     {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
     {"AppleTagTable", AppleTagTable, 33},
-    {"PanasonicTagTable", PanasonicTagTable, 49},
+    {"PanasonicTagTable", PanasonicTagTable, 55},
     {"PentaxTagTable", PentaxTagTable, 61},
     {"RicohTagTable", RicohTagTable, 3},
     {"SamsungTagTable", SamsungTagTable, 27},
@@ -84,7 +84,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 533u);
+    EXPECT_EQ(total, 539u);
     EXPECT_EQ(decoderRows, 21);
 }
 
