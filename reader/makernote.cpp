@@ -42,10 +42,10 @@ struct SubDirectory {
     TableAccessor table;
 };
 
-// Values that do not lie in the note are taken from the EXIF block this far after the origin
-// the note's offsets would have there: the older Olympus notes give offsets that reach past
-// their end. An origin this far before the block reads nothing, for notes whose offsets count
-// from their own bytes and so can never reach outside them.
+// A value that does not lie in the note is taken from the EXIF block at the fallback origin plus
+// its offset (the older Olympus notes give offsets that reach past their end). For a note whose
+// offsets count from its own bytes such a value is damage, not a value elsewhere in the block:
+// its origin lies so far before the block that nothing of it is read.
 constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
 struct Placement {
