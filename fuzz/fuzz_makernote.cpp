@@ -36,7 +36,7 @@ constexpr MakerChoice kMakers[16] = {
     {"SAMSUNG", "SM-G973F"},
     {"DJI ", "FC220"},  // a blank more, so that it lies after its entry as every text here does
     {"EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"},
-    {"KONICA MINOLTA", "DiMAGE Z3"},
+    {"LEICA", "DIGILUX 2"},
     {"SIGMA", "SIGMA SD9"},
 };
 

@@ -13,8 +13,10 @@ MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z
          ("SEIKO EPSON CORP.", "PhotoPC 3000Z"), ("SANYO Electric Co.,Ltd.", "SR6"),
          ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
          ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
-         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("KONICA MINOLTA", "DiMAGE Z3"), ("SIGMA", "SIGMA SD9")]
+         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9")]
 MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
+# Makes of the samples read with another maker's table.
+KEY_ALIASES = {"KONIC": "MINOL", "OM DI": "OLYMP", "FUJI ": "FUJIF"}
 
 
 def note_offset(index):
@@ -54,7 +56,7 @@ def crafted_notes():
                                                    (0x000C, 10, 2, struct.pack(">4i", 4665, 256, 1927, 256))]),
         ("panasonic", 8, b"Panasonic\0\0\0", "<", [(0x0001, 3, 1, struct.pack("<H", 2)),
                                                     (0x0025, 7, 16, b"\0\0S010604030293\0")]),
-        ("leica", 8, b"LEICA\0\0\0", "<", [(0x0002, 7, 4, b"\0\x01\0\x15")]),
+        ("leica", 14, b"LEICA\0\0\0", "<", [(0x0002, 7, 4, b"\0\x01\0\x15")]),
         ("pentax-aoc", 10, b"AOC\0MM", ">", [serial, (0x0006, 7, 4, b"\x07\xd7\x03\x11")]),
         ("pentax", 10, b"PENTAX \0II", "<", [serial, (0x0012, 4, 1, struct.pack("<I", 400))]),
         ("ricoh-pentax", 10, b"RICOH\0II", "<", [serial]),
@@ -134,6 +136,7 @@ def main(samples, out):
         except struct.error:
             continue
         key = make[:5].decode("latin-1").upper()
+        key = KEY_ALIASES.get(key, key)
         if note and key in MAKER_KEYS:
             control = control_for(MAKER_KEYS.index(key), order == ">")
             if version and version <= b"0210":

@@ -17,6 +17,7 @@
 #include "reader/byte_fields.h"
 #include "reader/image_info.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/render.h"
 #include "reader/walk_reasons.h"
 
 namespace ivel {
@@ -70,6 +71,7 @@ struct HeaderRow {
 // What a condition of a Make row looks at besides the Make.
 struct NoteFacts {
     const std::string& note;
+    std::string_view make;
     const std::string& model;
 };
 
@@ -94,6 +96,12 @@ bool BeginsWithVersionEntry(const NoteFacts& facts) {
 
 // The earliest Ricoh cameras write their note as text, beginning with the firmware version.
 bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
+
+// The Leica cameras Panasonic makes write Panasonic's note after a header of their own, under
+// the Make "LEICA"; Leica's own cameras write other layouts after the same first bytes.
+bool IsPanasonicMadeLeica(const NoteFacts& facts) {
+    return BytesAre(facts.note, 0, std::string_view("LEICA\0\0\0", 8)) && TrimmedView(facts.make) == "LEICA";
+}
 
 // The Kodak cameras whose note is the record ReadKodakRecord reads.
 bool IsKodakRecordModel(const NoteFacts& facts) {
@@ -131,7 +139,6 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("LEICA\0\0\0", 8),        {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("AOC\0", 4),              {PentaxTagTable,     6, ExifTiffHeader,  0, NoteMark,  4, 0}},
     {0,  std::string_view("PENTAX \0", 8),          {PentaxTagTable,    10, NoteByte,        0, NoteMark,  8, kNoFallback}},
     {0,  std::string_view("RICOH\0II", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
@@ -144,7 +151,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 22);
+static_assert(std::size(kHeaderPlacements) == 21);
 
 // Notes that are records rather than directories.
 constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
@@ -167,11 +174,12 @@ constexpr MakeRow kMakePlacements[] = {
     {"KONICA MINOLTA",       Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"RICOH",                IsTextNote,             kRicohText},
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 15);
+static_assert(std::size(kMakePlacements) == 16);
 
 char UpperAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
@@ -182,13 +190,13 @@ bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-const Placement* FindPlacement(const NoteFacts& facts, std::string_view make) {
+const Placement* FindPlacement(const NoteFacts& facts) {
     const std::string& note = facts.note;
     for (const HeaderRow& row : kHeaderPlacements) {
         if (row.at >= 0 && BytesAre(note, static_cast<size_t>(row.at), row.header)) return &row.placement;
     }
     for (const MakeRow& row : kMakePlacements) {
-        if (BeginsIgnoringCase(make, row.make) && row.condition(facts)) return &row.placement;
+        if (BeginsIgnoringCase(facts.make, row.make) && row.condition(facts)) return &row.placement;
     }
     return nullptr;
 }
@@ -259,7 +267,7 @@ bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo) const { return ReadMakerNoteA
 
 bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make) const {
     const std::string& note = imageInfo.MakerNoteRaw;
-    const Placement* placement = FindPlacement({note, imageInfo.CameraModel}, make);
+    const Placement* placement = FindPlacement({note, make, imageInfo.CameraModel});
     if (placement == nullptr) {
         imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
                              " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");

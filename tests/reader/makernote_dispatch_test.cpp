@@ -360,7 +360,6 @@ const HeaderCase kHeaders[] = {
     {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode", false},
     {"Apple", std::string("Apple iOS\0\0\1MM", 14), 14, 0, false, 0x000B, "Burst UUID", true},
     {"Panasonic", std::string("Panasonic\0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0x0051, "Lens Type", false},
-    {"LeicaByPanasonic", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0051, "Lens Type", false},
     {"PentaxAocBigEndian", std::string("AOC\0MM", 6), 6, kNoteOffsetFromHeader, false, 0x0229, "Serial Number", true},
     {"PentaxAocLittleEndian", std::string("AOC\0II", 6), 6, kNoteOffsetFromHeader, true, 0x0229, "Serial Number", true},
     {"Pentax", std::string("PENTAX \0II", 10), 10, 0, true, 0x0229, "Serial Number", true},
@@ -450,6 +449,18 @@ TEST(MakerNoteDispatch, OlympusNewerValueOutsideTheNoteIsNotTakenFromTheExifBloc
     EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"\""});
 }
 
+TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
+    const std::string note =
+        BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0051, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    NoteReader panasonicMade("LEICA", note, false);
+    EXPECT_TRUE(panasonicMade.Decode());
+    EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
+    // Leica's own cameras write other layouts after the same bytes: not read, the reason kept.
+    NoteReader leicaMade("Leica Camera AG", note, false);
+    EXPECT_FALSE(leicaMade.Decode());
+    EXPECT_FALSE(leicaMade.parent.Warnings.empty());
+}
+
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
     for (const bool bigEndian : {false, true}) {
         const std::string note =
@@ -503,6 +514,8 @@ std::vector<HostileCase> HostileCases() {
     }
     cases.push_back({"Samsung", "SAMSUNG", "", 0, kNoteOffsetFromHeader, false, false, 0x0001, "Maker Note Version"});
     cases.push_back({"Dji", "DJI", "", 0, kNoteOffsetFromHeader, true, true, 0x0001, "Make"});
+    cases.push_back({"LeicaByPanasonic", "LEICA", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, false,
+                     0x0051, "Lens Type"});
     return cases;
 }
 
