@@ -23,7 +23,7 @@ std::span<const TTagTableRow> AppleTagTable() {
         {0x000F, "OISMode", "OIS Mode"},
         {0x0011, "ContentIdentifier", "Content Identifier"},
         {0x0014, "ImageCaptureType", "Image Capture Type", "1:ProRAW,2:Portrait,10:Photo,11:Manual Focus,12:Scene"},
-        {0x0015, "ImageUniqueID", "Image Unique ID"},
+        {0x0015, "AppleImageUniqueID", "Image Unique ID"},
         {0x0017, "LivePhotoVideoIndex", "Live Photo Video Index"},
         {0x0019, "ImageProcessingFlags", "Image Processing Flags"},
         {0x001A, "QualityHint", "Quality Hint"},

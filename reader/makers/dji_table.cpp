@@ -9,7 +9,7 @@ namespace ivel {
 std::span<const TTagTableRow> DjiTagTable() {
     // clang-format off
     static constexpr TTagTableRow rows[] = {
-        {0x0001, "Make", "Make"},
+        {0x0001, "DjiMake", "Make"},
         {0x0003, "SpeedX", "Speed X", "", "%s m/s"},
         {0x0004, "SpeedY", "Speed Y", "", "%s m/s"},
         {0x0005, "SpeedZ", "Speed Z", "", "%s m/s"},

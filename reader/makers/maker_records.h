@@ -23,7 +23,8 @@ struct TRecordField {
 
 // Each field that lies wholly inside the note, rendered in the reader's byte order as a
 // directory entry's value would be, added to the reader as a named maker entry; a field the
-// note is too short for is left out.
+// note is too short for is left out. A named entry's name is its label, which is looked up by
+// name like any other: labels are best kept apart from the EXIF tags' names.
 void ReadBinaryRecord(TImageInfo& reader, const std::string& note, std::span<const TRecordField> fields);
 
 struct TTextField {

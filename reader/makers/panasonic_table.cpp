@@ -25,7 +25,7 @@ std::span<const TTagTableRow> PanasonicTagTable() {
     static constexpr TTagTableRow rows[] = {
         {0x0001, "ImageQuality", "Image Quality", "1:TIFF,2:High,3:Normal,6:Very High,7:RAW,9:Motion Picture,11:Full HD Movie,12:4k Movie"},
         {0x0002, "FirmwareVersion", "Firmware Version", "", "", DecodeVersionBytes},
-        {0x0003, "WhiteBalance", "White Balance", "1:Auto,2:Daylight,3:Cloudy,4:Incandescent,5:Manual,8:Flash,10:Black & White,11:Manual 2,12:Shade,13:Kelvin,14:Manual 3,15:Manual 4"},
+        {0x0003, "PanasonicWhiteBalance", "White Balance", "1:Auto,2:Daylight,3:Cloudy,4:Incandescent,5:Manual,8:Flash,10:Black & White,11:Manual 2,12:Shade,13:Kelvin,14:Manual 3,15:Manual 4"},
         {0x0007, "FocusMode", "Focus Mode", "1:Auto,2:Manual,4:Auto (Focus button),5:Auto (Continuous),6:AF-S,7:AF-C,8:AF-F"},
         {0x000F, "AFAreaMode", "AF Area Mode"},
         {0x001A, "ImageStabilization", "Image Stabilization", "2:On (Optical),3:Off,4:On (Mode 2),5:On (Optical Panning),6:On (Body-only),7:On (Body-only Panning),9:Dual IS,10:Dual IS 2"},
@@ -60,7 +60,7 @@ std::span<const TTagTableRow> PanasonicTagTable() {
         {0x005D, "IntelligentExposure", "Intelligent Exposure", "0:Off,1:Low,2:Standard,3:High"},
         {0x0060, "LensFirmwareVersion", "Lens Firmware Version", "", "", DecodeVersionBytes},
         {0x0062, "FlashWarning", "Flash Warning", "0:No,1:Yes (flash required but disabled)"},
-        {0x0065, "Title", "Title"},
+        {0x0065, "PanasonicTitle", "Title"},
         {0x0066, "BabyName", "Baby Name"},
         {0x0067, "Location", "Location"},
         {0x0069, "Country", "Country"},

@@ -30,12 +30,12 @@ std::span<const TTagTableRow> SamsungTagTable() {
         {0xA004, "LensFirmware", "Lens Firmware"},
         {0xA005, "InternalLensSerialNumber", "Internal Lens Serial Number"},
         {0xA010, "SensorAreas", "Sensor Areas"},
-        {0xA011, "ColorSpace", "Color Space", "0:sRGB,1:Adobe RGB"},
+        {0xA011, "SamsungColorSpace", "Color Space", "0:sRGB,1:Adobe RGB"},
         {0xA012, "SmartRange", "Smart Range", "0:Off,1:On"},
         {0xA013, "ExposureCompensation", "Exposure Compensation", "", "%0.1f"},
         {0xA014, "ISO", "ISO"},
-        {0xA018, "ExposureTime", "Exposure Time", "", "%s s"},
-        {0xA019, "FNumber", "F Number", "", "F%0.1f"},
+        {0xA018, "SamsungExposureTime", "Exposure Time", "", "%s s"},
+        {0xA019, "SamsungFNumber", "F Number", "", "F%0.1f"},
         {0xA01A, "FocalLengthIn35mmFormat", "Focal Length In 35mm Format"},
     };
     // clang-format on

@@ -12,6 +12,7 @@
 #include "reader/img_data.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/tag_tables.h"
 #include "tests/reader/fixtures.h"
 
 namespace ivel {
@@ -86,6 +87,31 @@ TEST(MakerTables, ShapeOfEveryTable) {
     }
     EXPECT_EQ(total, 539u);
     EXPECT_EQ(decoderRows, 21);
+}
+
+// The summary and the lookups by name take the first entry of a name, and maker entries come
+// before the EXIF ones: a maker row named like an EXIF tag would put the maker's value (or its
+// own reading of it) in place of the file's EXIF value. The tables added to the ten of old
+// keep names of their own.
+TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
+    using Table = std::span<const TTagTableRow> (*)();
+    const Table tables[] = {OlympusEquipmentTable,
+                            OlympusCameraSettingsTable,
+                            OlympusImageProcessingTable,
+                            OlympusFocusInfoTable,
+                            AppleTagTable,
+                            PanasonicTagTable,
+                            PentaxTagTable,
+                            RicohTagTable,
+                            SamsungTagTable,
+                            DjiTagTable,
+                            SigmaTagTable};
+    for (const auto table : tables) {
+        for (const TTagTableRow& row : table()) {
+            EXPECT_EQ(FindRowByName(TiffTagTable(), row.Name), nullptr) << row.Name;
+            EXPECT_EQ(FindRowByName(GpsTagTable(), row.Name), nullptr) << row.Name;
+        }
+    }
 }
 
 TEST(MakerTables, DecoderRows) {

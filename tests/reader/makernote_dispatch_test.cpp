@@ -598,8 +598,9 @@ TEST(MakerNoteDispatch, KodakRecordFields) {
     NoteReader reader("EASTMAN KODAK COMPANY", note, true);
     reader.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
     EXPECT_TRUE(reader.Decode());
-    EXPECT_EQ(reader.Lines(), (Lines{"Date Created = 1999:05:25", "Time Created = 21:00:09.62", "Optical Zoom = 0.00",
-                                     "Sharpness = Normal", "Exposure Time = 1/32", "F Number = F3.9", "ISO = 100"}));
+    EXPECT_EQ(reader.Lines(),
+              (Lines{"Date Created = 1999:05:25", "Time Created = 21:00:09.62", "Optical Zoom = 0.00",
+                     "Sharpness Setting = Normal", "Exposure Time = 1/32", "F Number = F3.9", "ISO = 100"}));
 
     NoteReader cut("EASTMAN KODAK COMPANY", note.substr(0, 0x3D), true);
     cut.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
