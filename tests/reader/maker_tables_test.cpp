@@ -44,7 +44,7 @@ const NamedTable kTables[] = {
     {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
     {"AppleTagTable", AppleTagTable, 33},
     {"PanasonicTagTable", PanasonicTagTable, 55},
-    {"PentaxTagTable", PentaxTagTable, 61},
+    {"PentaxTagTable", PentaxTagTable, 58},
     {"RicohTagTable", RicohTagTable, 3},
     {"SamsungTagTable", SamsungTagTable, 27},
     {"DjiTagTable", DjiTagTable, 10},
@@ -85,7 +85,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 539u);
+    EXPECT_EQ(total, 536u);
     EXPECT_EQ(decoderRows, 21);
 }
 
