@@ -1,6 +1,8 @@
 // The fuzzer's bytes become the MakerNote value of a well-formed EXIF block. The first byte
-// chooses the maker (its Make text), the byte order, the EXIF version and whether the block
-// is read from a JPEG or a TIFF-family file, so every maker-note layout gets exercised.
+// chooses the maker (its Make text: bits 0-2 and 7), the byte order (bit 3), the EXIF version
+// (bits 4-5) and whether the block is read from a JPEG or a TIFF-family file (bit 6), so every
+// maker-note layout gets exercised; notes with a header of their own are found by it whatever
+// the Make.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,7 +21,7 @@ struct MakerChoice {
     const char* model;
 };
 
-constexpr MakerChoice kMakers[8] = {
+constexpr MakerChoice kMakers[16] = {
     {"NIKON CORPORATION", "NIKON D70"},
     {"OLYMPUS OPTICAL CO.,LTD", "C3040Z"},
     {"CASIO COMPUTER CO.,LTD.", "QV-3000EX"},
@@ -28,7 +30,18 @@ constexpr MakerChoice kMakers[8] = {
     {"SEIKO EPSON CORP.", "PhotoPC 3000Z"},
     {"SANYO Electric Co.,Ltd.", "SR6"},
     {"Minolta Co., Ltd.", "DiMAGE 7Hi"},
+    {"Panasonic", "DMC-FZ30"},
+    {"Apple", "iPhone 11 Pro"},
+    {"PENTAX Corporation", "PENTAX K10D"},
+    {"SAMSUNG", "SM-G973F"},
+    {"DJI ", "FC220"},  // a blank more, so that it lies after its entry as every text here does
+    {"EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"},
+    {"LEICA", "DIGILUX 2"},
+    {"SIGMA", "SIGMA SD9"},
 };
+
+// The maker's index in kMakers: bits 0-2 of the control byte, and bit 7 for the second eight.
+constexpr size_t MakerIndex(uint8_t control) { return (control & 7u) | ((control & 0x80u) >> 4); }
 
 constexpr const char* kExifVersions[4] = {"0220", "0210", "0221", nullptr};
 
@@ -63,7 +76,7 @@ private:
 };
 
 std::string BuildTiff(uint8_t control, const std::string& makerNote) {
-    const MakerChoice& maker = kMakers[control & 7];
+    const MakerChoice& maker = kMakers[MakerIndex(control)];
     const bool bigEndian = (control & 8) != 0;
     const char* exifVersion = kExifVersions[(control >> 4) & 3];
     const std::string make = std::string(maker.make) + '\0';

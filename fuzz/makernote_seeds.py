@@ -1,11 +1,88 @@
 #!/usr/bin/env python3
 """Writes fuzz_makernote seeds: the MakerNote bytes of every sample JPEG, each behind the
-control byte that picks its maker, byte order and an EXIF version of the same kind."""
+control byte that picks its maker, byte order and an EXIF version of the same kind; and a
+crafted note of each maker whose layout the samples lack (headers, byte-order marks,
+sub-directories), so that every maker table is reached from the first run."""
 import pathlib
 import struct
 import sys
 
-MAKER_KEYS = ["NIKON", "OLYMP", "CASIO", "FUJIF", "CANON", "SEIKO", "SANYO", "MINOL"]
+# The target's Make and Model texts (fuzz_makernote.cpp, kMakers).
+MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z"),
+         ("CASIO COMPUTER CO.,LTD.", "QV-3000EX"), ("FUJIFILM", "FinePix S2Pro"), ("Canon", "Canon EOS 10D"),
+         ("SEIKO EPSON CORP.", "PhotoPC 3000Z"), ("SANYO Electric Co.,Ltd.", "SR6"),
+         ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
+         ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
+         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9")]
+MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
+# Makes of the samples read with another maker's table.
+KEY_ALIASES = {"KONIC": "MINOL", "OM DI": "OLYMP", "FUJI ": "FUJIF"}
+
+
+def note_offset(index):
+    """Where the target puts the note in its TIFF bytes with EXIF version 0220 (BuildTiff): after
+    the header, IFD0 (3 entries), the EXIF directory (2 entries) and the Make and Model texts."""
+    make, model = MAKES[index]
+    return 8 + (2 + 3 * 12 + 4) + (2 + 2 * 12 + 4) + len(make) + 1 + len(model) + 1
+
+
+def control_for(index, big_endian):
+    """The control byte choosing maker `index` (bits 0-2 and 7) and the byte order (bit 3)."""
+    return (index & 7) | ((index & 8) << 4) | (8 if big_endian else 0)
+
+
+def directory(entries, order, origin, value_origin):
+    """A directory at note byte `origin`: (tag, type, count, bytes) entries, a zero link, then
+    the values longer than four bytes; their offsets count from note byte `value_origin`."""
+    values = b""
+    body = struct.pack(order + "H", len(entries))
+    after = origin + 2 + 12 * len(entries) + 4
+    for tag, kind, count, value in entries:
+        if len(value) <= 4:
+            body += struct.pack(order + "HHI", tag, kind, count) + value.ljust(4, b"\0")
+        else:
+            body += struct.pack(order + "HHII", tag, kind, count, after + len(values) - value_origin)
+            values += value
+    return body + b"\0\0\0\0" + values
+
+
+def crafted_notes():
+    """(name, control byte, note) for a note of each maker read by its own header or Make."""
+    notes = []
+    serial = (0x0229, 2, 10, b"1234567\0\0\0")
+    for name, index, header, order, entries in [
+        ("apple", 9, b"Apple iOS\0\0\x01MM", ">", [(0x0001, 9, 1, struct.pack(">i", 11)),
+                                                   (0x0008, 10, 3, struct.pack(">6i", -1, 10, -99, 100, 3, 50)),
+                                                   (0x000C, 10, 2, struct.pack(">4i", 4665, 256, 1927, 256))]),
+        ("panasonic", 8, b"Panasonic\0\0\0", "<", [(0x0001, 3, 1, struct.pack("<H", 2)),
+                                                    (0x0025, 7, 16, b"\0\0S010604030293\0")]),
+        ("leica", 14, b"LEICA\0\0\0", "<", [(0x0002, 7, 4, b"\0\x01\0\x15")]),
+        ("pentax-aoc", 10, b"AOC\0MM", ">", [serial, (0x0006, 7, 4, b"\x07\xd7\x03\x11")]),
+        ("pentax", 10, b"PENTAX \0II", "<", [serial, (0x0012, 4, 1, struct.pack("<I", 400))]),
+        ("ricoh-pentax", 10, b"RICOH\0II", "<", [serial]),
+        ("ricoh", 10, b"Ricoh\0\0\0", ">", [(0x0001, 2, 6, b"Rdc\0\0\0")]),
+        ("sigma", 15, b"SIGMA\0\0\0\x01\0", "<", [(0x0002, 2, 9, b"1000000\0\0")]),
+        ("samsung", 11, b"", "<", [(0x0001, 7, 4, b"0100"), (0xA002, 2, 12, b"R58M12345AB\0")]),
+        ("dji", 12, b"", "<", [(0x0001, 2, 4, b"DJI\0"), (0x0006, 11, 1, struct.pack("<f", -12.5))]),
+    ]:
+        big_endian = order == ">"
+        relative_to_note = header[:5] in (b"Apple", b"PENTA", b"RICOH")
+        start = len(header)
+        origin = 0 if relative_to_note else -note_offset(index)
+        notes.append((name, control_for(index, big_endian), header + directory(entries, order, start, origin)))
+    # The newer Olympus layout: a main directory pointing at equipment and camera settings.
+    for name, header in [("olympus-newer", b"OLYMPUS\0II\x03\0"), ("om-system", b"OM SYSTEM\0\0\0II\x04\0")]:
+        start = len(header)
+        main_size = 2 + 3 * 12 + 4 + 8
+        equipment_at = start + main_size
+        equipment = directory([(0x0101, 2, 10, b"BH1234567\0"), (0x0201, 1, 4, b"\0\x10\0\x01")],
+                              "<", equipment_at, 0)
+        settings_at = equipment_at + len(equipment)
+        settings = directory([(0x0200, 3, 1, struct.pack("<H", 3))], "<", settings_at, 0)
+        main = directory([(0x0207, 2, 8, b"E-M1\0\0\0\0"), (0x2010, 13, 1, struct.pack("<I", equipment_at)),
+                          (0x2020, 13, 1, struct.pack("<I", settings_at))], "<", start, 0)
+        notes.append((name, control_for(1, False), header + main + equipment + settings))
+    return notes
 
 
 def exif_block(data):
@@ -59,11 +136,14 @@ def main(samples, out):
         except struct.error:
             continue
         key = make[:5].decode("latin-1").upper()
+        key = KEY_ALIASES.get(key, key)
         if note and key in MAKER_KEYS:
-            control = MAKER_KEYS.index(key) | (8 if order == ">" else 0)
+            control = control_for(MAKER_KEYS.index(key), order == ">")
             if version and version <= b"0210":
                 control |= 0x10  # the target's EXIF version 0210: older Nikon kinds
             (out / path.name).write_bytes(bytes([control]) + note)
+    for name, control, note in crafted_notes():
+        (out / ("crafted-" + name)).write_bytes(bytes([control]) + note)
 
 
 if __name__ == "__main__":

@@ -60,6 +60,22 @@ int64_t TypedIntegerOf(std::string_view bytes, TFieldType type, bool bigEndian) 
     return bits;
 }
 
+// An IEEE single (four bytes) or double (eight) in its shortest decimal text: "-0.1", "12.5".
+void AppendFloat(std::string& result, std::string_view element, bool bigEndian) {
+    uint64_t bits = 0;
+    for (size_t i = 0; i < element.size(); ++i) {
+        const size_t from = bigEndian ? i : element.size() - 1 - i;
+        bits = bits << 8 | static_cast<unsigned char>(element[from]);
+    }
+    std::array<char, 32> digits{};
+    const std::to_chars_result written =
+        element.size() == sizeof(float)
+            ? std::to_chars(digits.data(), digits.data() + digits.size(),
+                            std::bit_cast<float>(static_cast<uint32_t>(bits)))
+            : std::to_chars(digits.data(), digits.data() + digits.size(), std::bit_cast<double>(bits));
+    result.append(digits.data(), static_cast<size_t>(written.ptr - digits.data()));
+}
+
 // Appends one value's text to the value's text so far (which ends in the separator when this
 // is not the first value): the elements are read where they lie, and written straight on.
 void AppendElement(std::string& result, std::string_view element, TFieldType type, std::string_view decodeList,
@@ -83,7 +99,7 @@ void AppendElement(std::string& result, std::string_view element, TFieldType typ
         return;
     }
     if (IsFloatType(type)) {
-        result += "-9999.99";
+        AppendFloat(result, element, bigEndian);
         return;
     }
     result += '?';  // ASCII and UNDEFINED are rendered by the directory walks themselves

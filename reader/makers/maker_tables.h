@@ -1,11 +1,14 @@
 #pragma once
-// The ten maker-note tag tables: constant rows of the one table-row type, searched first to last.
+// The maker-note tag tables: constant rows of the one table-row type, searched first to last.
 #include <cstddef>
 #include <span>
+#include <string>
 
 #include "reader/exif/tag_table_row.h"
 
 namespace ivel {
+
+class TImageInfo;
 
 inline constexpr std::size_t kNikonTagTable1Rows = 11;
 inline constexpr std::size_t kNikonTagTable2Rows = 28;
@@ -17,6 +20,19 @@ inline constexpr std::size_t kCanonTagTableRows = 16;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
+inline constexpr std::size_t kOlympusEquipmentTableRows = 25;
+inline constexpr std::size_t kOlympusCameraSettingsTableRows = 61;
+inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;
+inline constexpr std::size_t kOlympusFocusInfoTableRows = 18;
+inline constexpr std::size_t kAppleTagTableRows = 33;
+inline constexpr std::size_t kPanasonicTagTableRows = 55;
+inline constexpr std::size_t kPentaxTagTableRows = 58;
+inline constexpr std::size_t kRicohTagTableRows = 3;
+inline constexpr std::size_t kSamsungTagTableRows = 27;
+inline constexpr std::size_t kDjiTagTableRows = 10;
+inline constexpr std::size_t kSigmaTagTableRows = 23;
+inline constexpr std::size_t kKodakRecordFields = 7;
+inline constexpr std::size_t kRicohTextFields = 4;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -28,5 +44,20 @@ std::span<const TTagTableRow> CanonTagTable();
 std::span<const TTagTableRow> SeikoTagTable();
 std::span<const TTagTableRow> SanyoTagTable();
 std::span<const TTagTableRow> MinoltaTagTable();
+// The newer Olympus and OM System notes' sub-directories.
+std::span<const TTagTableRow> OlympusEquipmentTable();
+std::span<const TTagTableRow> OlympusCameraSettingsTable();
+std::span<const TTagTableRow> OlympusImageProcessingTable();
+std::span<const TTagTableRow> OlympusFocusInfoTable();
+std::span<const TTagTableRow> AppleTagTable();
+std::span<const TTagTableRow> PanasonicTagTable();
+std::span<const TTagTableRow> PentaxTagTable();
+std::span<const TTagTableRow> RicohTagTable();
+std::span<const TTagTableRow> SamsungTagTable();
+std::span<const TTagTableRow> DjiTagTable();
+std::span<const TTagTableRow> SigmaTagTable();
+// Notes that are a record rather than a directory, read into the reader's maker entries.
+void ReadKodakRecord(TImageInfo& reader, const std::string& note);
+void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 
 }  // namespace ivel

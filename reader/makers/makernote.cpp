@@ -1,104 +1,240 @@
-// Maker-note dispatch: the Make text picks a row of the placement table below, which says
-// which maker table to use, where the directory starts inside the maker-note bytes and what
-// its value offsets count from.
+// Maker-note dispatch. A note is recognised by its own first bytes where it has a header of
+// its own (cameras of one maker carry it under many Make texts, and one maker's note turns up
+// under another's Make), else by the Make text. Either way a placement says which maker table
+// to use, where the directory starts inside the maker-note bytes, what its value offsets count
+// from, in which byte order it is read, and which sub-directories it points at.
 #include "reader/makers/makernote.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "reader/bytes/block_reader.h"
+#include "reader/bytes/byte_fields.h"
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
-#include "reader/text/ascii.h"
+#include "reader/exif/render.h"
 #include "reader/exif/walk_reasons.h"
+#include "reader/text/ascii.h"
 
 namespace ivel {
 namespace {
 
-// What a placement condition looks at.
-struct NoteFacts {
-    const TImageInfo& reader;
-    bool isTiffFile;
+using TableAccessor = std::span<const TTagTableRow> (*)();
+// Reads a note that is a record rather than a directory into the reader's maker entries.
+using RecordReader = void (*)(TImageInfo& reader, const std::string& note);
+
+// What a directory's value offsets count from: the TIFF header of the EXIF data the note lies
+// in, or a byte of the note itself.
+enum class OffsetsFrom { ExifTiffHeader, NoteByte };
+
+// The byte order a note is read in: the EXIF data's, always little-endian, or the note's own
+// mark ("II" or "MM" at a byte of the note; the EXIF data's when the mark is neither).
+enum class OrderFrom { Exif, Little, NoteMark };
+
+// A directory a maker note points at from its own directory: the entry of that tag holds the
+// sub-directory's offset (as a directory pointer, a LONG or the offset of an UNDEFINED block),
+// counted as the note's other value offsets are.
+struct SubDirectory {
+    uint16_t tag;
+    TableAccessor table;
 };
 
-using Condition = bool (*)(const NoteFacts&);
-using TableAccessor = std::span<const TTagTableRow> (*)();
+// A value that does not lie in the note is taken from the EXIF block at the fallback origin plus
+// its offset (the older Olympus notes give offsets that reach past their end). For a note whose
+// offsets count from its own bytes such a value is damage, not a value elsewhere in the block:
+// its origin lies so far before the block that nothing of it is read.
+constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
-// Adjust is either a fixed number or the maker note's offset (P) plus a delta.
-enum class AdjustFrom { Fixed, MakerNoteOffset };
-
-struct PlacementRow {
-    std::string_view key;
-    Condition condition;
-    TableAccessor table;
-    int64_t start;
-    AdjustFrom adjustFrom;
-    int64_t adjust;
+struct Placement {
+    TableAccessor table;  // null for a note that is a record (see readRecord)
+    int64_t start;        // the directory's entry count, as a byte of the note
+    OffsetsFrom offsetsFrom;
+    int64_t offsetsAt;  // the note's byte offsets count from (OffsetsFrom::NoteByte)
+    OrderFrom orderFrom;
+    int64_t orderAt;  // the note's byte-order mark (OrderFrom::NoteMark)
     int64_t fallbackBase;
-    bool littleEndian;
+    std::span<const SubDirectory> subDirectories{};
+    RecordReader readRecord = nullptr;  // for a note that is a record, not a directory
+};
+
+// A note whose bytes at `at` are `header`.
+struct HeaderRow {
+    int64_t at;
+    std::string_view header;
+    Placement placement;
+};
+
+// What a condition of a Make row looks at besides the Make.
+struct NoteFacts {
+    const std::string& note;
+    std::string_view make;
+    const std::string& model;
+};
+
+// A note of a camera whose Make begins with `make` (ASCII letters compared ignoring case).
+using Condition = bool (*)(const NoteFacts& facts);
+
+struct MakeRow {
+    std::string_view make;
+    Condition condition;
+    Placement placement;
 };
 
 bool Always(const NoteFacts&) { return true; }
 
-bool BeginsWith(const std::string& bytes, std::string_view prefix) {
-    return bytes.size() >= prefix.size() && bytes.compare(0, prefix.size(), prefix) == 0;
+// Samsung's second kind of note begins with its directory, whose first entry is the note's
+// version (tag 1) in either byte order; the first kind ("STMN") and the notes of the cameras
+// Pentax made for Samsung do not.
+bool BeginsWithVersionEntry(const NoteFacts& facts) {
+    const std::string& note = facts.note;
+    return BytesAre(note, 2, std::string_view("\x01\x00", 2)) || BytesAre(note, 2, std::string_view("\x00\x01", 2));
 }
 
-// The character that follows the Model's first blank (its first character when it has no
-// blank); 0 when there is none.
-char ModelSeriesLetter(const std::string& model) {
-    const std::size_t blank = model.find(' ');
-    const std::size_t pos = blank == std::string::npos ? 0 : blank + 1;
-    return pos < model.size() ? model[pos] : '\0';
+// The earliest Ricoh cameras write their note as text, beginning with the firmware version.
+bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
+
+// The Leica cameras Panasonic makes write Panasonic's note after a header of their own, under
+// the Make "LEICA"; Leica's own cameras write other layouts after the same first bytes.
+bool IsPanasonicMadeLeica(const NoteFacts& facts) {
+    return BytesAre(facts.note, 0, std::string_view("LEICA\0\0\0", 8)) && TrimmedView(facts.make) == "LEICA";
 }
 
-// Newer Nikon notes carry a 10-byte header and an embedded TIFF header of their own. EXIF
-// versions compare as byte strings, so "0220" and "0221" are newer and an empty one is older.
-bool IsNewerNikon(const NoteFacts& facts) {
-    const std::string& version = facts.reader.ExifVersion;
-    if (version.compare("0210") > 0) return true;
-    return version.empty() && facts.isTiffFile && ModelSeriesLetter(facts.reader.CameraModel) == 'D';
+// The Kodak cameras whose note is the record ReadKodakRecord reads.
+bool IsKodakRecordModel(const NoteFacts& facts) {
+    constexpr std::string_view kModels[] = {"KODAK DC240", "KODAK DC280", "KODAK DC3400", "KODAK DC5000"};
+    return std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
 }
 
-bool HasNikonHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "Nikon"); }
+using enum OffsetsFrom;
+using enum OrderFrom;
 
-bool HasQvcHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "QVC"); }
+constexpr SubDirectory kOlympusSubDirectories[] = {
+    {0x2010, OlympusEquipmentTable},
+    {0x2020, OlympusCameraSettingsTable},
+    {0x2040, OlympusImageProcessingTable},
+    {0x2050, OlympusFocusInfoTable},
+};
 
-using enum AdjustFrom;
+// The older Olympus layout: "OLYMP\0" and two version bytes, the directory, offsets from the
+// EXIF data's TIFF header.
+constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9};
 
+// Notes with a header of their own, longest headers of a maker first.
 // clang-format off
-// key      condition       table             start adjust from      adjust fallback little-endian
-const PlacementRow kPlacements[] = {
-    {"NIKON", IsNewerNikon,   NikonTagTable2,   18, Fixed,           9,     0, false},
-    {"NIKON", HasNikonHeader, NikonTagTable1,    8, MakerNoteOffset, 0,     0, false},
-    {"NIKON", Always,         NikonTagTable2,    0, MakerNoteOffset, -8,    0, false},
-    {"OLYMP", Always,         OlympusTagTable,   8, MakerNoteOffset, 0,     9, false},
-    {"CASIO", HasQvcHeader,   CasioTagTable2,    6, MakerNoteOffset, -2,    0, false},
-    {"CASIO", Always,         CasioTagTable1,    0, MakerNoteOffset, -8,    0, false},
-    {"FUJIF", Always,         FujifilmTagTable, 12, Fixed,           13,    0, true},
-    {"CANON", Always,         CanonTagTable,     0, MakerNoteOffset, -8,    0, false},
-    {"SEIKO", Always,         SeikoTagTable,     8, MakerNoteOffset, 0,     0, false},
-    {"SANYO", Always,         SanyoTagTable,     8, MakerNoteOffset, 0,     0, false},
-    {"MINOL", Always,         MinoltaTagTable,   0, MakerNoteOffset, -8,    0, false},
+// at  header                                      table              start offsets from  at  order     at  fallback     sub-directories
+constexpr HeaderRow kHeaderPlacements[] = {
+    {0,  std::string_view("Nikon\0\2", 7),          {NikonTagTable2,    18, NoteByte,       10, NoteMark, 10, 0}},
+    {0,  std::string_view("Nikon\0", 6),            {NikonTagTable1,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("OLYMPUS\0II", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OLYMPUS\0MM", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OM SYSTEM\0", 10),       {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
+    {0,  std::string_view("OLYMP\0", 6),            kOlympusOlder},
+    {0,  std::string_view("EPSON\0", 6),            {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
+    {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("AOC\0", 4),              {PentaxTagTable,     6, ExifTiffHeader,  0, NoteMark,  4, 0}},
+    {0,  std::string_view("PENTAX \0", 8),          {PentaxTagTable,    10, NoteByte,        0, NoteMark,  8, kNoFallback}},
+    {0,  std::string_view("RICOH\0II", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0,  std::string_view("RICOH\0MM", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
+    {0,  std::string_view("RICOH\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("Ricoh\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
+    // Minolta's directory starts at once; its first entry's value is the version "MLT0".
+    {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kPlacements) == 11);
+static_assert(std::size(kHeaderPlacements) == 21);
 
-// The first five characters of the Make, ASCII letters upper-cased.
-std::string MakeKey(const std::string& make) {
-    std::string key = make.substr(0, 5);
-    for (char& c : key) c = AsciiUpper(c);
-    return key;
+// Notes that are records rather than directories.
+constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
+constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+
+// Notes known by the Make alone, in the order they are tried.
+// clang-format off
+// make                    condition               table              start offsets from  at  order     at  fallback
+constexpr MakeRow kMakePlacements[] = {
+    {"NIKON",                Always,                 {NikonTagTable2,     0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"OLYMPUS",              Always,                 kOlympusOlder},
+    {"OM DIGITAL SOLUTIONS", Always,                 kOlympusOlder},
+    {"CASIO",                Always,                 {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"FUJIFILM",             Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {"FUJI PHOTO FILM",      Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {"CANON",                Always,                 {CanonTagTable,      0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SEIKO",                Always,                 {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SANYO",                Always,                 {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"MINOLTA",              Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"KONICA MINOLTA",       Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"RICOH",                IsTextNote,             kRicohText},
+    {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
+};
+// clang-format on
+static_assert(std::size(kMakePlacements) == 16);
+
+bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);
 }
 
-const PlacementRow* FindPlacement(std::string_view key, const NoteFacts& facts) {
-    for (const PlacementRow& row : kPlacements) {
-        if (row.key == key && row.condition(facts)) return &row;
+const Placement* FindPlacement(const NoteFacts& facts) {
+    const std::string& note = facts.note;
+    for (const HeaderRow& row : kHeaderPlacements) {
+        if (row.at >= 0 && BytesAre(note, static_cast<size_t>(row.at), row.header)) return &row.placement;
+    }
+    for (const MakeRow& row : kMakePlacements) {
+        if (BeginsIgnoringCase(facts.make, row.make) && row.condition(facts)) return &row.placement;
     }
     return nullptr;
+}
+
+bool NoteIsBigEndian(const Placement& placement, const std::string& note, bool exifBigEndian) {
+    switch (placement.orderFrom) {
+        case Little: return false;
+        case NoteMark: {
+            const auto at = static_cast<size_t>(placement.orderAt);
+            if (BytesAre(note, at, "MM")) return true;
+            if (BytesAre(note, at, "II")) return false;
+            return exifBigEndian;
+        }
+        case Exif: break;
+    }
+    return exifBigEndian;
+}
+
+// The walk's adjust for a directory starting at `start` whose offsets count as the placement's
+// do. `makerNoteOffset` is the note's position in a JPEG's EXIF block, whose TIFF header lies
+// at position 9.
+int64_t AdjustFor(const Placement& placement, int64_t start, int64_t makerNoteOffset) {
+    if (placement.offsetsFrom == NoteByte) return start - placement.offsetsAt + 1;
+    return makerNoteOffset + start - 8;
+}
+
+// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
+// byte of the note; none when the directory has no such entry.
+std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                         uint16_t tag) {
+    const auto size = static_cast<int64_t>(note.size());
+    if (start < 0 || start > size - 2) return std::nullopt;
+    const int64_t count = Field16(note, static_cast<size_t>(start), bigEndian);
+    const int64_t room = (size - start - 2) / kEntrySize;
+    for (int64_t i = 0; i < count && i < room; ++i) {
+        const auto entry = static_cast<size_t>(start + 2 + kEntrySize * i);
+        if (Field16(note, entry, bigEndian) != tag) continue;
+        // An offset O lies at 1-based position O + start - adjust + 2.
+        return int64_t{Field32(note, entry + 8, bigEndian)} + start - adjust + 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -111,23 +247,33 @@ TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
       MakerNoteOffset(
           static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) {
-    return ReadMakerNoteAs(imageInfo, MakeKey(imageInfo.CameraMake), bigEndian);
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) const {
+    return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake, bigEndian);
 }
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view makeKey, bool bigEndian) {
-    const NoteFacts facts{imageInfo, IsTiffFile};
-    const PlacementRow* row = FindPlacement(makeKey, facts);
-    if (row == nullptr) {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool exifBigEndian) const {
+    const std::string& note = imageInfo.MakerNoteRaw;
+    const Placement* placement = FindPlacement({note, make, imageInfo.CameraModel});
+    if (placement == nullptr) {
         imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) +
                              " not read: no maker table for the make \"" + imageInfo.CameraMake + "\"");
         return false;
     }
 
-    const int64_t adjust = row->adjust + (row->adjustFrom == AdjustFrom::MakerNoteOffset ? MakerNoteOffset : 0);
-
-    const TBlockReader note(TDataBlock::Viewing(imageInfo.MakerNoteRaw), bigEndian && !row->littleEndian);
-    imageInfo.ReadMakerDirectory(note, row->table(), row->start, adjust, row->fallbackBase);
+    if (placement->readRecord != nullptr) {
+        placement->readRecord(imageInfo, note);
+        return true;
+    }
+    const bool bigEndian = NoteIsBigEndian(*placement, note, exifBigEndian);
+    const TBlockReader block(TDataBlock::Viewing(note), bigEndian);
+    const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, adjust, placement->fallbackBase);
+    for (const SubDirectory& sub : placement->subDirectories) {
+        const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);
+        if (!start) continue;
+        imageInfo.ReadMakerDirectory(block, sub.table(), *start, AdjustFor(*placement, *start, MakerNoteOffset),
+                                     placement->fallbackBase);
+    }
     return true;
 }
 

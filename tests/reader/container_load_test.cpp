@@ -357,8 +357,7 @@ TEST(ContainerLoadTest, RealFilesShowWhatOtherReadersShow) {
         {"Canon_R6_pruned.cr3", TFileKind::Cr3, "<none>", "Canon", "Canon EOS R6", "2021:05:12 12:21:21 +02:00", true,
          true},
         {"HTC_Desire.webp", TFileKind::WebP, "<none>", "HTC", "HTC Desire", "2011:05:06 09:59:48", false, false},
-        {"IMG_1361.dng", TFileKind::Tiff, "<none>", "Apple", "iPhone 12 Pro", "2020:12:29 14:24:45 -05:00", false,
-         true},
+        {"IMG_1361.dng", TFileKind::Tiff, "<none>", "Apple", "iPhone 12 Pro", "2020:12:29 14:24:45 -05:00", true, true},
         {"Nikon_247-1.nef", TFileKind::Jpeg, "<none>", "NIKON CORPORATION", "NIKON D70s", "2010:03:01 21:50:21", true,
          false},
         {"Nikon_D1X.webp", TFileKind::WebP, "<none>", "NIKON CORPORATION", "NIKON D1X", "2003:08:06 18:04:34", true,
@@ -366,8 +365,8 @@ TEST(ContainerLoadTest, RealFilesShowWhatOtherReadersShow) {
         {"Reagan.jxl", TFileKind::JxlContainer, "<none>", "NIKON CORPORATION", "NIKON D1X", "2004:06:21 23:37:53",
          false, true},
         {"cheers_1440x960.heic", TFileKind::Heif, "Not an EXIF file", "", "", "", false, false},
-        {"phone-IMG_2927.heic", TFileKind::Heif, "<none>", "Apple", "iPhone 11 Pro", "2020:05:04 18:39:11 -04:00",
-         false, true},
+        {"phone-IMG_2927.heic", TFileKind::Heif, "<none>", "Apple", "iPhone 11 Pro", "2020:05:04 18:39:11 -04:00", true,
+         true},
         {"photoshop-8x12-rgb24-all-metadata.png", TFileKind::Png, "<none>", "", "", "", false, true},
     };
     for (const Case& c : cases) {

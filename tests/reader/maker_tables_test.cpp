@@ -12,6 +12,7 @@
 #include "reader/img_data.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/exif/tag_tables.h"
 #include "tests/reader/fixtures.h"
 
 namespace ivel {
@@ -27,11 +28,27 @@ struct NamedTable {
 };
 
 const NamedTable kTables[] = {
-    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 28},
-    {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
-    {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
-    {"CanonTagTable", CanonTagTable, 16},     {"SeikoTagTable", SeikoTagTable, 12},
-    {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"NikonTagTable1", NikonTagTable1, 11},
+    {"NikonTagTable2", NikonTagTable2, 28},
+    {"OlympusTagTable", OlympusTagTable, 33},
+    {"CasioTagTable1", CasioTagTable1, 26},
+    {"CasioTagTable2", CasioTagTable2, 45},
+    {"FujifilmTagTable", FujifilmTagTable, 18},
+    {"CanonTagTable", CanonTagTable, 16},
+    {"SeikoTagTable", SeikoTagTable, 12},
+    {"SanyoTagTable", SanyoTagTable, 6},
+    {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"OlympusEquipmentTable", OlympusEquipmentTable, 25},
+    {"OlympusCameraSettingsTable", OlympusCameraSettingsTable, 61},
+    {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
+    {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
+    {"AppleTagTable", AppleTagTable, 33},
+    {"PanasonicTagTable", PanasonicTagTable, 55},
+    {"PentaxTagTable", PentaxTagTable, 58},
+    {"RicohTagTable", RicohTagTable, 3},
+    {"SamsungTagTable", SamsungTagTable, 27},
+    {"DjiTagTable", DjiTagTable, 10},
+    {"SigmaTagTable", SigmaTagTable, 23},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -64,14 +81,37 @@ TEST(MakerTables, ShapeOfEveryTable) {
             EXPECT_FALSE(row.Label.empty());
             EXPECT_TRUE(row.DecodeList.empty() || IsWellFormedDecodeList(std::string(row.DecodeList)))
                 << row.DecodeList;
-            // Only tag, name, label, decode list and decoder are ever filled.
             EXPECT_EQ(row.Record, 0);
-            EXPECT_EQ(row.FormatPattern, "");
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 197u);
-    EXPECT_EQ(decoderRows, 5);
+    EXPECT_EQ(total, 536u);
+    EXPECT_EQ(decoderRows, 21);
+}
+
+// The summary and the lookups by name take the first entry of a name, and maker entries come
+// before the EXIF ones: a maker row named like an EXIF tag would put the maker's value (or its
+// own reading of it) in place of the file's EXIF value. The tables added to the ten of old
+// keep names of their own.
+TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
+    using Table = std::span<const TTagTableRow> (*)();
+    const Table tables[] = {OlympusEquipmentTable,
+                            OlympusCameraSettingsTable,
+                            OlympusImageProcessingTable,
+                            OlympusFocusInfoTable,
+                            AppleTagTable,
+                            PanasonicTagTable,
+                            PentaxTagTable,
+                            RicohTagTable,
+                            SamsungTagTable,
+                            DjiTagTable,
+                            SigmaTagTable};
+    for (const auto table : tables) {
+        for (const TTagTableRow& row : table()) {
+            EXPECT_EQ(FindRowByName(TiffTagTable(), row.Name), nullptr) << row.Name;
+            EXPECT_EQ(FindRowByName(GpsTagTable(), row.Name), nullptr) << row.Name;
+        }
+    }
 }
 
 TEST(MakerTables, DecoderRows) {

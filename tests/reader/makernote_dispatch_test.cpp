@@ -2,6 +2,7 @@
 // maker-note bytes and what its value offsets count from, for every placement.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -17,6 +18,8 @@ namespace {
 // Where the maker note sits in a JPEG's EXIF block (position 9 is the TIFF header's first byte).
 constexpr int32_t kNotePosition = 101;
 constexpr int64_t kNoteOffsetFromHeader = kNotePosition - 9;
+
+constexpr uint16_t kIfdType = 13;  // a directory pointer
 
 struct NoteEntry {
     uint16_t tag;
@@ -40,7 +43,7 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1; }
+int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1; }
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -171,28 +174,24 @@ struct NikonKindCase {
     bool newerKind;
 };
 
+// The note's own header tells the kinds apart, whatever the EXIF version, the file kind or
+// the Model say: a newer note in an EXIF 2.1 Coolpix file or in a PNG (no version at all) is
+// read as such, and a note without the header never is.
 const NikonKindCase kNikonKinds[] = {
     {"Version0220", "NIKON", "0220", false, "E775", true},
     {"Version0221MixedCaseMake", "Nikon Corp", "0221", false, "", true},
-    {"Version0210", "NIKON", "0210", false, "NIKON D70", false},
-    // Versions compare as byte strings: "1" is after "0210", and a byte above 127 counts high.
-    {"ShortVersionComparedAsText", "NIKON", "1", false, "", true},
-    {"VersionWithByteAbove127", "NIKON",
-     "\xB0"
-     "210",
-     false, "", true},
+    {"Version0210Coolpix", "NIKON", "0210", false, "COOLPIX P1", true},
+    {"NoVersionInAPng", "NIKON CORPORATION", "", false, "NIKON D70", true},
     {"TiffWithoutVersionDSeries", "NIKON CORPORATION", "", true, "NIKON D70", true},
-    {"JpegWithoutVersionDSeries", "NIKON CORPORATION", "", false, "NIKON D70", false},
-    {"TiffModelWithoutBlank", "NIKON", "", true, "D1X", true},
-    {"TiffModelEndingInBlank", "NIKON", "", true, "NIKON ", false},
-    {"TiffCoolpixModel", "NIKON", "", true, "NIKON E5700", false},
+    {"PlainNoteVersion0220", "NIKON", "0220", false, "E990", false},
+    {"PlainNoteTiffDSeries", "NIKON", "", true, "NIKON D1X", false},
 };
 
 void PrintTo(const NikonKindCase& c, std::ostream* os) { *os << c.name; }
 
 class MakerNoteDispatchNikonKind : public ::testing::TestWithParam<NikonKindCase> {};
 
-TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
+TEST_P(MakerNoteDispatchNikonKind, ChoosesTheKindByTheNotesHeader) {
     const NikonKindCase& c = GetParam();
     // Big-endian data: a newer note read in the older layout cannot come out the same.
     const std::string note = c.newerKind ? NewerNikonNote(true)
@@ -208,15 +207,12 @@ TEST_P(MakerNoteDispatchNikonKind, ChoosesNewerKindByVersionOrModel) {
 INSTANTIATE_TEST_SUITE_P(Rules, MakerNoteDispatchNikonKind, ::testing::ValuesIn(kNikonKinds),
                          [](const auto& test) { return std::string(test.param.name); });
 
-TEST(MakerNoteDispatch, NewerNikonIgnoresTheNikonHeaderAndItsOwnByteOrderMark) {
-    // Little-endian EXIF data, but the embedded header says MM: the EXIF byte order is used.
-    std::string note = NewerNikonNote(false);
-    note[10] = 'M';
-    note[11] = 'M';
-    NoteReader reader("NIKON", note, false);
-    reader.info.ExifVersion = "0220";
+TEST(MakerNoteDispatch, NewerNikonIsReadInItsOwnByteOrder) {
+    // Little-endian EXIF data (as an editor may rewrite it) around a note that stays big-endian.
+    NoteReader reader("NIKON", NewerNikonNote(true), false);
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{"ISO Speed = \"Outside\""});
+    EXPECT_FALSE(reader.info.BigEndian);
 }
 
 TEST(MakerNoteDispatch, NikonHeaderTestIsCaseSensitive) {
@@ -252,7 +248,7 @@ TEST(MakerNoteDispatch, OlympusValueOutsideTheNoteComesFromTheExifBlock) {
 }
 
 TEST(MakerNoteDispatch, UnknownOrShortMakesAreNotRecognised) {
-    for (const std::string make : {"KONICA MINOLTA", "Kodak", "Cano", "", "RICOH"}) {
+    for (const std::string make : {"KONIC", "Kodak", "Cano", "", "FUJI", "OM"}) {
         NoteReader reader(make, BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader), false);
         EXPECT_FALSE(reader.Decode()) << make;
         EXPECT_TRUE(reader.info.Tags.empty()) << make;
@@ -301,6 +297,335 @@ TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
     tiff.info.MakerNotePosition = kNotePosition - 16;
     EXPECT_TRUE(tiff.Decode(true));
     EXPECT_EQ(tiff.Lines(), Lines{"ImageType = \"Outside\""});
+}
+
+// Make texts as cameras write them, beyond the first five letters of the maker's name.
+struct MakeVariantCase {
+    const char* name;
+    std::string make;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    uint16_t tag;
+    const char* expectedLabel;
+};
+
+const MakeVariantCase kMakeVariants[] = {
+    {"FujiPhotoFilm", "FUJI PHOTO FILM CO., LTD.", std::string("\0\0\0\0\0\0\0\0\x0c\0\0\0", 12), 12, 0, 0x1000,
+     "Quality"},
+    {"KonicaMinolta", "KONICA MINOLTA", "", 0, kNoteOffsetFromHeader, 0x0E00, "PIMdata"},
+    {"OmDigitalSolutions", "OM Digital Solutions", std::string("\0\0\0\0\0\0\0\0", 8), 8, kNoteOffsetFromHeader, 0x0207,
+     "Firmware"},
+    {"NikonCorporation", "NIKON CORPORATION", "", 0, kNoteOffsetFromHeader, 0x0002, "ISO Speed"},
+};
+
+void PrintTo(const MakeVariantCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchMakeVariant : public ::testing::TestWithParam<MakeVariantCase> {};
+
+TEST_P(MakerNoteDispatchMakeVariant, FindsTheMakersTable) {
+    const MakeVariantCase& c = GetParam();
+    const bool littleEndian = c.make.starts_with("FUJI");
+    NoteReader reader(c.make, BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, !littleEndian, c.offsetShift),
+                      !littleEndian);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
+}
+
+INSTANTIATE_TEST_SUITE_P(Makes, MakerNoteDispatchMakeVariant, ::testing::ValuesIn(kMakeVariants),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A note with a header of its own is read by it under any Make: a camera sold under another
+// maker's name, a file whose Make was lost or rewritten.
+struct HeaderCase {
+    const char* name;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    bool littleEndianNote;
+    uint16_t tag;
+    const char* expectedLabel;
+    bool ownByteOrder;  // the note is read in its own byte order, whatever the EXIF data's
+};
+
+const HeaderCase kHeaders[] = {
+    {"NikonNewer", std::string("Nikon\0\2\x10\0\0MM\0\x2a\0\0\0\x08", 18), 18, -10, false, 0x0002, "ISO Speed", true},
+    {"NikonOlder", std::string("Nikon\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0002, "FamilyID", false},
+    {"OlympusNewer", std::string("OLYMPUS\0II\3\0", 12), 12, 0, true, 0x0207, "Firmware", true},
+    {"OmSystem", std::string("OM SYSTEM\0\0\0MM\4\0", 16), 16, 0, false, 0x0207, "Firmware", true},
+    {"OlympusOlder", std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
+    {"Epson", std::string("EPSON\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0209, "CameraID", false},
+    {"CasioQvc", std::string("QVC\0\0\0", 6), 6, kNoteOffsetFromHeader, false, 0x0002, "Thumbnail Dimensions", false},
+    {"Fujifilm", std::string("FUJIFILM\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
+    {"Sanyo", std::string("SANYO\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0200, "Special Mode", false},
+    {"Apple", std::string("Apple iOS\0\0\1MM", 14), 14, 0, false, 0x000B, "Burst UUID", true},
+    {"Panasonic", std::string("Panasonic\0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0x0051, "Lens Type", false},
+    {"PentaxAocBigEndian", std::string("AOC\0MM", 6), 6, kNoteOffsetFromHeader, false, 0x0229, "Serial Number", true},
+    {"PentaxAocLittleEndian", std::string("AOC\0II", 6), 6, kNoteOffsetFromHeader, true, 0x0229, "Serial Number", true},
+    {"Pentax", std::string("PENTAX \0II", 10), 10, 0, true, 0x0229, "Serial Number", true},
+    {"RicohByPentax", std::string("RICOH\0MM", 8), 8, 0, false, 0x0229, "Serial Number", true},
+    {"Ricoh", std::string("Ricoh\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0001, "Maker Note Type", false},
+    {"Sigma", std::string("SIGMA\0\0\0\1\0", 10), 10, kNoteOffsetFromHeader, false, 0x0002, "Serial Number", false},
+    {"Foveon", std::string("FOVEON\0\0\1\0", 10), 10, kNoteOffsetFromHeader, true, 0x0002, "Serial Number", false},
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
+
+class MakerNoteDispatchHeader : public ::testing::TestWithParam<std::tuple<HeaderCase, std::string>> {};
+
+TEST_P(MakerNoteDispatchHeader, ReadsTheNoteByItsHeaderWhateverTheMake) {
+    const auto& [c, make] = GetParam();
+    // EXIF data in the other byte order than the note's where the note has its own.
+    const bool noteBigEndian = !c.littleEndianNote;
+    const bool exifBigEndian = c.ownByteOrder ? !noteBigEndian : noteBigEndian;
+    NoteReader reader(make, BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, noteBigEndian, c.offsetShift),
+                      exifBigEndian);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{std::string(c.expectedLabel) + " = \"Outside\""});
+    EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Headers, MakerNoteDispatchHeader,
+                         ::testing::Combine(::testing::ValuesIn(kHeaders),
+                                            ::testing::Values(std::string(), std::string("Leica Camera AG"))),
+                         [](const auto& test) {
+                             return std::string(std::get<0>(test.param).name) +
+                                    (std::get<1>(test.param).empty() ? "NoMake" : "OtherMake");
+                         });
+
+TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
+    const std::string note =
+        BuildNote("", 0, {{0x0000, 7, "MLT0"}, {0x0E00, 2, kOutOfLineText}}, true, kNoteOffsetFromHeader);
+    NoteReader reader("", note, true);
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"PIMdata = \"Outside\""});
+}
+
+// The newer Olympus layout: the main directory points at sub-directories whose offsets, like
+// its own, count from the note's first byte, in the note's own byte order.
+std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start) {
+    const std::vector<NoteEntry> equipment = {{0x0101, 2, std::string("BH1234567\0", 10)},
+                                              {0x0201, 1, std::string("\0\x10\0\x01", 4)},
+                                              {0x0202, 2, std::string("ABC987654\0", 10)}};
+    const std::vector<NoteEntry> settings = {{0x0200, 3, Bytes16(3, bigEndian)}};
+    const auto withPointers = [&](uint32_t equipmentAt, uint32_t settingsAt) {
+        return BuildNote(header, start,
+                         {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
+                          {0x2010, kIfdType, Bytes32(equipmentAt, bigEndian)},
+                          {0x2020, kIfdType, Bytes32(settingsAt, bigEndian)}},
+                         bigEndian, 0);
+    };
+    const auto mainSize = static_cast<uint32_t>(withPointers(0, 0).size());
+    const auto equipmentSize = static_cast<uint32_t>(BuildNote("", 0, equipment, bigEndian, 0).size());
+    return withPointers(mainSize, mainSize + equipmentSize) + BuildNote("", 0, equipment, bigEndian, mainSize) +
+           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize);
+}
+
+TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
+    for (const bool bigEndian : {false, true}) {
+        const std::string mark = bigEndian ? "MM" : "II";
+        for (const auto& [header, start] :
+             {std::pair{std::string("OLYMPUS\0", 8) + mark + "\3\0", size_t{12}},
+              std::pair{std::string("OM SYSTEM\0\0\0", 12) + mark + "\4\0", size_t{16}}}) {
+            SCOPED_TRACE(header);
+            // The EXIF data in the other byte order: the note's own mark rules.
+            NoteReader reader("OM Digital Solutions", OlympusNewerNote(bigEndian, header, start), !bigEndian);
+            EXPECT_TRUE(reader.Decode());
+            EXPECT_EQ(reader.Lines(),
+                      (Lines{"Firmware = \"E-M1\"", "Serial Number = \"BH1234567\"", "Lens Type = 0, 16, 0, 1",
+                             "Lens Serial Number = \"ABC987654\"", "Exposure Mode = Aperture-priority AE"}));
+            EXPECT_EQ(reader.parent.ErrorText, "<none>");
+        }
+    }
+}
+
+TEST(MakerNoteDispatch, OlympusNewerValueOutsideTheNoteIsNotTakenFromTheExifBlock) {
+    std::string note = BuildNote(std::string("OLYMPUS\0II\3\0", 12), 12, {{0x0207, 2, "12345678"}}, false, 0);
+    note.resize(12 + 2 + 12 + 4);
+    note.replace(12 + 2 + 8, 4, Bytes32(200, false));
+    NoteReader reader("OLYMPUS", note, false);
+    reader.parent.Block = std::string(400, 'x');
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"\""});
+}
+
+TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
+    const std::string note =
+        BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0051, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    NoteReader panasonicMade("LEICA", note, false);
+    EXPECT_TRUE(panasonicMade.Decode());
+    EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
+    // Leica's own cameras write other layouts after the same bytes: not read, the reason kept.
+    NoteReader leicaMade("Leica Camera AG", note, false);
+    EXPECT_FALSE(leicaMade.Decode());
+    EXPECT_FALSE(leicaMade.parent.Warnings.empty());
+}
+
+TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
+    for (const bool bigEndian : {false, true}) {
+        const std::string note =
+            BuildNote("", 0, {{0x0001, 7, "0100"}, {0xA002, 2, kOutOfLineText}}, bigEndian, kNoteOffsetFromHeader);
+        NoteReader reader("SAMSUNG", note, bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), (Lines{"Maker Note Version = \"0100\"", "Serial Number = \"Outside\""}));
+    }
+    // The first kind, whose layout is not read, keeps its reason.
+    NoteReader older("SAMSUNG", "STMN100" + std::string(40, '\0'), false);
+    EXPECT_FALSE(older.Decode());
+    EXPECT_TRUE(older.info.Tags.empty());
+}
+
+TEST(MakerNoteDispatch, DjiSpeedsAndAnglesAreFloats) {
+    const auto floatBytes = [](float value, bool bigEndian) {
+        return Bytes32(std::bit_cast<uint32_t>(value), bigEndian);
+    };
+    for (const bool bigEndian : {false, true}) {
+        const std::string note = BuildNote(
+            "", 0, {{0x0003, kFloat, floatBytes(-1.5F, bigEndian)}, {0x0009, kFloat, floatBytes(-90, bigEndian)}},
+            bigEndian, kNoteOffsetFromHeader);
+        NoteReader reader("DJI", note, bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), (Lines{"Speed X = -1.5 m/s", "Camera Pitch = -90 deg"}));
+    }
+}
+
+// Hostile notes of every maker that is read by its header, and of those read by their Make
+// alone: a value offset far outside the note, a note cut short inside its directory, and a
+// count far beyond the entries there. None may read outside the note's bytes or stop the load;
+// the entries before the damage stay.
+struct HostileCase {
+    std::string name;
+    std::string make;
+    std::string header;
+    size_t start;
+    int64_t offsetShift;
+    bool noteBigEndian;
+    bool exifBigEndian;
+    uint16_t tag;
+    std::string label;
+};
+
+std::vector<HostileCase> HostileCases() {
+    std::vector<HostileCase> cases;
+    for (const HeaderCase& c : kHeaders) {
+        const bool noteBigEndian = !c.littleEndianNote;
+        cases.push_back({c.name, "", c.header, c.start, c.offsetShift, noteBigEndian,
+                         c.ownByteOrder ? !noteBigEndian : noteBigEndian, c.tag, c.expectedLabel});
+    }
+    cases.push_back({"Samsung", "SAMSUNG", "", 0, kNoteOffsetFromHeader, false, false, 0x0001, "Maker Note Version"});
+    cases.push_back({"Dji", "DJI", "", 0, kNoteOffsetFromHeader, true, true, 0x0001, "Make"});
+    cases.push_back({"LeicaByPanasonic", "LEICA", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, false,
+                     0x0051, "Lens Type"});
+    return cases;
+}
+
+enum class Damage { OffsetOutsideTheNote, CutShort, LyingCount };
+
+std::string DamageName(Damage damage) {
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote: return "OffsetOutside";
+        case Damage::CutShort: return "CutShort";
+        case Damage::LyingCount: return "LyingCount";
+    }
+    return "";
+}
+
+class MakerNoteHostile : public ::testing::TestWithParam<std::tuple<HostileCase, Damage>> {};
+
+TEST_P(MakerNoteHostile, StaysInsideTheNoteAndKeepsWhatCameBefore) {
+    const auto& [c, damage] = GetParam();
+    std::string note = BuildNote(c.header, c.start, {{c.tag, 2, kOutOfLineText}}, c.noteBigEndian, c.offsetShift);
+    const size_t entry = c.start + 2;
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote: note.replace(entry + 8, 4, Bytes32(0x7FFFFF00, c.noteBigEndian)); break;
+        case Damage::CutShort: note.resize(entry + 6); break;
+        case Damage::LyingCount: note.replace(c.start, 2, Bytes16(0xFFFF, c.noteBigEndian)); break;
+    }
+    NoteReader reader(c.make, note, c.exifBigEndian);
+    reader.parent.Block = std::string(64, 'x');
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.info.BigEndian, c.exifBigEndian);
+    const Lines lines = reader.Lines();
+    switch (damage) {
+        case Damage::OffsetOutsideTheNote:
+            EXPECT_EQ(lines, Lines{c.label + " = \"\""});
+            EXPECT_EQ(reader.parent.ErrorText, "<none>");
+            break;
+        case Damage::CutShort:
+            EXPECT_EQ(lines, Lines{});
+            EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+            EXPECT_FALSE(reader.parent.Warnings.empty());
+            break;
+        case Damage::LyingCount:
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.front(), c.label + " = \"Outside\"");
+            EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryMaker, MakerNoteHostile,
+    ::testing::Combine(::testing::ValuesIn(HostileCases()),
+                       ::testing::Values(Damage::OffsetOutsideTheNote, Damage::CutShort, Damage::LyingCount)),
+    [](const auto& test) { return std::get<0>(test.param).name + DamageName(std::get<1>(test.param)); });
+
+TEST(MakerNoteDispatch, OlympusSubDirectoryOutsideTheNoteIsLeftWithAReason) {
+    // 62 is the note's end: a directory there has not even its count.
+    for (const uint32_t at : {0x7FFFFFF0u, 0xFFFFFFFFu, 62u}) {
+        SCOPED_TRACE(at);
+        const std::string note = BuildNote(std::string("OLYMPUS\0II\3\0", 12), 12,
+                                           {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
+                                            {0x2010, kIfdType, Bytes32(at, false)},
+                                            {0x2020, kIfdType, Bytes32(12, false)}},
+                                           false, 0);
+        ASSERT_EQ(note.size(), 62u);
+        NoteReader reader("OLYMPUS", note, false);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_FALSE(reader.parent.Warnings.empty());
+        // The main directory read as camera settings finds none of their tags.
+        EXPECT_EQ(reader.Lines(), Lines{"Firmware = \"E-M1\""});
+    }
+}
+
+// Kodak's older cameras keep a record of fixed fields; a note too short for a field leaves it out.
+TEST(MakerNoteDispatch, KodakRecordFields) {
+    std::string note(0x50, '\0');
+    note.replace(0x0C, 8, std::string("\x07\xcf\x05\x19\x15\x00\x09\x3e", 8));
+    note.replace(0x38, 4, Bytes32(3125, true));
+    note.replace(0x3C, 2, Bytes16(390, true));
+    note.replace(0x4E, 2, Bytes16(100, true));
+    NoteReader reader("EASTMAN KODAK COMPANY", note, true);
+    reader.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
+    EXPECT_TRUE(reader.Decode());
+    EXPECT_EQ(reader.Lines(),
+              (Lines{"Date Created = 1999:05:25", "Time Created = 21:00:09.62", "Optical Zoom = 0.00",
+                     "Sharpness Setting = Normal", "Exposure Time = 1/32", "F Number = F3.9", "ISO = 100"}));
+
+    NoteReader cut("EASTMAN KODAK COMPANY", note.substr(0, 0x3D), true);
+    cut.info.CameraModel = "KODAK DC240 ZOOM DIGITAL CAMERA";
+    EXPECT_TRUE(cut.Decode());
+    EXPECT_EQ(cut.Lines().size(), 5u);
+
+    // Other Kodak cameras keep notes of other layouts, not read.
+    NoteReader other("EASTMAN KODAK COMPANY", note, true);
+    other.info.CameraModel = "KODAK CX7530 ZOOM DIGITAL CAMERA";
+    EXPECT_FALSE(other.Decode());
+    EXPECT_TRUE(other.info.Tags.empty());
+}
+
+TEST(MakerNoteDispatch, RicohTextNoteFields) {
+    for (const auto& [note, expected] :
+         {std::pair<std::string, Lines>{
+              "Rv0207;Sf6C84;Rg76;Bg60;Gg42;Ll0",
+              {"Firmware Version = 2.07", "Red Gain = 76", "Blue Gain = 60", "Green Gain = 42"}},
+          // No terminator, a field cut short, an empty field, zero bytes after the text.
+          {"Rv;Rg", {"Firmware Version = ", "Red Gain = "}},
+          {std::string("Rv0100;;Gg7\0Bg9;", 17), {"Firmware Version = 1.00", "Green Gain = 7"}}}) {
+        NoteReader reader("RICOH      ", note, false);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(), expected);
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
+#include "tests/reader/container_fixtures.h"
 #include "tests/reader/fixtures.h"
 #include "samples.h"
 
@@ -72,14 +73,31 @@ const SampleCase kSamples[] = {
      {"Macro mode = Normal", "Self Timer =  2", "Compression Rate = Basic",
       "OwnerName = \"Tom Rowan and Sarah Clifton\""}},
     {"exif-org/fujifilm-finepix40i.jpg", true, {"FlashMode = On", "PictureMode = Portrait scene"}},
-    {"exif-org/kodak-dc240.jpg", false, {}},
+    {"exif-org/kodak-dc240.jpg",
+     true,
+     {"Date Created = 1999:05:25", "Time Created = 21:00:09.62", "Exposure Time = 1/32", "F Number = F3.9"}},
     {"exif-org/nikon-e950.jpg",
      true,
      {"FamilyID = \"08.00\"", "Quality = 2 Mpixel Fine", "ImageAdjustment = Contrast+", "ISOSpeed = ISO80",
       "Converter = Not used"}},
     {"exif-org/olympus-c960.jpg", true, {"JpegQual = HQ", "Camera ID = \"OLYMPUS DIGITAL CAMERA..........\""}},
-    {"exif-org/ricoh-rdc5300.jpg", false, {}},
+    {"exif-org/ricoh-rdc5300.jpg",
+     true,
+     {"Firmware Version = 2.07", "Red Gain = 76", "Blue Gain = 60", "Green Gain = 42"}},
     {"exif-org/sanyo-vpcsx550.jpg", true, {"JpegQuality = 258", "DigiZoom = 0/10"}},
+    {"cameras/Panasonic_DMC-FZ30.jpg",
+     true,
+     {"Image Quality = High", "Firmware Version = 0.1.0.21", "Image Stabilization = On (Optical)",
+      "Internal Serial Number = S010604030293", "Time Since Power On = 0:00:33.03", "Rotation = Rotate 270 CW"}},
+    {"formats/phone-IMG_2927.heic",
+     true,
+     {"Maker Note Version = 11", "Run Time Since Power Up = 2 days 9:58:53.685", "AE Stable = Yes",
+      "Acceleration Vector = -0.0996 -0.9882 -0.0651", "Focus Distance Range = 7.53 - 18.22 m",
+      "Content Identifier = \"1745E022-9712-43C7-B024-F308EC6413CB\"", "Image Capture Type = Photo"}},
+    {"formats/IMG_1361.dng",
+     true,
+     {"Maker Note Version = 12", "Run Time Since Power Up = 1:21:45.158", "Camera Type = Back Normal",
+      "Focus Position = 55"}},
 };
 
 class MakerNoteSamples : public ::testing::TestWithParam<SampleCase> {};
@@ -222,6 +240,54 @@ TEST(MakerNoteSamplesCrafted, MakerWhiteBalanceWinsByNameWhenItsExifTagComesLate
     EXPECT_EQ(data.ExifInfo->ValueByName("WhiteBalance"), "Daylight");
     EXPECT_EQ(data.ExifInfo->ValueByName("Sharpness"), "Normal");
     EXPECT_TRUE(data.ExifInfo->BigEndian);
+}
+
+// Notes with a header and a byte order of their own, in EXIF data of the other byte order and
+// without an EXIF version (as a PNG's eXIf chunk may be): a newer Nikon note and an OM System
+// note with its equipment directory, read alike from a JPEG, a TIFF and a PNG.
+std::string OwnOrderNotesTiff(const std::string& make, bool exifBigEndian) {
+    using namespace fixtures;
+    const bool noteBigEndian = !exifBigEndian;
+    const NumberWriter order{noteBigEndian};
+    const EntryMaker note{order};
+    std::string bytes;
+    if (make == "NIKON") {
+        bytes = std::string("Nikon\0\2\x10\0\0", 10) + (noteBigEndian ? "MM" : "II") + order.U16(42) + order.U32(8) +
+                DirectoryBytes(order, {note.Short(0x0002, {0, 200}), note.Ascii(0x0004, "FINE      ")}, 8);
+    } else {
+        const std::string header = std::string("OM SYSTEM\0\0\0", 12) + (noteBigEndian ? "MM" : "II") + order.U16(4);
+        const std::vector<Entry> equipment = {note.Ascii(0x0101, "BHP123456"), note.Ascii(0x0202, "ABD987654")};
+        std::vector<Entry> main = {note.Raw(0x2010, 13, 1, order.U32(0))};
+        const uint32_t equipmentAt = 16 + DirectorySize(main);
+        main = {note.Raw(0x2010, 13, 1, order.U32(equipmentAt))};
+        bytes = header + DirectoryBytes(order, main, 16) + DirectoryBytes(order, equipment, equipmentAt);
+    }
+    TiffBuilder tiff(exifBigEndian);
+    tiff.AddDirectory({tiff.Ascii(0x010F, make), tiff.Pointer(0x8769, 1)});
+    tiff.AddDirectory({tiff.Undefined(0x927C, bytes)});
+    return tiff.Build();
+}
+
+TEST(MakerNoteSamplesCrafted, NotesInTheirOwnByteOrderReadAlikeFromEveryFileKind) {
+    using namespace fixtures;
+    for (const auto& [make, expected] :
+         {std::pair<std::string, Lines>{"NIKON", {"ISO Speed = 0, 200", "Quality = \"FINE      \""}},
+          {"OM Digital Solutions", {"Serial Number = \"BHP123456\"", "Lens Serial Number = \"ABD987654\""}}}) {
+        for (const bool exifBigEndian : {false, true}) {
+            SCOPED_TRACE(make + (exifBigEndian ? " big-endian EXIF" : " little-endian EXIF"));
+            const std::string tiff = OwnOrderNotesTiff(make, exifBigEndian);
+            for (const auto& [name, bytes] :
+                 {std::pair<std::string, std::string>{"x.jpg", JpegFile({ExifSegment(tiff)})},
+                  {"x.tif", tiff},
+                  {"x.png", PngFile({PngChunk("eXIf", tiff)})}}) {
+                SCOPED_TRACE(name);
+                TimgData data(TBuildMode::RenderAndStore);
+                ASSERT_TRUE(data.LoadImageBytes(name, bytes));
+                EXPECT_EQ(MakerLines(data), expected);
+                EXPECT_NE(data.ExifInfo->MakerNoteDecoded, 0);
+            }
+        }
+    }
 }
 
 }  // namespace

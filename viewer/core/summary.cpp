@@ -78,8 +78,10 @@ std::string_view IsoSpeedPart(std::string_view text) {
     const size_t comma = text.rfind(',');
     std::string_view last = TrimmedView(comma == std::string_view::npos ? text : text.substr(comma + 1));
     if (last.starts_with("ISO")) last = TrimmedView(last.substr(3));
+    // 65535 is what cameras write for a speed they do not know.
+    constexpr int32_t kUnknownSpeed = 65535;
     int32_t speed = 0;
-    if (!ReadInteger(last, speed) || speed <= 0) return {};
+    if (!ReadInteger(last, speed) || speed <= 0 || speed == kUnknownSpeed) return {};
     return last;
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// Apple (iOS) maker-note values as text. Each decoder (TagDecoder signature) only hands its
+// rendered value to the pure function below it.
+#include <string>
+#include <string_view>
+
+#include "reader/exif/tag_entry.h"
+
+namespace ivel {
+
+// 0x0003: the run-time record (a binary property list of value, time scale, epoch and flags)
+// as the time since the phone was last started: "2 days 9:58:53.686".
+std::string RunTimeText(std::string_view plist);
+std::string DecodeAppleRunTime(const TTagValue& value, TAddedEntries& added);
+
+// 0x0008: the acceleration vector, three signed fractions in units of g, as decimals.
+std::string AccelerationVectorText(std::string_view rationals);
+std::string DecodeAppleAccelerationVector(const TTagValue& value, TAddedEntries& added);
+
+// 0x000C: the focus distance range, two fractions of metres, nearest first: "7.53 - 18.22 m".
+std::string FocusDistanceRangeText(std::string_view rationals);
+std::string DecodeAppleFocusDistanceRange(const TTagValue& value, TAddedEntries& added);
+
+}  // namespace ivel

@@ -1,0 +1,76 @@
+// Small text routines the maker decoders share.
+#include "reader/makers/maker_value_text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "reader/exif/render.h"
+#include "reader/text/text_format.h"
+
+namespace ivel {
+
+std::string_view Unquoted(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+std::string FieldText(std::string_view bytes) {
+    const auto padding = [](char c) { return c == '\0' || c == ' '; };
+    while (!bytes.empty() && padding(bytes.front())) bytes.remove_prefix(1);
+    while (!bytes.empty() && padding(bytes.back())) bytes.remove_suffix(1);
+    std::string text(bytes);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < 0x20) c = '.';
+    return text;
+}
+
+std::string DottedBytes(std::string_view bytes) {
+    std::string text;
+    for (const char byte : bytes) {
+        if (!text.empty()) text += '.';
+        text += std::to_string(static_cast<unsigned char>(byte));
+    }
+    return text;
+}
+
+std::string Padded(int64_t value, size_t width) {
+    std::string digits = std::to_string(value);
+    if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+    return digits;
+}
+
+std::string ScaledText(std::string_view text, int64_t divisor, int decimals) {
+    int32_t value = 0;
+    if (divisor == 0 || !ReadInteger(text, value)) return std::string(text);
+    const std::string pattern = "%0." + std::to_string(decimals) + "f";
+    return FormatText(pattern, {static_cast<double>(value) / static_cast<double>(divisor)});
+}
+
+std::string ExposureSecondsText(double seconds) {
+    if (seconds > 0 && seconds < 0.25) return "1/" + std::to_string(RoundHalfEven(1.0 / seconds));
+    return FormatText("%0.1f", {seconds});
+}
+
+std::string DateBytesText(std::string_view bytes) {
+    if (bytes.size() < 4) return {};
+    const auto byte = [&bytes](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(bytes[i])); };
+    return Padded(byte(0) << 8 | byte(1), 4) + ':' + Padded(byte(2), 2) + ':' + Padded(byte(3), 2);
+}
+
+std::string TimeBytesText(std::string_view bytes) {
+    if (bytes.size() < 3) return {};
+    const auto byte = [&bytes](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(bytes[i])); };
+    std::string text = Padded(byte(0), 2) + ':' + Padded(byte(1), 2) + ':' + Padded(byte(2), 2);
+    if (bytes.size() >= 4) text += '.' + Padded(byte(3), 2);
+    return text;
+}
+
+std::string HundredthsAsClock(int64_t hundredths) {
+    if (hundredths < 0) return std::to_string(hundredths);
+    const int64_t seconds = hundredths / 100;
+    return std::to_string(seconds / 3600) + ':' + Padded(seconds % 3600 / 60, 2) + ':' + Padded(seconds % 60, 2) + '.' +
+           Padded(hundredths % 100, 2);
+}
+
+}  // namespace ivel

@@ -1,0 +1,34 @@
+#pragma once
+// Small text routines the maker decoders share: pure functions of a value's rendered text or
+// bytes.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ivel {
+
+// An UNDEFINED value's rendered text is its bytes between double quotes: the bytes.
+std::string_view Unquoted(std::string_view text);
+// The text a camera wrote into a fixed-size field: its printable characters, without the zero
+// bytes and blanks that pad it at either end ("\0\0S0106\0" gives "S0106").
+std::string FieldText(std::string_view bytes);
+// Bytes as numbers joined by dots, as firmware versions are written ("\0\1\0\x15": "0.1.0.21").
+std::string DottedBytes(std::string_view bytes);
+// At least `width` digits, zeros in front.
+std::string Padded(int64_t value, size_t width);
+// An integer's rendered text divided by `divisor`, with `decimals` decimals (a text that is
+// not an integer stays as it is): "35" by 10 with 1 gives "3.5".
+std::string ScaledText(std::string_view text, int64_t divisor, int decimals);
+// An exposure time in seconds as people read it: "1/250" below a quarter of a second,
+// else "0.5", "2" (seconds).
+std::string ExposureSecondsText(double seconds);
+// A date held as a 16-bit year (most significant byte first), a month and a day:
+// "2007:03:17"; a time as hour, minute and second bytes, and hundredths where there is a
+// fourth: "14:05:09", "21:00:09.62".
+std::string DateBytesText(std::string_view bytes);
+std::string TimeBytesText(std::string_view bytes);
+// A duration in hundredths of a second as "h:mm:ss.hh".
+std::string HundredthsAsClock(int64_t hundredths);
+
+}  // namespace ivel

@@ -1,0 +1,14 @@
+#pragma once
+// Pentax (and Pentax-made Ricoh) maker-note values as text. Each decoder (TagDecoder
+// signature) only hands its rendered value to a pure function of maker_value_text.h.
+#include <string>
+
+#include "reader/exif/tag_entry.h"
+
+namespace ivel {
+
+// 0x0013 (tenths) and 0x001D (hundredths of a millimetre).
+std::string DecodePentaxFNumber(const TTagValue& value, TAddedEntries& added);
+std::string DecodePentaxFocalLength(const TTagValue& value, TAddedEntries& added);
+
+}  // namespace ivel
