@@ -12,7 +12,7 @@
 
 namespace ivel {
 
-inline constexpr std::size_t kTiffTagRows = 250;  // followed by the final "Unknown" row
+inline constexpr std::size_t kTiffTagRows = 252;  // followed by the final "Unknown" row
 inline constexpr std::size_t kGpsTagRows = 31;
 
 // The rows of the two tables, constant data there before any code runs (TiffTagTable and

@@ -267,10 +267,12 @@ constexpr TTagTableRow kTiffRowsAsWritten[] = {
     {0xA40B, "DeviceSettingDescription"},
     {0xA40C, "SubjectDistanceRange", "", "0:Unknown,1:Macro,2:Close view,3:Distant view"},
     {0xA420, "ImageUniqueID", "", "0:Close view,1:Distant view"},
+    {0xA433, "LensMake"},
+    {0xA434, "LensModel"},
     {0x0000, "Unknown"},  // what a lookup returns for a tag it does not know
 };
 constexpr auto kTiffLabels = DerivedLabelText<DerivedLabelBytes(kTiffRowsAsWritten)>(kTiffRowsAsWritten);
-static_assert(std::size(kTiffRowsAsWritten) == kTiffTagRows + 1, "250 tag rows and the Unknown row");
+static_assert(std::size(kTiffRowsAsWritten) == kTiffTagRows + 1, "252 tag rows and the Unknown row");
 
 }  // namespace
 
@@ -282,7 +284,7 @@ static_assert(KeysAscend(std::span<const TTagTableRow>(kTiffTagTableRows).first(
 
 static_assert(kTiffTagRows < kNoTiffRow, "a row number fits a byte");
 
-// The tags of the 250 rows are distinct (they ascend), so the row the index gives is the one a
+// The tags of the 252 rows are distinct (they ascend), so the row the index gives is the one a
 // search from the first row would find.
 constexpr std::array<uint8_t, 0x10000> kTiffRowOfTag = [] {
     std::array<uint8_t, 0x10000> rows{};

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"
 #include "reader/render.h"
@@ -132,8 +133,25 @@ bool PieceToInt(const std::string& piece, int32_t& value) {
 
 }  // namespace
 
+// Piece 23 of the camera settings is the lens type; piece 62 of the file information the RF
+// lens type, which tells apart the RF lenses the lens type gives one number.
+constexpr int kLensTypePiece = 23;
+constexpr int kRFLensTypePiece = 62;
+
 std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader) {
-    return SettingLines(text, kCameraSettings, reader);
+    std::string lines = SettingLines(text, kCameraSettings, reader);
+    AppendSetting(lines, "Lens ID", CanonLensIdText(NthFieldView(text, ",", kLensTypePiece)), reader);
+    return lines;
+}
+
+std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader) {
+    std::string lines;
+    AppendSetting(lines, "RF Lens Type", CanonRFLensText(NthFieldView(text, ",", kRFLensTypePiece)), reader);
+    return lines;
+}
+
+std::string DecodeCanonLensInfo(const std::string& text, TImageInfo&) {
+    return CanonLensSerialText(QuotedBytes(text).value_or(std::string_view()));
 }
 
 std::string DecodeExposureInfo2(const std::string& text, TImageInfo& reader) {

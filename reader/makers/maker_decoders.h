@@ -17,5 +17,9 @@ std::string DecodeLensInformation(const std::string& text, TImageInfo& reader);
 std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader);
 std::string DecodeExposureInfo2(const std::string& text, TImageInfo& reader);
 std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader);
+// Canon 0x0093 (file information): the RF lens type as a setting line of its own.
+std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader);
+// Canon 0x4019 (lens information): the lens serial number its first bytes hold.
+std::string DecodeCanonLensInfo(const std::string& text, TImageInfo& reader);
 
 }  // namespace ivel

@@ -184,8 +184,9 @@ TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
               "\r\nShort focal =  125"
               "\r\nFocal Units =  126"
               "\r\nFlash Details =  129"
-              "\r\nFocus Mode = Normal");
-    EXPECT_EQ(r.info.Tags.size(), 20u);
+              "\r\nFocus Mode = Normal"
+              "\r\nLens ID = 123");
+    EXPECT_EQ(r.info.Tags.size(), 21u);
 }
 
 TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {

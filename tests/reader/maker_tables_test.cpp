@@ -30,7 +30,7 @@ const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 28},
     {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
-    {"CanonTagTable", CanonTagTable, 16},     {"SeikoTagTable", SeikoTagTable, 12},
+    {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
 };
 
@@ -70,8 +70,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 197u);
-    EXPECT_EQ(decoderRows, 5);
+    EXPECT_EQ(total, 201u);
+    EXPECT_EQ(decoderRows, 7);
 }
 
 TEST(MakerTables, DecoderRows) {

@@ -20,7 +20,7 @@ constexpr TDirectoryKind kThumbnail = TDirectoryKind::Thumbnail;
 
 TEST(TagTablesTest, TablesHaveTheirRowsAndTheUnknownRowLast) {
     const auto tiff = TiffTagTable();
-    ASSERT_EQ(tiff.size(), 251u);
+    ASSERT_EQ(tiff.size(), 253u);
     EXPECT_EQ(tiff.front().Tag, 0x0001);
     EXPECT_EQ(tiff.front().Name, "InteroperabilityIndex");
     EXPECT_EQ(tiff[249].Tag, 0xA420);

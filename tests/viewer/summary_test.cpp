@@ -73,6 +73,7 @@ TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
                                     "Manual exposure",
                                     "Flash did not fire, compulsory flash mode",
                                     "135.0 mm (216 mm in 35 mm)",
+                                    "",
                                     "Multi-segment",
                                     "Auto white balance"};
     EXPECT_EQ(values, expected);
@@ -82,7 +83,7 @@ TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
     Add("WhiteBalance", "Daylight", 1);
     Add("WhiteBalance", "Auto white balance", 0);
     Add("FocalLength", "50 mm");
-    EXPECT_EQ(Values()[12], "Daylight");
+    EXPECT_EQ(Values()[13], "Daylight");
     EXPECT_EQ(Values()[10], "50 mm ( in 35 mm)");
 }
 

@@ -238,16 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CameraSummary{"cameras/Canon_40D.jpg",
                       {"Canon", "Canon EOS 40D", "2008:07:31 10:38:11", "100 x 68", "100", "F7.1", "1/160 sec",
-                       "Manual", "Manual", "On, forced", "135.00 mm (8444.12 in 35 mm)", "MultiSegment", "Auto"}},
+                       "Manual", "Manual", "On, forced", "135.00 mm (8444.12 in 35 mm)", "", "MultiSegment", "Auto"}},
         CameraSummary{"cameras/Nikon_D70.jpg",
                       {"NIKON CORPORATION", "NIKON D70", "2008:07:31 10:03:44", "100 x 66", "200", "F9.0", "1/200 sec",
-                       "Manual", "", "Off", "100.00 mm (150.00 mm in 35 mm)", "Center", ""}},
+                       "Manual", "", "Off", "100.00 mm (150.00 mm in 35 mm)", "", "Center", ""}},
         CameraSummary{"cameras/Olympus_C8080WZ.jpg",
                       {"OLYMPUS CORPORATION", "C8080WZ", "2008:07:31 13:03:47", "100 x 72", "50", "F2.8", "10/1600 sec",
-                       "Normal", "Auto", "On, forced", "15.80 mm ( in 35 mm)", "MultiSegment", "Auto"}},
+                       "Normal", "Auto", "On, forced", "15.80 mm ( in 35 mm)", "", "MultiSegment", "Auto"}},
         CameraSummary{"exif-org/canon-ixus.jpg",
                       {"Canon", "Canon DIGITAL IXUS.", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec", "",
-                       "", "Off", "10.81 mm (71.45 in 35 mm)", "Center", ""}}));
+                       "", "Off", "10.81 mm (71.45 in 35 mm)", "", "Center", ""}}));
 
 }  // namespace
 }  // namespace ivel

@@ -2,6 +2,7 @@
 
 #include "reader/image_info.h"
 #include "reader/render.h"
+#include "viewer/core/lens_summary.h"
 
 namespace ivel {
 
@@ -20,11 +21,17 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     {"Exp. Mode", nullptr, 12639424, "ExposureMode", nullptr, nullptr, nullptr},
     {"Flash", "fdfe98", 0, "Flash", nullptr, nullptr, nullptr},
     {"Focal Length", nullptr, 1031615, "FocalLength", " (", "FocalLengthin35mmFilm", " in 35 mm)"},
+    {"Lens", nullptr, 1031615, nullptr, nullptr, nullptr, nullptr},
     {"Metering Mode", "feb0b0", 0, "MeteringMode", nullptr, nullptr, nullptr},
     {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr},
 }};
 
 void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& value) {
+    // The one row without a value name is put together from several sources.
+    if (row.valueName == nullptr) {
+        value = LensSummaryText(exif);
+        return;
+    }
     value.assign(exif.TextOfName(row.valueName));
     if (row.secondName == nullptr) return;
     value += row.joinText;

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen rows of the summary panel: captions, band colours and how each value is
+// The fourteen rows of the summary panel: captions, band colours and how each value is
 // put together from the EXIF data of the loaded file.
 #include <array>
 #include <cstdint>
@@ -10,10 +10,11 @@ namespace ivel {
 
 class TImageInfo;
 
-inline constexpr int kSummaryRowCount = 13;
+inline constexpr int kSummaryRowCount = 14;
 
 // One row of the panel. The value is the text of valueName, or, for the two composite rows,
-// that text, joinText, the text of secondName and closeText, whatever the parts are.
+// that text, joinText, the text of secondName and closeText, whatever the parts are; the Lens
+// row, without a value name, has the value LensSummaryText gives.
 // The band colour is written as six hexadecimal digits red, green, blue (colourHex) when the
 // row has them, else as the colour value (red in the low byte, colourValue).
 struct SummaryRow {

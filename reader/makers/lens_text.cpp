@@ -1,0 +1,57 @@
+#include "reader/makers/lens_text.h"
+
+#include <algorithm>
+
+#include "reader/render.h"
+
+namespace ivel {
+
+std::optional<uint32_t> PieceNumber(std::string_view piece) {
+    piece = TrimmedView(piece);
+    if (piece.empty() || piece.size() > 9) return std::nullopt;
+    uint32_t value = 0;
+    for (const char c : piece) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return value;
+}
+
+std::string LensIdText(TLensSystem system, uint64_t id) {
+    const std::string_view name = LensNameOf(system, id);
+    return name.empty() ? std::to_string(id) : std::string(name);
+}
+
+std::string CanonLensIdText(std::string_view piece) {
+    const std::optional<uint32_t> id = PieceNumber(piece);
+    if (!id || *id == 65535) return {};
+    return LensIdText(TLensSystem::Canon, *id);
+}
+
+std::string CanonRFLensText(std::string_view piece) {
+    const std::optional<uint32_t> id = PieceNumber(piece);
+    if (!id || *id == 0) return {};
+    return LensIdText(TLensSystem::CanonRF, *id);
+}
+
+std::string CanonLensSerialText(std::string_view bytes) {
+    constexpr std::size_t kSerialBytes = 5;
+    if (bytes.size() < kSerialBytes) return {};
+    const std::string_view serial = bytes.substr(0, kSerialBytes);
+    if (std::ranges::all_of(serial, [](char c) { return c == '\0'; })) return {};
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    std::string text;
+    for (const char c : serial) {
+        const auto byte = static_cast<unsigned char>(c);
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0x0F];
+    }
+    return text;
+}
+
+std::optional<std::string_view> QuotedBytes(std::string_view text) {
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
+    return text.substr(1, text.size() - 2);
+}
+
+}  // namespace ivel

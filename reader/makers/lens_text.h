@@ -1,0 +1,33 @@
+#pragma once
+// The texts the maker decoders show for a lens, a serial number and a count: pure functions of
+// numbers and bytes, so that each can be checked on its own.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reader/makers/lens_names.h"
+
+namespace ivel {
+
+// A piece of a rendered array (" 61182") as a number: blanks around it allowed, decimal
+// digits only; nothing for anything else.
+std::optional<uint32_t> PieceNumber(std::string_view piece);
+
+// The lens of that number named from the system's table, else the number itself.
+std::string LensIdText(TLensSystem system, uint64_t id);
+
+// Canon's lens type of the camera settings: named, or its number; empty for 65535 (no lens
+// information) and for a piece that is no number.
+std::string CanonLensIdText(std::string_view piece);
+// The RF lens type of the file information: named, or its number; empty for 0 (no RF lens).
+std::string CanonRFLensText(std::string_view piece);
+// The lens serial number Canon keeps in the first five bytes of its lens information, as ten
+// hexadecimal digits; empty when there are fewer bytes or all five are zero.
+std::string CanonLensSerialText(std::string_view bytes);
+
+// The bytes of a maker-note value of type UNDEFINED as its rendered text holds them (quoted);
+// nothing when the text is not such a value.
+std::optional<std::string_view> QuotedBytes(std::string_view text);
+
+}  // namespace ivel

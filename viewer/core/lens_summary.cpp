@@ -1,0 +1,87 @@
+#include "viewer/core/lens_summary.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "reader/image_info.h"
+#include "reader/render.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr uint32_t kExifGroup = 0;
+constexpr uint32_t kMakerGroup = 1;
+
+// What a maker line of that label gives the Lens value.
+enum class LensLine { Text, NamedId };
+
+struct LensLineRow {
+    std::string_view label;
+    LensLine kind;
+};
+
+// clang-format off
+constexpr LensLineRow kMakerLensLines[] = {
+    {"Lens Model", LensLine::Text},
+    {"Lens Spec",  LensLine::Text},
+    {"Lens Name",  LensLine::Text},
+    {"RF Lens Type", LensLine::NamedId},
+    {"Lens ID",    LensLine::NamedId},
+    {"Lens",       LensLine::Text},
+};
+// clang-format on
+static_assert(std::size(kMakerLensLines) == 6);
+
+// A value's text without its quotes (a maker note quotes its texts), anything from a zero
+// byte on, and the blanks at its ends.
+std::string_view BareText(std::string_view text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    text = text.substr(0, text.find('\0'));
+    return TrimmedView(text);
+}
+
+std::string_view TextOf(const TImageInfo& exif, uint32_t group, std::string_view name) {
+    for (const TTagEntry& entry : exif.Tags) {
+        if (entry.Group != group) continue;
+        if (group == kExifGroup ? SameNameIgnoringCase(entry.Name, name) : entry.Label == name) {
+            const std::string_view text = BareText(entry.Text);
+            if (!text.empty()) return text;
+        }
+    }
+    return {};
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool BeginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    return text.size() >= prefix.size() && SameNameIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+}  // namespace
+
+std::string LensSummaryText(const TImageInfo& exif) {
+    const std::string_view model = TextOf(exif, kExifGroup, "LensModel");
+    if (!model.empty()) {
+        const std::string_view make = TextOf(exif, kExifGroup, "LensMake");
+        if (make.empty() || BeginsWithIgnoringCase(model, make)) return std::string(model);
+        return std::string(make) + ' ' + std::string(model);
+    }
+    std::string_view unnamedId;
+    for (const LensLineRow& row : kMakerLensLines) {
+        const std::string_view text = TextOf(exif, kMakerGroup, row.label);
+        if (text.empty()) continue;
+        if (row.kind == LensLine::NamedId && AllDigits(text)) {
+            if (unnamedId.empty()) unnamedId = text;
+            continue;
+        }
+        return std::string(text);
+    }
+    return unnamedId.empty() ? std::string() : "Lens ID " + std::string(unnamedId);
+}
+
+}  // namespace ivel
