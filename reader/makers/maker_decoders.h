@@ -11,7 +11,19 @@ namespace ivel {
 // Nikon 0x008D: the colour-mode code ("MODE1" ...) as a description.
 std::string DecodeColorMode(const std::string& text, TImageInfo& reader);
 // Nikon 0x0084: four fractions (focal range, aperture range) as "18.0-70.0(mm)  F3.5-F4.5".
+// It also adds the lens as "18-70mm f/3.5-4.5 G" (a "Lens" entry), with the lens type kept before it.
 std::string DecodeLensInformation(const std::string& text, TImageInfo& reader);
+// Nikon 0x0083: the lens type bits as letters ("G VR").
+std::string DecodeNikonLensType(const std::string& text, TImageInfo& reader);
+// Nikon 0x0098 (lens data): its version; a plain block's facts as entries of their own.
+std::string DecodeNikonLensData(const std::string& text, TImageInfo& reader);
+// Nikon 0x00A7 (shutter count): the count; the enciphered lens data kept before it deciphered
+// with the serial number and the count, and its facts added as entries.
+std::string DecodeNikonShutterCount(const std::string& text, TImageInfo& reader);
+// Nikon 0x0023, 0x001F, 0x00B7: the block's version; its settings as entries of their own.
+std::string DecodeNikonPictureControl(const std::string& text, TImageInfo& reader);
+std::string DecodeNikonVibrationReduction(const std::string& text, TImageInfo& reader);
+std::string DecodeNikonFocusInfo(const std::string& text, TImageInfo& reader);
 // Canon 0x0001 (camera settings), 0x0004 (shot information), 0x000F (custom functions):
 // setting lines, each a CR LF, the label, " = " and the value.
 std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader);

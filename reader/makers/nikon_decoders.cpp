@@ -1,8 +1,15 @@
-// Nikon maker-note decoders: colour mode and lens range.
+// Nikon maker-note decoders: colour mode, lens type, range and data, serial and shutter count
+// (the keys of the enciphered lens data), and the setting blocks.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "reader/image_info.h"
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
+#include "reader/makers/nikon_blocks.h"
+#include "reader/makers/nikon_cipher.h"
+#include "reader/makers/nikon_lens_data.h"
 #include "reader/render.h"
 #include "reader/text_format.h"
 
@@ -36,6 +43,37 @@ double TakeLensNumber(std::string& work) {
     return number;
 }
 
+constexpr uint16_t kSerialNumberTag = 0x001D;
+constexpr uint16_t kLensTypeTag = 0x0083;
+constexpr uint16_t kLensDataTag = 0x0098;
+constexpr uint32_t kMakerGroup = 1;
+constexpr std::size_t kVersionBytes = 4;
+
+// The raw bytes of the maker entry of that tag kept last; nothing when there is none. The
+// entries of a directory are kept in the order they come, and a Nikon note writes its tags
+// in ascending order, so a decoder finds those of lower tags already kept.
+std::optional<std::string_view> KeptMakerBytes(const TImageInfo& reader, uint16_t tag) {
+    for (auto entry = reader.Tags.rbegin(); entry != reader.Tags.rend(); ++entry)
+        if (entry->Group == kMakerGroup && entry->Tag == tag) return entry->RawBytes;
+    return std::nullopt;
+}
+
+std::optional<uint8_t> KeptLensType(const TImageInfo& reader) {
+    const std::optional<std::string_view> bytes = KeptMakerBytes(reader, kLensTypeTag);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return static_cast<uint8_t>((*bytes)[0]);
+}
+
+void AddLines(const TSettingLines& lines, TImageInfo& reader) {
+    for (const auto& [label, value] : lines) reader.AddNamedEntry(label, value, kAscii);
+}
+
+// The version of a block, as its first four bytes; the whole text when it is no block.
+std::string BlockVersion(const std::string& text) {
+    const std::optional<std::string_view> block = QuotedBytes(text);
+    return block ? std::string(block->substr(0, kVersionBytes)) : text;
+}
+
 }  // namespace
 
 // The rendered ASCII value starts with its opening quote, so the code starts at the second
@@ -48,13 +86,57 @@ std::string DecodeColorMode(const std::string& text, TImageInfo&) {
     return code;
 }
 
-std::string DecodeLensInformation(const std::string& text, TImageInfo&) {
+std::string DecodeLensInformation(const std::string& text, TImageInfo& reader) {
     std::string work = text;
     const double shortFocal = TakeLensNumber(work);
     const double longFocal = TakeLensNumber(work);
     const double wideAperture = TakeLensNumber(work);
     const double narrowAperture = ParseFraction(work);
+    const std::string spec =
+        NikonLensSpecText(shortFocal, longFocal, wideAperture, narrowAperture, KeptLensType(reader));
+    if (!spec.empty()) reader.AddNamedEntry("Lens", spec, kAscii);
     return FormatText("%0.1f-%0.1f(mm)  F%0.1f-F%0.1f", {shortFocal, longFocal, wideAperture, narrowAperture});
+}
+
+std::string DecodeNikonLensType(const std::string& text, TImageInfo&) {
+    const std::optional<uint32_t> bits = PieceNumber(text);
+    return bits ? NikonLensTypeText(*bits) : text;
+}
+
+// A plain block is read at once; an enciphered one waits for the shutter count, its second key.
+std::string DecodeNikonLensData(const std::string& text, TImageInfo& reader) {
+    const std::optional<std::string_view> block = QuotedBytes(text);
+    if (block && !NikonLensDataEnciphered(*block)) AddLines(NikonLensDataLines(*block, KeptLensType(reader)), reader);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonShutterCount(const std::string& text, TImageInfo& reader) {
+    const std::optional<uint32_t> count = PieceNumber(text);
+    const std::optional<std::string_view> block = KeptMakerBytes(reader, kLensDataTag);
+    if (!count || !block || !NikonLensDataEnciphered(*block)) return text;
+    const std::string_view serial = KeptMakerBytes(reader, kSerialNumberTag).value_or(std::string_view());
+    const uint32_t serialKey = NikonSerialKey(serial.substr(0, serial.find('\0')), reader.CameraModel);
+    const std::string plain =
+        std::string(block->substr(0, kVersionBytes)) + NikonDeciphered(block->substr(kVersionBytes), serialKey, *count);
+    AddLines(NikonLensDataLines(plain, KeptLensType(reader)), reader);
+    return text;
+}
+
+std::string DecodeNikonPictureControl(const std::string& text, TImageInfo& reader) {
+    if (const std::optional<std::string_view> block = QuotedBytes(text))
+        AddLines(NikonPictureControlLines(*block), reader);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonVibrationReduction(const std::string& text, TImageInfo& reader) {
+    if (const std::optional<std::string_view> block = QuotedBytes(text))
+        AddLines(NikonVibrationReductionLines(*block), reader);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonFocusInfo(const std::string& text, TImageInfo& reader) {
+    if (const std::optional<std::string_view> block = QuotedBytes(text)) AddLines(NikonFocusLines(*block), reader);
+    return BlockVersion(text);
 }
 
 }  // namespace ivel

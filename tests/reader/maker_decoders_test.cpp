@@ -124,7 +124,9 @@ TEST(MakerDecodersNikon, LensInformation) {
         {"35/10", "0.0-0.0(mm)  F0.0-F3.5"},  // no separator: the whole text is the last number
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(DecodeLensInformation(input, r.info), expected) << input;
-    EXPECT_TRUE(r.info.Tags.empty());
+    // The lens as a line of its own, for a range that says something.
+    EXPECT_EQ(r.NamedEntries(),
+              (Entries{{"Lens", "18-70mm f/3.5-4.5"}, {"Lens", "24mm f/2.8"}, {"Lens", "0.1-0.2mm"}}));
 }
 
 TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {

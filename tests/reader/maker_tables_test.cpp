@@ -27,7 +27,7 @@ struct NamedTable {
 };
 
 const NamedTable kTables[] = {
-    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 28},
+    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 41},
     {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
     {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
@@ -70,8 +70,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 201u);
-    EXPECT_EQ(decoderRows, 7);
+    EXPECT_EQ(total, 214u);
+    EXPECT_EQ(decoderRows, 13);
 }
 
 TEST(MakerTables, DecoderRows) {
