@@ -66,6 +66,13 @@ bool HasNikonHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.Mak
 
 bool HasQvcHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "QVC"); }
 
+// Sony's 12-byte headers; other notes of the make start with their directory.
+bool HasSonyHeader(const NoteFacts& facts) {
+    const std::string& note = facts.reader.MakerNoteRaw;
+    return BeginsWith(note, std::string_view("SONY DSC \0\0\0", 12)) ||
+           BeginsWith(note, std::string_view("SONY CAM \0\0\0", 12));
+}
+
 using enum AdjustFrom;
 
 // clang-format off
@@ -82,9 +89,11 @@ const PlacementRow kPlacements[] = {
     {"SEIKO", Always,         SeikoTagTable,     8, MakerNoteOffset, 0,     0, false},
     {"SANYO", Always,         SanyoTagTable,     8, MakerNoteOffset, 0,     0, false},
     {"MINOL", Always,         MinoltaTagTable,   0, MakerNoteOffset, -8,    0, false},
+    {"SONY",  HasSonyHeader,  SonyTagTable,     12, MakerNoteOffset, 4,     0, false},
+    {"SONY",  Always,         SonyTagTable,      0, MakerNoteOffset, -8,    0, false},
 };
 // clang-format on
-static_assert(std::size(kPlacements) == 11);
+static_assert(std::size(kPlacements) == 13);
 
 // The first five characters of the Make, ASCII letters upper-cased.
 std::string MakeKey(const std::string& make) {

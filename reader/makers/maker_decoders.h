@@ -33,5 +33,15 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader);
 std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader);
 // Canon 0x4019 (lens information): the lens serial number its first bytes hold.
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo& reader);
+// Sony 0xB027: the A-mount lens named (and a "Lens ID" entry); 0xB02A: the lens specification
+// as text; 0x2031: the serial number in the order of its digits.
+std::string DecodeSonyLensType(const std::string& text, TImageInfo& reader);
+std::string DecodeSonyLensSpec(const std::string& text, TImageInfo& reader);
+std::string DecodeSonySerialNumber(const std::string& text, TImageInfo& reader);
+// Sony's enciphered blocks, deciphered: 0x9050 gives the shutter count, 0x9403 the camera's
+// temperature, 0x940C the lens mount (and the E-mount lens as a "Lens ID" entry).
+std::string DecodeSonyShotBlock(const std::string& text, TImageInfo& reader);
+std::string DecodeSonyTemperatureBlock(const std::string& text, TImageInfo& reader);
+std::string DecodeSonyLensBlock(const std::string& text, TImageInfo& reader);
 
 }  // namespace ivel

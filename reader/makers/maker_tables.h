@@ -1,5 +1,5 @@
 #pragma once
-// The ten maker-note tag tables: constant rows of the one table-row type, searched first to last.
+// The maker-note tag tables: constant rows of the one table-row type, searched first to last.
 #include <cstddef>
 #include <span>
 
@@ -17,6 +17,7 @@ inline constexpr std::size_t kCanonTagTableRows = 20;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
+inline constexpr std::size_t kSonyTagTableRows = 22;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -28,5 +29,6 @@ std::span<const TTagTableRow> CanonTagTable();
 std::span<const TTagTableRow> SeikoTagTable();
 std::span<const TTagTableRow> SanyoTagTable();
 std::span<const TTagTableRow> MinoltaTagTable();
+std::span<const TTagTableRow> SonyTagTable();
 
 }  // namespace ivel

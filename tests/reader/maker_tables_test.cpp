@@ -32,6 +32,7 @@ const NamedTable kTables[] = {
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
     {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"SonyTagTable", SonyTagTable, 22},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -70,8 +71,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 214u);
-    EXPECT_EQ(decoderRows, 13);
+    EXPECT_EQ(total, 236u);
+    EXPECT_EQ(decoderRows, 19);
 }
 
 TEST(MakerTables, DecoderRows) {
