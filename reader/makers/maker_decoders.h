@@ -33,6 +33,9 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader);
 std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader);
 // Canon 0x4019 (lens information): the lens serial number its first bytes hold.
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo& reader);
+// A rational focal length as "18.0 mm"; a rational aperture as "2.8" (Fujifilm's lens range).
+std::string DecodeFocalLengthMm(const std::string& text, TImageInfo& reader);
+std::string DecodeApertureNumber(const std::string& text, TImageInfo& reader);
 // Sony 0xB027: the A-mount lens named (and a "Lens ID" entry); 0xB02A: the lens specification
 // as text; 0x2031: the serial number in the order of its digits.
 std::string DecodeSonyLensType(const std::string& text, TImageInfo& reader);

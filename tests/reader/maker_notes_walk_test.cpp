@@ -36,7 +36,7 @@ std::string Word(uint32_t v, int bytes, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : 1; }
+int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong ? 4 : type == kRational ? 8 : 1; }
 
 // Header padded to Start, the directory (its count as given, or the number of entries), a zero
 // link, then the values; an offset for maker-note byte X is X + Shift.
@@ -179,6 +179,22 @@ TEST(MakerNotesWalk, CanonLensModelAndLensSerial) {
     EXPECT_TRUE(reader.Shows("Lens Serial Number = 0230001122"));
 }
 
+TEST(MakerNotesWalk, FujifilmFilmSimulationDynamicRangeAndLensRange) {
+    const std::vector<Entry> entries = {
+        {0x0010, kAscii, std::string("FC  A1234567\0", 13)},
+        {0x1401, kShort, Word(0x600, 2, false)},
+        {0x1402, kShort, Word(0x201, 2, false)},
+        {0x1404, kRational, Word(180, 4, false) + Word(10, 4, false)},
+        {0x1407, kRational, Word(4, 4, false) + Word(1, 4, false)},
+    };
+    NoteReader reader("FUJIFILM", "X-T3", BuildNote(kFujifilm, entries), false);
+    ASSERT_TRUE(reader.Decode());
+    for (const char* line :
+         {"Serial Number = \"FC  A1234567\"", "Film Simulation = Classic Chrome",
+          "Dynamic Range Setting = Wide2 (400%)", "Min Focal Length = 18.0 mm", "Max Aperture At Max Focal = 4.0"})
+        EXPECT_TRUE(reader.Shows(line)) << line;
+}
+
 // Hostile notes: each maker's block tags with offsets far outside the note, the note cut in
 // its directory, and a count far above the entries there are. The walk keeps what it can read,
 // says why it stopped, and never reads outside the bytes it has.
@@ -223,6 +239,7 @@ std::vector<HostileCase> HostileCases() {
          kFujifilm,
          {{0x1000, kAscii, std::string(16, 'x'), outside},
           {0x1401, kShort, Word(512, 2, false)},
+          {0x1404, kRational, std::string(8, 'x'), outside},
           {0x8010, kUndefined, std::string(16, 'x'), outside}}},
     };
 }

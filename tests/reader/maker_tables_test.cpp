@@ -29,7 +29,7 @@ struct NamedTable {
 const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 41},
     {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
-    {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 18},
+    {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 31},
     {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
     {"SonyTagTable", SonyTagTable, 22},
@@ -71,8 +71,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 236u);
-    EXPECT_EQ(decoderRows, 19);
+    EXPECT_EQ(total, 249u);
+    EXPECT_EQ(decoderRows, 23);
 }
 
 TEST(MakerTables, DecoderRows) {
