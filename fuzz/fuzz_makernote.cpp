@@ -1,8 +1,10 @@
 // The fuzzer's bytes become the MakerNote value of a well-formed EXIF block. The first byte
-// chooses the maker (its Make text), the byte order, the EXIF version and whether the block
-// is read from a JPEG or a TIFF-family file, so every maker-note layout gets exercised.
+// chooses the maker (its Make text: bits 0 to 2, and bit 7 for the makers after the eighth),
+// the byte order, the EXIF version and whether the block is read from a JPEG or a TIFF-family
+// file, so every maker-note layout gets exercised.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "fuzz/reader_load_sequence.h"
@@ -19,7 +21,7 @@ struct MakerChoice {
     const char* model;
 };
 
-constexpr MakerChoice kMakers[8] = {
+constexpr MakerChoice kMakers[] = {
     {"NIKON CORPORATION", "NIKON D70"},
     {"OLYMPUS OPTICAL CO.,LTD", "C3040Z"},
     {"CASIO COMPUTER CO.,LTD.", "QV-3000EX"},
@@ -28,6 +30,7 @@ constexpr MakerChoice kMakers[8] = {
     {"SEIKO EPSON CORP.", "PhotoPC 3000Z"},
     {"SANYO Electric Co.,Ltd.", "SR6"},
     {"Minolta Co., Ltd.", "DiMAGE 7Hi"},
+    {"SONY", "ILCE-7M3"},
 };
 
 constexpr const char* kExifVersions[4] = {"0220", "0210", "0221", nullptr};
@@ -63,7 +66,7 @@ private:
 };
 
 std::string BuildTiff(uint8_t control, const std::string& makerNote) {
-    const MakerChoice& maker = kMakers[control & 7];
+    const MakerChoice& maker = kMakers[((control & 7) | (control & 0x80) >> 4) % std::size(kMakers)];
     const bool bigEndian = (control & 8) != 0;
     const char* exifVersion = kExifVersions[(control >> 4) & 3];
     const std::string make = std::string(maker.make) + '\0';

@@ -6,6 +6,8 @@
 #include <iterator>
 
 #include "reader/makers/lens_names.h"
+#include "reader/makers/lens_text.h"
+#include "reader/render.h"
 #include "reader/text_format.h"
 
 namespace ivel {
@@ -16,7 +18,8 @@ constexpr int kAbsent = -1;
 
 // Where each fact lies in a block of that version. The seven bytes from lensId on are the lens
 // ID number, f-stops, shortest and longest focal length, maximum aperture at each and the MCU
-// version; with the lens type byte they are the Nikon F key.
+// version; with the lens type byte they are the Nikon F key. The Nikon 1 layouts hold the
+// lens's name instead (64 bytes), the Z layouts a Z-mount lens number (two bytes, low first).
 struct LensDataLayout {
     std::string_view version;
     bool enciphered;
@@ -25,23 +28,33 @@ struct LensDataLayout {
     int focusDistance;
     int lensId;
     int effectiveMaxAperture;
+    int lensModel;
+    int zLensId;
 };
 
 // clang-format off
 constexpr LensDataLayout kLayouts[] = {
-    // version enciphered exit pupil AF aperture focus distance lens ID effective aperture
-    {"0100", false,  kAbsent, kAbsent, kAbsent,  6, kAbsent},
-    {"0101", false,  4,       5,       9,       11, 18},
-    {"0201", true,   4,       5,       9,       11, 18},
-    {"0202", true,   4,       5,       9,       11, 18},
-    {"0203", true,   4,       5,       9,       11, 18},
-    {"0204", true,   4,       5,       10,      12, 19},
+    // version enciphered exit pupil AF aperture focus distance lens ID effective aperture model Z lens
+    {"0100", false, kAbsent, kAbsent, kAbsent,    6, kAbsent, kAbsent, kAbsent},
+    {"0101", false, 4,       5,       9,         11, 18,      kAbsent, kAbsent},
+    {"0201", true,  4,       5,       9,         11, 18,      kAbsent, kAbsent},
+    {"0202", true,  4,       5,       9,         11, 18,      kAbsent, kAbsent},
+    {"0203", true,  4,       5,       9,         11, 18,      kAbsent, kAbsent},
+    {"0204", true,  4,       5,       10,        12, 19,      kAbsent, kAbsent},
+    {"0400", true,  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, 0x18A, kAbsent},
+    {"0401", true,  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, 0x18A, kAbsent},
+    {"0402", true,  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, 0x18B, kAbsent},
+    {"0403", true,  kAbsent, kAbsent, kAbsent, kAbsent, kAbsent, 0x2AC, kAbsent},
+    {"0800", true,  4,       5,       11,        13, 20,      kAbsent, 0x30},
+    {"0801", true,  4,       5,       11,        13, 20,      kAbsent, 0x30},
+    {"0802", true,  4,       5,       11,        13, 20,      kAbsent, 0x30},
 };
 // clang-format on
-static_assert(std::size(kLayouts) == 6);
+static_assert(std::size(kLayouts) == 13);
 
 constexpr std::size_t kVersionBytes = 4;
 constexpr int kLensKeyBytes = 7;  // lens ID number to MCU version
+constexpr std::size_t kLensModelBytes = 64;
 
 const LensDataLayout* LayoutOf(std::string_view block) {
     if (block.size() < kVersionBytes) return nullptr;
@@ -93,9 +106,20 @@ bool NikonLensDataEnciphered(std::string_view block) {
 
 TSettingLines NikonLensDataLines(std::string_view block, std::optional<uint8_t> lensType) {
     const LensDataLayout* layout = LayoutOf(block);
-    if (layout == nullptr || static_cast<int>(block.size()) < layout->lensId + kLensKeyBytes) return {};
+    if (layout == nullptr) return {};
+    const auto has = [&block](int at, int bytes = 1) {
+        return at != kAbsent && at + bytes <= static_cast<int>(block.size());
+    };
     TSettingLines lines;
-    const auto has = [&block](int at) { return at != kAbsent && at < static_cast<int>(block.size()); };
+    if (layout->lensModel != kAbsent) {
+        if (!has(layout->lensModel, static_cast<int>(kLensModelBytes))) return {};
+        std::string_view model = block.substr(static_cast<std::size_t>(layout->lensModel), kLensModelBytes);
+        model = TrimmedView(model.substr(0, model.find('\0')));
+        if (!model.empty()) lines.emplace_back("Lens Model", std::string(model));
+        return lines;
+    }
+    const int id = layout->lensId;
+    if (!has(id, kLensKeyBytes)) return {};
     if (has(layout->exitPupil) && ByteAt(block, layout->exitPupil) != 0)
         lines.emplace_back("Exit Pupil Position", FormatText("%.1f mm", {2048.0 / ByteAt(block, layout->exitPupil)}));
     if (has(layout->afAperture))
@@ -103,7 +127,6 @@ TSettingLines NikonLensDataLines(std::string_view block, std::optional<uint8_t> 
     if (has(layout->focusDistance))
         lines.emplace_back("Focus Distance",
                            FormatText("%.2f m", {FocusDistanceOf(ByteAt(block, layout->focusDistance))}));
-    const int id = layout->lensId;
     lines.emplace_back("Lens ID Number", std::to_string(ByteAt(block, id)));
     lines.emplace_back("Lens F Stops", FormatText("%.2f", {ByteAt(block, id + 1) / 12.0}));
     lines.emplace_back("Min Focal Length", FormatText("%.1f mm", {FocalLengthOf(ByteAt(block, id + 2))}));
@@ -114,6 +137,15 @@ TSettingLines NikonLensDataLines(std::string_view block, std::optional<uint8_t> 
     if (has(layout->effectiveMaxAperture))
         lines.emplace_back("Effective Max Aperture",
                            FormatText("%.1f", {ApertureOf(ByteAt(block, layout->effectiveMaxAperture))}));
+    // A Z-mount lens says its own number; an F-mount lens (on an adapter, or on an F body) is
+    // known by its key.
+    if (has(layout->zLensId, 2)) {
+        const uint32_t zLens = ByteAt(block, layout->zLensId) | uint32_t{ByteAt(block, layout->zLensId + 1)} << 8;
+        if (zLens != 0) {
+            lines.emplace_back("Lens ID", LensIdText(TLensSystem::NikonZ, zLens));
+            return lines;
+        }
+    }
     if (lensType) {
         std::array<uint8_t, 8> key{};
         for (int i = 0; i < kLensKeyBytes; ++i) key[static_cast<std::size_t>(i)] = ByteAt(block, id + i);

@@ -19,8 +19,9 @@ bool NikonLensDataEnciphered(std::string_view block);
 
 // The lines of a plain (or deciphered) lens data block: its focal lengths, apertures, focus
 // distance, lens number and MCU version as the layout of its version places them, and the
-// lens named from the Nikon F table when the lens type byte completes its key. Nothing for a
-// version whose layout is not known or a block cut short.
+// lens named from the Nikon Z table by its Z number, else from the Nikon F table when the lens
+// type byte completes its key; the Nikon 1 layouts give the lens's own name ("Lens Model").
+// Nothing for a version whose layout is not known or a block cut short.
 TSettingLines NikonLensDataLines(std::string_view block, std::optional<uint8_t> lensType);
 
 // The key the cipher takes from the serial number text: its value when it is all digits,
