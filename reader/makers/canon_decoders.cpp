@@ -62,6 +62,15 @@ constexpr SettingRow kShotInformation[] = {
     {"Distance",         Number, 19, ""},
 };
 
+// The file information (0x0093) of EOS and PowerShot cameras alike.
+constexpr SettingRow kFileInformation[] = {
+    {"Bracket Mode",        List,  4, "0:Off,1:AEB,2:FEB,3:ISO,4:WB"},
+    {"Raw Jpg Quality",     List,  7, "1:Economy,2:Normal,3:Fine,4:RAW,5:Superfine"},
+    {"Live View Shooting",  List, 20, "0:Off,1:On"},
+    {"Shutter Mode",        List, 24, "0:Mechanical,1:Electronic First Curtain,2:Electronic"},
+    {"Flash Exposure Lock", List, 26, "0:Off,1:On"},
+};
+
 // Custom function F (1..15) is row F - 1.
 struct CustomFunctionRow {
     const char* label;
@@ -90,11 +99,13 @@ const CustomFunctionRow kCustomFunctions[] = {
 static_assert(std::size(kCameraSettings) == 20);
 static_assert(std::size(kShotInformation) == 6);
 static_assert(std::size(kCustomFunctions) == 15);
+static_assert(std::size(kFileInformation) == 5);
 
 constexpr bool ReadsFoundPieces(std::span<const SettingRow> rows) {
     return std::ranges::all_of(rows, [](const SettingRow& row) { return row.piece <= int{ArrayPieces::kMost}; });
 }
-static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation));
+static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation) &&
+              ReadsFoundPieces(kFileInformation));
 
 // List settings read piece K + 1 and number settings piece K, so each kind is called with
 // the K that reaches the tabled piece. The array is split into its pieces once for all rows.
@@ -145,7 +156,13 @@ std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader) {
 }
 
 std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader) {
-    std::string lines;
+    std::string lines = SettingLines(text, kFileInformation, reader);
+    constexpr int kFocusUpperPiece = 21;
+    constexpr int kFocusLowerPiece = 22;
+    AppendSetting(lines, "Focus Distance Upper", CanonFocusDistanceText(NthFieldView(text, ",", kFocusUpperPiece)),
+                  reader);
+    AppendSetting(lines, "Focus Distance Lower", CanonFocusDistanceText(NthFieldView(text, ",", kFocusLowerPiece)),
+                  reader);
     AppendSetting(lines, "RF Lens Type", CanonRFLensText(NthFieldView(text, ",", kRFLensTypePiece)), reader);
     return lines;
 }

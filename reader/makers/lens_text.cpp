@@ -34,6 +34,15 @@ std::string CanonRFLensText(std::string_view piece) {
     return LensIdText(TLensSystem::CanonRF, *id);
 }
 
+std::string CanonFocusDistanceText(std::string_view piece) {
+    const std::optional<uint32_t> centimetres = PieceNumber(piece);
+    if (!centimetres || *centimetres == 0 || *centimetres == 65535) return {};
+    std::string text = std::to_string(*centimetres / 100);
+    if (const uint32_t rest = *centimetres % 100; rest != 0)
+        text += (rest < 10 ? ".0" : ".") + std::to_string(rest % 10 == 0 ? rest / 10 : rest);
+    return text + " m";
+}
+
 std::string CanonLensSerialText(std::string_view bytes) {
     constexpr std::size_t kSerialBytes = 5;
     if (bytes.size() < kSerialBytes) return {};

@@ -22,6 +22,9 @@ std::string LensIdText(TLensSystem system, uint64_t id);
 std::string CanonLensIdText(std::string_view piece);
 // The RF lens type of the file information: named, or its number; empty for 0 (no RF lens).
 std::string CanonRFLensText(std::string_view piece);
+// A focus distance of the file information, in centimetres, as "2.94 m"; empty for 0 and
+// 65535 (none, or infinity) and for a piece that is no number.
+std::string CanonFocusDistanceText(std::string_view piece);
 // The lens serial number Canon keeps in the first five bytes of its lens information, as ten
 // hexadecimal digits; empty when there are fewer bytes or all five are zero.
 std::string CanonLensSerialText(std::string_view bytes);

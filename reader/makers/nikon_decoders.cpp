@@ -53,8 +53,10 @@ constexpr std::size_t kVersionBytes = 4;
 // entries of a directory are kept in the order they come, and a Nikon note writes its tags
 // in ascending order, so a decoder finds those of lower tags already kept.
 std::optional<std::string_view> KeptMakerBytes(const TImageInfo& reader, uint16_t tag) {
-    for (auto entry = reader.Tags.rbegin(); entry != reader.Tags.rend(); ++entry)
-        if (entry->Group == kMakerGroup && entry->Tag == tag) return entry->RawBytes;
+    for (std::size_t i = reader.Tags.size(); i-- > 0;) {
+        const TTagEntry& entry = reader.Tags[i];
+        if (entry.Group == kMakerGroup && entry.Tag == tag) return entry.RawBytes;
+    }
     return std::nullopt;
 }
 

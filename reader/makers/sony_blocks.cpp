@@ -152,7 +152,8 @@ std::optional<uint32_t> SonyShutterCount(std::string_view block, std::string_vie
 }
 
 TSettingLines SonyLensMountLines(std::string_view block) {
-    constexpr std::size_t kMountAt = 8, kLensTypeAt = 9;
+    constexpr std::size_t kMountAt = 8;
+    constexpr std::size_t kLensTypeAt = 9;
     if (block.size() < kLensTypeAt + 2) return {};
     TSettingLines lines;
     const uint8_t mount = ByteAt(block, kMountAt);
@@ -163,7 +164,8 @@ TSettingLines SonyLensMountLines(std::string_view block) {
 }
 
 std::string SonyTemperatureText(std::string_view block) {
-    constexpr std::size_t kCheckAt = 4, kTemperatureAt = 5;
+    constexpr std::size_t kCheckAt = 4;
+    constexpr std::size_t kTemperatureAt = 5;
     if (block.size() <= kTemperatureAt) return {};
     // Byte 4 is zero, or 100 and more, where the block holds no temperature.
     const uint8_t check = ByteAt(block, kCheckAt);

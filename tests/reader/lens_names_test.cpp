@@ -51,6 +51,12 @@ TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonRFLensText(" 0"), "");
     EXPECT_EQ(CanonRFLensText(" 266"), "Canon RF 70-200mm F2.8L IS USM");
 
+    EXPECT_EQ(CanonFocusDistanceText(" 294"), "2.94 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 250"), "2.5 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 100"), "1 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 5"), "0.05 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 65535"), "");
+    EXPECT_EQ(CanonFocusDistanceText(" 0"), "");
     EXPECT_EQ(CanonLensSerialText(std::string("\x02\x30\x00\x11\x22\x87", 6)), "0230001122");
     EXPECT_EQ(CanonLensSerialText(std::string("\0\0\0\0\0\x01", 6)), "");
     EXPECT_EQ(CanonLensSerialText("\x02\x30"), "");
