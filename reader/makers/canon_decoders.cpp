@@ -144,7 +144,8 @@ bool PieceToInt(const std::string& piece, int32_t& value) {
 
 }  // namespace
 
-// Piece 23 of the camera settings is the lens type; piece 62 of the file information the RF
+// Piece 23 of the camera settings is the lens type, followed by the longest and shortest focal
+// length and their units per millimetre; piece 62 of the file information the RF
 // lens type, which tells apart the RF lenses the lens type gives one number.
 constexpr int kLensTypePiece = 23;
 constexpr int kRFLensTypePiece = 62;
@@ -152,6 +153,11 @@ constexpr int kRFLensTypePiece = 62;
 std::string DecodeExposureInfo1(const std::string& text, TImageInfo& reader) {
     std::string lines = SettingLines(text, kCameraSettings, reader);
     AppendSetting(lines, "Lens ID", CanonLensIdText(NthFieldView(text, ",", kLensTypePiece)), reader);
+    AppendSetting(
+        lines, "Lens",
+        CanonLensRangeText(NthFieldView(text, ",", kLensTypePiece + 2), NthFieldView(text, ",", kLensTypePiece + 1),
+                           NthFieldView(text, ",", kLensTypePiece + 3)),
+        reader);
     return lines;
 }
 

@@ -28,6 +28,21 @@ std::string CanonLensIdText(std::string_view piece) {
     return LensIdText(TLensSystem::Canon, *id);
 }
 
+std::string CanonLensRangeText(std::string_view shortPiece, std::string_view longPiece, std::string_view unitsPiece) {
+    const std::optional<uint32_t> shortFocal = PieceNumber(shortPiece);
+    const std::optional<uint32_t> longFocal = PieceNumber(longPiece);
+    const std::optional<uint32_t> units = PieceNumber(unitsPiece);
+    if (!shortFocal || !longFocal || !units || *shortFocal == 0 || *units == 0) return {};
+    // Tenths of a millimetre, rounded.
+    const auto tenths = [&units](uint32_t focal) { return (uint64_t{focal} * 20 / *units + 1) / 2; };
+    const auto millimetres = [](uint64_t value) {
+        return std::to_string(value / 10) + (value % 10 != 0 ? "." + std::to_string(value % 10) : "");
+    };
+    std::string text = millimetres(tenths(*shortFocal));
+    if (*longFocal > *shortFocal) text += "-" + millimetres(tenths(*longFocal));
+    return text + "mm";
+}
+
 std::string CanonRFLensText(std::string_view piece) {
     const std::optional<uint32_t> id = PieceNumber(piece);
     if (!id || *id == 0) return {};

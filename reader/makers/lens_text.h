@@ -20,6 +20,10 @@ std::string LensIdText(TLensSystem system, uint64_t id);
 // Canon's lens type of the camera settings: named, or its number; empty for 65535 (no lens
 // information) and for a piece that is no number.
 std::string CanonLensIdText(std::string_view piece);
+// The focal range of Canon's camera settings (its shortest and longest focal length in focal
+// units, and the units per millimetre) as "7.4-22.2mm"; empty when a piece is no number or
+// the range is zero.
+std::string CanonLensRangeText(std::string_view shortPiece, std::string_view longPiece, std::string_view unitsPiece);
 // The RF lens type of the file information: named, or its number; empty for 0 (no RF lens).
 std::string CanonRFLensText(std::string_view piece);
 // A focus distance of the file information, in centimetres, as "2.94 m"; empty for 0 and

@@ -51,6 +51,12 @@ TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonRFLensText(" 0"), "");
     EXPECT_EQ(CanonRFLensText(" 266"), "Canon RF 70-200mm F2.8L IS USM");
 
+    EXPECT_EQ(CanonLensRangeText(" 237", " 711", " 32"), "7.4-22.2mm");
+    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 1"), "18-55mm");
+    EXPECT_EQ(CanonLensRangeText(" 50", " 50", " 1"), "50mm");
+    EXPECT_EQ(CanonLensRangeText(" 0", " 0", " 1"), "");
+    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 0"), "");
+    EXPECT_EQ(CanonLensRangeText(" 4294967", " 4294967", " 1"), "4294967mm");  // no overflow
     EXPECT_EQ(CanonFocusDistanceText(" 294"), "2.94 m");
     EXPECT_EQ(CanonFocusDistanceText(" 250"), "2.5 m");
     EXPECT_EQ(CanonFocusDistanceText(" 100"), "1 m");

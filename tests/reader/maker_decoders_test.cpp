@@ -187,8 +187,9 @@ TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
               "\r\nFocal Units =  126"
               "\r\nFlash Details =  129"
               "\r\nFocus Mode = Normal"
-              "\r\nLens ID = 123");
-    EXPECT_EQ(r.info.Tags.size(), 21u);
+              "\r\nLens ID = 123"
+              "\r\nLens = 1mm");
+    EXPECT_EQ(r.info.Tags.size(), 22u);
 }
 
 TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
