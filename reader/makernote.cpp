@@ -66,11 +66,17 @@ bool HasNikonHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.Mak
 
 bool HasQvcHeader(const NoteFacts& facts) { return BeginsWith(facts.reader.MakerNoteRaw, "QVC"); }
 
-// Sony's 12-byte headers; other notes of the make start with their directory.
+// Sony's 12-byte headers; the cameras' other notes start with their directory. A note of
+// another header (a phone's "SONY MOBILE", a rebadged camera's) is of a layout not read.
 bool HasSonyHeader(const NoteFacts& facts) {
     const std::string& note = facts.reader.MakerNoteRaw;
     return BeginsWith(note, std::string_view("SONY DSC \0\0\0", 12)) ||
            BeginsWith(note, std::string_view("SONY CAM \0\0\0", 12));
+}
+
+bool IsHeaderlessSony(const NoteFacts& facts) {
+    const std::string& note = facts.reader.MakerNoteRaw;
+    return !BeginsWith(note, "SONY") && !BeginsWith(note, "VHAB");
 }
 
 using enum AdjustFrom;
@@ -90,7 +96,7 @@ const PlacementRow kPlacements[] = {
     {"SANYO", Always,         SanyoTagTable,     8, MakerNoteOffset, 0,     0, false},
     {"MINOL", Always,         MinoltaTagTable,   0, MakerNoteOffset, -8,    0, false},
     {"SONY",  HasSonyHeader,  SonyTagTable,     12, MakerNoteOffset, 4,     0, false},
-    {"SONY",  Always,         SonyTagTable,      0, MakerNoteOffset, -8,    0, false},
+    {"SONY",  IsHeaderlessSony, SonyTagTable,    0, MakerNoteOffset, -8,    0, false},
 };
 // clang-format on
 static_assert(std::size(kPlacements) == 13);

@@ -142,6 +142,15 @@ TEST(MakerNotesWalk, SonyInBothLayouts) {
     }
 }
 
+TEST(MakerNotesWalk, SonyNoteOfAnotherHeaderIsNotRead) {
+    const NoteShape phone{std::string("SONY MOBILE\0", 12), 12, false, kFromTiffHeader};
+    NoteReader reader("SONY", "Xperia", BuildNote(phone, SonyEntries()), false);
+    EXPECT_FALSE(reader.Decode());
+    EXPECT_TRUE(reader.info.Tags.empty());
+    ASSERT_EQ(reader.parent.Warnings.size(), 1u);
+    EXPECT_NE(reader.parent.Warnings[0].find("no maker table"), std::string::npos);
+}
+
 TEST(MakerNotesWalk, NikonLensDataDecipheredWithTheNotesSerialAndCount) {
     const std::string lensData =
         Hex("303230343a41355c01f11214fd7774b4c879a74a1633bdb418e927d2ea6f61c08cc56b7efeeb450c");
