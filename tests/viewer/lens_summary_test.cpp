@@ -62,7 +62,11 @@ TEST(LensSummary, TakesTheFirstSourceThatNamesTheLens) {
          {{1, "Lens ID", "130"}, {1, "Lens", "18-70mm f/3.5-4.5 G"}},
          "18-70mm f/3.5-4.5 G"},
         {"unknown number", {{1, "Lens ID", "9999"}}, "Lens ID 9999"},
-        {"EXIF name is not a maker label", {{1, "LensModel", "\"x\""}}, ""},
+        {"maker label without blanks", {{1, "LensModel", "\"M.12-40mm F2.8\""}}, "M.12-40mm F2.8"},
+        {"lens type as a name", {{1, "Lens Type", "\"LUMIX G VARIO 14-42/F3.5-5.6\""}}, "LUMIX G VARIO 14-42/F3.5-5.6"},
+        {"lens type as letters", {{1, "Lens Type", "G VR"}}, ""},
+        {"lens type as numbers", {{1, "Lens Type", "3 44"}}, ""},
+        {"a label that only begins alike", {{1, "Lens Models", "x1"}, {1, "Lens information", "18-70"}}, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(LensOf(c.lines), c.lens) << c.what;
 }
