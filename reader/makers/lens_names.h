@@ -40,10 +40,10 @@ inline constexpr std::size_t kCanonLensNames = 210;
 inline constexpr std::size_t kCanonRFLensNames = 27;
 inline constexpr std::size_t kNikonFLensNames = 3;
 inline constexpr std::size_t kNikonZLensNames = 16;
-inline constexpr std::size_t kSonyALensNames = 6;
+inline constexpr std::size_t kSonyALensNames = 60;
 inline constexpr std::size_t kSonyELensNames = 59;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 33;
-inline constexpr std::size_t kPentaxKLensNames = 3;
+inline constexpr std::size_t kPentaxKLensNames = 12;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();

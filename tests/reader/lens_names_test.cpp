@@ -29,6 +29,7 @@ TEST(LensNames, EverySystemLooksUpItsOwnNumbers) {
         {TLensSystem::MicroFourThirds, MicroFourThirdsLensKey(0, 0x19, 0x10),
          "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
         {TLensSystem::PentaxK, PentaxLensKey(2, 0), "A Series Lens"},
+        {TLensSystem::PentaxK, PentaxLensKey(4, 229), "smc PENTAX-DA 18-55mm F3.5-5.6 AL II"},
         {TLensSystem::FujifilmX, 1, ""},
         {TLensSystem::Canon, UINT64_MAX, ""},
     };
