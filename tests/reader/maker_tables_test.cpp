@@ -27,7 +27,7 @@ struct NamedTable {
 };
 
 const NamedTable kTables[] = {
-    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 41},
+    {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 46},
     {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 31},
     {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
@@ -71,7 +71,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 249u);
+    EXPECT_EQ(total, 254u);
     EXPECT_EQ(decoderRows, 23);
 }
 
