@@ -173,6 +173,8 @@ std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader) {
     return lines;
 }
 
+std::string DecodeCanonSerialNumber(const std::string& text, TImageInfo&) { return CanonSerialText(text); }
+
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo&) {
     return CanonLensSerialText(QuotedBytes(text).value_or(std::string_view()));
 }

@@ -20,7 +20,7 @@ std::span<const TTagTableRow> CanonTagTable() {
         {0x0009, "OwnerName", "OwnerName"},
         {0x000A, "Skip", "Skip"},
         {0x000B, "Skip", "Skip"},
-        {0x000C, "CameraSerialNumber", "Serial Number"},
+        {0x000C, "CameraSerialNumber", "Serial Number", "", "", DecodeCanonSerialNumber},
         {0x000D, "Skip", "Skip"},
         {0x000E, "Skip", "Skip"},
         {0x000F, "CustomFunctions", "CustomFunctions", "", "", DecodeCustomFunctions},

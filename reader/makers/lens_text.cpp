@@ -49,6 +49,14 @@ std::string CanonRFLensText(std::string_view piece) {
     return LensIdText(TLensSystem::CanonRF, *id);
 }
 
+std::string CanonSerialText(std::string_view piece) {
+    const std::optional<uint32_t> serial = PieceNumber(piece);
+    if (!serial) return std::string(TrimmedView(piece));
+    constexpr std::size_t kDigits = 10;
+    std::string text = std::to_string(*serial);
+    return std::string(kDigits > text.size() ? kDigits - text.size() : 0, '0') + text;
+}
+
 std::string CanonFocusDistanceText(std::string_view piece) {
     const std::optional<uint32_t> centimetres = PieceNumber(piece);
     if (!centimetres || *centimetres == 0 || *centimetres == 65535) return {};

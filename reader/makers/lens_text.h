@@ -29,6 +29,8 @@ std::string CanonRFLensText(std::string_view piece);
 // A focus distance of the file information, in centimetres, as "2.94 m"; empty for 0 and
 // 65535 (none, or infinity) and for a piece that is no number.
 std::string CanonFocusDistanceText(std::string_view piece);
+// Canon's body serial number (0x000C) with the leading zeros of the ten digits the body shows.
+std::string CanonSerialText(std::string_view piece);
 // The lens serial number Canon keeps in the first five bytes of its lens information, as ten
 // hexadecimal digits; empty when there are fewer bytes or all five are zero.
 std::string CanonLensSerialText(std::string_view bytes);

@@ -31,6 +31,8 @@ std::string DecodeExposureInfo2(const std::string& text, TImageInfo& reader);
 std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader);
 // Canon 0x0093 (file information): the RF lens type as a setting line of its own.
 std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader);
+// Canon 0x000C: the body serial number as its ten digits.
+std::string DecodeCanonSerialNumber(const std::string& text, TImageInfo& reader);
 // Canon 0x4019 (lens information): the lens serial number its first bytes hold.
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo& reader);
 // A rational focal length as "18.0 mm"; a rational aperture as "2.8" (Fujifilm's lens range).

@@ -58,6 +58,9 @@ TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonLensRangeText(" 0", " 0", " 1"), "");
     EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 0"), "");
     EXPECT_EQ(CanonLensRangeText(" 4294967", " 4294967", " 1"), "4294967mm");  // no overflow
+    EXPECT_EQ(CanonSerialText(" 560018150"), "0560018150");
+    EXPECT_EQ(CanonSerialText(" 123456789"), "0123456789");
+    EXPECT_EQ(CanonSerialText("12, 13"), "12, 13");  // not one number: as it stands
     EXPECT_EQ(CanonFocusDistanceText(" 294"), "2.94 m");
     EXPECT_EQ(CanonFocusDistanceText(" 250"), "2.5 m");
     EXPECT_EQ(CanonFocusDistanceText(" 100"), "1 m");

@@ -72,7 +72,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
         }
     }
     EXPECT_EQ(total, 254u);
-    EXPECT_EQ(decoderRows, 23);
+    EXPECT_EQ(decoderRows, 24);
 }
 
 TEST(MakerTables, DecoderRows) {
