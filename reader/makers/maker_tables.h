@@ -17,7 +17,7 @@ inline constexpr std::size_t kCanonTagTableRows = 20;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
-inline constexpr std::size_t kSonyTagTableRows = 22;
+inline constexpr std::size_t kSonyTagTableRows = 29;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();

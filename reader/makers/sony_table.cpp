@@ -18,7 +18,11 @@ std::span<const TTagTableRow> SonyTagTable() {
         {0x2008, "LongExposureNoiseReduction", "Long Exposure Noise Reduction", "0:Off,1:On (unused),65537:On (dark subtracted),4294901760:Off (65535),4294967295:n/a"},
         {0x2009, "HighISONoiseReduction", "High ISO Noise Reduction", "0:Off,1:Low,2:Normal,3:High,256:Auto,65535:n/a"},
         {0x200B, "MultiFrameNoiseReduction", "Multi Frame Noise Reduction", "0:Off,1:On,255:n/a"},
+        {0x2011, "VignettingCorrection", "Vignetting Correction", "0:Off,2:Auto,4294967295:n/a"},
+        {0x2012, "LateralChromaticAberration", "Lateral Chromatic Aberration", "0:Off,2:Auto,4294967295:n/a"},
+        {0x2013, "DistortionCorrectionSetting", "Distortion Correction Setting", "0:Off,2:Auto,4294967295:n/a"},
         {0x201B, "FocusMode", "Focus Mode", "0:Manual,2:AF-S,3:AF-C,4:AF-A,6:DMF,7:AF-D"},
+        {0x201C, "AFAreaModeSetting", "AF Area Mode Setting", "0:Wide,1:Center,3:Flexible Spot,4:Flexible Spot (LA-EA4),9:Center (LA-EA4),11:Zone,12:Expanded Flexible Spot"},
         {0x2021, "AFTracking", "AF Tracking", "0:Off,1:Face tracking,2:Lock On AF"},
         {0x2031, "SerialNumber", "Serial Number", "", "", DecodeSonySerialNumber},
         {0x9050, "ShutterCount", "Shutter Count", "", "", DecodeSonyShotBlock},
@@ -32,6 +36,9 @@ std::span<const TTagTableRow> SonyTagTable() {
         {0xB029, "ColorMode", "Color Mode", "0:Standard,1:Vivid,2:Portrait,3:Landscape,4:Sunset,5:Night View/Portrait,6:B&W,7:Adobe RGB,12:Neutral,13:Clear,14:Deep,15:Light,16:Autumn Leaves,17:Sepia,100:Neutral,101:Clear,102:Deep,103:Light,104:Night View,105:Autumn Leaves"},
         {0xB02A, "LensSpec", "Lens Spec", "", "", DecodeSonyLensSpec},
         {0xB041, "ExposureMode", "Exposure Mode", "0:Program AE,1:Portrait,2:Beach,3:Sports,4:Snow,5:Landscape,6:Auto,7:Aperture-priority AE,8:Shutter speed priority AE,9:Night Scene / Twilight,10:Hi-Speed Shutter,11:Twilight Portrait,12:Soft Snap/Portrait,13:Fireworks,14:Smile Shutter,15:Manual,18:High Sensitivity,19:Macro"},
+        {0xB047, "JPEGQuality", "JPEG Quality", "0:Standard,1:Fine,2:Extra Fine"},
+        {0xB049, "ReleaseMode", "Release Mode", "0:Normal,2:Continuous,5:Exposure Bracketing,6:White Balance Bracketing"},
+        {0xB04B, "Anti-Blur", "Anti-Blur", "0:Off,1:On (Continuous),2:On (Shooting)"},
     };
     // clang-format on
     static_assert(std::size(rows) == kSonyTagTableRows);

@@ -32,7 +32,7 @@ const NamedTable kTables[] = {
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 31},
     {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
-    {"SonyTagTable", SonyTagTable, 22},
+    {"SonyTagTable", SonyTagTable, 29},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -71,7 +71,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 254u);
+    EXPECT_EQ(total, 261u);
     EXPECT_EQ(decoderRows, 24);
 }
 
