@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -174,6 +175,23 @@ std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader) {
 }
 
 std::string DecodeCanonSerialNumber(const std::string& text, TImageInfo&) { return CanonSerialText(text); }
+
+std::string DecodeCanonImageUniqueId(const std::string& text, TImageInfo&) {
+    std::string hex = HexOfByteList(text);
+    return hex.empty() ? text : hex;
+}
+
+std::string DecodeCanonTimeInfo(const std::string& text, TImageInfo& reader) {
+    std::string lines;
+    AppendSetting(lines, "Time Zone", CanonTimeZoneText(text), reader);
+    AppendSetting(lines, "Daylight Savings", CanonDaylightSavingText(text), reader);
+    return lines;
+}
+
+std::string DecodeCanonBatteryType(const std::string& text, TImageInfo&) {
+    const std::optional<std::string_view> bytes = QuotedBytes(text);
+    return bytes ? CanonBatteryText(*bytes) : text;
+}
 
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo&) {
     return CanonLensSerialText(QuotedBytes(text).value_or(std::string_view()));

@@ -8,13 +8,14 @@ namespace ivel {
 
 std::optional<uint32_t> PieceNumber(std::string_view piece) {
     piece = TrimmedView(piece);
-    if (piece.empty() || piece.size() > 9) return std::nullopt;
-    uint32_t value = 0;
+    if (piece.empty() || piece.size() > 10) return std::nullopt;
+    uint64_t value = 0;
     for (const char c : piece) {
         if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<uint32_t>(c - '0');
+        value = value * 10 + static_cast<uint64_t>(c - '0');
     }
-    return value;
+    if (value > UINT32_MAX) return std::nullopt;
+    return static_cast<uint32_t>(value);
 }
 
 std::string LensIdText(TLensSystem system, uint64_t id) {
@@ -55,6 +56,61 @@ std::string CanonSerialText(std::string_view piece) {
     constexpr std::size_t kDigits = 10;
     std::string text = std::to_string(*serial);
     return std::string(kDigits > text.size() ? kDigits - text.size() : 0, '0') + text;
+}
+
+namespace {
+
+// Piece n (from 1) of a rendered array, "," separated.
+std::string_view Piece(std::string_view text, int n) {
+    for (int i = 1; i < n; ++i) {
+        const std::size_t comma = text.find(',');
+        if (comma == std::string_view::npos) return {};
+        text = text.substr(comma + 1);
+    }
+    return text.substr(0, text.find(','));
+}
+
+}  // namespace
+
+std::string HexOfByteList(std::string_view text) {
+    constexpr std::string_view kDigits = "0123456789abcdef";
+    constexpr std::size_t kMostBytes = 64;
+    std::string hex;
+    for (std::size_t count = 0; !text.empty() && count < kMostBytes; ++count) {
+        const std::size_t comma = text.find(',');
+        const std::optional<uint32_t> byte = PieceNumber(text.substr(0, comma));
+        if (!byte || *byte > 255) return {};
+        hex += kDigits[*byte >> 4];
+        hex += kDigits[*byte & 0x0F];
+        if (comma == std::string_view::npos) break;
+        text = text.substr(comma + 1);
+    }
+    return hex;
+}
+
+std::string CanonTimeZoneText(std::string_view text) {
+    const std::optional<uint32_t> raw = PieceNumber(Piece(text, 2));
+    if (!raw) return {};
+    // The minutes are a signed number written as an unsigned one.
+    const int64_t minutes = static_cast<int32_t>(*raw);
+    const int64_t magnitude = minutes < 0 ? -minutes : minutes;
+    if (magnitude > 24 * 60) return {};
+    const auto twoDigits = [](int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
+    return std::string(minutes < 0 ? "-" : "+") + twoDigits(magnitude / 60) + ":" + twoDigits(magnitude % 60);
+}
+
+std::string CanonDaylightSavingText(std::string_view text) {
+    const std::optional<uint32_t> minutes = PieceNumber(Piece(text, 4));
+    if (!minutes) return {};
+    if (*minutes == 0) return "Off";
+    return *minutes == 60 ? "On" : std::string();
+}
+
+std::string CanonBatteryText(std::string_view bytes) {
+    constexpr std::size_t kSizeBytes = 4;
+    if (bytes.size() <= kSizeBytes) return {};
+    const std::string_view text = bytes.substr(kSizeBytes);
+    return std::string(TrimmedView(text.substr(0, text.find('\0'))));
 }
 
 std::string CanonFocusDistanceText(std::string_view piece) {

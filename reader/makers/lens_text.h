@@ -31,6 +31,16 @@ std::string CanonRFLensText(std::string_view piece);
 std::string CanonFocusDistanceText(std::string_view piece);
 // Canon's body serial number (0x000C) with the leading zeros of the ten digits the body shows.
 std::string CanonSerialText(std::string_view piece);
+// The bytes of a rendered byte array ("39, 245, 244") as lower-case hexadecimal digits;
+// empty when a piece is no byte.
+std::string HexOfByteList(std::string_view text);
+// Canon's time information (0x0035: its size, the time zone in minutes, the city, the daylight
+// saving minutes): the time zone as "+02:00"; empty when the array is too short.
+std::string CanonTimeZoneText(std::string_view text);
+// Whether daylight saving was on, from the same array: "On", "Off", or empty.
+std::string CanonDaylightSavingText(std::string_view text);
+// Canon's battery type (0x0038): the text after the block's four-byte size, up to its zero.
+std::string CanonBatteryText(std::string_view bytes);
 // The lens serial number Canon keeps in the first five bytes of its lens information, as ten
 // hexadecimal digits; empty when there are fewer bytes or all five are zero.
 std::string CanonLensSerialText(std::string_view bytes);

@@ -33,6 +33,11 @@ std::string DecodeCustomFunctions(const std::string& text, TImageInfo& reader);
 std::string DecodeCanonFileInfo(const std::string& text, TImageInfo& reader);
 // Canon 0x000C: the body serial number as its ten digits.
 std::string DecodeCanonSerialNumber(const std::string& text, TImageInfo& reader);
+// Canon 0x0028: the image's unique ID as hexadecimal digits; 0x0035 (time information): the
+// time zone and daylight saving as setting lines; 0x0038: the battery type.
+std::string DecodeCanonImageUniqueId(const std::string& text, TImageInfo& reader);
+std::string DecodeCanonTimeInfo(const std::string& text, TImageInfo& reader);
+std::string DecodeCanonBatteryType(const std::string& text, TImageInfo& reader);
 // Canon 0x4019 (lens information): the lens serial number its first bytes hold.
 std::string DecodeCanonLensInfo(const std::string& text, TImageInfo& reader);
 // A rational focal length as "18.0 mm"; a rational aperture as "2.8" (Fujifilm's lens range).

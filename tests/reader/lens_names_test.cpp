@@ -49,6 +49,7 @@ TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonLensIdText(" -1"), "");
     EXPECT_EQ(CanonLensIdText(""), "");
     EXPECT_EQ(CanonLensIdText("99999999999"), "");
+    EXPECT_EQ(CanonLensIdText("4294967296"), "");  // past 32 bits
     EXPECT_EQ(CanonRFLensText(" 0"), "");
     EXPECT_EQ(CanonRFLensText(" 266"), "Canon RF 70-200mm F2.8L IS USM");
 
@@ -58,6 +59,19 @@ TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonLensRangeText(" 0", " 0", " 1"), "");
     EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 0"), "");
     EXPECT_EQ(CanonLensRangeText(" 4294967", " 4294967", " 1"), "4294967mm");  // no overflow
+    EXPECT_EQ(HexOfByteList("39, 245, 0, 15"), "27f5000f");
+    EXPECT_EQ(HexOfByteList("39, 256"), "");
+    EXPECT_EQ(HexOfByteList("\"ab\""), "");
+    EXPECT_EQ(CanonTimeZoneText("16, 120, 19, 60"), "+02:00");
+    EXPECT_EQ(CanonTimeZoneText("16, 4294966996, 3, 0"), "-05:00");  // -300 minutes
+    EXPECT_EQ(CanonTimeZoneText("16, 330"), "+05:30");
+    EXPECT_EQ(CanonTimeZoneText("16, 99999"), "");
+    EXPECT_EQ(CanonTimeZoneText("16"), "");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 60"), "On");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 0"), "Off");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19"), "");
+    EXPECT_EQ(CanonBatteryText(std::string("L\0\0\0LP-E6NH\0\0", 13)), "LP-E6NH");
+    EXPECT_EQ(CanonBatteryText("L\0\0"), "");
     EXPECT_EQ(CanonSerialText(" 560018150"), "0560018150");
     EXPECT_EQ(CanonSerialText(" 123456789"), "0123456789");
     EXPECT_EQ(CanonSerialText("12, 13"), "12, 13");  // not one number: as it stands

@@ -30,7 +30,7 @@ const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},   {"NikonTagTable2", NikonTagTable2, 46},
     {"OlympusTagTable", OlympusTagTable, 33}, {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},   {"FujifilmTagTable", FujifilmTagTable, 31},
-    {"CanonTagTable", CanonTagTable, 20},     {"SeikoTagTable", SeikoTagTable, 12},
+    {"CanonTagTable", CanonTagTable, 23},     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},      {"MinoltaTagTable", MinoltaTagTable, 2},
     {"SonyTagTable", SonyTagTable, 29},
 };
@@ -71,8 +71,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 261u);
-    EXPECT_EQ(decoderRows, 24);
+    EXPECT_EQ(total, 264u);
+    EXPECT_EQ(decoderRows, 27);
 }
 
 TEST(MakerTables, DecoderRows) {
