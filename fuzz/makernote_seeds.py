@@ -58,7 +58,9 @@ def crafted_notes():
 
     settings = struct.pack("<" + "H" * 40, *([80] + [0] * 21 + [237] + [0] * 17))
     file_info = struct.pack("<" + "H" * 70, *([140] + [0] * 60 + [266] + [0] * 8))
-    canon = [(0x0001, 3, 40, settings), (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
+    canon = [(0x0001, 3, 40, settings), (0x0028, 1, 16, bytes(range(16))),
+             (0x0035, 4, 4, struct.pack("<IiII", 16, -300, 3, 60)), (0x0038, 7, 16, b"\x10\0\0\0LP-E6NH\0\0\0\0\0"),
+             (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
              (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
     yield "canon-lens", control_of("CANON"), directory(canon, "<", 0, CANON_NOTE_AT)
 

@@ -241,6 +241,7 @@ std::vector<HostileCase> HostileCases() {
          {{0x0001, kShort, std::string(80, '\x01'), outside},
           {0x0093, kShort, std::string(160, '\x01'), outside},
           {0x4019, kUndefined, std::string(30, 'x'), outside},
+          {0x0038, kUndefined, std::string(76, 'x'), outside},
           {0x0095, kAscii, std::string(40, 'x'), outside}}},
         {"Fujifilm",
          "FUJIFILM",
