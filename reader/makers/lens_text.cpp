@@ -94,7 +94,8 @@ std::string CanonTimeZoneText(std::string_view text) {
     // The minutes are a signed number written as an unsigned one.
     const int64_t minutes = static_cast<int32_t>(*raw);
     const int64_t magnitude = minutes < 0 ? -minutes : minutes;
-    if (magnitude > 24 * 60) return {};
+    constexpr int64_t kMostMinutes = int64_t{24} * 60;
+    if (magnitude > kMostMinutes) return {};
     const auto twoDigits = [](int64_t value) { return (value < 10 ? "0" : "") + std::to_string(value); };
     return std::string(minutes < 0 ? "-" : "+") + twoDigits(magnitude / 60) + ":" + twoDigits(magnitude % 60);
 }
