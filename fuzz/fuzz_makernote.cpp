@@ -1,10 +1,12 @@
 // The fuzzer's bytes become the MakerNote value of a well-formed EXIF block. The first byte
-// chooses the maker (its Make text: bits 0-2 and 7), the byte order (bit 3), the EXIF version
-// (bits 4-5) and whether the block is read from a JPEG or a TIFF-family file (bit 6), so every
-// maker-note layout gets exercised; notes with a header of their own are found by it whatever
-// the Make.
+// The fuzzer's bytes become the MakerNote value of a well-formed EXIF block. The first byte
+// chooses the byte order (bit 3), the EXIF version (bits 4-5) and whether the block is read
+// from a JPEG or a TIFF-family file (bit 6); the second chooses the maker (its Make text), so
+// every maker-note layout gets exercised; notes with a header of their own are found by it
+// whatever the Make.
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "fuzz/document_load.h"
@@ -21,7 +23,7 @@ struct MakerChoice {
     const char* model;
 };
 
-constexpr MakerChoice kMakers[16] = {
+constexpr MakerChoice kMakers[] = {
     {"NIKON CORPORATION", "NIKON D70"},
     {"OLYMPUS OPTICAL CO.,LTD", "C3040Z"},
     {"CASIO COMPUTER CO.,LTD.", "QV-3000EX"},
@@ -38,10 +40,11 @@ constexpr MakerChoice kMakers[16] = {
     {"EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"},
     {"LEICA", "DIGILUX 2"},
     {"SIGMA", "SIGMA SD9"},
+    {"SONY", "ILCE-7M3"},
 };
 
-// The maker's index in kMakers: bits 0-2 of the control byte, and bit 7 for the second eight.
-constexpr size_t MakerIndex(uint8_t control) { return (control & 7u) | ((control & 0x80u) >> 4); }
+// The maker's index in kMakers.
+constexpr size_t MakerIndex(uint8_t choice) { return choice % std::size(kMakers); }
 
 constexpr const char* kExifVersions[4] = {"0220", "0210", "0221", nullptr};
 
@@ -75,8 +78,8 @@ private:
     bool bigEndian_;
 };
 
-std::string BuildTiff(uint8_t control, const std::string& makerNote) {
-    const MakerChoice& maker = kMakers[MakerIndex(control)];
+std::string BuildTiff(uint8_t control, uint8_t makerChoice, const std::string& makerNote) {
+    const MakerChoice& maker = kMakers[MakerIndex(makerChoice)];
     const bool bigEndian = (control & 8) != 0;
     const char* exifVersion = kExifVersions[(control >> 4) & 3];
     const std::string make = std::string(maker.make) + '\0';
@@ -121,11 +124,12 @@ constexpr size_t kMaxMakerNote = 65535 - 8 - 256;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-    if (size == 0) return 0;
+    if (size < 2) return 0;
     const uint8_t control = bytes[0];
-    std::string makerNote(reinterpret_cast<const char*>(bytes + 1), size - 1);
+    const uint8_t makerChoice = bytes[1];
+    std::string makerNote(reinterpret_cast<const char*>(bytes + 2), size - 2);
     if (makerNote.size() > kMaxMakerNote) makerNote.resize(kMaxMakerNote);
-    const std::string tiff = BuildTiff(control, makerNote);
+    const std::string tiff = BuildTiff(control, makerChoice, makerNote);
     const bool asTiffFile = (control & 0x40) != 0;
     if (asTiffFile) {
         ivel::fuzzing::RunLoadSequence("x.nef", tiff);

@@ -2,7 +2,8 @@
 """Writes fuzz_makernote seeds: the MakerNote bytes of every sample JPEG, each behind the
 control byte that picks its maker, byte order and an EXIF version of the same kind; and a
 crafted note of each maker whose layout the samples lack (headers, byte-order marks,
-sub-directories), so that every maker table is reached from the first run."""
+sub-directories, newer tags and enciphered blocks), so that every maker table is reached from
+the first run."""
 import pathlib
 import struct
 import sys
@@ -13,7 +14,8 @@ MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z
          ("SEIKO EPSON CORP.", "PhotoPC 3000Z"), ("SANYO Electric Co.,Ltd.", "SR6"),
          ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
          ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
-         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9")]
+         ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9"),
+         ("SONY", "ILCE-7M3")]
 MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
 # Makes of the samples read with another maker's table.
 KEY_ALIASES = {"KONIC": "MINOL", "OM DI": "OLYMP", "FUJI ": "FUJIF"}
@@ -27,8 +29,9 @@ def note_offset(index):
 
 
 def control_for(index, big_endian):
-    """The control byte choosing maker `index` (bits 0-2 and 7) and the byte order (bit 3)."""
-    return (index & 7) | ((index & 8) << 4) | (8 if big_endian else 0)
+    """The target's first two bytes: the control byte (the byte order in bit 3) and the maker
+    `index`."""
+    return bytes([8 if big_endian else 0, index])
 
 
 def directory(entries, order, origin, value_origin):
@@ -83,6 +86,47 @@ def crafted_notes():
                           (0x2020, 13, 1, struct.pack("<I", settings_at))], "<", start, 0)
         notes.append((name, control_for(1, False), header + main + equipment + settings))
     return notes
+
+
+def sony_enciphered(clear):
+    """Sony's byte substitution: a byte b below 249 becomes b cubed modulo 249."""
+    return bytes((b * b * b) % 249 if b < 249 else b for b in clear)
+
+
+def lens_and_block_notes():
+    """(name, control bytes, note) for the newer tags and enciphered blocks of Sony, Nikon, Canon
+    and Fujifilm notes."""
+    sony_at = note_offset(MAKER_KEYS.index("SONY"))
+    shot = bytearray(0x60)
+    shot[0x3A:0x3E] = struct.pack("<I", 4321)
+    lens = bytearray(16)
+    lens[8], lens[9:11] = 4, struct.pack("<H", 32785)
+    sony = [(0x0102, 4, 1, struct.pack("<I", 2)), (0x2031, 2, 13, b"123456789012\0"),
+            (0x9050, 7, len(shot), sony_enciphered(bytes(shot))), (0x940C, 7, len(lens), sony_enciphered(bytes(lens))),
+            (0xB027, 4, 1, struct.pack("<I", 65535)), (0xB02A, 7, 8, bytes([0x83, 0, 0x18, 0, 0x55, 0x35, 0x56, 0]))]
+    sony_index = MAKER_KEYS.index("SONY")
+    yield "sony-header", control_for(sony_index, False), b"SONY DSC \0\0\0" + directory(sony, "<", 12, -sony_at)
+    yield "sony-plain", control_for(sony_index, False), directory(sony, "<", 0, -sony_at)
+
+    lens_data = bytes.fromhex("303230343a41355c01f11214fd7774b4c879a74a1633bdb418e927d2ea6f61c08cc56b7efeeb450c")
+    nikon = [(0x001D, 2, 8, b"2100345\0"), (0x001F, 7, 8, b"0100\x01\0\0\0"), (0x0083, 1, 1, b"\x06"),
+             (0x0098, 7, len(lens_data), lens_data), (0x00A7, 4, 1, struct.pack(">I", 70123))]
+    nikon_header = b"Nikon\0\x02\x10\0\0MM\0\x2a\0\0\0\x08"
+    yield "nikon-lens-data", control_for(0, True), nikon_header + directory(nikon, ">", 18, 10)
+
+    canon_index = MAKER_KEYS.index("CANON")
+    settings = struct.pack("<" + "H" * 40, *([80] + [0] * 21 + [237] + [0] * 17))
+    file_info = struct.pack("<" + "H" * 70, *([140] + [0] * 60 + [266] + [0] * 8))
+    canon = [(0x0001, 3, 40, settings), (0x0028, 1, 16, bytes(range(16))),
+             (0x0035, 4, 4, struct.pack("<IiII", 16, -300, 3, 60)), (0x0038, 7, 16, b"\x10\0\0\0LP-E6NH\0\0\0\0\0"),
+             (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
+             (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
+    yield "canon-lens", control_for(canon_index, False), directory(canon, "<", 0, -note_offset(canon_index))
+
+    fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
+            (0x1404, 5, 1, struct.pack("<II", 180, 10))]
+    yield ("fujifilm-film", control_for(MAKER_KEYS.index("FUJIF"), False),
+           b"FUJIFILM" + struct.pack("<I", 12) + directory(fuji, "<", 12, 0))
 
 
 def exif_block(data):
@@ -140,10 +184,10 @@ def main(samples, out):
         if note and key in MAKER_KEYS:
             control = control_for(MAKER_KEYS.index(key), order == ">")
             if version and version <= b"0210":
-                control |= 0x10  # the target's EXIF version 0210: older Nikon kinds
-            (out / path.name).write_bytes(bytes([control]) + note)
-    for name, control, note in crafted_notes():
-        (out / ("crafted-" + name)).write_bytes(bytes([control]) + note)
+                control = bytes([control[0] | 0x10]) + control[1:]  # the target's EXIF version 0210
+            (out / path.name).write_bytes(control + note)
+    for name, control, note in [*crafted_notes(), *lens_and_block_notes()]:
+        (out / ("crafted-" + name)).write_bytes(control + note)
 
 
 if __name__ == "__main__":

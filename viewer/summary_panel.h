@@ -1,5 +1,5 @@
 #pragma once
-// The summary panel: thirteen coloured bands, each with a bold caption and one value of the
+// The summary panel: fourteen coloured bands, each with a bold caption and one value of the
 // loaded file laid over it. The rows themselves (captions, colours, values) are the viewer
 // core's; this only shows them.
 #include <QLabel>

@@ -49,7 +49,7 @@ size_t ValuesForDecoder(const TTagTableRow& row) {
 std::string TImageInfo::DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
                                     const std::string& rendered, ByteOrder order) {
     const int unit = BytesPerFormat(entry.Type);
-    const TTagValue value{entry.Type, unit == 0 ? 0 : entry.Size / unit, raw, order, rendered};
+    const TTagValue value{entry.Type, unit == 0 ? 0 : entry.Size / unit, raw, order, rendered, &Tags, CameraModel};
     TAddedEntries added;
     std::string text = row.Decoder(value, added);
     for (const TAddedEntry& setting : added) AddNamedEntry(setting.Name, setting.Value, setting.Type);

@@ -10,6 +10,8 @@
 
 namespace ivel {
 
+struct TTagEntry;
+
 // A value as the walk read it, for a tag's decoder: its field type, its count, its bytes as the
 // file holds them and their byte order, and the text it shows without a decoder (its decode
 // list and format pattern applied), made once by the walk.
@@ -19,6 +21,11 @@ struct TTagValue {
     std::string_view Bytes;
     ByteOrder Order = ByteOrder::LittleEndian;
     std::string_view Rendered;
+    // The entries the walk kept before this one, and the camera's model: a few makers encode one
+    // value with others (Nikon's lens data is enciphered with the body's serial number and
+    // shutter count). Null and empty where a value stands alone.
+    const std::vector<TTagEntry>* Earlier = nullptr;
+    std::string_view CameraModel;
 };
 
 // The text a value shows without a decoder: what decoders that work on the text start from.

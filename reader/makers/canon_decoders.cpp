@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/setting_text.h"
 #include "reader/exif/render.h"
@@ -61,6 +63,15 @@ constexpr SettingRow kShotInformation[] = {
     {"Distance",         Number, 19, ""},
 };
 
+// The file information (0x0093) of EOS and PowerShot cameras alike.
+constexpr SettingRow kFileInformation[] = {
+    {"Bracket Mode",        List,  4, "0:Off,1:AEB,2:FEB,3:ISO,4:WB"},
+    {"Raw Jpg Quality",     List,  7, "1:Economy,2:Normal,3:Fine,4:RAW,5:Superfine"},
+    {"Live View Shooting",  List, 20, "0:Off,1:On"},
+    {"Shutter Mode",        List, 24, "0:Mechanical,1:Electronic First Curtain,2:Electronic"},
+    {"Flash Exposure Lock", List, 26, "0:Off,1:On"},
+};
+
 // Custom function F (1..15) is row F - 1.
 struct CustomFunctionRow {
     const char* label;
@@ -89,11 +100,13 @@ const CustomFunctionRow kCustomFunctions[] = {
 static_assert(std::size(kCameraSettings) == 20);
 static_assert(std::size(kShotInformation) == 6);
 static_assert(std::size(kCustomFunctions) == 15);
+static_assert(std::size(kFileInformation) == 5);
 
 constexpr bool ReadsFoundPieces(std::span<const SettingRow> rows) {
     return std::ranges::all_of(rows, [](const SettingRow& row) { return row.piece <= int{ArrayPieces::kMost}; });
 }
-static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation));
+static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInformation) &&
+              ReadsFoundPieces(kFileInformation));
 
 // List settings read piece K + 1 and number settings piece K, so each kind is called with
 // the K that reaches the tabled piece. The array is split into its pieces once for all rows.
@@ -132,9 +145,65 @@ bool PieceToInt(const std::string& piece, int32_t& value) {
 
 }  // namespace
 
+// Piece 23 of the camera settings is the lens type, followed by the longest and shortest focal
+// length and their units per millimetre; piece 62 of the file information the RF
+// lens type, which tells apart the RF lenses the lens type gives one number.
+constexpr int kLensTypePiece = 23;
+constexpr int kRFLensTypePiece = 62;
+
 std::string DecodeExposureInfo1(const TTagValue& value, TAddedEntries& added) {
     const std::string text = DefaultText(value);
-    return SettingLines(text, kCameraSettings, added);
+    std::string lines = SettingLines(text, kCameraSettings, added);
+    AppendSetting(lines, "Lens ID", CanonLensIdText(NthFieldView(text, ",", kLensTypePiece)), added);
+    AppendSetting(
+        lines, "Lens",
+        CanonLensRangeText(NthFieldView(text, ",", kLensTypePiece + 2), NthFieldView(text, ",", kLensTypePiece + 1),
+                           NthFieldView(text, ",", kLensTypePiece + 3)),
+        added);
+    return lines;
+}
+
+std::string DecodeCanonFileInfo(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    std::string lines = SettingLines(text, kFileInformation, added);
+    constexpr int kFocusUpperPiece = 21;
+    constexpr int kFocusLowerPiece = 22;
+    AppendSetting(lines, "Focus Distance Upper", CanonFocusDistanceText(NthFieldView(text, ",", kFocusUpperPiece)),
+                  added);
+    AppendSetting(lines, "Focus Distance Lower", CanonFocusDistanceText(NthFieldView(text, ",", kFocusLowerPiece)),
+                  added);
+    AppendSetting(lines, "RF Lens Type", CanonRFLensText(NthFieldView(text, ",", kRFLensTypePiece)), added);
+    return lines;
+}
+
+std::string DecodeCanonSerialNumber(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    return CanonSerialText(text);
+}
+
+std::string DecodeCanonImageUniqueId(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    std::string hex = HexOfByteList(text);
+    return hex.empty() ? text : hex;
+}
+
+std::string DecodeCanonTimeInfo(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    std::string lines;
+    AppendSetting(lines, "Time Zone", CanonTimeZoneText(text), added);
+    AppendSetting(lines, "Daylight Savings", CanonDaylightSavingText(text), added);
+    return lines;
+}
+
+std::string DecodeCanonBatteryType(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string_view> bytes = QuotedBytes(text);
+    return bytes ? CanonBatteryText(*bytes) : text;
+}
+
+std::string DecodeCanonLensInfo(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    return CanonLensSerialText(QuotedBytes(text).value_or(std::string_view()));
 }
 
 std::string DecodeExposureInfo2(const TTagValue& value, TAddedEntries& added) {

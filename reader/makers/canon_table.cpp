@@ -20,11 +20,18 @@ std::span<const TTagTableRow> CanonTagTable() {
         {0x0009, "OwnerName", "OwnerName"},
         {0x000A, "Skip", "Skip"},
         {0x000B, "Skip", "Skip"},
-        {0x000C, "CameraSerialNumber", "CameraSerialNumber"},
+        {0x000C, "CameraSerialNumber", "Serial Number", "", "", DecodeCanonSerialNumber},
         {0x000D, "Skip", "Skip"},
         {0x000E, "Skip", "Skip"},
         {0x000F, "CustomFunctions", "CustomFunctions", "", "", DecodeCustomFunctions},
         {0x0010, "Skip", "Skip"},
+        {0x0028, "ImageUniqueID", "Image Unique ID", "", "", DecodeCanonImageUniqueId},
+        {0x0035, "TimeInfo", "TimeInfo", "", "", DecodeCanonTimeInfo},
+        {0x0038, "BatteryType", "Battery Type", "", "", DecodeCanonBatteryType},
+        {0x0093, "FileInfo", "FileInfo", "", "", DecodeCanonFileInfo},
+        {0x0095, "LensModel", "Lens Model"},
+        {0x0096, "InternalSerialNumber", "Internal Serial Number"},
+        {0x4019, "LensSerialNumber", "Lens Serial Number", "", "", DecodeCanonLensInfo},
     };
     // clang-format on
     static_assert(std::size(rows) == kCanonTagTableRows);

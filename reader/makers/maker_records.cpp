@@ -17,7 +17,7 @@ namespace {
 // A record field's decoded text; a record's decoders add no entries of their own.
 std::string DecodedRecordText(TagDecoder decoder, TFieldType type, int64_t count, std::string_view bytes,
                               ByteOrder order, std::string_view rendered) {
-    const TTagValue value{type, count, bytes, order, rendered};
+    const TTagValue value{type, count, bytes, order, rendered, nullptr, {}};
     TAddedEntries added;
     return decoder(value, added);
 }

@@ -11,12 +11,12 @@ namespace ivel {
 class TImageInfo;
 
 inline constexpr std::size_t kNikonTagTable1Rows = 11;
-inline constexpr std::size_t kNikonTagTable2Rows = 28;
+inline constexpr std::size_t kNikonTagTable2Rows = 46;
 inline constexpr std::size_t kOlympusTagTableRows = 33;
 inline constexpr std::size_t kCasioTagTable1Rows = 26;
 inline constexpr std::size_t kCasioTagTable2Rows = 45;
-inline constexpr std::size_t kFujifilmTagTableRows = 18;
-inline constexpr std::size_t kCanonTagTableRows = 16;
+inline constexpr std::size_t kFujifilmTagTableRows = 31;
+inline constexpr std::size_t kCanonTagTableRows = 23;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
 inline constexpr std::size_t kSanyoTagTableRows = 6;
 inline constexpr std::size_t kMinoltaTagTableRows = 2;
@@ -33,6 +33,7 @@ inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
 inline constexpr std::size_t kKodakRecordFields = 7;
 inline constexpr std::size_t kRicohTextFields = 4;
+inline constexpr std::size_t kSonyTagTableRows = 29;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -59,5 +60,6 @@ std::span<const TTagTableRow> SigmaTagTable();
 // Notes that are a record rather than a directory, read into the reader's maker entries.
 void ReadKodakRecord(TImageInfo& reader, const std::string& note);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
+std::span<const TTagTableRow> SonyTagTable();
 
 }  // namespace ivel

@@ -111,6 +111,12 @@ bool IsKodakRecordModel(const NoteFacts& facts) {
     return std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
 }
 
+// A Sony camera's note without a header starts with its directory; a note of another header
+// (a phone's "SONY MOBILE", a rebadged camera's) is of a layout not read.
+bool IsHeaderlessSony(const NoteFacts& facts) {
+    return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB");
+}
+
 using enum OffsetsFrom;
 using enum OrderFrom;
 
@@ -147,13 +153,15 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("RICOH\0MM", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
     {0,  std::string_view("RICOH\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Ricoh\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SONY DSC \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SONY CAM \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
     {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 21);
+static_assert(std::size(kHeaderPlacements) == 23);
 
 // Notes that are records rather than directories.
 constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
@@ -179,9 +187,10 @@ constexpr MakeRow kMakePlacements[] = {
     {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"RICOH",                IsTextNote,             kRicohText},
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
+    {"SONY",                 IsHeaderlessSony,       {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 16);
+static_assert(std::size(kMakePlacements) == 17);
 
 bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);

@@ -1,9 +1,16 @@
-// Nikon maker-note decoders: colour mode and lens range.
+// Nikon maker-note decoders: colour mode, lens type, range and data, serial and shutter count
+// (the keys of the enciphered lens data), and the setting blocks.
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "reader/exif/image_info.h"
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/exif/render.h"
+#include "reader/makers/nikon_blocks.h"
+#include "reader/makers/nikon_cipher.h"
+#include "reader/makers/nikon_lens_data.h"
 #include "reader/text/text_format.h"
 
 namespace ivel {
@@ -36,6 +43,41 @@ double TakeLensNumber(std::string& work) {
     return number;
 }
 
+constexpr uint16_t kSerialNumberTag = 0x001D;
+constexpr uint16_t kLensTypeTag = 0x0083;
+constexpr uint16_t kLensDataTag = 0x0098;
+constexpr uint32_t kMakerGroup = 1;
+constexpr std::size_t kVersionBytes = 4;
+
+// The raw bytes of the maker entry of that tag kept last; nothing when there is none. The
+// entries of a directory are kept in the order they come, and a Nikon note writes its tags
+// in ascending order, so a decoder finds those of lower tags already kept.
+std::optional<std::string_view> KeptMakerBytes(const TTagValue& value, uint16_t tag) {
+    if (value.Earlier == nullptr) return std::nullopt;
+    const std::vector<TTagEntry>& kept = *value.Earlier;
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        const TTagEntry& entry = kept[i];
+        if (entry.Group == kMakerGroup && entry.Tag == tag) return entry.RawBytes;
+    }
+    return std::nullopt;
+}
+
+std::optional<uint8_t> KeptLensType(const TTagValue& value) {
+    const std::optional<std::string_view> bytes = KeptMakerBytes(value, kLensTypeTag);
+    if (!bytes || bytes->empty()) return std::nullopt;
+    return static_cast<uint8_t>((*bytes)[0]);
+}
+
+void AddLines(const TSettingLines& lines, TAddedEntries& added) {
+    for (const auto& [label, text] : lines) added.push_back({label, text, kAscii});
+}
+
+// The version of a block, as its first four bytes; the whole text when it is no block.
+std::string BlockVersion(const std::string& text) {
+    const std::optional<std::string_view> block = QuotedBytes(text);
+    return block ? std::string(block->substr(0, kVersionBytes)) : text;
+}
+
 }  // namespace
 
 // The rendered ASCII value starts with its opening quote, so the code starts at the second
@@ -49,14 +91,64 @@ std::string DecodeColorMode(const TTagValue& value, TAddedEntries&) {
     return code;
 }
 
-std::string DecodeLensInformation(const TTagValue& value, TAddedEntries&) {
+std::string DecodeLensInformation(const TTagValue& value, TAddedEntries& added) {
     const std::string text = DefaultText(value);
     std::string work = text;
     const double shortFocal = TakeLensNumber(work);
     const double longFocal = TakeLensNumber(work);
     const double wideAperture = TakeLensNumber(work);
     const double narrowAperture = ParseFraction(work);
+    const std::string spec =
+        NikonLensSpecText(shortFocal, longFocal, wideAperture, narrowAperture, KeptLensType(value));
+    if (!spec.empty()) added.push_back({"Lens", spec, kAscii});
     return FormatText("%0.1f-%0.1f(mm)  F%0.1f-F%0.1f", {shortFocal, longFocal, wideAperture, narrowAperture});
+}
+
+std::string DecodeNikonLensType(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<uint32_t> bits = PieceNumber(text);
+    return bits ? NikonLensTypeText(*bits) : text;
+}
+
+// A plain block is read at once; an enciphered one waits for the shutter count, its second key.
+std::string DecodeNikonLensData(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string_view> block = QuotedBytes(text);
+    if (block && !NikonLensDataEnciphered(*block)) AddLines(NikonLensDataLines(*block, KeptLensType(value)), added);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonShutterCount(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    const std::optional<uint32_t> count = PieceNumber(text);
+    const std::optional<std::string_view> block = KeptMakerBytes(value, kLensDataTag);
+    if (!count || !block || !NikonLensDataEnciphered(*block)) return text;
+    const std::string_view serial = KeptMakerBytes(value, kSerialNumberTag).value_or(std::string_view());
+    const uint32_t serialKey = NikonSerialKey(serial.substr(0, serial.find('\0')), value.CameraModel);
+    const std::string plain =
+        std::string(block->substr(0, kVersionBytes)) + NikonDeciphered(block->substr(kVersionBytes), serialKey, *count);
+    AddLines(NikonLensDataLines(plain, KeptLensType(value)), added);
+    return text;
+}
+
+std::string DecodeNikonPictureControl(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    if (const std::optional<std::string_view> block = QuotedBytes(text))
+        AddLines(NikonPictureControlLines(*block), added);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonVibrationReduction(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    if (const std::optional<std::string_view> block = QuotedBytes(text))
+        AddLines(NikonVibrationReductionLines(*block), added);
+    return BlockVersion(text);
+}
+
+std::string DecodeNikonFocusInfo(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    if (const std::optional<std::string_view> block = QuotedBytes(text)) AddLines(NikonFocusLines(*block), added);
+    return BlockVersion(text);
 }
 
 }  // namespace ivel

@@ -50,10 +50,10 @@ TEST_F(GuiViewerForm, SummaryRowsShowTheirCaptionsOnBandsFadingIntoWhite) {
         const char* caption;
         uint32_t colour;
     } expected[] = {
-        {"Make", 16702132},          {"Model", 16702132},  {"Digitized", 15780518},   {"Dimension", 15780518},
-        {"ISO Speed", 9961145},      {"FNumber", 9961145}, {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
-        {"Exp. Mode", 12639424},     {"Flash", 10026749},  {"Focal Length", 1031615}, {"Metering Mode", 11579646},
-        {"White Balance", 15066597},
+        {"Make", 16702132},          {"Model", 16702132},         {"Digitized", 15780518},   {"Dimension", 15780518},
+        {"ISO Speed", 9961145},      {"FNumber", 9961145},        {"Exp. Time", 9961145},    {"Exp. Program", 12639424},
+        {"Exp. Mode", 12639424},     {"Flash", 10026749},         {"Focal Length", 1031615}, {"Lens", 1031615},
+        {"Metering Mode", 11579646}, {"White Balance", 15066597},
     };
     const TSummaryPanel& panel = *viewer_->cabtEXIF;
     ASSERT_EQ(panel.Categories().size(), std::size(expected));
@@ -101,6 +101,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
                                   "",
                                   "Off",
                                   "10.81 mm (71.44 mm in 35 mm, derived)",
+                                  "",
                                   "Center",
                                   "Auto"};
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_EQ(Value(row), expected[row]) << "row " << row;

@@ -117,7 +117,9 @@ TEST(MakerDecodersNikon, LensInformation) {
         {"35/10", "0.0-0.0(mm)  F0.0-F3.5"},  // no separator: the whole text is the last number
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeLensInformation, input), expected) << input;
-    EXPECT_TRUE(r.added.empty());
+    // The lens as a line of its own, for a range that says something.
+    EXPECT_EQ(r.NamedEntries(),
+              (Entries{{"Lens", "18-70mm f/3.5-4.5"}, {"Lens", "24mm f/2.8"}, {"Lens", "0.1-0.2mm"}}));
 }
 
 TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {
@@ -177,8 +179,10 @@ TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
               "\r\nShort focal =  125"
               "\r\nFocal Units =  126"
               "\r\nFlash Details =  129"
-              "\r\nFocus Mode = Normal");
-    EXPECT_EQ(r.added.size(), 20u);
+              "\r\nFocus Mode = Normal"
+              "\r\nLens ID = 123"
+              "\r\nLens = 1mm");
+    EXPECT_EQ(r.added.size(), 22u);
 }
 
 TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {

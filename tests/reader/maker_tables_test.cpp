@@ -29,12 +29,12 @@ struct NamedTable {
 
 const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},
-    {"NikonTagTable2", NikonTagTable2, 28},
+    {"NikonTagTable2", NikonTagTable2, 46},
     {"OlympusTagTable", OlympusTagTable, 33},
     {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},
-    {"FujifilmTagTable", FujifilmTagTable, 18},
-    {"CanonTagTable", CanonTagTable, 16},
+    {"FujifilmTagTable", FujifilmTagTable, 31},
+    {"CanonTagTable", CanonTagTable, 23},
     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 6},
     {"MinoltaTagTable", MinoltaTagTable, 2},
@@ -49,6 +49,7 @@ const NamedTable kTables[] = {
     {"SamsungTagTable", SamsungTagTable, 27},
     {"DjiTagTable", DjiTagTable, 10},
     {"SigmaTagTable", SigmaTagTable, 23},
+    {"SonyTagTable", SonyTagTable, 29},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -85,8 +86,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 536u);
-    EXPECT_EQ(decoderRows, 21);
+    EXPECT_EQ(total, 603u);
+    EXPECT_EQ(decoderRows, 43);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come

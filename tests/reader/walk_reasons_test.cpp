@@ -94,11 +94,11 @@ TEST(WalkReasonsTest, EachStoppedWalkNamesItsDirectoryAndPosition) {
                     ": read of 2 bytes outside the data at position 15";
          }},
         {"maker note of a maker without a table", ExifFile([](TiffBuilder& t) {
-             t.AddDirectory({t.Ascii(0x010F, "Sony"), t.Undefined(0x927C, ShortMakerNote(t.order))});
+             t.AddDirectory({t.Ascii(0x010F, "Hasselblad"), t.Undefined(0x927C, ShortMakerNote(t.order))});
          }),
          [](const TimgData& img) {
              return "maker note at position " + std::to_string(img.ExifInfo->MakerNotePosition) +
-                    " not read: no maker table for the make \"Sony\"";
+                    " not read: no maker table for the make \"Hasselblad\"";
          }},
         {"thumbnail directory declaring more entries than the data holds", ExifFile([](TiffBuilder& t) {
              t.AddDirectory({t.Ascii(0x010F, "Canon")});

@@ -107,7 +107,7 @@ QStringList OutputLines(const QByteArray& out) {
     return lines;
 }
 
-// One block per file: File, Status, [Summary] with its 13 rows, every list header, an empty line.
+// One block per file: File, Status, [Summary] with its 14 rows, every list header, an empty line.
 void ExpectWellFormedBlocks(const QStringList& lines, const QStringList& files) {
     int at = 0;
     for (const QString& file : files) {

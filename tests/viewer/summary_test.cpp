@@ -74,6 +74,7 @@ TEST_F(SummaryValuesFixture, EveryRowTakesItsTag) {
                                     "Manual exposure",
                                     "Flash did not fire, compulsory flash mode",
                                     "135.0 mm (216 mm in 35 mm)",
+                                    "",
                                     "Multi-segment",
                                     "Auto white balance"};
     EXPECT_EQ(values, expected);
@@ -83,7 +84,7 @@ TEST_F(SummaryValuesFixture, FirstStoredEntryWinsMakerNoteIncluded) {
     Add("WhiteBalance", "Daylight", 1);
     Add("WhiteBalance", "Auto white balance", 0);
     Add("FocalLength", "50 mm");
-    EXPECT_EQ(Values()[12], "Daylight");
+    EXPECT_EQ(Values()[13], "Daylight");
     EXPECT_EQ(Values()[10], "50 mm");  // no 35 mm value: no brackets
 }
 
@@ -100,9 +101,9 @@ TEST_F(SummaryValuesFixture, DigitizedIsTheFirstTimeTheFileHas) {
 
 TEST_F(SummaryValuesFixture, WhiteBalanceFallsBackToCanonsShotInformation) {
     Add("White balance", "Cloudy", 1);
-    EXPECT_EQ(Values()[12], "Cloudy");
+    EXPECT_EQ(Values()[13], "Cloudy");
     Add("WhiteBalance", "Auto", 0);
-    EXPECT_EQ(Values()[12], "Auto");
+    EXPECT_EQ(Values()[13], "Auto");
 }
 
 // Without an EXIF ISO speed the row takes the one of a maker note.

@@ -235,21 +235,21 @@ TEST_P(ViewerDocumentCameraSummary, RowsShowTheirTags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Samples, ViewerDocumentCameraSummary,
-    ::testing::Values(CameraSummary{"cameras/Canon_40D.jpg",
-                                    {"Canon", "Canon EOS 40D", "2008:05:30 15:56:01", "100 x 68", "100", "F7.1",
-                                     "1/160 sec", "Manual", "Manual", "On, forced",
-                                     "135.00 mm (218.97 mm in 35 mm, derived)", "MultiSegment", "Auto"}},
-                      CameraSummary{"cameras/Nikon_D70.jpg",
-                                    {"NIKON CORPORATION", "NIKON D70", "2008:03:15 09:52:01", "100 x 66", "200", "F9.0",
-                                     "1/200 sec", "Manual", "", "Off", "100.00 mm (150.00 mm in 35 mm)", "Center", ""}},
-                      CameraSummary{"cameras/Olympus_C8080WZ.jpg",
-                                    {"OLYMPUS CORPORATION", "C8080WZ", "2006:10:22 15:44:29", "100 x 72", "50", "F2.8",
-                                     "1/160 sec", "Normal", "Auto", "On, forced",
-                                     "15.80 mm (62.14 mm in 35 mm, derived)", "MultiSegment", "Auto"}},
-                      CameraSummary{
-                          "exif-org/canon-ixus.jpg",
-                          {"Canon", "Canon DIGITAL IXUS", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec",
-                           "", "", "Off", "10.81 mm (71.44 mm in 35 mm, derived)", "Center", "Auto"}}));
+    ::testing::Values(
+        CameraSummary{
+            "cameras/Canon_40D.jpg",
+            {"Canon", "Canon EOS 40D", "2008:05:30 15:56:01", "100 x 68", "100", "F7.1", "1/160 sec", "Manual",
+             "Manual", "On, forced", "135.00 mm (218.97 mm in 35 mm, derived)", "", "MultiSegment", "Auto"}},
+        CameraSummary{"cameras/Nikon_D70.jpg",
+                      {"NIKON CORPORATION", "NIKON D70", "2008:03:15 09:52:01", "100 x 66", "200", "F9.0", "1/200 sec",
+                       "Manual", "", "Off", "100.00 mm (150.00 mm in 35 mm)", "", "Center", ""}},
+        CameraSummary{
+            "cameras/Olympus_C8080WZ.jpg",
+            {"OLYMPUS CORPORATION", "C8080WZ", "2006:10:22 15:44:29", "100 x 72", "50", "F2.8", "1/160 sec", "Normal",
+             "Auto", "On, forced", "15.80 mm (62.14 mm in 35 mm, derived)", "", "MultiSegment", "Auto"}},
+        CameraSummary{"exif-org/canon-ixus.jpg",
+                      {"Canon", "Canon DIGITAL IXUS", "2001:06:09 15:17:32", "640 x 480", "", "F4.0", "1/350 sec", "",
+                       "", "Off", "10.81 mm (71.44 mm in 35 mm, derived)", "", "Center", "Auto"}}));
 
 }  // namespace
 }  // namespace ivel

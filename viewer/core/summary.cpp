@@ -3,6 +3,7 @@
 #include "reader/exif/focal_length_35mm.h"
 #include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
+#include "viewer/core/lens_summary.h"
 
 namespace ivel {
 
@@ -39,6 +40,7 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
      {},
      nullptr,
      " in 35 mm, derived)"},
+    {"Lens", nullptr, 1031615, nullptr, nullptr, nullptr, nullptr},
     {"Metering Mode", "feb0b0", 0, "MeteringMode", nullptr, nullptr, nullptr},
     {"White Balance", "e5e5e5", 0, "WhiteBalance", nullptr, nullptr, nullptr, false, kWhiteBalanceFallbacks},
 }};
@@ -58,6 +60,11 @@ std::string_view RowValue(const SummaryRow& row, const TImageInfo& exif) {
 }
 
 void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& value) {
+    // The one row without a value name is put together from several sources.
+    if (row.valueName == nullptr) {
+        value = LensSummaryText(exif);
+        return;
+    }
     value.assign(RowValue(row, exif));
     if (row.secondName == nullptr) return;
     const int secondIndex = exif.IndexOfName(row.secondName);

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen rows of the summary panel: captions, band colours and how each value is
+// The fourteen rows of the summary panel: captions, band colours and how each value is
 // put together from the EXIF data of the loaded file.
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ namespace ivel {
 
 class TImageInfo;
 
-inline constexpr int kSummaryRowCount = 13;
+inline constexpr int kSummaryRowCount = 14;
 
 // Which texts of an entry count as a row's value, and the part of the text shown; empty when
 // the text does not count.
@@ -21,7 +21,8 @@ using SummaryPick = std::string_view (*)(std::string_view text);
 // that text, joinText, the text of secondName and closeText (the join and close texts only
 // with a second text when secondOptional is set; derivedCloseText, when set, in place of
 // closeText for a second value the reader derived rather than read). When valueName has no entry (or none the
-// row's pick takes), the value is looked for under the fallback names in their order.
+// row's pick takes), the value is looked for under the fallback names in their order. The Lens
+// row, without a value name, has the value LensSummaryText gives.
 // The band colour is written as six hexadecimal digits red, green, blue (colourHex) when the
 // row has them, else as the colour value (red in the low byte, colourValue).
 struct SummaryRow {

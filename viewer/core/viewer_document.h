@@ -1,6 +1,6 @@
 #pragma once
 // The viewer's document: its own reader instance, the five sorted lists of the selected
-// file, its XMP list and the thirteen summary values, filled by the load sequence. A load finishes its own
+// file, its XMP list and the fourteen summary values, filled by the load sequence. A load finishes its own
 // work: the reader is left with the thumbnail directory and the IPTC data read. The window
 // fills one when a file is chosen and shows it (the file list frame takes the thumbnail from
 // its reader); ivel-dump fills one and prints it, so both show exactly what the same code read.

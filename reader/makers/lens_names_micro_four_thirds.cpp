@@ -1,0 +1,55 @@
+// Olympus and OM System lenses by maker, model and sub-model byte (see MicroFourThirdsLensKey).
+#include <iterator>
+
+#include "reader/makers/lens_names.h"
+#include "reader/exif/tag_table_row.h"
+
+namespace ivel {
+
+namespace {
+
+// clang-format off
+constexpr TLensName kRows[] = {
+    {0x000110, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6"},
+    {0x000210, "Olympus M.Zuiko Digital 17mm F2.8 Pancake"},
+    {0x000310, "Olympus M.Zuiko Digital ED 14-150mm F4.0-5.6"},
+    {0x000410, "Olympus M.Zuiko Digital ED 9-18mm F4.0-5.6"},
+    {0x000510, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6 L"},
+    {0x000610, "Olympus M.Zuiko Digital ED 40-150mm F4.0-5.6"},
+    {0x000710, "Olympus M.Zuiko Digital ED 12mm F2.0"},
+    {0x000810, "Olympus M.Zuiko Digital ED 75-300mm F4.8-6.7"},
+    {0x000910, "Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II"},
+    {0x001010, "Olympus M.Zuiko Digital ED 12-50mm F3.5-6.3 EZ"},
+    {0x001110, "Olympus M.Zuiko Digital 45mm F1.8"},
+    {0x001210, "Olympus M.Zuiko Digital ED 60mm F2.8 Macro"},
+    {0x001310, "Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II R"},
+    {0x001410, "Olympus M.Zuiko Digital ED 40-150mm F4.0-5.6 R"},
+    {0x001510, "Olympus M.Zuiko Digital ED 75mm F1.8"},
+    {0x001610, "Olympus M.Zuiko Digital 17mm F1.8"},
+    {0x001810, "Olympus M.Zuiko Digital ED 75-300mm F4.8-6.7 II"},
+    {0x001910, "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
+    {0x002010, "Olympus M.Zuiko Digital ED 40-150mm F2.8 Pro"},
+    {0x002110, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6 EZ"},
+    {0x002210, "Olympus M.Zuiko Digital 25mm F1.8"},
+    {0x002310, "Olympus M.Zuiko Digital ED 7-14mm F2.8 Pro"},
+    {0x002410, "Olympus M.Zuiko Digital ED 300mm F4.0 IS Pro"},
+    {0x002510, "Olympus M.Zuiko Digital ED 8mm F1.8 Fisheye Pro"},
+    {0x002610, "Olympus M.Zuiko Digital ED 12-100mm F4.0 IS Pro"},
+    {0x002710, "Olympus M.Zuiko Digital ED 30mm F3.5 Macro"},
+    {0x002810, "Olympus M.Zuiko Digital ED 25mm F1.2 Pro"},
+    {0x002910, "Olympus M.Zuiko Digital ED 17mm F1.2 Pro"},
+    {0x003010, "Olympus M.Zuiko Digital ED 45mm F1.2 Pro"},
+    {0x003210, "Olympus M.Zuiko Digital ED 12-200mm F3.5-6.3"},
+    {0x003410, "Olympus M.Zuiko Digital ED 12-45mm F4.0 Pro"},
+    {0x003610, "Olympus M.Zuiko Digital ED 8-25mm F4.0 Pro"},
+    {0x003710, "Olympus M.Zuiko Digital ED 40-150mm F4.0 Pro"},
+};
+// clang-format on
+static_assert(std::size(kRows) == kMicroFourThirdsLensNames);
+static_assert(KeysAscend(std::span<const TLensName>(kRows), &TLensName::Id));
+
+}  // namespace
+
+std::span<const TLensName> MicroFourThirdsLensNames() { return kRows; }
+
+}  // namespace ivel

@@ -1,0 +1,80 @@
+// Sony maker-note decoders: the lens type and specification, the serial number, and the
+// enciphered blocks, deciphered and read.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reader/exif/image_info.h"
+#include "reader/makers/lens_text.h"
+#include "reader/makers/maker_decoders.h"
+#include "reader/makers/sony_blocks.h"
+#include "reader/makers/sony_cipher.h"
+
+namespace ivel {
+
+namespace {
+
+constexpr uint32_t kNoALensType = 65535;  // an E-mount or other lens, or none
+
+// The block a value's text holds, deciphered; nothing when the text is no block.
+std::optional<std::string> DecipheredBlock(const std::string& text) {
+    const std::optional<std::string_view> block = QuotedBytes(text);
+    if (!block) return std::nullopt;
+    return SonyDeciphered(*block);
+}
+
+}  // namespace
+
+std::string DecodeSonyLensType(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    const std::optional<uint32_t> id = PieceNumber(text);
+    if (!id) return text;
+    if (*id == kNoALensType) return "E-mount or other lens";
+    const std::string name = LensIdText(TLensSystem::SonyA, *id);
+    added.push_back({"Lens ID", name, kAscii});
+    return name;
+}
+
+std::string DecodeSonyLensSpec(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string_view> bytes = QuotedBytes(text);
+    return bytes ? SonyLensSpecText(*bytes) : text;
+}
+
+std::string DecodeSonySerialNumber(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string_view> serial = QuotedBytes(text);
+    return serial ? SonySerialText(*serial) : text;
+}
+
+std::string DecodeSonyShotBlock(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string> block = DecipheredBlock(text);
+    if (!block) return text;
+    const std::optional<uint32_t> count = SonyShutterCount(*block, value.CameraModel);
+    return count ? std::to_string(*count) : "not read for this model";
+}
+
+std::string DecodeSonyLensBlock(const TTagValue& value, TAddedEntries& added) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string> block = DecipheredBlock(text);
+    if (!block) return text;
+    std::string mount;
+    for (const auto& [label, line] : SonyLensMountLines(*block)) {
+        if (label == "Lens Mount")
+            mount = line;
+        else
+            added.push_back({label, line, kAscii});
+    }
+    return mount;
+}
+
+std::string DecodeSonyTemperatureBlock(const TTagValue& value, TAddedEntries&) {
+    const std::string text = DefaultText(value);
+    const std::optional<std::string> block = DecipheredBlock(text);
+    if (!block) return text;
+    const std::string temperature = SonyTemperatureText(*block);
+    return temperature.empty() ? "n/a" : temperature;
+}
+
+}  // namespace ivel

@@ -1,0 +1,95 @@
+#include "reader/makers/lens_names.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "reader/makers/lens_text.h"
+
+namespace ivel {
+namespace {
+
+TEST(LensNames, EverySystemLooksUpItsOwnNumbers) {
+    const struct {
+        TLensSystem system;
+        uint64_t id;
+        const char* name;
+    } cases[] = {
+        {TLensSystem::Canon, 1, "Canon EF 50mm f/1.8"},
+        {TLensSystem::Canon, 4156, "Canon EF 50mm f/1.8 STM"},
+        {TLensSystem::Canon, 36912, "Canon EF-S 18-135mm f/3.5-5.6 IS USM"},
+        {TLensSystem::Canon, 6, ""},  // a gap in the numbers
+        {TLensSystem::CanonRF, 266, "Canon RF 70-200mm F2.8L IS USM"},
+        {TLensSystem::NikonF, 0x7F402D5C2C348406, "AF-S DX Zoom-Nikkor 18-70mm f/3.5-4.5G IF-ED"},
+        {TLensSystem::NikonZ, 1, "Nikkor Z 24-70mm f/4 S"},
+        {TLensSystem::SonyE, 32785, "Sony E 18-55mm F3.5-5.6 OSS"},
+        {TLensSystem::SonyA, 0, "Minolta AF 28-85mm F3.5-4.5 New"},
+        {TLensSystem::MicroFourThirds, MicroFourThirdsLensKey(0, 0x19, 0x10),
+         "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
+        {TLensSystem::PentaxK, PentaxLensKey(2, 0), "A Series Lens"},
+        {TLensSystem::PentaxK, PentaxLensKey(4, 229), "smc PENTAX-DA 18-55mm F3.5-5.6 AL II"},
+        {TLensSystem::FujifilmX, 1, ""},
+        {TLensSystem::Canon, UINT64_MAX, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LensNameOf(c.system, c.id), c.name) << c.id;
+}
+
+TEST(LensNames, NikonFKeyIsTheEightLensDataBytesFirstHighest) {
+    constexpr std::array<uint8_t, 8> bytes = {0x76, 0x58, 0x50, 0x50, 0x14, 0x14, 0x7A, 0x02};
+    EXPECT_EQ(NikonFLensKey(bytes), 0x7658505014147A02u);
+    EXPECT_EQ(LensNameOf(TLensSystem::NikonF, NikonFLensKey(bytes)), "AF Nikkor 50mm f/1.8D");
+}
+
+TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
+    EXPECT_EQ(CanonLensIdText(" 237"), "Canon EF 24-105mm f/4L IS USM");
+    EXPECT_EQ(CanonLensIdText(" 9999"), "9999");
+    EXPECT_EQ(CanonLensIdText(" 65535"), "");  // no lens information
+    EXPECT_EQ(CanonLensIdText(" -1"), "");
+    EXPECT_EQ(CanonLensIdText(""), "");
+    EXPECT_EQ(CanonLensIdText("99999999999"), "");
+    EXPECT_EQ(CanonLensIdText("4294967296"), "");  // past 32 bits
+    EXPECT_EQ(CanonRFLensText(" 0"), "");
+    EXPECT_EQ(CanonRFLensText(" 266"), "Canon RF 70-200mm F2.8L IS USM");
+
+    EXPECT_EQ(CanonLensRangeText(" 237", " 711", " 32"), "7.4-22.2mm");
+    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 1"), "18-55mm");
+    EXPECT_EQ(CanonLensRangeText(" 50", " 50", " 1"), "50mm");
+    EXPECT_EQ(CanonLensRangeText(" 0", " 0", " 1"), "");
+    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 0"), "");
+    EXPECT_EQ(CanonLensRangeText(" 4294967", " 4294967", " 1"), "4294967mm");  // no overflow
+    EXPECT_EQ(HexOfByteList("39, 245, 0, 15"), "27f5000f");
+    EXPECT_EQ(HexOfByteList("39, 256"), "");
+    EXPECT_EQ(HexOfByteList("\"ab\""), "");
+    EXPECT_EQ(CanonTimeZoneText("16, 120, 19, 60"), "+02:00");
+    EXPECT_EQ(CanonTimeZoneText("16, 4294966996, 3, 0"), "-05:00");  // -300 minutes
+    EXPECT_EQ(CanonTimeZoneText("16, 330"), "+05:30");
+    EXPECT_EQ(CanonTimeZoneText("16, 99999"), "");
+    EXPECT_EQ(CanonTimeZoneText("16"), "");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 60"), "On");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 0"), "Off");
+    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19"), "");
+    EXPECT_EQ(CanonBatteryText(std::string("L\0\0\0LP-E6NH\0\0", 13)), "LP-E6NH");
+    EXPECT_EQ(CanonBatteryText("L\0\0"), "");
+    EXPECT_EQ(CanonSerialText(" 560018150"), "0560018150");
+    EXPECT_EQ(CanonSerialText(" 123456789"), "0123456789");
+    EXPECT_EQ(CanonSerialText("12, 13"), "12, 13");  // not one number: as it stands
+    EXPECT_EQ(CanonFocusDistanceText(" 294"), "2.94 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 250"), "2.5 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 100"), "1 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 5"), "0.05 m");
+    EXPECT_EQ(CanonFocusDistanceText(" 65535"), "");
+    EXPECT_EQ(CanonFocusDistanceText(" 0"), "");
+    EXPECT_EQ(CanonLensSerialText(std::string("\x02\x30\x00\x11\x22\x87", 6)), "0230001122");
+    EXPECT_EQ(CanonLensSerialText(std::string("\0\0\0\0\0\x01", 6)), "");
+    EXPECT_EQ(CanonLensSerialText("\x02\x30"), "");
+
+    EXPECT_EQ(QuotedBytes("\"ab\""), "ab");
+    EXPECT_EQ(QuotedBytes("\"\""), "");
+    EXPECT_FALSE(QuotedBytes("12, 13").has_value());
+    EXPECT_FALSE(QuotedBytes("\"").has_value());
+}
+
+}  // namespace
+}  // namespace ivel
