@@ -86,8 +86,7 @@ public:
     void ClearImageData();
     void AddWarning(std::string reason) { Warnings.Add(std::move(reason)); }
     static constexpr size_t kMaxWarnings = TDiagnostics::kMaxReasons;
-    // Keeps why a read ended on an error: the place, the error and what follows from it. An
-    // error a walk has kept its reason for (ReasonKeptError) gets no second one.
+    // Keeps why a read ended on an error: the place, the error and what follows from it.
     void KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence = {});
     // Reads a file; its first bytes choose the reader (reader/reader_choice.h), its name only
     // where the content is a JPEG or TIFF as the name says, or is unknown. True when the file
@@ -134,10 +133,12 @@ private:
     bool ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSegments& xmp);
     // Acts on one recorded segment by its marker code; false when the scan ends here.
     bool ExamineSegment(tSection& slot, bool& result);
-    void ReadExifSection();
+    // False when the walk of the EXIF block stopped early (its reason kept): the load fails.
+    // A header that is no EXIF header only sets the status.
+    bool ReadExifSection();
     // Walks the EXIF block from its first directory (ExifInfo takes the block over first);
-    // sizeFigure is what its directories must fit in.
-    void WalkExifBlock(int64_t sizeFigure) const;
+    // sizeFigure is what its directories must fit in. False, as ReadExifSection.
+    bool WalkExifBlock(int64_t sizeFigure) const;
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
     void ReadJpegXmp(const TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);
@@ -151,7 +152,8 @@ private:
     bool WalkTiffStreams(const std::vector<TTiffStream>& streams);
     bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
     // Walks a stream in the block given (the EXIF block or a stream apart from it) by its role.
-    void WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const;
+    // False when the walk stopped early (its reason kept).
+    bool WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const;
     // The packet of tag 0x02BC in the first directory, wherever in the file it lies.
     void ReadTiffXmp(std::istream& in);
     // Appends a list's leaves to Xmp and its reasons to Warnings.

@@ -1,7 +1,8 @@
 #pragma once
-// The reader's internal failure signal. It is raised by bounded reads and by decoders
-// that cannot understand their input, and caught at the fixed points the reader defines
-// (per sub-directory, per maker-note walk, per file load); it never leaves the reader.
+// The reader's internal failure signal. It is raised by the 1-based block reads of the code
+// outside the walks and by renderers and decoders that cannot understand their input, and caught
+// at the fixed points the reader defines (per directory, per maker-note walk, per file load); it
+// never leaves the reader. The walks themselves read through values that may be absent.
 #include <stdexcept>
 #include <string>
 
@@ -10,13 +11,6 @@ namespace ivel {
 class ReaderError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-// An error whose reason has been kept already (TimgData::Warnings), raised on by a walk for its
-// caller to end its own work: the fixed point that catches it keeps no second reason.
-class ReasonKeptError : public ReaderError {
-public:
-    using ReaderError::ReaderError;
 };
 
 }  // namespace ivel

@@ -119,22 +119,18 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     BigEndian = ParseTiffHeader(tiff)->BigEndian;
     BlockOrigin = kExifTiffHeaderPosition;
     try {
-        if (stream.Role == TTiffStream::TRole::Whole) {
-            WalkExifBlock(SizeFigureOf(tiff));
-        } else {
-            ExifInfo->Block = Block;
-            ExifInfo->BigEndian = BigEndian;
-            ExifInfo->BlockOrigin = BlockOrigin;
-            WalkStreamAs(ExifInfo->ExifBlock(), stream.Role);
-        }
-        return true;
+        if (stream.Role == TTiffStream::TRole::Whole) return WalkExifBlock(SizeFigureOf(tiff));
+        ExifInfo->Block = Block;
+        ExifInfo->BigEndian = BigEndian;
+        ExifInfo->BlockOrigin = BlockOrigin;
+        return WalkStreamAs(ExifInfo->ExifBlock(), stream.Role);
     } catch (const std::exception& error) {
         KeepStopReason(place, error);
         return false;
     }
 }
 
-void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {
+bool TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {
     TImageInfo& exif = *ExifInfo;
     const int64_t first = FirstDirectoryPosition(block);
     const int64_t length = block.LastPosition() - kExifSizeFigureShortfall;
@@ -143,8 +139,8 @@ void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) 
     const TDirectoryWalk walk{block, kExifTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
     switch (role) {
         case TTiffStream::TRole::Whole:
-        case TTiffStream::TRole::ExifDirectory: exif.ReadDirectory(walk, first, TDirectoryKind::Image); break;
-        case TTiffStream::TRole::GpsDirectory: exif.ReadDirectory(walk, first, TDirectoryKind::Gps); break;
+        case TTiffStream::TRole::ExifDirectory: return !exif.ReadDirectory(walk, first, TDirectoryKind::Image);
+        case TTiffStream::TRole::GpsDirectory: return !exif.ReadDirectory(walk, first, TDirectoryKind::Gps);
         case TTiffStream::TRole::CanonMakerNote: {
             // The maker note as the Canon placement expects it: its directory first, its offsets
             // counting from a TIFF header that lies first - 9 bytes before it.
@@ -152,9 +148,10 @@ void TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) 
             exif.MakerNotePosition = ClampToInt32(first);
             TmsInfo makerNote(false, exif);
             exif.MakerNoteDecoded = makerNote.ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
-            break;
+            return true;
         }
     }
+    return true;
 }
 
 }  // namespace ivel

@@ -125,7 +125,11 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
             ExifSection = &slot;
             ExifInfo = NewExifInfo();
             Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
-            ReadExifSection();
+            // A first directory the walk could not finish ends the scan, its reason kept.
+            if (!ReadExifSection()) {
+                result = false;
+                return false;
+            }
             break;
         case kApp13:
             if (IptcSection == nullptr) {
@@ -139,12 +143,12 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
     return true;
 }
 
-void TimgData::ReadExifSection() {
+bool TimgData::ReadExifSection() {
     if (!ExifInfo) ExifInfo = NewExifInfo();
     const std::string& data = ExifSection->Data;
     if (data.compare(2, 5, std::string("Exif\0", 5)) != 0) {
         ErrorText = "Incorrect Exif header";
-        return;
+        return true;
     }
     const std::string mark = data.size() >= 10 ? data.substr(8, 2) : std::string();
     if (mark == "II") {
@@ -153,13 +157,13 @@ void TimgData::ReadExifSection() {
         BigEndian = true;
     } else {
         ErrorText = "Invalid Exif alignment marker";
-        return;
+        return true;
     }
     BlockOrigin = 1;
-    WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
+    return WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
 }
 
-void TimgData::WalkExifBlock(int64_t sizeFigure) const {
+bool TimgData::WalkExifBlock(int64_t sizeFigure) const {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
     ExifInfo->BlockOrigin = BlockOrigin;
@@ -168,9 +172,10 @@ void TimgData::WalkExifBlock(int64_t sizeFigure) const {
     if (exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
         throw ReaderError("Too short for its first-directory offset");
     const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
-    ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image);
+    if (ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image)) return false;
     ExifInfo->DeriveFocalLength35();
     JoinCompanionValues(ExifInfo->Tags);
+    return true;
 }
 
 }  // namespace ivel

@@ -58,29 +58,28 @@ std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::opti
 
 // A damaged sub-directory must not cost the rest of the directory that points to it; the
 // reason is kept, naming the sub-directory by the tag that points to it.
-void WalkSubDirectory(const EntryContext& c, const char* name) {
-    std::optional<int64_t> sub;
-    try {
-        sub = static_cast<int64_t>(c.walk.Block.Get32(c.valuePos)) + c.walk.Base;
-        if (*sub != c.start) c.reader.ReadDirectory(c.walk, *sub, TDirectoryKind::Image);
-    } catch (const std::exception& error) {
-        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), error));
+void WalkSubDirectory(const EntryContext& c, const char* name, TDirectoryKind kind, bool selfRefused) {
+    const std::optional<uint32_t> pointer = c.walk.Block.U32At(c.valuePos);
+    if (!pointer) {
+        c.reader.AddWarning(
+            StopReason(SubDirectoryPlace(c, name, std::nullopt), TBlockReader::ReadOutsideText(4, c.valuePos)));
+        return;
     }
+    const int64_t sub = int64_t{static_cast<int32_t>(*pointer)} + c.walk.Base;
+    if (selfRefused && sub == c.start) return;
+    if (const std::optional<std::string> stopped = c.reader.ReadDirectory(c.walk, sub, kind))
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), *stopped));
+}
+
+void WalkSubDirectory(const EntryContext& c, const char* name) {
+    WalkSubDirectory(c, name, TDirectoryKind::Image, true);
 }
 
 void WalkSubImageDirectory(const EntryContext& c) { WalkSubDirectory(c, "sub-image directory"); }
 void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
 void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, "interoperability directory"); }
 
-void WalkGpsDirectory(const EntryContext& c) {
-    std::optional<int64_t> sub;
-    try {
-        sub = static_cast<int64_t>(c.walk.Block.Get32(c.valuePos)) + c.walk.Base;
-        c.reader.ReadDirectory(c.walk, *sub, TDirectoryKind::Gps);
-    } catch (const std::exception& error) {
-        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, "GPS directory", sub), error));
-    }
-}
+void WalkGpsDirectory(const EntryContext& c) { WalkSubDirectory(c, "GPS directory", TDirectoryKind::Gps, false); }
 
 void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = c.raw;
@@ -155,15 +154,15 @@ private:
 
 }  // namespace
 
-void TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
+std::optional<std::string> TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
     const auto place = [&] { return PlaceAt(KindName(kind), start); };
     if (walkStack_.size() >= kMaxWalkDepth) {
         AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
-        return;
+        return std::nullopt;
     }
     if (walkedDirectories_.contains(start)) {
         AddWarning(place() + " not read: already read on this walk");
-        return;
+        return std::nullopt;
     }
     // The directories of a real file never share bytes, so one walk cannot read more entries
     // than the block holds. Crafted directories that overlap (each starting one entry into the
@@ -173,14 +172,27 @@ void TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirec
     if (outermost) walkEntriesLeft_ = walk.Block.LastPosition() / kEntrySize + 1;
     const WalkGuard guard(walkStack_, walkedDirectories_, start);
 
+    std::optional<std::string> stopped = WalkEntries(walk, start, kind);
+    // A sub-directory's reason is kept where it is walked from, named by the tag pointing to it;
+    // the outermost walk keeps its own.
+    if (stopped && outermost) AddWarning(StopReason(place(), *stopped));
+    return stopped;
+}
+
+std::optional<std::string> TImageInfo::WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
+    const auto place = [&] { return PlaceAt(KindName(kind), start); };
+    // Reads outside the block answer with no value; what else goes wrong (a value that cannot be
+    // rendered, memory running out) ends the directory all the same.
     try {
-        const int64_t count = walk.Block.Get16(start);
+        const std::optional<uint16_t> entries = walk.Block.U16At(start);
+        if (!entries) return TBlockReader::ReadOutsideText(2, start);
+        const int64_t count = *entries;
         if (2 + kEntrySize * count > walk.Base + walk.Length) {
             if (Parent) Parent->ErrorText = "Illegally sized directory";
             AddWarning(place() + " not read: its " + std::to_string(count) + " entries do not fit in the data");
-            return;
+            return std::nullopt;
         }
-        RecordThumbnailLink(walk, start, kind, count);
+        if (std::optional<std::string> stopped = RecordThumbnailLink(walk, start, kind, count)) return stopped;
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = StoreOf(kind);
         const std::span<const TTagTableRow> table = TableOf(kind);
@@ -193,28 +205,34 @@ void TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirec
                 break;
             }
             --walkEntriesLeft_;
-            ReadDirectoryEntry(walk, start + 2 + kEntrySize * i, start, kind, table);
+            if (std::optional<std::string> stopped =
+                    ReadDirectoryEntry(walk, start + 2 + kEntrySize * i, start, kind, table))
+                return stopped;
         }
     } catch (const std::exception& error) {
-        // A sub-directory's reason is kept where it is walked from, named by the tag pointing to
-        // it; the outermost walk keeps its own and tells its caller it has.
-        if (!outermost) throw;
-        AddWarning(StopReason(place(), error));
-        throw ReasonKeptError(error.what());
+        return std::string(error.what());
     }
+    return std::nullopt;
 }
 
-void TImageInfo::RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind, int64_t count) {
-    if (kind != TDirectoryKind::Image || !walk.LinksThumbnail || ThumbnailStart != 0 || IsTiffFile) return;
-    const int32_t link = walk.Block.Get32(start + 2 + kEntrySize * count);
-    ThumbnailStart = link;
-    ThumbnailLength = ClampToInt32(walk.Base + walk.Length - link);
+std::optional<std::string> TImageInfo::RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start,
+                                                           TDirectoryKind kind, int64_t count) {
+    if (kind != TDirectoryKind::Image || !walk.LinksThumbnail || ThumbnailStart != 0 || IsTiffFile) return std::nullopt;
+    const int64_t at = start + 2 + kEntrySize * count;
+    const std::optional<uint32_t> link = walk.Block.U32At(at);
+    if (!link) return TBlockReader::ReadOutsideText(4, at);
+    ThumbnailStart = static_cast<int32_t>(*link);
+    ThumbnailLength = ClampToInt32(walk.Base + walk.Length - ThumbnailStart);
+    return std::nullopt;
 }
 
-void TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64_t start, TDirectoryKind kind,
-                                    std::span<const TTagTableRow> table) {
-    const TEntryFields entry = ReadEntryFields(walk.Block, p, walk.Base);
-    if (entry.Size == 0) return;
+std::optional<std::string> TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64_t start,
+                                                          TDirectoryKind kind, std::span<const TTagTableRow> table) {
+    std::string problem;
+    const std::optional<TEntryFields> fields = ReadEntryFieldsAt(walk.Block, p, walk.Base, problem);
+    if (!fields) return problem;
+    const TEntryFields& entry = *fields;
+    if (entry.Size == 0) return std::nullopt;
     std::string raw = walk.Block.Clipped(entry.ValuePos, entry.Size);
 
     // Without rendering no row is looked up, and nothing is kept.
@@ -224,11 +242,12 @@ void TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64
 
     ApplySideEffect(entry.Tag, EntryContext{*this, walk, start, kind, entry.Type, entry.ValuePos, raw, text});
 
-    if (!StoresEntries(BuildMode)) return;
+    if (!StoresEntries(BuildMode)) return std::nullopt;
     TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);
-    if (kept == nullptr) return;
+    if (kept == nullptr) return std::nullopt;
     kept->RawSize = static_cast<int32_t>(kept->RawBytes.size());
     kept->ValuePos = ClampToInt32(entry.ValuePos);
+    return std::nullopt;
 }
 
 }  // namespace ivel

@@ -1,6 +1,7 @@
 #pragma once
 // The EXIF (TIFF-structured) data of one image: directory walks and the two entry stores.
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -79,7 +80,10 @@ public:
     int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
 
     // Walks the directory at start of the walk's block and the sub-directories it points to.
-    void ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
+    // Why it stopped before its last entry (a read outside the block, a value that cannot be
+    // rendered); none when it went through or was refused with a reason of its own. The
+    // outermost walk keeps the reason in the warnings itself; a sub-directory's walker names it.
+    std::optional<std::string> ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
 
     int AddTag(const TTagEntry& entry);
     int AddTag(TTagEntry&& entry);
@@ -135,10 +139,13 @@ private:
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
     TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
-    void RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind, int64_t count);
+    // The directory's entries once it is on the walk; why they stopped, as ReadDirectory.
+    std::optional<std::string> WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
+    std::optional<std::string> RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind,
+                                                   int64_t count);
     // `table` is the kind's (TableOf), found once for the directory.
-    void ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t entryPos, int64_t start, TDirectoryKind kind,
-                            std::span<const TTagTableRow> table);
+    std::optional<std::string> ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t entryPos, int64_t start,
+                                                  TDirectoryKind kind, std::span<const TTagTableRow> table);
     void ReadMakerEntry(const TBlockReader& note, const TEntryFields& entry, std::span<const TTagTableRow> table,
                         int64_t fallbackBase);
     // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:

@@ -70,15 +70,12 @@ std::string SearchedPreview(const std::string& area) {
 }  // namespace
 
 void TImageInfo::ReadThumbnailDirectory() {
-    try {
-        // The link counts from the TIFF header, which starts at position 9 of the EXIF section.
-        const TBlockReader exif = ExifBlock();
-        ReadDirectory(TDirectoryWalk{exif, kExifTiffHeaderPosition, static_cast<int64_t>(ThumbnailLength) - 12},
-                      ExifPositionOf(ThumbnailStart), TDirectoryKind::Thumbnail);
-    } catch (const std::exception&) {
-        // A damaged thumbnail directory leaves the entries read so far; the viewer asks nothing
-        // more. The walk has kept the reason.
-    }
+    // The link counts from the TIFF header, which starts at position 9 of the EXIF section. A
+    // damaged thumbnail directory leaves the entries read so far; the viewer asks nothing more.
+    // The walk keeps the reason.
+    const TBlockReader exif = ExifBlock();
+    ReadDirectory(TDirectoryWalk{exif, kExifTiffHeaderPosition, static_cast<int64_t>(ThumbnailLength) - 12},
+                  ExifPositionOf(ThumbnailStart), TDirectoryKind::Thumbnail);
 }
 
 bool TimgData::HasThumbnailData() const {

@@ -20,7 +20,6 @@ std::string StopReason(const std::string& place, std::string what) {
 }
 
 void TimgData::KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence) {
-    if (dynamic_cast<const ReasonKeptError*>(&error) != nullptr) return;
     AddWarning(StopReason(place, error).append(consequence));
 }
 

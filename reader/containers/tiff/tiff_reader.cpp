@@ -49,11 +49,13 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = mark == "MM";
         const TBlockReader exif = ExifInfo->ExifBlock();
-        ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, kTiffBlockBytes}, kFirstDirectoryPosition,
-                                TDirectoryKind::Image);
-        ExifInfo->DeriveFocalLength35();
-        JoinCompanionValues(ExifInfo->Tags);
-        result = true;
+        // A walk that stops early has kept its reason; the load then fails.
+        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, kTiffBlockBytes}, kFirstDirectoryPosition,
+                                     TDirectoryKind::Image)) {
+            ExifInfo->DeriveFocalLength35();
+            JoinCompanionValues(ExifInfo->Tags);
+            result = true;
+        }
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);
     }
