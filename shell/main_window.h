@@ -1,8 +1,8 @@
 #pragma once
-// The shell window: a fixed-size frame with a menu bar, a coloured title strip and a status
-// bar, into which the host moves its content panel and which it configures through the
-// properties below. It owns the menus and actions, the settings file, the slim and
-// stay-on-top modes, files dropped from the desktop and the About box.
+// The shell window: a frame with a menu bar, a coloured title strip and a status bar, into
+// which the host moves its content panel and which it configures through the properties
+// below. It opens at the host's size until the user gives it another, which it keeps. It owns the menus and actions,
+// the settings file, the slim and stay-on-top modes, files dropped from the desktop and the About box.
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QSizeGrip;
 
 namespace ivel {
 
@@ -60,8 +61,11 @@ public:
     // Window height minus client height, as last measured.
     int FrameHeight() const { return frameHeight_; }
     int MenuBarHeight() const { return menuBarHeight_; }
-    // The outer window height the current mode asks for.
+    // The outer window height the current mode asks for at least.
     int MinHeightConstraint() const { return minHeightConstraint_; }
+    // The window's size inside its frame in normal mode, as the user last left it (the
+    // host's size until then); maximised, the size it goes back to.
+    QSize NormalClientSize() const;
 
     // The shell's font colour, which hosts copy; the client area shows its texts in it.
     QColor FontColor() const { return fontColor_; }
@@ -134,6 +138,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -157,7 +162,8 @@ private:
     void imgCloseMouseEnter();
     void imgCloseMouseLeave();
     void ApplyWindowFlags();
-    void ApplyWindowHeight();
+    void ApplyWindowGeometry();
+    void PlaceOnScreen();
     int MeasureFrameHeight() const;
 
     bool allowFileDrop_ = false;
@@ -168,6 +174,14 @@ private:
     int frameHeight_ = 0;
     int menuBarHeight_ = 0;
     int minHeightConstraint_ = 0;
+    // The normal-mode size inside the frame: the one the settings gave, then the user's.
+    QSize chosenSize_;
+    bool startMaximized_ = false;
+    // Whether the settings gave a position, and whether the host's sizes have been applied.
+    bool hasSavedPosition_ = false;
+    bool geometryApplied_ = false;
+    bool settingsSaved_ = false;
+    QSizeGrip* slimGrip_ = nullptr;
     QColor fontColor_;
     QWidget* clientArea_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;

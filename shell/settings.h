@@ -46,4 +46,28 @@ TShellSettings ReadShellSettings(const QString& fileName, const TShellSettings& 
 // missing; any other folder is expected to be there.
 void WriteShellSettings(const QString& fileName, const TShellSettings& settings);
 
+// The window's size inside its frame in normal mode (0 until the user has given one) and
+// whether it was maximised; kept in "Main" beside the preferences above.
+struct TWindowSizeSettings {
+    int Width = 0;
+    int Height = 0;
+    bool Maximized = false;
+};
+
+TWindowSizeSettings ReadWindowSizeSettings(const QString& fileName);
+// Writes "Width", "Height", "Maximized"; throws EIniFileError as WriteShellSettings does.
+void WriteWindowSizeSettings(const QString& fileName, const TWindowSizeSettings& settings);
+
+// What the viewer keeps in "Main": the thumbnail choice, and the folder of the files last
+// dropped, opened again at the next start when the user asks for it.
+struct TViewerSettings {
+    bool UseEXIFThumbnail = true;
+    bool ReopenLastFolder = false;
+    QString LastFolder;
+};
+
+TViewerSettings ReadViewerSettings(const QString& fileName);
+// Writes "UseEXIFThumbnail", "ReopenLastFolder", "LastFolder"; throws EIniFileError.
+void WriteViewerSettings(const QString& fileName, const TViewerSettings& settings);
+
 }  // namespace ivel

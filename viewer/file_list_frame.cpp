@@ -24,6 +24,7 @@
 #include <optional>
 
 #include "common/design_font.h"
+#include "common/extra_room_layout.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
 #include "viewer/label_fit.h"
@@ -36,7 +37,6 @@ namespace ivel {
 
 namespace {
 
-constexpr int kFrameHeight = 113;
 constexpr int kPaddingSide = 2;
 constexpr int kPaddingBottom = 5;
 constexpr int kCaptionPadding = 13;
@@ -52,6 +52,10 @@ constexpr int kCheckBoxWidth = 15;
 constexpr int kCheckBoxHeight = 17;
 constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
+constexpr int kThumbBottomGap = 2;
+constexpr int kThumbFactsGap = kFactsLeft - TfrmIDL::kThumbWidth;
+// The thumbnail is decoded again for a resized box once the resizing has paused.
+constexpr int kBoxResizeDelay = 150;
 
 // Every entry of the list is one line high; a row costs no size of its own.
 class TFixedHeightDelegate : public QStyledItemDelegate {
@@ -107,16 +111,20 @@ void TCaptionPanel::paintEvent(QPaintEvent*) {
 
 TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent), pictureViewer_(pictureViewer) {
     setObjectName(QStringLiteral("FrameIDL"));
-    setFixedHeight(kFrameHeight);
-    auto* layout = new QHBoxLayout(this);
+    setMinimumHeight(kDesignHeight);
+    // A wider frame gives a third of its room to the facts and the thumbnail, two thirds to
+    // the list.
+    auto* layout = new TExtraRoomLayout(Qt::Horizontal, this);
     layout->setContentsMargins(kPaddingSide, 0, kPaddingSide, kPaddingBottom);
-    layout->setSpacing(0);
     CreateFileInfoPanel();
     CreateFileListPanel();
     CreatePopupMenu();
-    layout->addWidget(pnFileInfo);
-    layout->addStretch(1);
-    layout->addWidget(pnFileList);
+    layout->AddWidget(pnFileInfo, 1);
+    layout->AddWidget(pnFileList, 2);
+    boxResizeTimer_ = new QTimer(this);
+    boxResizeTimer_->setSingleShot(true);
+    boxResizeTimer_->setInterval(kBoxResizeDelay);
+    connect(boxResizeTimer_, &QTimer::timeout, this, &TfrmIDL::RefitBoxPicture);
 
     imFileInfo = new TPictureBox(this);
     imFileInfo->setObjectName(QStringLiteral("imFileInfo"));
@@ -138,7 +146,8 @@ TfrmIDL::~TfrmIDL() = default;
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
     pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));
-    pnFileInfo->setFixedWidth(kPanelWidth + kFactsRoom);
+    pnFileInfo->setMinimumWidth(kPanelWidth + kFactsRoom);
+    pnFileInfo->installEventFilter(this);
 
     imThumb = new TPictureBox(pnFileInfo);
     imThumb->setObjectName(QStringLiteral("imThumb"));
@@ -170,10 +179,36 @@ void TfrmIDL::CreateFileInfoPanel() {
     lbForcePreView->installEventFilter(this);
 }
 
+// The thumbnail takes the panel's height and, with the shape of a photo, as much of its width
+// as the facts leave; the facts follow it at their design distance.
+void TfrmIDL::LayOutFileInfo() {
+    if (!boxResizeTimer_) return;  // still being built
+    const int panelWidth = pnFileInfo->width();
+    const int thumbHeight = std::max(kThumbHeight, pnFileInfo->height() - kThumbTop - kThumbBottomGap);
+    const int widthLeft = panelWidth - kThumbFactsGap - kFactsWidth;
+    const int thumbWidth = std::max(kThumbWidth, std::min(thumbHeight * kThumbWidth / kThumbHeight, widthLeft));
+    imThumb->setGeometry(0, kThumbTop, thumbWidth, thumbHeight);
+    const int factsLeft = thumbWidth + kThumbFactsGap;
+    const int factsWidth = std::max(kFactsWidth, panelWidth - factsLeft);
+    for (QLabel* label : {lbFileDate, lbDim, lbFilesize})
+        label->setGeometry(factsLeft, label->y(), factsWidth, kFactsHeight);
+    cxForcePreview->move(factsLeft, kCheckBoxTop);
+    const int captionLeft = factsLeft + kCheckCaptionGap;
+    lbForcePreView->setGeometry(captionLeft, kCheckBoxTop, std::max(0, panelWidth - kFactsRoom - captionLeft),
+                                kCheckBoxHeight);
+    if (imThumb->size() != shownBox_) boxResizeTimer_->start();
+}
+
+// A picture decoded for the old size stays, scaled, until the one for the new size is ready.
+void TfrmIDL::RefitBoxPicture() {
+    if (imThumb->size() == shownBox_ || !shown_ || shown_->Path() != ActiveFile) return;
+    ShowBoxPicture(false);
+}
+
 void TfrmIDL::CreateFileListPanel() {
     pnFileList = new TCaptionPanel(this);
     pnFileList->setObjectName(QStringLiteral("pnFileList"));
-    pnFileList->setFixedWidth(kPanelWidth);
+    pnFileList->setMinimumWidth(kPanelWidth);
     pnFileList->SetCaption(QStringLiteral("Picture files"));
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
@@ -231,9 +266,9 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
         label->setPalette(palette);
     }
     lbForcePreView->setText(cxForcePreview->text());
-    const int captionLeft = cxForcePreview->x() + kCheckCaptionGap;
+    const int captionLeft = kFactsLeft + kCheckCaptionGap;
     FitLabelTextToWidth(lbForcePreView, kPanelWidth - captionLeft);
-    lbForcePreView->setGeometry(captionLeft, cxForcePreview->y(), kPanelWidth - captionLeft, cxForcePreview->height());
+    LayOutFileInfo();
     // The label is the visible caption: the box itself shows no text.
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
@@ -354,10 +389,11 @@ void TfrmIDL::ShowActiveFile() {
 
 // The file's own thumbnail, else its largest preview, else its picture; with "Use EXIF
 // Thumbnail" cleared, its picture. A decode unfinished for the file shown before is dropped.
-void TfrmIDL::ShowBoxPicture() {
+void TfrmIDL::ShowBoxPicture(bool clearFirst) {
     pictureLoader_->Cancel(TPicturePurpose::Box);
     boxAwaitsFullView_ = false;
-    imThumb->Clear();
+    shownBox_ = ThumbBox();
+    if (clearFirst) imThumb->Clear();
     if (!shown_) return;
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().ForBox(useEXIFThumbnail_);
@@ -425,7 +461,7 @@ void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message, con
     if (purpose == TPicturePurpose::FullView) pictureViewer_.imMain->SetText(message);
 }
 
-QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
+QSize TfrmIDL::ThumbBox() const { return imThumb->size(); }
 
 QSize TfrmIDL::FullViewBox() const { return ScreenPixels(this); }
 
@@ -497,6 +533,10 @@ void TfrmIDL::StepFullView(int step) {
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pnFileInfo) {
+        if (event->type() == QEvent::Resize) LayOutFileInfo();
+        return QWidget::eventFilter(watched, event);
+    }
     if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
         rowAtPress_ = lbFileList->currentRow();
     if (watched == lbFileList && event->type() == QEvent::KeyPress) {

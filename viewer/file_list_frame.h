@@ -47,6 +47,7 @@ private:
 class TfrmIDL : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kDesignHeight = 113;
     static constexpr int kPanelWidth = 260;
     static constexpr int kThumbWidth = 120;
     static constexpr int kThumbHeight = 90;
@@ -127,13 +128,15 @@ private:
     void ShowActiveFile();
     // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
     // of the picture loader.
-    void ShowBoxPicture();
+    void ShowBoxPicture(bool clearFirst = true);
+    void LayOutFileInfo();
+    void RefitBoxPicture();
     void ShowFullViewPicture();
     void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
     void PictureFailed(TPicturePurpose purpose, const QString& message, const QString& reason);
     void OpenFullViewOfSelection();
     void StepFullView(int step);
-    static QSize ThumbBox();
+    QSize ThumbBox() const;
     QSize FullViewBox() const;
     ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
@@ -150,6 +153,9 @@ private:
     // The box shows the same picture as the full view, which is being decoded for both.
     bool boxAwaitsFullView_ = false;
     QTimer* selectionTimer_ = nullptr;
+    QTimer* boxResizeTimer_ = nullptr;
+    // The box size the thumbnail was last asked for.
+    QSize shownBox_;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
 };

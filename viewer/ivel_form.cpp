@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "common/design_font.h"
+#include "common/extra_room_layout.h"
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
@@ -31,6 +32,11 @@ constexpr char kHomePageText[] = "www.quendra.se";
 constexpr char kHomePageUrl[] = "https://www.quendra.se/";
 constexpr int kDesignClientWidth = 769;
 constexpr int kDesignClientHeight = 645;
+// The black gap between the summary and the tabs at the design width.
+// The black band the design leaves under the metadata, above the status bar.
+constexpr int kBottomGap = TfrmIvel::kWinMinHeight - TfrmMain::kMenuBarHeight - TfrmMain::kTitleHeight -
+                           TfrmMain::kStatusBarHeight - TfrmIDL::kDesignHeight - TfrmIvel::kEXIFHeight;
+constexpr int kSummaryTabsGap = TfrmIvel::kWinMinWidth - TSummaryPanel::kWidth - TTagListTabs::kWidth;
 
 const char* const kCredits[] = {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"};
 
@@ -56,26 +62,24 @@ void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     palette.setColor(QPalette::Window, Qt::black);
     pnlMain->setPalette(palette);
     pnlMain->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(pnlMain);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = new TExtraRoomLayout(Qt::Vertical, pnlMain);
 
+    // Room beyond the design size goes a third to the file list and the thumbnail, two thirds
+    // to the metadata; across, a third to the summary and two thirds to the tag grid.
     FrameIDL = new TfrmIDL(pictureViewer, pnlMain);
-    layout->addWidget(FrameIDL);
+    layout->AddWidget(FrameIDL, 1);
 
     pnEXIF = new QWidget(pnlMain);
     pnEXIF->setObjectName(QStringLiteral("pnEXIF"));
-    pnEXIF->setFixedHeight(kEXIFHeight);
-    auto* exifLayout = new QHBoxLayout(pnEXIF);
-    exifLayout->setContentsMargins(0, 0, 0, 0);
-    exifLayout->setSpacing(0);
+    pnEXIF->setMinimumHeight(kEXIFHeight);
+    auto* exifLayout = new TExtraRoomLayout(Qt::Horizontal, pnEXIF);
     cabtEXIF = new TSummaryPanel(pnEXIF);
     pnEXIFTabs = new TTagListTabs(FrameIDL->Document(), pnEXIF);
-    exifLayout->addWidget(cabtEXIF);
-    exifLayout->addStretch(1);
-    exifLayout->addWidget(pnEXIFTabs);
-    layout->addWidget(pnEXIF);
-    layout->addStretch(1);
+    exifLayout->AddWidget(cabtEXIF, 1);
+    exifLayout->AddSpacing(kSummaryTabsGap);
+    exifLayout->AddWidget(pnEXIFTabs, 2);
+    layout->AddWidget(pnEXIF, 2);
+    layout->AddSpacing(kBottomGap);
 }
 
 void TfrmIvel::FormCreate() {

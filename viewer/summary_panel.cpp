@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <algorithm>
 
 #include "common/colors.h"
 #include "common/design_font.h"
@@ -32,7 +33,7 @@ uint32_t BandColour(const SummaryRow& row) {
 
 TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
     setObjectName(QStringLiteral("cabtEXIF"));
-    setFixedWidth(kWidth);
+    setMinimumSize(kWidth, kSummaryRowCount * kRowHeight);
     setFocusPolicy(Qt::NoFocus);
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = this->palette();
@@ -77,6 +78,7 @@ void TSummaryPanel::BuildPanel() {
         FitLabelTextToWidth(caption, kCaptionRoom);
         SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(BandColour(summaryRow)), gradient);
     }
+    FitValuesToWidth();
 }
 
 QLabel* TSummaryPanel::CreateLabel(int column, int row) {
@@ -90,6 +92,20 @@ QLabel* TSummaryPanel::CreateLabel(int column, int row) {
     label->setFont(labelFont);
     label->show();
     return label;
+}
+
+// A wider panel gives its values the room: they begin where they did and end where the
+// panel's right margin does.
+void TSummaryPanel::resizeEvent(QResizeEvent* event) {
+    TCategoryButtons::resizeEvent(event);
+    FitValuesToWidth();
+}
+
+void TSummaryPanel::FitValuesToWidth() {
+    constexpr int kRightMargin = kWidth - kColumnStep - kLabelLeft - kValueWidth;
+    const int valueWidth = std::max(kValueWidth, width() - kColumnStep - kLabelLeft - kRightMargin);
+    for (QLabel* label : SummaryLabels[1])
+        if (label) label->resize(valueWidth, label->height());
 }
 
 void TSummaryPanel::ShowValues(const SummaryValues& values) {

@@ -92,7 +92,7 @@ void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString
 
 TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QWidget(parent), document_(&document) {
     setObjectName(QStringLiteral("pnEXIFTabs"));
-    setFixedWidth(kWidth);
+    setMinimumWidth(kWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -327,7 +327,24 @@ void TTagListTabs::tsEXIFChange(int newTab) {
 void TTagListTabs::ShowFirstTab() {
     tsEXIF->setCurrentIndex(0);
     ShowList(0);
-    vleEXIF->setColumnWidth(1, kLoadedValueColumnWidth);
+    valueColumnWidth_ = kLoadedValueColumnWidth;
+    FitColumnsToWidth();
+}
+
+void TTagListTabs::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitColumnsToWidth();
+}
+
+// At the design width the columns have their design widths; the room a wider grid has goes a
+// third to the tags' names (unless the user has sized that column) and the rest to the values,
+// which then reach the grid's right edge.
+void TTagListTabs::FitColumnsToWidth() {
+    const int extra = std::max(0, width() - kWidth);
+    const int keyWidth = keyColumnWidthByUser_ > 0 ? keyColumnWidthByUser_ : kKeyColumnWidth + extra / 3;
+    vleEXIF->setColumnWidth(0, keyWidth);
+    vleEXIF->setColumnWidth(
+        1, extra > 0 ? std::max(valueColumnWidth_, vleEXIF->viewport()->width() - keyWidth) : valueColumnWidth_);
 }
 
 void TTagListTabs::ClearGrid() {
@@ -376,7 +393,8 @@ bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: {
             const int x = mouse->position().toPoint().x();
             if (sizingKeyColumn_) {
-                vleEXIF->setColumnWidth(0, std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0)));
+                keyColumnWidthByUser_ = std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0));
+                vleEXIF->setColumnWidth(0, keyColumnWidthByUser_);
                 return true;
             }
             if (OnKeyColumnEdge(x))

@@ -77,6 +77,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateTabs();
@@ -91,9 +92,14 @@ private:
     void ShowList(int tab);
     void ApplyVisibilityRule(const SortedTextList& list);
     bool OnKeyColumnEdge(int x) const;
+    void FitColumnsToWidth();
 
     const ViewerDocument* document_;
     bool sizingKeyColumn_ = false;
+    // The value column's design width (wider once a file has been shown), and the key
+    // column's width once the user has dragged it (0 before).
+    int valueColumnWidth_ = kValueColumnWidth;
+    int keyColumnWidthByUser_ = 0;
 };
 
 }  // namespace ivel
