@@ -143,6 +143,8 @@ TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent),
 
 TfrmIDL::~TfrmIDL() = default;
 
+QString TfrmIDL::ActiveFileName() const { return ActiveFile.isEmpty() ? QString() : DisplayFileName(ActiveFile); }
+
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
     pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));

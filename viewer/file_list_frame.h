@@ -59,6 +59,8 @@ public:
     int ImWidth = 1;
     int ImHeight = 1;
     QString ActiveFile;
+    // The active file's name as the window shows it; empty before one is chosen.
+    QString ActiveFileName() const;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
     void SetUseEXIFThumbnail(bool value);
 

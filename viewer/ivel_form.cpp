@@ -142,8 +142,9 @@ void TfrmIvel::DoAfterImageSelect() {
     PlaceActions->SetPlace(exif ? GpsPointOf(*exif) : std::nullopt);
     if (document.SummaryFilled())
         FillSummary();
-    else if (!document.LoadError().empty())
-        pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+    else
+        pnEXIFTabs->ShowFirstTab(false);
+    ShowFileInTitle();
 }
 
 // Nothing of the file shown before stays: its values, its lists and its place.
@@ -151,6 +152,14 @@ void TfrmIvel::DoAfterImageNotShown() {
     pnEXIFTabs->SetDocument(Document());
     ClearViewer();
     PlaceActions->SetPlace(std::nullopt);
+    ShowFileInTitle();
+}
+
+// The title names the chosen file before the program, as a document window's does.
+void TfrmIvel::ShowFileInTitle() {
+    const QString program = QString::fromLatin1(kProgramTitle);
+    const QString name = FrameIDL->ActiveFileName();
+    shell_.setWindowTitle(name.isEmpty() ? program : tr("%1 \u2014 %2").arg(name, program));
 }
 
 void TfrmIvel::ShowStatusMessage(const QString& message) {

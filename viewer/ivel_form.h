@@ -55,6 +55,7 @@ private:
     void SetUpPanels();
     void ClearViewer();
     void FillSummary();
+    void ShowFileInTitle();
 
     TfrmMain& shell_;
     TkvAboutForm& aboutBox_;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -124,9 +125,32 @@ void TTagListTabs::CreateTabs() {
     tsEXIF->setUsesScrollButtons(false);
     tsEXIF->setElideMode(Qt::ElideNone);
     tsEXIF->setFocusPolicy(Qt::NoFocus);
-    for (const ViewerTab& tab : kViewerTabs) tsEXIF->addTab(QString::fromLatin1(tab.caption));
+    // The captions are black; greyed, they tell that the chosen file has no lines there.
+    for (const ViewerTab& tab : kViewerTabs)
+        tsEXIF->setTabTextColor(tsEXIF->addTab(QString::fromLatin1(tab.caption)), Qt::black);
     tsEXIF->setCurrentIndex(0);
     connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
+    connect(tsEXIF, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!selectingTab_) userTab_ = tab;
+    });
+}
+
+void TTagListTabs::SetDocument(const ViewerDocument& document) {
+    document_ = &document;
+    fileChosen_ = true;
+    MarkEmptyTabs();
+}
+
+// A tab without lines for the chosen file has a greyed caption.
+void TTagListTabs::MarkEmptyTabs() {
+    for (int tab = 0; tab < tsEXIF->count(); ++tab)
+        tsEXIF->setTabTextColor(tab, document_->TabLines(tab).IsEmpty() ? QColor(Qt::darkGray) : QColor(Qt::black));
+}
+
+void TTagListTabs::SelectTab(int tab) {
+    selectingTab_ = true;
+    tsEXIF->setCurrentIndex(tab);
+    selectingTab_ = false;
 }
 
 void TTagListTabs::CreateFilter() {
@@ -195,9 +219,15 @@ void TTagListTabs::CreateGrid() {
     vleEXIF->setPalette(palette);
     vleEXIF->viewport()->setMouseTracking(true);
     vleEXIF->viewport()->installEventFilter(this);
+    lbNoLines = new QLabel(pnEXIFbg);
+    lbNoLines->setObjectName(QStringLiteral("lbNoLines"));
+    lbNoLines->setAlignment(Qt::AlignCenter);
+    lbNoLines->setWordWrap(true);
+    lbNoLines->hide();
     auto* layout = new QVBoxLayout(pnEXIFbg);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vleEXIF);
+    layout->addWidget(lbNoLines);
     vleEXIF->hide();
 }
 
@@ -304,7 +334,7 @@ void TTagListTabs::SetTabColors() {
     const auto styleSheet = [](int sidePadding) {
         return QStringLiteral(
                    "QTabBar { background: black; }"
-                   "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
+                   "QTabBar::tab { background: %1; border: 1px solid black;"
                    " border-top: none; border-bottom-left-radius: 4px;"
                    " border-bottom-right-radius: 4px; padding: 1px %3px 2px %3px; margin-right: 1px; }"
                    "QTabBar::tab:selected { background: %2; }")
@@ -324,10 +354,16 @@ void TTagListTabs::tsEXIFChange(int newTab) {
     ShowList(newTab);
 }
 
-void TTagListTabs::ShowFirstTab() {
-    tsEXIF->setCurrentIndex(0);
-    ShowList(0);
-    valueColumnWidth_ = kLoadedValueColumnWidth;
+void TTagListTabs::ShowFirstTab(bool summaryFilled) {
+    int tab = userTab_;
+    if (document_->TabLines(tab).IsEmpty()) {
+        tab = 0;
+        while (tab + 1 < kTabCount && document_->TabLines(tab).IsEmpty()) ++tab;
+        if (document_->TabLines(tab).IsEmpty()) tab = userTab_;
+    }
+    SelectTab(tab);
+    ShowList(tab);
+    if (summaryFilled) valueColumnWidth_ = kLoadedValueColumnWidth;
     FitColumnsToWidth();
 }
 
@@ -362,7 +398,15 @@ void TTagListTabs::ShowList(int tab) {
 }
 
 // An empty list leaves the plain background; a single data set or a comment is worth seeing.
-void TTagListTabs::ApplyVisibilityRule(const SortedTextList& list) { vleEXIF->setVisible(!list.IsEmpty()); }
+// A chosen file's empty list says so in the grid's place.
+void TTagListTabs::ApplyVisibilityRule(const SortedTextList& list) {
+    vleEXIF->setVisible(!list.IsEmpty());
+    const int tab = tsEXIF->currentIndex();
+    lbNoLines->setVisible(list.IsEmpty() && fileChosen_);
+    if (tab >= 0 && tab < kTabCount)
+        lbNoLines->setText(
+            tr("No %1 data in this file.").arg(QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption)));
+}
 
 bool TTagListTabs::OnKeyColumnEdge(int x) const {
     const int edge = vleEXIF->columnViewportPosition(0) + vleEXIF->columnWidth(0);

@@ -7,6 +7,7 @@
 #include "viewer/core/sorted_text_list.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabBar;
@@ -33,8 +34,9 @@ public:
 
     explicit TTagListTabs(const ViewerDocument& document, QWidget* parent = nullptr);
 
-    // The document whose lists the tabs show from now on.
-    void SetDocument(const ViewerDocument& document) { document_ = &document; }
+    // The document whose lists the tabs show from now on: a chosen file's, whose empty tabs
+    // look empty.
+    void SetDocument(const ViewerDocument& document);
 
     // The tab colours: unselected and selected, on black.
     void SetTabColors();
@@ -42,8 +44,10 @@ public:
     // Shows the list of newTab; raised by every change of the selected tab.
     void tsEXIFChange(int newTab);
 
-    // After a load that filled the summary: tab 0 and the EXIF list.
-    void ShowFirstTab();
+    // After a load: the tab the user chose last when this file has lines on it, else the
+    // first tab that has (tab 0 for a file with EXIF data), and its list; after a load that
+    // filled the summary the value column is widened.
+    void ShowFirstTab(bool summaryFilled = true);
 
     // Removes the grid's rows; the selected tab and the grid's visibility stay.
     void ClearGrid();
@@ -68,6 +72,8 @@ public:
     QLineEdit* edFilter = nullptr;
     QWidget* pnEXIFbg = nullptr;
     QTableWidget* vleEXIF = nullptr;
+    // In the grid's place when the chosen file has no lines on the tab.
+    QLabel* lbNoLines = nullptr;
     QMenu* pmEXIF = nullptr;
     QAction* actCopy = nullptr;
     QAction* actCopyValue = nullptr;
@@ -93,6 +99,8 @@ private:
     void ApplyVisibilityRule(const SortedTextList& list);
     bool OnKeyColumnEdge(int x) const;
     void FitColumnsToWidth();
+    void MarkEmptyTabs();
+    void SelectTab(int tab);
 
     const ViewerDocument* document_;
     bool sizingKeyColumn_ = false;
@@ -100,6 +108,10 @@ private:
     // column's width once the user has dragged it (0 before).
     int valueColumnWidth_ = kValueColumnWidth;
     int keyColumnWidthByUser_ = 0;
+    // The tab the user chose last, and whether the document is a chosen file's.
+    int userTab_ = 0;
+    bool fileChosen_ = false;
+    bool selectingTab_ = false;
 };
 
 }  // namespace ivel

@@ -58,7 +58,9 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     EXPECT_EQ(Rows(), QStringList({"Resolution Unit = Inch", "XResolution = 180.00", "YResolution = 180.00"}));
     Filter().setText(QStringLiteral("model"));
     Drop({SamplePath("cameras/Canon_40D.jpg")});
-    EXPECT_EQ(Tabs().tsEXIF->currentIndex(), 0);
+    // The next file has thumbnail lines too: the tab in use stays.
+    EXPECT_EQ(Tabs().tsEXIF->currentIndex(), 3);
+    Tabs().tsEXIF->setCurrentIndex(0);
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon EOS 40D")});
     Tabs().tsEXIF->setCurrentIndex(1);
     EXPECT_TRUE(Rows().isEmpty());

@@ -135,7 +135,7 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
     EXPECT_TRUE(document.IPTCLines.IsEmpty());
 }
 
-TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVisibility) {
+TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstAndSaysItsTabsAreEmpty) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
@@ -146,17 +146,25 @@ TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVis
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << "row " << row;
     for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
     EXPECT_EQ(Grid().rowCount(), 0);
+    // No tab has lines: the one in use stays, and says so in the grid's place.
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 1);
-    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_TRUE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No Maker data in this file."));
+    for (int tab = 0; tab < kTabCount; ++tab)
+        EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(tab), QColor(Qt::darkGray)) << "tab " << tab;
 
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
     EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No EXIF data in this file."));
 
-    // A file with an EXIF section selects the first tab again.
+    // A file with an EXIF section and the first tab chosen shows its list.
     Choose(0);
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_FALSE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(0), QColor(Qt::black));
 }
 
 TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
