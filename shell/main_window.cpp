@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QLabel>
@@ -34,8 +35,12 @@
 
 namespace ivel {
 
+// The windowing system moves the window where it can (a window manager on X11, the compositor
+// on Wayland); on a bare X server the window follows the mouse itself.
 std::function<void(QWidget*)> TfrmMain::WindowMover = [](QWidget* window) {
-    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    if (auto* shell = qobject_cast<TfrmMain*>(window)) shell->FollowMouse();
 };
 
 namespace {
@@ -362,6 +367,29 @@ void TfrmMain::FormMouseDown() {
 bool TfrmMain::IsFreeFormArea(const QPoint& position) const {
     const QWidget* target = childAt(position);
     return target == nullptr || target == centralWidget() || target == clientArea_ || target == pnTitle;
+}
+
+void TfrmMain::FollowMouse() {
+    mouseOffset_ = QCursor::pos() - pos();
+    followingMouse_ = true;
+    grabMouse();
+}
+
+void TfrmMain::mouseMoveEvent(QMouseEvent* event) {
+    if (followingMouse_) {
+        move(event->globalPosition().toPoint() - mouseOffset_);
+        return;
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
+    if (followingMouse_) {
+        followingMouse_ = false;
+        releaseMouse();
+        return;
+    }
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 void TfrmMain::mousePressEvent(QMouseEvent* event) {

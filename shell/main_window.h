@@ -96,6 +96,9 @@ public:
 
     // Starts moving the window with the mouse; tests replace it.
     static std::function<void(QWidget* window)> WindowMover;
+    // Moves the window with the mouse until the button is released, where the windowing system
+    // cannot.
+    void FollowMouse();
 
     // Components.
     QLabel* imgClose1 = nullptr;
@@ -140,6 +143,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -182,6 +187,8 @@ private:
     bool geometryApplied_ = false;
     bool settingsSaved_ = false;
     QSizeGrip* slimGrip_ = nullptr;
+    bool followingMouse_ = false;
+    QPoint mouseOffset_;
     QColor fontColor_;
     QWidget* clientArea_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
