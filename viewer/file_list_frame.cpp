@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <sys/stat.h>
+
+#include <QDateTime>
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -333,7 +336,7 @@ QString TfrmIDL::ActivateFile() {
         ShowActiveFile();
     } catch (...) {
         const QString message = MessageForCurrentException(ActiveFile);
-        ShowNotShown();
+        ShowNotShown(CurrentExceptionAsCannotShow(ActiveFile).Reason());
         // In the full view, which covers the screen, the reason takes the picture's place too.
         if (pictureViewer_.isVisible()) pictureViewer_.imMain->SetText(message);
         emit OnImageNotShown();
@@ -344,8 +347,9 @@ QString TfrmIDL::ActivateFile() {
     return loadError.empty() ? QString() : MetadataProblemMessage(ActiveFile, loadError);
 }
 
-// The file's name, and in the thumbnail box that it cannot be shown; no facts, no metadata.
-void TfrmIDL::ShowNotShown() {
+// The file's name, its size and date, and in the thumbnail box why it cannot be shown; the
+// metadata the load could read are shown all the same.
+void TfrmIDL::ShowNotShown(const QString& reason) {
     // Pictures still coming for the file shown before are no longer wanted.
     pictureLoader_->Cancel(TPicturePurpose::Box);
     pictureLoader_->Cancel(TPicturePurpose::FullView);
@@ -355,8 +359,13 @@ void TfrmIDL::ShowNotShown() {
     imFileInfo->Clear();
     pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
     imThumb->setToolTip(DisplayPath(ActiveFile));
-    imThumb->SetText(CannotShowPictureText());
-    SpareDocument().ClearViewer();
+    notShownReason_ = reason.isEmpty() ? CannotShowPictureText() : CannotShowPictureText() + QLatin1Char('\n') + reason;
+    imThumb->SetText(notShownReason_);
+    struct stat facts {};
+    if (::stat(PathBytes(ActiveFile).constData(), &facts) == 0 && S_ISREG(facts.st_mode)) {
+        lbFileDate->setText(FileTimeText(QDateTime::fromSecsSinceEpoch(facts.st_mtime)));
+        lbFilesize->setText(FileSizeText(facts.st_size));
+    }
     shownDocument_ = 1 - shownDocument_;
 }
 
@@ -373,6 +382,8 @@ void TfrmIDL::ClearFileInfo() {
 // Everything is read before anything on screen changes; pictures larger than the file's own
 // thumbnail follow when they are decoded.
 void TfrmIDL::ShowActiveFile() {
+    // A file that cannot even be opened leaves nothing of an earlier one in the document.
+    SpareDocument().ClearViewer();
     auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     ClearFileInfo();
     imThumb->setToolTip(DisplayPath(ActiveFile));
@@ -485,7 +496,7 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
                 emit OnStatusMessage(MessageForCurrentException(ActiveFile));
             }
         }
-        imThumb->SetText(CannotShowPictureText());
+        imThumb->SetText(notShownReason_);
         return;
     }
     ShowBoxPicture();

@@ -106,8 +106,8 @@ public:
 signals:
     // A file became active and its facts are shown.
     void OnAfterImageSelect();
-    // A file became active that cannot be shown: the frame shows its name and says so, and
-    // Document() is empty.
+    // A file became active that cannot be shown: the frame shows its name, size and date and
+    // says why, and Document() holds what its load could read.
     void OnImageNotShown();
     // A line for the status bar after a drop or a choice: what went wrong, in words; empty
     // when all went well.
@@ -125,7 +125,7 @@ private:
     QString AppendFiles(const QStringList& paths);
     void ChooseSelectedFile();
     QString ActivateFile();
-    void ShowNotShown();
+    void ShowNotShown(const QString& reason);
     void ClearFileInfo();
     void ShowActiveFile();
     // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
@@ -158,6 +158,8 @@ private:
     QTimer* boxResizeTimer_ = nullptr;
     // The box size the thumbnail was last asked for.
     QSize shownBox_;
+    // Why the active file cannot be shown, while it cannot.
+    QString notShownReason_;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
 };

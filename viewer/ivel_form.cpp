@@ -134,7 +134,13 @@ const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); 
 // The frame has read the file with its facts, and the tabs show its metadata too, also when
 // the load sequence ended early: what was read up to that point (the frame says why in the
 // status bar).
-void TfrmIvel::DoAfterImageSelect() {
+void TfrmIvel::DoAfterImageSelect() { ShowChosenFile(); }
+
+// A file that cannot be shown still shows every line its load read; nothing of the file shown
+// before stays.
+void TfrmIvel::DoAfterImageNotShown() { ShowChosenFile(); }
+
+void TfrmIvel::ShowChosenFile() {
     const ViewerDocument& document = Document();
     pnEXIFTabs->SetDocument(document);
     ClearViewer();
@@ -144,14 +150,6 @@ void TfrmIvel::DoAfterImageSelect() {
         FillSummary();
     else
         pnEXIFTabs->ShowFirstTab(false);
-    ShowFileInTitle();
-}
-
-// Nothing of the file shown before stays: its values, its lists and its place.
-void TfrmIvel::DoAfterImageNotShown() {
-    pnEXIFTabs->SetDocument(Document());
-    ClearViewer();
-    PlaceActions->SetPlace(std::nullopt);
     ShowFileInTitle();
 }
 

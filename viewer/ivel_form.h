@@ -55,6 +55,7 @@ private:
     void SetUpPanels();
     void ClearViewer();
     void FillSummary();
+    void ShowChosenFile();
     void ShowFileInTitle();
 
     TfrmMain& shell_;

@@ -156,7 +156,7 @@ TEST_F(GuiFileListFrame, AFileThatCannotBeShownEndsThePictureDecodesOfTheOneBefo
     WaitForPictures();
     QTest::qWait(50);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("junk.jpg"));
-    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
     EXPECT_TRUE(shell_->StatusText().startsWith(QStringLiteral("\"junk.jpg\" cannot be shown.")))
         << shell_->StatusText().toStdString();
 }
@@ -171,9 +171,10 @@ TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndSaysNothing
     EXPECT_TRUE(errors_.isEmpty());
 }
 
-// A file that cannot be shown says so in the status bar, and no box waits for an answer; nothing
-// of the file shown before stays on screen, so that no one takes it for this file's.
-TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndClearsThePanels) {
+// A file that cannot be shown says so in the status bar and why in the box, and no box waits for
+// an answer; nothing of the file shown before stays on screen, so that no one takes it for this
+// file's: its own size and date are shown.
+TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndShowsOnlyItsOwnFacts) {
     SKIP_WITHOUT_SAMPLES();
     const QString good = SamplePath("exif-org/canon-ixus.jpg");
     const QByteArray jpeg = ReadBytes(good);
@@ -194,19 +195,22 @@ TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndClearsThePanels)
             << messages_[0].toStdString();
         EXPECT_EQ(shell_->StatusText(), messages_[0]);
         EXPECT_EQ(Frame().pnFileInfo->Caption(), QString::fromLatin1(c.name));
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
         EXPECT_EQ(Frame().imThumb->toolTip(), bad);
-        for (const QLabel* fact : {Frame().lbFileDate, Frame().lbDim, Frame().lbFilesize})
-            EXPECT_TRUE(fact->text().isEmpty()) << c.name << ": " << fact->text().toStdString();
+        EXPECT_TRUE(Frame().imThumb->Text().endsWith(messages_[0].mid(messages_[0].indexOf(QStringLiteral(". ")) + 2)))
+            << Frame().imThumb->Text();
+        EXPECT_TRUE(Frame().lbDim->text().isEmpty()) << c.name;
+        EXPECT_FALSE(Frame().lbFileDate->text().isEmpty()) << c.name;
+        EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0 KB")) << c.name;
         for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
         EXPECT_EQ(Grid().rowCount(), 0) << c.name;
         for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
         EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), bad);
         // Either thumbnail source says the same.
         Frame().SetUseEXIFThumbnail(false);
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
         Frame().SetUseEXIFThumbnail(true);
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
@@ -263,6 +267,28 @@ TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/canon-ixus.jpg"));
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+}
+
+}  // namespace
+}  // namespace ivel
+
+namespace ivel {
+namespace {
+
+// A copy cut short keeps the metadata at its start: they are shown with the file's own facts,
+// and the box says why there is no picture.
+TEST_F(GuiFileListFrame, ACutCopyStillShowsItsMetadataSizeAndDate) {
+    SKIP_WITHOUT_SAMPLES();
+    const QString cut =
+        MakeFile(QStringLiteral("IMG_2927.heic"), ReadBytes(SamplePath("formats/phone-IMG_2927.heic")).left(60000));
+    Drop({cut});
+    EXPECT_EQ(Value(0), QStringLiteral("Apple"));
+    EXPECT_GT(Grid().rowCount(), 0);
+    EXPECT_EQ(Frame().lbFilesize->text().right(5), QStringLiteral("59 KB"));
+    EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
+    WaitForPictures();
+    EXPECT_EQ(Frame().imThumb->Text(), QStringLiteral("The file ended before the picture did."));
+    EXPECT_EQ(shell_->windowTitle(), QStringLiteral("IMG_2927.heic \u2014 Quendra Ivel"));
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, b);
-    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
 
     MakeFile(QStringLiteral("b.jpg"), jpeg);
     int selects = 0;
