@@ -209,6 +209,7 @@ void TfrmMain::SaveSettings() {
         WriteShellSettings(fileName, {prefsSlim_, prefsStayOnTop_, position.x(), position.y()});
         const QSize size = NormalClientSize();
         if (size.isValid()) WriteWindowSizeSettings(fileName, {size.width(), size.height(), isMaximized()});
+        emit SavingSettings(fileName);
         OpenMenu->SaveRecent(fileName);
     } catch (const EIniFileError& error) {
         ReportError(QString::fromLocal8Bit(error.what()));

@@ -137,6 +137,9 @@ signals:
     void OnAfterFileDrop(const QStringList& paths);
     // When the Options action executes.
     void OnOptionsExecute();
+    // While the settings are written to fileName: the host writes its own keys, and throws
+    // EIniFileError as the shell's writes do when it cannot.
+    void SavingSettings(const QString& fileName);
 
 protected:
     bool event(QEvent* event) override;

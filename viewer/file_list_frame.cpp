@@ -1,5 +1,6 @@
 #include "viewer/file_list_frame.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -226,6 +229,7 @@ void TfrmIDL::CreateFileListPanel() {
     palette.setColor(QPalette::Base, Qt::white);
     lbFileList->setPalette(palette);
     lbFileList->setUniformItemSizes(true);
+    lbFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbFileList->setItemDelegate(new TFixedHeightDelegate(kListItemHeight, lbFileList));
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
@@ -256,6 +260,102 @@ void TfrmIDL::CreatePopupMenu() {
     pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
     pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
     connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
+    pmFileList->addSeparator();
+    const struct {
+        QAction* TfrmIDL::*member;
+        const char* name;
+        const char* caption;
+        TFileOrder order;
+    } kSortItems[] = {
+        {&TfrmIDL::pmiSortByName, "pmiSortByName", QT_TR_NOOP("Sort by Name"), TFileOrder::Name},
+        {&TfrmIDL::pmiSortByDate, "pmiSortByDate", QT_TR_NOOP("Sort by Date Taken"), TFileOrder::DateTaken},
+        {&TfrmIDL::pmiSortByKind, "pmiSortByKind", QT_TR_NOOP("Sort by Kind"), TFileOrder::Kind},
+    };
+    for (const auto& item : kSortItems) {
+        QAction* action = pmFileList->addAction(tr(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, [this, order = item.order] { SortList(order); });
+        this->*item.member = action;
+    }
+    pmiFileListRemove = pmFileList->addAction(tr("Remove from List"));
+    pmiFileListRemove->setObjectName(QStringLiteral("pmiFileListRemove"));
+    pmiFileListRemove->setShortcut(QKeySequence::Delete);
+    pmiFileListRemove->setShortcutContext(Qt::WidgetShortcut);
+    connect(pmiFileListRemove, &QAction::triggered, this, &TfrmIDL::RemoveSelectedFiles);
+    pmFileList->addSeparator();
+    pmiReopenLastFolder = pmFileList->addAction(tr("Open Last Folder at Start"));
+    pmiReopenLastFolder->setObjectName(QStringLiteral("pmiReopenLastFolder"));
+    pmiReopenLastFolder->setCheckable(true);
+}
+
+void TfrmIDL::SortList(TFileOrder order) {
+    QStringList sorted = FilePaths;
+    const int generation = ++sortGeneration_;
+    switch (order) {
+        case TFileOrder::Name: SortByName(sorted); break;
+        case TFileOrder::Kind: SortByKind(sorted); break;
+        case TFileOrder::DateTaken: {
+            emit OnStatusMessage(tr("Reading the dates the photos were taken…"));
+            const QPointer<TfrmIDL> frame(this);
+            QThreadPool::globalInstance()->start([frame, generation, sorted] {
+                QHash<QString, QString> dates;
+                for (const QString& path : sorted) dates.insert(path, DateTakenOf(path));
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [frame, generation, dates] {
+                        if (frame) frame->DatesTakenReady(generation, dates);
+                    },
+                    Qt::QueuedConnection);
+            });
+            return;
+        }
+    }
+    ApplyOrder(sorted);
+}
+
+// Files added or taken off meanwhile keep their place: those without a date go last.
+void TfrmIDL::DatesTakenReady(int generation, const QHash<QString, QString>& dates) {
+    if (generation != sortGeneration_) return;
+    QStringList sorted = FilePaths;
+    SortByDateTaken(sorted, dates);
+    ApplyOrder(sorted);
+    emit OnStatusMessage(QString());
+}
+
+// The list in a new order, the active file still selected and nothing read again.
+void TfrmIDL::ApplyOrder(const QStringList& sorted) {
+    const QSignalBlocker blocker(lbFileList);
+    lbFileList->clear();
+    FilePaths = sorted;
+    rowOfPath_.clear();
+    QStringList names;
+    names.reserve(sorted.size());
+    for (qsizetype row = 0; row < sorted.size(); ++row) {
+        rowOfPath_.insert(sorted[row], static_cast<int>(row));
+        names.append(DisplayFileName(sorted[row]));
+    }
+    lbFileList->addItems(names);
+    const int active = rowOfPath_.value(ActiveFile, -1);
+    if (active >= 0) {
+        lbFileList->setCurrentRow(active);
+        lbFileList->scrollToItem(lbFileList->item(active));
+    }
+}
+
+void TfrmIDL::RemoveSelectedFiles() {
+    QList<int> rows;
+    for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
+    if (rows.isEmpty() && lbFileList->currentRow() >= 0) rows.append(lbFileList->currentRow());
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end());
+    const bool activeRemoved =
+        std::any_of(rows.begin(), rows.end(), [this](int row) { return FilePaths.value(row) == ActiveFile; });
+    QStringList kept;
+    for (qsizetype row = 0; row < FilePaths.size(); ++row)
+        if (!rows.contains(static_cast<int>(row))) kept.append(FilePaths[row]);
+    ApplyOrder(kept);
+    if (activeRemoved && !kept.isEmpty())
+        lbFileList->setCurrentRow(std::min(rows.front(), static_cast<int>(kept.size()) - 1));
 }
 
 void TfrmIDL::InitFrame(const QColor& fontColor) {
@@ -284,6 +384,11 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
 
 // One status line for the whole drop: the chosen file's problem first, then what was left out.
 void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
+    if (!paths.isEmpty()) {
+        const QString first = AbsolutePath(paths.front());
+        lastFolder_ =
+            IsFolderPath(first) ? first : first.left(std::max<qsizetype>(1, first.lastIndexOf(QLatin1Char('/'))));
+    }
     TDroppedFiles dropped = SortOutDroppedPaths(paths);
     SortPaths(dropped.Files);
     SortPaths(dropped.NotPhotos);
@@ -556,6 +661,10 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OpenFullViewOfSelection();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            RemoveSelectedFiles();
             return true;
         }
     }

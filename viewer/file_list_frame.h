@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "viewer/core/viewer_document.h"
+#include "viewer/file_order.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
 #include "viewer/loading/picture_loader.h"
@@ -77,6 +78,15 @@ public:
     void lbForcePreViewClick();
     void pmiFileListClearClick();
     void pmiFileListLoadClick();
+    // Sorts the whole list; the chosen file stays chosen. By date taken, the dates are read off
+    // the window's thread and the list is sorted when they have come.
+    void SortList(TFileOrder order);
+    // Takes the selected files off the list (Delete); when the active one goes, the one after
+    // it is chosen.
+    void RemoveSelectedFiles();
+    // The folder of the last drop: the folder dropped, or the one holding the first file.
+    const QString& LastFolder() const { return lastFolder_; }
+    void SetLastFolder(const QString& folder) { lastFolder_ = folder; }
     void imThumbDblClick();
 
     // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
@@ -102,6 +112,12 @@ public:
     QMenu* pmFileList = nullptr;
     QAction* pmiFileListClear = nullptr;
     QAction* pmiFileListLoad = nullptr;
+    QAction* pmiSortByName = nullptr;
+    QAction* pmiSortByDate = nullptr;
+    QAction* pmiSortByKind = nullptr;
+    QAction* pmiFileListRemove = nullptr;
+    // Whether the last folder is opened again at the next start; the host keeps the setting.
+    QAction* pmiReopenLastFolder = nullptr;
 
 signals:
     // A file became active and its facts are shown.
@@ -133,6 +149,8 @@ private:
     void ShowBoxPicture(bool clearFirst = true);
     void LayOutFileInfo();
     void RefitBoxPicture();
+    void ApplyOrder(const QStringList& sorted);
+    void DatesTakenReady(int generation, const QHash<QString, QString>& dates);
     void ShowFullViewPicture();
     void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
     void PictureFailed(TPicturePurpose purpose, const QString& message, const QString& reason);
@@ -158,6 +176,9 @@ private:
     QTimer* boxResizeTimer_ = nullptr;
     // The box size the thumbnail was last asked for.
     QSize shownBox_;
+    QString lastFolder_;
+    // Counts the sorts asked for, so that dates read for an older one are not applied.
+    int sortGeneration_ = 0;
     // Why the active file cannot be shown, while it cannot.
     QString notShownReason_;
     bool useEXIFThumbnail_ = true;

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "common/design_font.h"
@@ -20,6 +21,7 @@
 #include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
@@ -127,6 +129,26 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
+    LoadSettings();
+    connect(&shell_, &TfrmMain::SavingSettings, this, &TfrmIvel::SaveSettings);
+}
+
+// The thumbnail choice and the last folder, which is opened again at the start when the user
+// asked for it and no file was given.
+void TfrmIvel::LoadSettings() {
+    const TViewerSettings settings = ReadViewerSettings(SettingsFileName());
+    FrameIDL->SetUseEXIFThumbnail(settings.UseEXIFThumbnail);
+    FrameIDL->pmiReopenLastFolder->setChecked(settings.ReopenLastFolder);
+    FrameIDL->SetLastFolder(settings.LastFolder);
+    if (!settings.ReopenLastFolder || settings.LastFolder.isEmpty()) return;
+    QTimer::singleShot(0, this, [this, folder = settings.LastFolder] {
+        if (FrameIDL->FilePaths.isEmpty() && IsFolderPath(folder)) shell_.DropFiles({folder});
+    });
+}
+
+void TfrmIvel::SaveSettings(const QString& fileName) {
+    WriteViewerSettings(
+        fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->pmiReopenLastFolder->isChecked(), FrameIDL->LastFolder()});
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }

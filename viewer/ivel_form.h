@@ -56,6 +56,8 @@ private:
     void ClearViewer();
     void FillSummary();
     void ShowChosenFile();
+    void LoadSettings();
+    void SaveSettings(const QString& fileName);
     void ShowFileInTitle();
 
     TfrmMain& shell_;
