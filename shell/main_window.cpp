@@ -24,6 +24,7 @@
 #include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
+#include "shell/help_window.h"
 #include "shell/ini_file.h"
 #include "shell/open_menu.h"
 #include "shell/pictures.h"
@@ -156,6 +157,7 @@ void TfrmMain::FormCreate() {
 
     aboutBox_ = new TkvAboutForm(this);
     templateForm_ = new TkvVCForm(this);
+    helpWindow_ = new THelpWindow(this);
     AssignActionImages();
 
     SetAllowFileDrop(false);

@@ -19,6 +19,7 @@ namespace ivel {
 
 class TCategoryButtons;
 class TCloseImage;
+class THelpWindow;
 class TOpenMenu;
 class TSimpleStatusBar;
 class TkvAboutForm;
@@ -75,6 +76,8 @@ public:
     // About box's credits and links.
     TkvAboutForm& AboutBox() const { return *aboutBox_; }
     TkvVCForm& TemplateForm() const { return *templateForm_; }
+    // The help window F1 opens; the host writes its page.
+    THelpWindow& HelpWindow() const { return *helpWindow_; }
 
     // The host's content panel: placed below the title strip, filling the rest of the window.
     void SetClientPanel(QWidget* panel);
@@ -115,6 +118,7 @@ public:
     QAction* actAppExit = nullptr;
     QAction* actAbout = nullptr;
     QAction* actHelp = nullptr;
+    QAction* actShortcuts = nullptr;
     QAction* actLanguage = nullptr;
     QAction* actLangENU = nullptr;
     QAction* actLangSVE = nullptr;
@@ -197,6 +201,7 @@ private:
     QActionGroup* languageGroup_ = nullptr;
     TkvAboutForm* aboutBox_ = nullptr;
     TkvVCForm* templateForm_ = nullptr;
+    THelpWindow* helpWindow_ = nullptr;
 };
 
 }  // namespace ivel

@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/template_icons.h"
@@ -28,7 +29,8 @@ struct ActionRow {
 const ActionRow kActionRows[] = {
     {&TfrmMain::actAppExit, "actAppExit", "File", "E&xit", "Ctrl+Q", 2, true, true, false},
     {&TfrmMain::actAbout, "actAbout", "Help", "&About...", "", 3, true, true, false},
-    {&TfrmMain::actHelp, "actHelp", "Help", "&Help", "F1", 0, false, true, false},
+    {&TfrmMain::actHelp, "actHelp", "Help", "&Help", "F1", 0, true, true, false},
+    {&TfrmMain::actShortcuts, "actShortcuts", "Help", "&Keyboard shortcuts", "", -1, true, true, false},
     {&TfrmMain::actLanguage, "actLanguage", "File", "&Language", "", -1, true, false, false},
     {&TfrmMain::actLangENU, "actLangENU", "File", "English", "", -1, true, true, true},
     {&TfrmMain::actLangSVE, "actLangSVE", "File", "&Svenska", "", -1, true, true, true},
@@ -92,6 +94,9 @@ void TfrmMain::CreateActions() {
 
     connect(actAppExit, &QAction::triggered, this, &TfrmMain::actAppExitExecute);
     connect(actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+    connect(actHelp, &QAction::triggered, this, [this] { helpWindow_->ShowAt(); });
+    connect(actShortcuts, &QAction::triggered, this,
+            [this] { helpWindow_->ShowAt(QString::fromLatin1(THelpWindow::kShortcutsAnchor)); });
     connect(actViewStayOnTop, &QAction::triggered, this, &TfrmMain::actViewStayOnTopExecute);
     connect(actViewSlim, &QAction::triggered, this, &TfrmMain::actViewSlimExecute);
     connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
@@ -125,6 +130,7 @@ void TfrmMain::CreateMainMenu() {
     QMenu* help = ActionMainMenuBar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mmHelp"));
     AddActionItem(help, actHelp);
+    AddActionItem(help, actShortcuts);
     help->addSeparator();
     AddActionItem(help, actAbout);
 }

@@ -18,6 +18,8 @@
 #include "viewer/core/gps_point.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
+#include "viewer/help_page.h"
+#include "shell/help_window.h"
 #include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
@@ -129,6 +131,7 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
+    shell_.HelpWindow().SetPage(HelpPage(SettingsFileName()));
     LoadSettings();
     connect(&shell_, &TfrmMain::SavingSettings, this, &TfrmIvel::SaveSettings);
 }

@@ -217,7 +217,8 @@ struct ActionCase {
 const ActionCase kActionCases[] = {
     {"actAppExit", "File", "E&xit", "Ctrl+Q", true, true, false, 2},
     {"actAbout", "Help", "&About...", "", true, true, false, 3},
-    {"actHelp", "Help", "&Help", "F1", false, true, false, 0},
+    {"actHelp", "Help", "&Help", "F1", true, true, false, 0},
+    {"actShortcuts", "Help", "&Keyboard shortcuts", "", true, true, false, -1},
     {"actLanguage", "File", "&Language", "", true, false, false, -1},
     {"actLangENU", "File", "English", "", true, true, true, -1},
     {"actLangSVE", "File", "&Svenska", "", true, true, true, -1},
@@ -277,7 +278,7 @@ TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
     const QMenu* language = menus[0]->menu()->actions()[7]->menu();
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(Entries(language), (QStringList{"&English", "&Svenska"}));
-    EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1 (disabled)", "-", "&About..."}));
+    EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1", "&Keyboard shortcuts", "-", "&About..."}));
 
     QStringList names;
     for (const QAction* item : form.pabMain->actions()) names.append(item->objectName());
