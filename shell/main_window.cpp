@@ -21,7 +21,6 @@
 #include "common/category_buttons.h"
 #include "common/colors.h"
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/help_window.h"
@@ -33,6 +32,9 @@
 #include "shell/template_icons.h"
 #include "shell/window_placement.h"
 #include "viewer/text/path_bytes.h"
+#include <QFile>
+#include <QFileInfo>
+#include <utility>
 
 namespace ivel {
 
@@ -175,6 +177,11 @@ void TfrmMain::FormDestroy() {
     if (!settingsSaved_) SaveSettings();
 }
 
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!startNote_.isEmpty()) SetStatusText(std::exchange(startNote_, QString()));
+}
+
 void TfrmMain::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (event->isAccepted()) {
@@ -192,6 +199,9 @@ void TfrmMain::LoadSettings() {
     if (size.Width > 0 && size.Height > 0) chosenSize_ = QSize(size.Width, size.Height);
     startMaximized_ = size.Maximized;
     OpenMenu->LoadRecent(SettingsFileName());
+    if (QFile::exists(SettingsFileName()) && !QFileInfo(SettingsFileName()).isWritable())
+        startNote_ = tr("The settings cannot be written to %1; they will be kept in %2.")
+                         .arg(DisplayPath(SettingsFileName()), DisplayPath(UserSettingsFileName()));
     SetPrefsSlim(settings.Slim);
     SetPrefsStayOnTop(settings.StayOnTop);
     // Moving only when asked keeps the windowing system's own placement on a first start.
@@ -202,20 +212,42 @@ void TfrmMain::LoadSettings() {
 }
 
 // Where windows cannot be placed by the program, the position stays what it was in the file.
+void TfrmMain::WriteSettingsTo(const QString& fileName) {
+    const TShellSettings kept = ReadShellSettings(fileName, ReadShellSettings(SettingsFileName(), {}));
+    const bool positionKept = WindowPositionsKept() && !isMaximized();
+    const QPoint position = positionKept ? pos() : QPoint(kept.Left, kept.Top);
+    WriteShellSettings(fileName, {prefsSlim_, prefsStayOnTop_, position.x(), position.y()});
+    const QSize size = NormalClientSize();
+    if (size.isValid()) WriteWindowSizeSettings(fileName, {size.width(), size.height(), isMaximized()});
+    emit SavingSettings(fileName);
+    OpenMenu->SaveRecent(fileName);
+}
+
+// Settings that cannot be written where they were read go to the user's own file, as an
+// installed copy's do; the window says so while it is there, and no box comes up as it goes.
 void TfrmMain::SaveSettings() {
+    const QString fileName = SettingsFileName();
     try {
-        const QString fileName = SettingsFileName();
-        const TShellSettings kept = ReadShellSettings(fileName, {});
-        const bool positionKept = WindowPositionsKept() && !isMaximized();
-        const QPoint position = positionKept ? pos() : QPoint(kept.Left, kept.Top);
-        WriteShellSettings(fileName, {prefsSlim_, prefsStayOnTop_, position.x(), position.y()});
-        const QSize size = NormalClientSize();
-        if (size.isValid()) WriteWindowSizeSettings(fileName, {size.width(), size.height(), isMaximized()});
-        emit SavingSettings(fileName);
-        OpenMenu->SaveRecent(fileName);
-    } catch (const EIniFileError& error) {
-        ReportError(QString::fromLocal8Bit(error.what()));
+        WriteSettingsTo(fileName);
+        return;
+    } catch (const EIniFileError&) {
     }
+    const QString userFile = UserSettingsFileName();
+    try {
+        if (fileName == userFile) throw EIniFileError(userFile);
+        WriteSettingsTo(userFile);
+        ReportSettingsNote(tr("The settings could not be written to %1; they are kept in %2.")
+                               .arg(DisplayPath(fileName), DisplayPath(userFile)));
+    } catch (const EIniFileError& error) {
+        ReportSettingsNote(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TfrmMain::ReportSettingsNote(const QString& note) {
+    if (isVisible())
+        SetStatusText(note);
+    else
+        qWarning("%s", qPrintable(note));
 }
 
 void TfrmMain::SetAllowFileDrop(bool value) {

@@ -149,6 +149,7 @@ protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -174,6 +175,8 @@ private:
     void imgCloseMouseEnter();
     void imgCloseMouseLeave();
     void ApplyWindowFlags();
+    void WriteSettingsTo(const QString& fileName);
+    void ReportSettingsNote(const QString& note);
     void ApplyWindowGeometry();
     void PlaceOnScreen();
     int MeasureFrameHeight() const;
@@ -193,6 +196,8 @@ private:
     bool hasSavedPosition_ = false;
     bool geometryApplied_ = false;
     bool settingsSaved_ = false;
+    // What the status bar says when the window first shows: that the settings file is read-only.
+    QString startNote_;
     QSizeGrip* slimGrip_ = nullptr;
     bool followingMouse_ = false;
     QPoint mouseOffset_;

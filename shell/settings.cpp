@@ -46,10 +46,15 @@ bool ProgramFolderWritable(const QString& folder) {
     return QFileInfo(path).isWritable();
 }
 
+// A file beside the program that cannot be written has sent its settings to the user's file,
+// which is read from then on.
 QString SettingsFileName() {
     if (!SettingsOverride().isEmpty()) return SettingsOverride();
-    return ChooseSettingsFile(IniPathForProgram(QCoreApplication::applicationFilePath()), UserSettingsFileName(),
-                              ProgramFolderWritable);
+    const QString beside = IniPathForProgram(QCoreApplication::applicationFilePath());
+    const QString user = UserSettingsFileName();
+    const QString chosen = ChooseSettingsFile(beside, user, ProgramFolderWritable);
+    if (chosen == beside && !QFileInfo(beside).isWritable() && QFile::exists(user)) return user;
+    return chosen;
 }
 
 void SetSettingsFileOverride(const QString& path) { SettingsOverride() = path; }
