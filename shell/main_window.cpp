@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
 
 #include "common/category_buttons.h"
 #include "common/colors.h"
@@ -213,10 +214,14 @@ void TfrmMain::LoadSettings() {
 
 // Where windows cannot be placed by the program, the position stays what it was in the file.
 void TfrmMain::WriteSettingsTo(const QString& fileName) {
-    const TShellSettings kept = ReadShellSettings(fileName, ReadShellSettings(SettingsFileName(), {}));
+    TShellSettings none;
+    none.Left = none.Top = std::numeric_limits<int>::min();
+    const TShellSettings kept = ReadShellSettings(fileName, ReadShellSettings(SettingsFileName(), none));
     const bool positionKept = WindowPositionsKept() && !isMaximized();
-    const QPoint position = positionKept ? pos() : QPoint(kept.Left, kept.Top);
-    WriteShellSettings(fileName, {prefsSlim_, prefsStayOnTop_, position.x(), position.y()});
+    const bool hadPosition = kept.Left != none.Left && kept.Top != none.Top;
+    const QPoint position = positionKept || !hadPosition ? pos() : QPoint(kept.Left, kept.Top);
+    WriteShellSettings(fileName,
+                       {prefsSlim_, prefsStayOnTop_, position.x(), position.y(), WindowPositionsKept() || hadPosition});
     const QSize size = NormalClientSize();
     if (size.isValid()) WriteWindowSizeSettings(fileName, {size.width(), size.height(), isMaximized()});
     emit SavingSettings(fileName);

@@ -74,6 +74,7 @@ void WriteShellSettings(const QString& fileName, const TShellSettings& settings)
     TIniFile ini(fileName);
     ini.WriteBool(kSection, QStringLiteral("Slim"), settings.Slim);
     ini.WriteBool(kSection, QStringLiteral("StayOnTop"), settings.StayOnTop);
+    if (!settings.HasPosition) return;
     ini.WriteInteger(kSection, QStringLiteral("Left"), settings.Left);
     ini.WriteInteger(kSection, QStringLiteral("Top"), settings.Top);
 }
