@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include "viewer/copied_lines.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
+#include "viewer/tag_list_model.h"
 #include "viewer/value_list_grid.h"
 
 namespace ivel {
@@ -34,62 +35,7 @@ constexpr int kSizingMargin = 3;
 constexpr int kTabSidePadding = 5;
 constexpr int kMinimumKeyColumnWidth = 20;
 
-QTableWidgetItem* KeyItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    // The key column looks like a fixed column, drawn like a header; a click on it selects its
-    // row all the same.
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setBackground(QApplication::palette().color(QPalette::Button));
-    item->setToolTip(text);
-    return item;
-}
-
-QTableWidgetItem* ValueItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setToolTip(text);
-    return item;
-}
-
-bool RowMatches(const TagLineDisplayParts& parts, const QString& filter) {
-    return filter.isEmpty() || parts.key.contains(filter, Qt::CaseInsensitive) ||
-           parts.value.contains(filter, Qt::CaseInsensitive);
-}
-
 }  // namespace
-
-// A tag's label and value fill the two columns; a free text (the comment) is shown whole,
-// across both, with as many text lines as it needs.
-void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter) {
-    struct ShownRow {
-        bool pair;
-        TagLineDisplayParts parts;
-    };
-    std::vector<ShownRow> rows;
-    rows.reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        const TagLine line = list[i];
-        TagLineDisplayParts parts = ShownParts(line);
-        if (RowMatches(parts, filter)) rows.push_back({line.IsPair(), std::move(parts)});
-    }
-    grid->clearSpans();
-    grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
-    grid->setRowCount(static_cast<int>(rows.size()));
-    bool anyFreeText = false;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const TagLineDisplayParts& parts = rows[static_cast<size_t>(row)].parts;
-        if (rows[static_cast<size_t>(row)].pair) {
-            grid->setItem(row, 0, KeyItem(parts.key));
-            grid->setItem(row, 1, ValueItem(parts.value));
-        } else {
-            grid->setItem(row, 0, ValueItem(parts.key));
-            grid->setSpan(row, 0, 1, 2);
-            anyFreeText = true;
-        }
-    }
-    grid->setWordWrap(anyFreeText);
-    if (anyFreeText) grid->resizeRowsToContents();
-}
 
 TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QWidget(parent), document_(&document) {
     setObjectName(QStringLiteral("pnEXIFTabs"));
@@ -161,7 +107,7 @@ void TTagListTabs::CreateFilter() {
     edFilter->setClearButtonEnabled(true);
     edFilter->installEventFilter(this);
     edFilter->hide();
-    connect(edFilter, &QLineEdit::textChanged, this, [this] { ShowList(tsEXIF->currentIndex()); });
+    connect(edFilter, &QLineEdit::textChanged, this, [this](const QString& text) { filter_->SetFilterText(text); });
     connect(edFilter, &QLineEdit::returnPressed, this, &TTagListTabs::MoveToGrid);
     actFind = new QAction(QStringLiteral("Find"), this);
     actFind->setObjectName(QStringLiteral("actFind"));
@@ -169,6 +115,20 @@ void TTagListTabs::CreateFilter() {
     actFind->setShortcutContext(Qt::WindowShortcut);
     addAction(actFind);
     connect(actFind, &QAction::triggered, this, &TTagListTabs::ShowFilter);
+}
+
+// A free text (the comment) is shown whole, across both columns, with as many text lines as
+// it needs.
+void TTagListTabs::ApplyFreeTextRows() {
+    vleEXIF->clearSpans();
+    bool anyFreeText = false;
+    for (int row = 0; row < filter_->rowCount(); ++row) {
+        if (filter_->index(row, 0).data(TTagListModel::kIsPairRole).toBool()) continue;
+        vleEXIF->setSpan(row, 0, 1, 2);
+        anyFreeText = true;
+    }
+    vleEXIF->setWordWrap(anyFreeText);
+    if (anyFreeText) vleEXIF->resizeRowsToContents();
 }
 
 void TTagListTabs::ShowFilter() {
@@ -186,7 +146,7 @@ void TTagListTabs::HideFilter() {
 // from there.
 void TTagListTabs::MoveToGrid() {
     vleEXIF->setFocus(Qt::OtherFocusReason);
-    if (vleEXIF->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
+    if (vleEXIF->model()->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
     const QModelIndex current = vleEXIF->currentIndex();
     vleEXIF->selectRow(current.isValid() ? current.row() : 0);
 }
@@ -196,7 +156,15 @@ void TTagListTabs::CreateGrid() {
     connect(grid, &TValueListGrid::CopyRequested, this, &TTagListTabs::CopySelectedLines);
     vleEXIF = grid;
     vleEXIF->setObjectName(QStringLiteral("vleEXIF"));
-    vleEXIF->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Value")});
+    lines_ = new TTagListModel(this);
+    filter_ = new TTagFilterModel(this);
+    filter_->setSourceModel(lines_);
+    vleEXIF->setModel(filter_);
+    // Spans and row heights follow the rows the filter keeps.
+    connect(filter_, &QAbstractItemModel::modelReset, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &TTagListTabs::ApplyFreeTextRows);
     vleEXIF->horizontalHeader()->hide();
     vleEXIF->verticalHeader()->hide();
     vleEXIF->verticalHeader()->setMinimumSectionSize(kRowHeight);
@@ -246,7 +214,7 @@ void TTagListTabs::CreateCopyActions() {
     actSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     actSelectAll->setShortcutContext(Qt::WindowShortcut);
     addAction(actSelectAll);
-    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableWidget::selectAll);
+    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableView::selectAll);
     actCopyValue = action("actCopyValue", "Copy value");
     actCopyAll = action("actCopyAll", "Copy all");
     connect(actCopy, &QAction::triggered, this, &TTagListTabs::CopySelectedLines);
@@ -261,7 +229,7 @@ void TTagListTabs::CreateCopyActions() {
         const bool anySelected = !SelectedRows().isEmpty();
         actCopy->setEnabled(anySelected);
         actCopyValue->setEnabled(anySelected);
-        actCopyAll->setEnabled(vleEXIF->rowCount() > 0);
+        actCopyAll->setEnabled(vleEXIF->model()->rowCount() > 0);
         pmEXIF->popup(vleEXIF->viewport()->mapToGlobal(position));
     });
 }
@@ -296,18 +264,18 @@ QList<int> TTagListTabs::SelectedRows() const {
     return rows;
 }
 
-// A comment spans the row in its first cell and has no second.
+// Copying reads the rows as the grid shows them: a comment spans the row in its first cell.
 QString TTagListTabs::RowLine(int row) const {
-    const QTableWidgetItem* key = vleEXIF->item(row, 0);
-    const QTableWidgetItem* value = vleEXIF->item(row, 1);
-    if (!value) return key ? key->text() : QString();
-    return ShownTagLine(key ? key->text() : QString(), value->text());
+    const QAbstractItemModel& model = *vleEXIF->model();
+    const QString key = model.index(row, 0).data().toString();
+    if (!model.index(row, 0).data(TTagListModel::kIsPairRole).toBool()) return key;
+    return ShownTagLine(key, model.index(row, 1).data().toString());
 }
 
 QString TTagListTabs::RowValue(int row) const {
-    const QTableWidgetItem* value = vleEXIF->item(row, 1);
-    if (!value) value = vleEXIF->item(row, 0);
-    return value ? value->text() : QString();
+    const QAbstractItemModel& model = *vleEXIF->model();
+    const bool pair = model.index(row, 0).data(TTagListModel::kIsPairRole).toBool();
+    return model.index(row, pair ? 1 : 0).data().toString();
 }
 
 void TTagListTabs::CopySelectedLines() { CopyLines(SelectedLines()); }
@@ -326,7 +294,7 @@ QStringList TTagListTabs::SelectedValues() const {
 
 QStringList TTagListTabs::AllLines() const {
     QStringList lines;
-    for (int row = 0; row < vleEXIF->rowCount(); ++row) lines.append(RowLine(row));
+    for (int row = 0; row < vleEXIF->model()->rowCount(); ++row) lines.append(RowLine(row));
     return lines;
 }
 
@@ -384,15 +352,16 @@ void TTagListTabs::FitColumnsToWidth() {
 }
 
 void TTagListTabs::ClearGrid() {
-    vleEXIF->clearSpans();
-    vleEXIF->setRowCount(0);
+    lines_->SetList(nullptr);
+    FitColumnsToWidth();
     vleEXIF->horizontalScrollBar()->setValue(0);
 }
 
 // Each list starts with the tags in view, however far the last one was scrolled sideways.
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    FillValueList(list, vleEXIF, edFilter->text());
+    lines_->SetList(&list);
+    FitColumnsToWidth();
     vleEXIF->horizontalScrollBar()->setValue(0);
     ApplyVisibilityRule(list);
 }

@@ -11,16 +11,14 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabBar;
-class QTableWidget;
+class QTableView;
 
 namespace ivel {
 
 class ViewerDocument;
 
-// Replaces the grid's rows by the lines of list, in list order: a tag's label and value in the
-// two columns, a free text across both. With a filter, only the lines whose label or value (or
-// free text) holds it, ignoring case.
-void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter = QString());
+class TTagFilterModel;
+class TTagListModel;
 
 class TTagListTabs : public QWidget {
     Q_OBJECT
@@ -71,7 +69,7 @@ public:
     QTabBar* tsEXIF = nullptr;
     QLineEdit* edFilter = nullptr;
     QWidget* pnEXIFbg = nullptr;
-    QTableWidget* vleEXIF = nullptr;
+    QTableView* vleEXIF = nullptr;
     // In the grid's place when the chosen file has no lines on the tab.
     QLabel* lbNoLines = nullptr;
     QMenu* pmEXIF = nullptr;
@@ -99,10 +97,13 @@ private:
     void ApplyVisibilityRule(const SortedTextList& list);
     bool OnKeyColumnEdge(int x) const;
     void FitColumnsToWidth();
+    void ApplyFreeTextRows();
     void MarkEmptyTabs();
     void SelectTab(int tab);
 
     const ViewerDocument* document_;
+    TTagListModel* lines_ = nullptr;
+    TTagFilterModel* filter_ = nullptr;
     bool sizingKeyColumn_ = false;
     // The value column's design width (wider once a file has been shown), and the key
     // column's width once the user has dragged it (0 before).

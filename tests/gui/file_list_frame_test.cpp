@@ -203,7 +203,7 @@ TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndShowsOnlyItsOwnF
         EXPECT_FALSE(Frame().lbFileDate->text().isEmpty()) << c.name;
         EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0 KB")) << c.name;
         for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
-        EXPECT_EQ(Grid().rowCount(), 0) << c.name;
+        EXPECT_EQ(Grid().model()->rowCount(), 0) << c.name;
         for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
         EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), bad);
         // Either thumbnail source says the same.
@@ -283,7 +283,7 @@ TEST_F(GuiFileListFrame, ACutCopyStillShowsItsMetadataSizeAndDate) {
         MakeFile(QStringLiteral("IMG_2927.heic"), ReadBytes(SamplePath("formats/phone-IMG_2927.heic")).left(60000));
     Drop({cut});
     EXPECT_EQ(Value(0), QStringLiteral("Apple"));
-    EXPECT_GT(Grid().rowCount(), 0);
+    EXPECT_GT(Grid().model()->rowCount(), 0);
     EXPECT_EQ(Frame().lbFilesize->text().right(5), QStringLiteral("59 KB"));
     EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
     WaitForPictures();

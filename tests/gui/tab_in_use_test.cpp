@@ -27,7 +27,7 @@ TEST_F(GuiTabInUse, TheTabChosenStaysForEveryFileThatHasLinesOnIt) {
     Tabs().setCurrentIndex(kXmpTab);
     Choose(row("Pentax_K10D.jpg"));
     EXPECT_EQ(Tabs().currentIndex(), kXmpTab);
-    EXPECT_GT(Grid().rowCount(), 0);
+    EXPECT_GT(Grid().model()->rowCount(), 0);
     EXPECT_EQ(Tabs().tabTextColor(kXmpTab), QColor(Qt::black));
 
     // A file without XMP shows its EXIF list; the next one with XMP goes back to the XMP tab.

@@ -11,7 +11,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QListWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -102,13 +102,14 @@ protected:
     }
 
     TfrmIDL& Frame() const { return *viewer_->FrameIDL; }
-    QTableWidget& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    QTableView& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    // A cell's text as the grid shows it; empty for the second cell of a free text.
+    QString Cell(int row, int column) const { return Grid().model()->index(row, column).data().toString(); }
     QString Value(int row) const { return viewer_->cabtEXIF->SummaryLabels[1][static_cast<size_t>(row)]->text(); }
 
     QStringList GridColumn(int column) const {
         QStringList texts;
-        for (int row = 0; row < Grid().rowCount(); ++row)
-            texts.append(Grid().item(row, column) ? Grid().item(row, column)->text() : QString());
+        for (int row = 0; row < Grid().model()->rowCount(); ++row) texts.append(Cell(row, column));
         return texts;
     }
 
