@@ -177,7 +177,7 @@ void TfrmIDL::CreateFileInfoPanel() {
     cxForcePreview = new QCheckBox(pnFileInfo);
     cxForcePreview->setObjectName(QStringLiteral("cxForcePreview"));
     cxForcePreview->setGeometry(kFactsLeft, kCheckBoxTop, kCheckBoxWidth, kCheckBoxHeight);
-    cxForcePreview->setText(QStringLiteral("Use EXIF Thumbnail"));
+    cxForcePreview->setText(tr("Use EXIF Thumbnail"));
     cxForcePreview->setChecked(true);
     connect(cxForcePreview, &QCheckBox::clicked, this, &TfrmIDL::cxForcePreviewClick);
 
@@ -217,7 +217,7 @@ void TfrmIDL::CreateFileListPanel() {
     pnFileList = new TCaptionPanel(this);
     pnFileList->setObjectName(QStringLiteral("pnFileList"));
     pnFileList->setMinimumWidth(kPanelWidth);
-    pnFileList->SetCaption(QStringLiteral("Picture files"));
+    pnFileList->SetCaption(tr("Picture files"));
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
 
@@ -254,10 +254,10 @@ void TfrmIDL::CreateFileListPanel() {
 void TfrmIDL::CreatePopupMenu() {
     pmFileList = new QMenu(this);
     pmFileList->setObjectName(QStringLiteral("pmFileList"));
-    pmiFileListClear = pmFileList->addAction(QStringLiteral("Clear list"));
+    pmiFileListClear = pmFileList->addAction(tr("Clear list"));
     pmiFileListClear->setObjectName(QStringLiteral("pmiFileListClear"));
     connect(pmiFileListClear, &QAction::triggered, this, &TfrmIDL::pmiFileListClearClick);
-    pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
+    pmiFileListLoad = pmFileList->addAction(tr("Load image(s)"));
     pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
     connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
     pmFileList->addSeparator();
@@ -516,7 +516,7 @@ void TfrmIDL::ShowBoxPicture(bool clearFirst) {
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().ForBox(useEXIFThumbnail_);
     if (!role) {
-        imThumb->SetText(QStringLiteral("No picture"));
+        imThumb->SetText(tr("No picture"));
         return;
     }
     if (const QImage* ready = pictures.Ready(*role, ThumbBox())) {
@@ -539,7 +539,7 @@ void TfrmIDL::ShowFullViewPicture() {
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().Largest();
     if (!role) {
-        pictureViewer_.imMain->SetText(QStringLiteral("No picture"));
+        pictureViewer_.imMain->SetText(tr("No picture"));
         return;
     }
     if (const QImage* ready = pictures.Ready(*role, FullViewBox())) {

@@ -1,6 +1,7 @@
 #include "viewer/ivel_form.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -30,16 +31,20 @@ namespace ivel {
 namespace {
 
 constexpr char kProgramTitle[] = "Quendra Ivel";
-constexpr char kTitleText[] = "Ivel - Tamsor";
-constexpr char kStatusText[] = "Drop picture file(s) here.";
+constexpr char kTitleText[] = QT_TR_NOOP("Ivel - Tamsor");
+constexpr char kStatusText[] = QT_TR_NOOP("Drop picture file(s) here.");
 constexpr char kHomePageText[] = "www.quendra.se";
 constexpr char kHomePageUrl[] = "https://www.quendra.se/";
 constexpr int kDesignClientWidth = 769;
 constexpr int kDesignClientHeight = 645;
 // The black gap between the summary and the tabs at the design width.
 // The black band the design leaves under the metadata, above the status bar.
-constexpr int kBottomGap = TfrmIvel::kWinMinHeight - TfrmMain::kMenuBarHeight - TfrmMain::kTitleHeight -
-                           TfrmMain::kStatusBarHeight - TfrmIDL::kDesignHeight - TfrmIvel::kEXIFHeight;
+// The metadata area holds every row of the summary, however many the core's table has: more
+// rows than the design's take from the band below.
+constexpr int kSummaryHeight = kSummaryRowCount * TSummaryPanel::kRowHeight;
+constexpr int kEXIFAreaHeight = std::max(TfrmIvel::kEXIFHeight, kSummaryHeight);
+constexpr int kBottomGap = std::max(0, TfrmIvel::kWinMinHeight - TfrmMain::kMenuBarHeight - TfrmMain::kTitleHeight -
+                                           TfrmMain::kStatusBarHeight - TfrmIDL::kDesignHeight - kEXIFAreaHeight);
 constexpr int kSummaryTabsGap = TfrmIvel::kWinMinWidth - TSummaryPanel::kWidth - TTagListTabs::kWidth;
 
 const char* const kCredits[] = {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"};
@@ -75,7 +80,7 @@ void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
 
     pnEXIF = new QWidget(pnlMain);
     pnEXIF->setObjectName(QStringLiteral("pnEXIF"));
-    pnEXIF->setMinimumHeight(kEXIFHeight);
+    pnEXIF->setMinimumHeight(kEXIFAreaHeight);
     auto* exifLayout = new TExtraRoomLayout(Qt::Horizontal, pnEXIF);
     cabtEXIF = new TSummaryPanel(pnEXIF);
     pnEXIFTabs = new TTagListTabs(FrameIDL->Document(), pnEXIF);
@@ -103,8 +108,8 @@ void TfrmIvel::SetUpShell() {
     shell_.SetWinMinHeight(kWinMinHeight);
     shell_.SetAllowFileDrop(true);
     shell_.setWindowTitle(QString::fromLatin1(kProgramTitle));
-    shell_.SetTitleText(QString::fromLatin1(kTitleText));
-    shell_.SetStatusText(QString::fromLatin1(kStatusText));
+    shell_.SetTitleText(tr(kTitleText));
+    shell_.SetStatusText(tr(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
     shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
     connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
@@ -186,7 +191,7 @@ void TfrmIvel::ShowFileInTitle() {
 }
 
 void TfrmIvel::ShowStatusMessage(const QString& message) {
-    shell_.SetStatusText(message.isEmpty() ? QString::fromLatin1(kStatusText) : message);
+    shell_.SetStatusText(message.isEmpty() ? tr(kStatusText) : message);
 }
 
 // The document's lists were emptied when it was loaded; the form empties what shows them.

@@ -1,6 +1,7 @@
 #include "viewer/summary_panel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 
@@ -45,7 +46,7 @@ TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
 }
 
 void TSummaryPanel::CreateCopyMenu() {
-    actCopySummary = new QAction(QStringLiteral("Copy summary"), this);
+    actCopySummary = new QAction(tr("Copy summary"), this);
     actCopySummary->setObjectName(QStringLiteral("actCopySummary"));
     connect(actCopySummary, &QAction::triggered, this, [this] { CopyLines(SummaryLines()); });
     pmSummary = new QMenu(this);
@@ -74,7 +75,8 @@ void TSummaryPanel::BuildPanel() {
     for (int row = 0; row < kSummaryRowCount; ++row) {
         const SummaryRow& summaryRow = SummaryRows()[static_cast<size_t>(row)];
         QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
-        caption->setText(QString::fromLatin1(summaryRow.caption));
+        // The captions are the core's, shared with ivel-dump; the panel shows them translated.
+        caption->setText(QCoreApplication::translate("SummaryRows", summaryRow.caption));
         FitLabelTextToWidth(caption, kCaptionRoom);
         SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(BandColour(summaryRow)), gradient);
     }

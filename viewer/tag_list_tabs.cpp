@@ -73,7 +73,7 @@ void TTagListTabs::CreateTabs() {
     tsEXIF->setFocusPolicy(Qt::NoFocus);
     // The captions are black; greyed, they tell that the chosen file has no lines there.
     for (const ViewerTab& tab : kViewerTabs)
-        tsEXIF->setTabTextColor(tsEXIF->addTab(QString::fromLatin1(tab.caption)), Qt::black);
+        tsEXIF->setTabTextColor(tsEXIF->addTab(QCoreApplication::translate("ViewerTabs", tab.caption)), Qt::black);
     tsEXIF->setCurrentIndex(0);
     connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
     connect(tsEXIF, &QTabBar::currentChanged, this, [this](int tab) {
@@ -103,13 +103,13 @@ void TTagListTabs::CreateFilter() {
     edFilter = new QLineEdit(this);
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    edFilter->setPlaceholderText(QStringLiteral("Find a tag or value"));
+    edFilter->setPlaceholderText(tr("Find a tag or value"));
     edFilter->setClearButtonEnabled(true);
     edFilter->installEventFilter(this);
     edFilter->hide();
     connect(edFilter, &QLineEdit::textChanged, this, [this](const QString& text) { filter_->SetFilterText(text); });
     connect(edFilter, &QLineEdit::returnPressed, this, &TTagListTabs::MoveToGrid);
-    actFind = new QAction(QStringLiteral("Find"), this);
+    actFind = new QAction(tr("Find"), this);
     actFind->setObjectName(QStringLiteral("actFind"));
     actFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     actFind->setShortcutContext(Qt::WindowShortcut);
@@ -201,22 +201,22 @@ void TTagListTabs::CreateGrid() {
 
 void TTagListTabs::CreateCopyActions() {
     auto action = [this](const char* name, const char* caption) {
-        auto* created = new QAction(QString::fromLatin1(caption), vleEXIF);
+        auto* created = new QAction(tr(caption), vleEXIF);
         created->setObjectName(QString::fromLatin1(name));
         return created;
     };
     // The keys work anywhere in the window but in a text field, which copies its own text.
-    actCopy = action("actCopy", "Copy");
+    actCopy = action("actCopy", QT_TR_NOOP("Copy"));
     actCopy->setShortcuts(CopyKeys());
     actCopy->setShortcutContext(Qt::WindowShortcut);
     addAction(actCopy);
-    actSelectAll = action("actSelectAll", "Select all");
+    actSelectAll = action("actSelectAll", QT_TR_NOOP("Select all"));
     actSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     actSelectAll->setShortcutContext(Qt::WindowShortcut);
     addAction(actSelectAll);
     connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableView::selectAll);
-    actCopyValue = action("actCopyValue", "Copy value");
-    actCopyAll = action("actCopyAll", "Copy all");
+    actCopyValue = action("actCopyValue", QT_TR_NOOP("Copy value"));
+    actCopyAll = action("actCopyAll", QT_TR_NOOP("Copy all"));
     connect(actCopy, &QAction::triggered, this, &TTagListTabs::CopySelectedLines);
     connect(actCopyValue, &QAction::triggered, this, [this] { CopyLines(SelectedValues()); });
     connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
