@@ -76,6 +76,10 @@ public:
     // About box's credits and links.
     TkvAboutForm& AboutBox() const { return *aboutBox_; }
     TkvVCForm& TemplateForm() const { return *templateForm_; }
+    // The main menu's "File" and "Help" menus, for windows of the host's that add commands
+    // of their own there (the actions go to the window too, so that their keys work).
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
     // The help window F1 opens; the host writes its page.
     THelpWindow& HelpWindow() const { return *helpWindow_; }
 
@@ -207,6 +211,8 @@ private:
     TkvAboutForm* aboutBox_ = nullptr;
     TkvVCForm* templateForm_ = nullptr;
     THelpWindow* helpWindow_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
 };
 
 }  // namespace ivel

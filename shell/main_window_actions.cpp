@@ -122,6 +122,7 @@ void TfrmMain::AssignActionImages() {
 void TfrmMain::CreateMainMenu() {
     QMenu* file = ActionMainMenuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mmFile"));
+    fileMenu_ = file;
     AddActionItem(file, actOptions);
     AddActionItem(file, actViewSlim, tr("&Slim"));
     AddActionItem(file, actViewStayOnTop, tr("S&tay On Top"));
@@ -138,6 +139,7 @@ void TfrmMain::CreateMainMenu() {
 
     QMenu* help = ActionMainMenuBar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mmHelp"));
+    helpMenu_ = help;
     AddActionItem(help, actHelp);
     AddActionItem(help, actShortcuts);
     help->addSeparator();

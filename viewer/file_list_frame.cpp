@@ -342,6 +342,15 @@ void TfrmIDL::ApplyOrder(const QStringList& sorted) {
     }
 }
 
+QStringList TfrmIDL::SelectedPaths() const {
+    QList<int> rows;
+    for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (const int row : rows) paths.append(FilePaths.value(row));
+    return paths;
+}
+
 void TfrmIDL::RemoveSelectedFiles() {
     QList<int> rows;
     for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());

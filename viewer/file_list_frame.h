@@ -84,6 +84,9 @@ public:
     // Takes the selected files off the list (Delete); when the active one goes, the one after
     // it is chosen.
     void RemoveSelectedFiles();
+    // The full paths of the entries selected in the list, in list order (the list selects
+    // several with Ctrl and Shift).
+    QStringList SelectedPaths() const;
     // The folder of the last drop: the folder dropped, or the one holding the first file.
     const QString& LastFolder() const { return lastFolder_; }
     void SetLastFolder(const QString& folder) { lastFolder_ = folder; }

@@ -1,5 +1,6 @@
 // The file list sorted by name as people read numbers, by the date taken and by kind; Delete
 // takes files off it; the last folder opened again at the start when asked.
+#include <QAbstractItemModelTester>
 #include <QCollator>
 #include <QListWidget>
 #include <QLocale>
@@ -74,6 +75,7 @@ TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
 
 TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
     SKIP_WITHOUT_SAMPLES();
+    QAbstractItemModelTester tester(Frame().lbFileList->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     Drop({MakeFile(QStringLiteral("a.jpg"), Jpeg()), MakeFile(QStringLiteral("b.jpg"), Jpeg()),
           MakeFile(QStringLiteral("c.jpg"), Jpeg()), MakeFile(QStringLiteral("d.jpg"), Jpeg())});
     Choose(1);
@@ -87,6 +89,8 @@ TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
     list.clearSelection();
     list.item(0)->setSelected(true);
     list.item(2)->setSelected(true);
+    EXPECT_EQ(Frame().SelectedPaths(),
+              QStringList({dir_.filePath(QStringLiteral("a.jpg")), dir_.filePath(QStringLiteral("d.jpg"))}));
     PressDelete();
     WaitForChoice();
     EXPECT_EQ(ListTexts(), QStringList({"c.jpg"}));
