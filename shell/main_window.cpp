@@ -121,6 +121,7 @@ void TfrmMain::CreateComponents() {
     // The slim window has no frame to pull: its corner has a grip.
     slimGrip_ = new QSizeGrip(this);
     slimGrip_->setObjectName(QStringLiteral("slimGrip"));
+    slimGrip_->resize(slimGrip_->sizeHint());
     slimGrip_->hide();
 
     CreateActions();
