@@ -69,9 +69,17 @@ QString HelpPage(const QString& settingsFile) {
             if (std::strcmp(line.keys, tab.caption) == 0) what = Tr(line.what);
         page += Row(QString::fromLatin1(tab.caption), what);
     }
-    page +=
-        QStringLiteral("</table><p>%1</p>")
-            .arg(Tr(QT_TRANSLATE_NOOP("HelpPage", "A greyed tab has nothing for the chosen file.")).toHtmlEscaped());
+    page += QStringLiteral("</table><p>%1</p><p>%2</p><p>%3</p>")
+                .arg(Tr(QT_TRANSLATE_NOOP("HelpPage", "A greyed tab has nothing for the chosen file.")).toHtmlEscaped(),
+                     Tr(QT_TRANSLATE_NOOP("HelpPage",
+                                          "The list's context menu sorts it by name, by the date the "
+                                          "photos were taken or by kind, and can open the last folder "
+                                          "again at the next start."))
+                         .toHtmlEscaped(),
+                     Tr(QT_TRANSLATE_NOOP("HelpPage",
+                                          "A click on the status bar shows the messages of the last "
+                                          "minutes again."))
+                         .toHtmlEscaped());
     page += QStringLiteral("<h4>%1</h4><p>%2</p>")
                 .arg(Tr(QT_TRANSLATE_NOOP("HelpPage", "Settings")).toHtmlEscaped(),
                      Tr(QT_TRANSLATE_NOOP("HelpPage", "The settings are kept in %1."))
