@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -18,6 +20,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "common/category_buttons.h"
 #include "common/colors.h"
@@ -33,9 +36,6 @@
 #include "shell/template_icons.h"
 #include "shell/window_placement.h"
 #include "viewer/text/path_bytes.h"
-#include <QFile>
-#include <QFileInfo>
-#include <utility>
 
 namespace ivel {
 

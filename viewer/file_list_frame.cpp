@@ -1,5 +1,7 @@
 #include "viewer/file_list_frame.h"
 
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
@@ -19,10 +21,8 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <QToolTip>
-#include <QVBoxLayout>
-#include <sys/stat.h>
-
 #include <QDateTime>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 #include <vector>

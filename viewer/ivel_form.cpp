@@ -1,7 +1,6 @@
 #include "viewer/ivel_form.h"
 
 #include <QAction>
-#include <algorithm>
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -9,10 +8,12 @@
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/design_font.h"
 #include "common/extra_room_layout.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/settings.h"
@@ -20,7 +21,6 @@
 #include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
 #include "viewer/help_page.h"
-#include "shell/help_window.h"
 #include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
