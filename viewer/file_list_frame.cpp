@@ -8,19 +8,17 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
-#include <QToolTip>
 #include <QDateTime>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -33,6 +31,7 @@
 #include "common/extra_room_layout.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
+#include "viewer/file_list_model.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/load_problem.h"
@@ -221,7 +220,9 @@ void TfrmIDL::CreateFileListPanel() {
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
 
-    lbFileList = new QListWidget(pnFileList);
+    lbFileList = new QListView(pnFileList);
+    files_ = new TFileListModel(this);
+    lbFileList->setModel(files_);
     lbFileList->setObjectName(QStringLiteral("lbFileList"));
     lbFileList->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = lbFileList->palette();
@@ -233,7 +234,7 @@ void TfrmIDL::CreateFileListPanel() {
     lbFileList->setItemDelegate(new TFixedHeightDelegate(kListItemHeight, lbFileList));
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
-    connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    connect(lbFileList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmIDL::lbFileListClick);
     // A click on the entry already highlighted changes no row, yet tries its file again.
     lbFileList->viewport()->installEventFilter(this);
     connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -289,7 +290,7 @@ void TfrmIDL::CreatePopupMenu() {
 }
 
 void TfrmIDL::SortList(TFileOrder order) {
-    QStringList sorted = FilePaths;
+    QStringList sorted = FilePaths();
     const int generation = ++sortGeneration_;
     switch (order) {
         case TFileOrder::Name: SortByName(sorted); break;
@@ -316,7 +317,7 @@ void TfrmIDL::SortList(TFileOrder order) {
 // Files added or taken off meanwhile keep their place: those without a date go last.
 void TfrmIDL::DatesTakenReady(int generation, const QHash<QString, QString>& dates) {
     if (generation != sortGeneration_) return;
-    QStringList sorted = FilePaths;
+    QStringList sorted = FilePaths();
     SortByDateTaken(sorted, dates);
     ApplyOrder(sorted);
     emit OnStatusMessage(QString());
@@ -324,22 +325,21 @@ void TfrmIDL::DatesTakenReady(int generation, const QHash<QString, QString>& dat
 
 // The list in a new order, the active file still selected and nothing read again.
 void TfrmIDL::ApplyOrder(const QStringList& sorted) {
-    const QSignalBlocker blocker(lbFileList);
-    lbFileList->clear();
-    FilePaths = sorted;
-    rowOfPath_.clear();
-    QStringList names;
-    names.reserve(sorted.size());
-    for (qsizetype row = 0; row < sorted.size(); ++row) {
-        rowOfPath_.insert(sorted[row], static_cast<int>(row));
-        names.append(DisplayFileName(sorted[row]));
-    }
-    lbFileList->addItems(names);
-    const int active = rowOfPath_.value(ActiveFile, -1);
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    files_->SetPaths(sorted);
+    const int active = files_->RowOf(ActiveFile);
     if (active >= 0) {
-        lbFileList->setCurrentRow(active);
-        lbFileList->scrollToItem(lbFileList->item(active));
+        SetCurrentRow(active);
+        lbFileList->scrollTo(files_->index(active));
     }
+}
+
+const QStringList& TfrmIDL::FilePaths() const { return files_->Paths(); }
+
+int TfrmIDL::CurrentRow() const { return lbFileList->currentIndex().row(); }
+
+void TfrmIDL::SetCurrentRow(int row) {
+    lbFileList->selectionModel()->setCurrentIndex(files_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 QStringList TfrmIDL::SelectedPaths() const {
@@ -347,24 +347,23 @@ QStringList TfrmIDL::SelectedPaths() const {
     for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
     std::sort(rows.begin(), rows.end());
     QStringList paths;
-    for (const int row : rows) paths.append(FilePaths.value(row));
+    for (const int row : rows) paths.append(FilePaths().value(row));
     return paths;
 }
 
 void TfrmIDL::RemoveSelectedFiles() {
     QList<int> rows;
     for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
-    if (rows.isEmpty() && lbFileList->currentRow() >= 0) rows.append(lbFileList->currentRow());
+    if (rows.isEmpty() && CurrentRow() >= 0) rows.append(CurrentRow());
     if (rows.isEmpty()) return;
     std::sort(rows.begin(), rows.end());
     const bool activeRemoved =
-        std::any_of(rows.begin(), rows.end(), [this](int row) { return FilePaths.value(row) == ActiveFile; });
+        std::any_of(rows.begin(), rows.end(), [this](int row) { return FilePaths().value(row) == ActiveFile; });
     QStringList kept;
-    for (qsizetype row = 0; row < FilePaths.size(); ++row)
-        if (!rows.contains(static_cast<int>(row))) kept.append(FilePaths[row]);
+    for (qsizetype row = 0; row < FilePaths().size(); ++row)
+        if (!rows.contains(static_cast<int>(row))) kept.append(FilePaths()[row]);
     ApplyOrder(kept);
-    if (activeRemoved && !kept.isEmpty())
-        lbFileList->setCurrentRow(std::min(rows.front(), static_cast<int>(kept.size()) - 1));
+    if (activeRemoved && !kept.isEmpty()) SetCurrentRow(std::min(rows.front(), static_cast<int>(kept.size()) - 1));
 }
 
 void TfrmIDL::InitFrame(const QColor& fontColor) {
@@ -386,7 +385,7 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
     // The label is the visible caption: the box itself shows no text.
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
-    FilePaths.clear();
+    files_->Clear();
     ClearFileInfo();
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
@@ -411,23 +410,11 @@ void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
 // A listed file costs its path and its name: everything else is read when it is chosen.
 // Returns the status line of the file activated.
 QString TfrmIDL::AppendFiles(const QStringList& paths) {
-    int first = -1;
-    QStringList names;
-    for (const QString& path : paths) {
-        int row = rowOfPath_.value(path, -1);
-        if (row < 0) {
-            row = static_cast<int>(FilePaths.size());
-            rowOfPath_.insert(path, row);
-            FilePaths.append(path);
-            names.append(DisplayFileName(path));
-        }
-        if (first < 0) first = row;
-    }
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    const int first = files_->Append(paths);
     if (first < 0) return QString();
-    const QSignalBlocker blocker(lbFileList);
-    lbFileList->addItems(names);
-    ActiveFile = FilePaths[first];
-    lbFileList->setCurrentRow(first);
+    ActiveFile = FilePaths()[first];
+    SetCurrentRow(first);
     return ActivateFile();
 }
 
@@ -436,9 +423,9 @@ QString TfrmIDL::AppendFiles(const QStringList& paths) {
 void TfrmIDL::lbFileListClick() { selectionTimer_->start(); }
 
 void TfrmIDL::ChooseSelectedFile() {
-    const int index = lbFileList->currentRow();
-    if (index < 0 || index >= FilePaths.size()) return;
-    ActiveFile = FilePaths[index];
+    const int index = CurrentRow();
+    if (index < 0 || index >= FilePaths().size()) return;
+    ActiveFile = FilePaths()[index];
     emit OnStatusMessage(ActivateFile());
 }
 
@@ -621,10 +608,8 @@ void TfrmIDL::cxForcePreviewClick() { SetUseEXIFThumbnail(cxForcePreview->isChec
 void TfrmIDL::lbForcePreViewClick() { SetUseEXIFThumbnail(!useEXIFThumbnail_); }
 
 void TfrmIDL::pmiFileListClearClick() {
-    const QSignalBlocker blocker(lbFileList);
-    lbFileList->clear();
-    FilePaths.clear();
-    rowOfPath_.clear();
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    files_->Clear();
 }
 
 // The host's file dialog: the files chosen there join the list as if they had been dropped.
@@ -654,9 +639,9 @@ void TfrmIDL::OpenFullViewOfSelection() {
 // The list's selection moves, and the file is chosen as any selection is: the frame's active
 // file is the one in view.
 void TfrmIDL::StepFullView(int step) {
-    const int row = lbFileList->currentRow() + step;
-    if (row < 0 || row >= lbFileList->count()) return;
-    lbFileList->setCurrentRow(row);
+    const int row = CurrentRow() + step;
+    if (row < 0 || row >= files_->rowCount()) return;
+    SetCurrentRow(row);
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
@@ -664,8 +649,7 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) LayOutFileInfo();
         return QWidget::eventFilter(watched, event);
     }
-    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
-        rowAtPress_ = lbFileList->currentRow();
+    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress) rowAtPress_ = CurrentRow();
     if (watched == lbFileList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -676,16 +660,6 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
             RemoveSelectedFiles();
             return true;
         }
-    }
-    // An entry's full path is shown as its hint, looked up when asked for.
-    if (watched == lbFileList->viewport() && event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int row = lbFileList->indexAt(help->pos()).row();
-        if (row >= 0 && row < FilePaths.size())
-            QToolTip::showText(help->globalPos(), DisplayPath(FilePaths[row]), lbFileList);
-        else
-            QToolTip::hideText();
-        return true;
     }
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

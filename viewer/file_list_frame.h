@@ -19,13 +19,14 @@
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QAction;
 class QTimer;
 
 namespace ivel {
 
+class TFileListModel;
 class TfrmPicView;
 class TPictureBox;
 
@@ -94,7 +95,7 @@ public:
 
     // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
     // file's name (viewer/text/path_bytes.h).
-    QStringList FilePaths;
+    const QStringList& FilePaths() const;
 
     // The metadata of the file whose facts are shown, read when it was chosen; empty before.
     const ViewerDocument& Document() const { return documents_[shownDocument_]; }
@@ -110,7 +111,7 @@ public:
     QCheckBox* cxForcePreview = nullptr;
     QLabel* lbForcePreView = nullptr;
     TCaptionPanel* pnFileList = nullptr;
-    QListWidget* lbFileList = nullptr;
+    QListView* lbFileList = nullptr;
     TPictureBox* imFileInfo = nullptr;
     QMenu* pmFileList = nullptr;
     QAction* pmiFileListClear = nullptr;
@@ -153,6 +154,8 @@ private:
     void LayOutFileInfo();
     void RefitBoxPicture();
     void ApplyOrder(const QStringList& sorted);
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
     void DatesTakenReady(int generation, const QHash<QString, QString>& dates);
     void ShowFullViewPicture();
     void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
@@ -164,8 +167,8 @@ private:
     ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
-    // The row of each listed path, so that a path given again is found, not listed twice.
-    QHash<QString, int> rowOfPath_;
+    // The listed paths: a path given again is found, not listed twice.
+    TFileListModel* files_ = nullptr;
     // The shown file's metadata, and the document a newly chosen file is read into: until that
     // file can be shown, what is shown stays whole.
     std::array<ViewerDocument, 2> documents_;

@@ -150,7 +150,7 @@ void TfrmIvel::LoadSettings() {
     FrameIDL->SetLastFolder(settings.LastFolder);
     if (!settings.ReopenLastFolder || settings.LastFolder.isEmpty()) return;
     QTimer::singleShot(0, this, [this, folder = settings.LastFolder] {
-        if (FrameIDL->FilePaths.isEmpty() && IsFolderPath(folder)) shell_.DropFiles({folder});
+        if (FrameIDL->FilePaths().isEmpty() && IsFolderPath(folder)) shell_.DropFiles({folder});
     });
 }
 

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTabBar>
 #include <QScrollBar>
@@ -168,7 +168,7 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
 TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheFocus) {
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("exif-org/fujifilm-dx10.jpg")});
     ShowActive();
-    QListWidget& list = *Frame().lbFileList;
+    QListView& list = *Frame().lbFileList;
     list.setFocus();
     ASSERT_EQ(Tab(), 0);
 
@@ -189,9 +189,9 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
         EXPECT_EQ(Tab(), step.tab) << "key " << step.key;
         EXPECT_TRUE(list.hasFocus());
     }
-    ASSERT_EQ(list.currentRow(), 0);
+    ASSERT_EQ(list.currentIndex().row(), 0);
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.currentIndex().row(), 1);
     WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/fujifilm-dx10.jpg"));
 }

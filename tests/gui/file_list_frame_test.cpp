@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 
@@ -27,9 +27,9 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
 
     Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
-    EXPECT_EQ(Frame().FilePaths, (QStringList{a, b}));
+    EXPECT_EQ(Frame().FilePaths(), (QStringList{a, b}));
     EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("A.jpeg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
@@ -37,7 +37,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
 
     // Only other kinds of files: the list and what is shown stay.
     Drop({text});
-    EXPECT_EQ(Frame().lbFileList->count(), 2);
+    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 2);
     EXPECT_EQ(Frame().ActiveFile, a);
     EXPECT_EQ(selects, 1);
 
@@ -48,7 +48,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({c});
     Drop({bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 3);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 3);
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
 
     // A file listed already is not listed again: it becomes the active file, as the first of its
@@ -56,10 +56,10 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({b, a, bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
     EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
     Frame().pmiFileListClearClick();
     Drop({b});
-    EXPECT_EQ(Frame().FilePaths, QStringList{b});
+    EXPECT_EQ(Frame().FilePaths(), QStringList{b});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -205,7 +205,7 @@ TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndShowsOnlyItsOwnF
         for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
         EXPECT_EQ(Grid().model()->rowCount(), 0) << c.name;
         for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
-        EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), bad);
+        EXPECT_EQ(Frame().FilePaths().value(Frame().lbFileList->currentIndex().row()), bad);
         // Either thumbnail source says the same.
         Frame().SetUseEXIFThumbnail(false);
         EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
@@ -262,8 +262,8 @@ TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     Frame().pmiFileListClear->trigger();
-    EXPECT_EQ(Frame().lbFileList->count(), 0);
-    EXPECT_TRUE(Frame().FilePaths.isEmpty());
+    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 0);
+    EXPECT_TRUE(Frame().FilePaths().isEmpty());
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/canon-ixus.jpg"));
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));

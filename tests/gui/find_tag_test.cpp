@@ -77,7 +77,7 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     PressInWindow(Qt::Key_Escape);
     EXPECT_FALSE(Filter().isVisible());
     EXPECT_TRUE(Filter().text().isEmpty());
-    Frame().lbFileList->setCurrentRow(0);
+    Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(0, 0));
     WaitForChoice();
     EXPECT_EQ(Grid().model()->rowCount(), all);
 }

@@ -2,7 +2,7 @@
 // takes files off it; the last folder opened again at the start when asked.
 #include <QAbstractItemModelTester>
 #include <QCollator>
-#include <QListWidget>
+#include <QListView>
 #include <QLocale>
 #include <QTest>
 
@@ -55,10 +55,10 @@ TEST_F(GuiListOrder, SortingKeepsTheChosenFileAndReadsNothingAgain) {
 
     Frame().pmiSortByName->trigger();
     EXPECT_EQ(ListTexts(), QStringList({"b.jpg", "IMG_9.png", "IMG_10.jpg"}));
-    EXPECT_EQ(Frame().lbFileList->currentItem()->text(), QStringLiteral("IMG_10.jpg"));
+    EXPECT_EQ(Frame().lbFileList->currentIndex().data().toString(), QStringLiteral("IMG_10.jpg"));
     Frame().pmiSortByKind->trigger();
     EXPECT_EQ(ListTexts(), QStringList({"b.jpg", "IMG_10.jpg", "IMG_9.png"}));
-    EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), Frame().ActiveFile);
+    EXPECT_EQ(Frame().FilePaths().value(Frame().lbFileList->currentIndex().row()), Frame().ActiveFile);
     WaitForChoice();
     EXPECT_EQ(selects, 0);
 }
@@ -85,10 +85,10 @@ TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
 
     // Several at once, as the list selects them.
-    QListWidget& list = *Frame().lbFileList;
+    QListView& list = *Frame().lbFileList;
     list.clearSelection();
-    list.item(0)->setSelected(true);
-    list.item(2)->setSelected(true);
+    list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select);
+    list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select);
     EXPECT_EQ(Frame().SelectedPaths(),
               QStringList({dir_.filePath(QStringLiteral("a.jpg")), dir_.filePath(QStringLiteral("d.jpg"))}));
     PressDelete();
@@ -125,7 +125,7 @@ protected:
 TEST_F(GuiLastFolder, IsOpenedAgainAtTheStartWhenAskedAndTheSettingsAreKept) {
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(Frame().pmiReopenLastFolder->isChecked());
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().FilePaths.isEmpty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().FilePaths().isEmpty(); }));
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("IMG_1.jpg")});
 
     Frame().pmiReopenLastFolder->trigger();

@@ -10,7 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QListWidget>
+#include <QListView>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -63,7 +63,7 @@ protected:
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
-        Frame().lbFileList->setCurrentRow(row);
+        Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(row, 0));
         WaitForChoice();
     }
 
@@ -115,7 +115,8 @@ protected:
 
     QStringList ListTexts() const {
         QStringList texts;
-        for (int row = 0; row < Frame().lbFileList->count(); ++row) texts.append(Frame().lbFileList->item(row)->text());
+        const QAbstractItemModel& model = *Frame().lbFileList->model();
+        for (int row = 0; row < model.rowCount(); ++row) texts.append(model.index(row, 0).data().toString());
         return texts;
     }
 

@@ -1,4 +1,5 @@
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QTabBar>
 #include <QMouseEvent>

@@ -82,7 +82,7 @@ read -r x y w h <<< "$(geometry)"
 xdotool getwindowname "$window" | grep -q "^canon-ixus.jpg — Quendra Ivel$" ||
   fail "the title does not name the file: $(xdotool getwindowname "$window")"
 xdotool windowsize "$window" 1100 850
-sleep 1
+wait_for 50 eval '[ "$(geometry | cut -d" " -f3,4)" = "1100 850" ]' || fail "the window could not be sized: $(geometry)"
 stop
 grep -q "^Width=1100$" "$work/bin/ivel.ini" && grep -q "^Height=850$" "$work/bin/ivel.ini" ||
   fail "the size was not kept: $(cat "$work/bin/ivel.ini")"
@@ -103,8 +103,7 @@ sleep 0.3
 xdotool mousemove $((x + 300)) $((y + 112))
 sleep 0.3
 xdotool mousemove $((x + 400)) $((y + 212)) mouseup 1
-sleep 0.5
-read -r x2 y2 _ _ <<< "$(geometry)"
-[ "$x2 $y2" = "$((x + 200)) $((y + 200))" ] || fail "the slim window went from $x,$y to $x2,$y2, not by 200,200"
+wait_for 50 eval '[ "$(geometry | cut -d" " -f1,2)" = "$((x + 200)) $((y + 200))" ]' ||
+  fail "the slim window went from $x,$y to $(geometry | cut -d" " -f1,2), not by 200,200"
 stop
 echo "The window opened on screen, kept its size and moved without a window manager."
