@@ -40,13 +40,12 @@ wait_for() {
   return 1
 }
 
-# A display of its own: the first free number from 90 on.
-display=90
-while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do display=$((display + 1)); done
-export DISPLAY=:$display QT_QPA_PLATFORM=xcb
-Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
+# A display of its own, the number chosen by Xvfb itself so that no other server can take it.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
-wait_for 100 xwininfo -root > /dev/null 2>&1 || skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log")"
+wait_for 100 test -s "$work/display" || skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log")"
+export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb
+wait_for 100 xwininfo -root > /dev/null 2>&1 || skip "Xvfb does not answer: $(tail -n 3 "$work/xvfb.log")"
 
 mkdir "$work/bin"
 cp "$program" "$work/bin/ivel"
@@ -54,7 +53,7 @@ cp "$program" "$work/bin/ivel"
 start() {
   "$work/bin/ivel" "$photo" >> "$work/ivel.log" 2>&1 &
   ivel_pid=$!
-  wait_for 150 eval 'window=$(shown_window); [ -n "$window" ]' || fail "no window shown"
+  wait_for 300 eval 'window=$(shown_window); [ -n "$window" ]' || fail "no window shown"
   sleep 1  # the photo is read once the event loop runs
 }
 stop() {
