@@ -83,3 +83,30 @@ TEST_F(GuiWindowGrowth, TheSizeTheUserGaveIsKeptForTheNextStart) {
 
 }  // namespace
 }  // namespace ivel
+
+namespace ivel {
+namespace {
+
+class GuiWindowMaximized : public GuiWindowGrowth {
+protected:
+    bool WritesSettingsFirst() const override { return false; }
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        QFile settings(dir_.filePath(QStringLiteral("ivel.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[Main]\nWidth=700\nHeight=500\nMaximized=1\n");
+        settings.close();
+        GuiWindowGrowth::SetUp();
+    }
+};
+
+// Maximised, the window keeps the size it goes back to.
+TEST_F(GuiWindowMaximized, OpensMaximisedAndKeepsTheSizeItGoesBackTo) {
+    Settle();
+    EXPECT_TRUE(shell_->isMaximized());
+    shell_->close();
+    EXPECT_TRUE(ReadSettings().contains(QStringLiteral("Width=700\nHeight=500\nMaximized=1\n"))) << ReadSettings();
+}
+
+}  // namespace
+}  // namespace ivel
