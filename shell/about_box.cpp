@@ -116,11 +116,11 @@ void TkvAboutForm::CreateComponents() {
     WebBrowserMailTo->setFocusPolicy(Qt::NoFocus);
     WebBrowserMailTo->hide();
 
-    BrowseURL = new QAction(QStringLiteral("&Browse URL"), this);
+    BrowseURL = new QAction(tr("&Browse URL"), this);
     BrowseURL->setObjectName(QStringLiteral("BrowseURL"));
     BrowseURL->setProperty("category", QStringLiteral("Internet"));
-    BrowseURL->setToolTip(QStringLiteral("Browse URL"));
-    BrowseURL->setStatusTip(QStringLiteral("Browse URL"));
+    BrowseURL->setToolTip(tr("Browse URL"));
+    BrowseURL->setStatusTip(tr("Browse URL"));
     connect(BrowseURL, &QAction::triggered, this, [this] { UrlOpener(BrowseURL->data().toUrl()); });
 }
 
@@ -173,7 +173,7 @@ QWidget* TkvAboutForm::CreateTextPanel() {
     pcAbout->addTab(CreateVersionPage(), QString());
     pcAbout->addTab(CreateCreditsPage(), QString());
 
-    btClose = new QPushButton(QIcon(OkPicture()), QStringLiteral("OK"), pnText);
+    btClose = new QPushButton(QIcon(OkPicture()), tr("OK"), pnText);
     btClose->setObjectName(QStringLiteral("btClose"));
     btClose->setFixedSize(81, 56);
     btClose->setIconSize(QSize(32, 32));

@@ -2,36 +2,49 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QSizeGrip>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "common/category_buttons.h"
 #include "common/colors.h"
 #include "common/design_font.h"
-#include "common/error_report.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
+#include "shell/help_window.h"
 #include "shell/ini_file.h"
 #include "shell/open_menu.h"
 #include "shell/pictures.h"
 #include "shell/settings.h"
 #include "shell/status_bar.h"
 #include "shell/template_icons.h"
+#include "shell/window_placement.h"
 #include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
+// The windowing system moves the window where it can (a window manager on X11, the compositor
+// on Wayland); on a bare X server the window follows the mouse itself.
 std::function<void(QWidget*)> TfrmMain::WindowMover = [](QWidget* window) {
-    if (QWindow* handle = window->windowHandle()) handle->startSystemMove();
+    QWindow* handle = window->windowHandle();
+    if (handle && handle->startSystemMove()) return;
+    if (auto* shell = qobject_cast<TfrmMain*>(window)) shell->FollowMouse();
 };
 
 namespace {
@@ -72,7 +85,7 @@ TfrmMain::~TfrmMain() { FormDestroy(); }
 void TfrmMain::CreateComponents() {
     setWindowTitle(QStringLiteral("frmMain"));
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    setFixedSize(kDesignClientWidth, kDesignClientHeight);
+    resize(kDesignClientWidth, kDesignClientHeight);
 
     imgClose1 = PictureHolder(this, "imgClose1", TCloseButtonState::Normal);
     imgClose2 = PictureHolder(this, "imgClose2", TCloseButtonState::MouseOver);
@@ -105,6 +118,11 @@ void TfrmMain::CreateComponents() {
     clientLayout->setSpacing(0);
     layout->addWidget(clientArea_, 1);
     setCentralWidget(central);
+    // The slim window has no frame to pull: its corner has a grip.
+    slimGrip_ = new QSizeGrip(this);
+    slimGrip_->setObjectName(QStringLiteral("slimGrip"));
+    slimGrip_->resize(slimGrip_->sizeHint());
+    slimGrip_->hide();
 
     CreateActions();
     CreateMainMenu();
@@ -143,6 +161,7 @@ void TfrmMain::FormCreate() {
 
     aboutBox_ = new TkvAboutForm(this);
     templateForm_ = new TkvVCForm(this);
+    helpWindow_ = new THelpWindow(this);
     AssignActionImages();
 
     SetAllowFileDrop(false);
@@ -154,27 +173,87 @@ void TfrmMain::FormCreate() {
     LoadSettings();
 }
 
-void TfrmMain::FormDestroy() { SaveSettings(); }
+// The settings are written while the window is still there, so that what goes wrong can be
+// said in it; a window destroyed without being closed writes them then.
+void TfrmMain::FormDestroy() {
+    if (!settingsSaved_) SaveSettings();
+}
+
+void TfrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!startNote_.isEmpty()) SetStatusText(std::exchange(startNote_, QString()));
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted()) {
+        SaveSettings();
+        settingsSaved_ = true;
+    }
+}
 
 void TfrmMain::LoadSettings() {
     TShellSettings defaults;
     defaults.Left = x();
     defaults.Top = y();
     const TShellSettings settings = ReadShellSettings(SettingsFileName(), defaults);
+    const TWindowSizeSettings size = ReadWindowSizeSettings(SettingsFileName());
+    if (size.Width > 0 && size.Height > 0) chosenSize_ = QSize(size.Width, size.Height);
+    startMaximized_ = size.Maximized;
     OpenMenu->LoadRecent(SettingsFileName());
+    if (QFile::exists(SettingsFileName()) && !QFileInfo(SettingsFileName()).isWritable())
+        startNote_ = tr("The settings cannot be written to %1; they will be kept in %2.")
+                         .arg(DisplayPath(SettingsFileName()), DisplayPath(UserSettingsFileName()));
     SetPrefsSlim(settings.Slim);
     SetPrefsStayOnTop(settings.StayOnTop);
     // Moving only when asked keeps the windowing system's own placement on a first start.
-    if (QPoint(settings.Left, settings.Top) != pos()) move(settings.Left, settings.Top);
+    if (WindowPositionsKept() && QPoint(settings.Left, settings.Top) != pos()) {
+        hasSavedPosition_ = true;
+        move(settings.Left, settings.Top);
+    }
 }
 
+// Where windows cannot be placed by the program, the position stays what it was in the file.
+void TfrmMain::WriteSettingsTo(const QString& fileName) {
+    TShellSettings none;
+    none.Left = none.Top = std::numeric_limits<int>::min();
+    const TShellSettings kept = ReadShellSettings(fileName, ReadShellSettings(SettingsFileName(), none));
+    const bool positionKept = WindowPositionsKept() && !isMaximized();
+    const bool hadPosition = kept.Left != none.Left && kept.Top != none.Top;
+    const QPoint position = positionKept || !hadPosition ? pos() : QPoint(kept.Left, kept.Top);
+    WriteShellSettings(fileName,
+                       {prefsSlim_, prefsStayOnTop_, position.x(), position.y(), WindowPositionsKept() || hadPosition});
+    const QSize size = NormalClientSize();
+    if (size.isValid()) WriteWindowSizeSettings(fileName, {size.width(), size.height(), isMaximized()});
+    emit SavingSettings(fileName);
+    OpenMenu->SaveRecent(fileName);
+}
+
+// Settings that cannot be written where they were read go to the user's own file, as an
+// installed copy's do; the window says so while it is there, and no box comes up as it goes.
 void TfrmMain::SaveSettings() {
+    const QString fileName = SettingsFileName();
     try {
-        WriteShellSettings(SettingsFileName(), {prefsSlim_, prefsStayOnTop_, x(), y()});
-        OpenMenu->SaveRecent(SettingsFileName());
-    } catch (const EIniFileError& error) {
-        ReportError(QString::fromLocal8Bit(error.what()));
+        WriteSettingsTo(fileName);
+        return;
+    } catch (const EIniFileError&) {
     }
+    const QString userFile = UserSettingsFileName();
+    try {
+        if (fileName == userFile) throw EIniFileError(userFile);
+        WriteSettingsTo(userFile);
+        ReportSettingsNote(tr("The settings could not be written to %1; they are kept in %2.")
+                               .arg(DisplayPath(fileName), DisplayPath(userFile)));
+    } catch (const EIniFileError& error) {
+        ReportSettingsNote(QString::fromLocal8Bit(error.what()));
+    }
+}
+
+void TfrmMain::ReportSettingsNote(const QString& note) {
+    if (isVisible())
+        SetStatusText(note);
+    else
+        qWarning("%s", qPrintable(note));
 }
 
 void TfrmMain::SetAllowFileDrop(bool value) {
@@ -183,6 +262,7 @@ void TfrmMain::SetAllowFileDrop(bool value) {
 }
 
 void TfrmMain::SetPrefsSlim(bool value) {
+    if (geometryApplied_) chosenSize_ = NormalClientSize();
     prefsSlim_ = value;
     actViewSlim->setChecked(value);
     ApplyWindowFlags();
@@ -191,14 +271,17 @@ void TfrmMain::SetPrefsSlim(bool value) {
         ActionMainMenuBar->hide();
         imgClose->show();
         StatusBar->hide();
+        slimGrip_->show();
+        slimGrip_->raise();
     } else {
         frameHeight_ = MeasureFrameHeight();
         ActionMainMenuBar->show();
         minHeightConstraint_ = winMinHeight_;
         imgClose->hide();
         StatusBar->show();
+        slimGrip_->hide();
     }
-    ApplyWindowHeight();
+    ApplyWindowGeometry();
 }
 
 void TfrmMain::SetPrefsStayOnTop(bool value) {
@@ -210,21 +293,63 @@ void TfrmMain::SetPrefsStayOnTop(bool value) {
 void TfrmMain::SetWinMinWidth(int value) {
     winMinWidth_ = value;
     const int frameWidth = frameGeometry().width() - geometry().width();
-    setFixedWidth(std::max(0, value - frameWidth));
+    const int width = std::max(0, value - frameWidth);
+    setMinimumWidth(width);
+    resize(chosenSize_.isValid() ? std::max(width, chosenSize_.width()) : width, height());
 }
 
+// In slim mode the smallest height is the slim one at once: a window sized first to the
+// normal height would take that for the user's.
 void TfrmMain::SetWinMinHeight(int value) {
     winMinHeight_ = value;
-    minHeightConstraint_ = value;
-    ApplyWindowHeight();
+    minHeightConstraint_ =
+        prefsSlim_ ? SlimWindowHeight(value, frameHeight_, menuBarHeight_, StatusBar->height()) : value;
+    ApplyWindowGeometry();
 }
 
-// Heights are outer heights, frame included; the slim window has no frame. Until the host
-// has given a height the design height stays: a slim height computed from 0 would be negative.
-void TfrmMain::ApplyWindowHeight() {
+QSize TfrmMain::NormalClientSize() const {
+    if (!geometryApplied_) return chosenSize_;
+    QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+    if (prefsSlim_) size.rheight() += menuBarHeight_ + StatusBar->height();
+    return size;
+}
+
+// Heights are outer heights, frame included; the slim window has no frame. The host's sizes
+// are the smallest the window takes and its size until the user gives another: in slim mode
+// it loses exactly the frame, the menu bar and the status bar. Until the host has given a
+// height the design height stays: a slim height computed from 0 would be negative.
+void TfrmMain::ApplyWindowGeometry() {
     if (winMinHeight_ <= 0) return;
+    const int frameWidth = frameGeometry().width() - geometry().width();
     const int frame = prefsSlim_ ? 0 : frameHeight_;
-    setFixedHeight(std::max(0, minHeightConstraint_ - frame));
+    const QSize minimum(std::max(0, winMinWidth_ - frameWidth), std::max(0, minHeightConstraint_ - frame));
+    const QSize normal =
+        chosenSize_.isValid() ? chosenSize_ : QSize(winMinWidth_ - frameWidth, winMinHeight_ - frameHeight_);
+    QSize target = normal;
+    if (prefsSlim_) target.rheight() -= menuBarHeight_ + StatusBar->height();
+    setMinimumSize(minimum);
+    if (!isMaximized() && !isFullScreen()) resize(target.expandedTo(minimum));
+    if (!geometryApplied_) {
+        geometryApplied_ = true;
+        if (hasSavedPosition_) PlaceOnScreen();
+        if (startMaximized_) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+// A position saved on a screen that is gone, or above the top of one, brings the window onto
+// the nearest screen. Before the window is first shown its frame is not known yet: a usual
+// title bar and border stand in for it.
+void TfrmMain::PlaceOnScreen() {
+    constexpr QMargins kUsualFrame(4, 30, 4, 4);
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->availableGeometry());
+    const QMargins measured(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                            frameGeometry().right() - geometry().right(),
+                            frameGeometry().bottom() - geometry().bottom());
+    const QMargins frameMargins = prefsSlim_ ? QMargins() : (measured.isNull() ? kUsualFrame : measured);
+    const QRect frame(pos(), size().grownBy(frameMargins));
+    const QPoint placed = PlacedOnScreens(frame, screens);
+    if (placed != pos()) move(placed);
 }
 
 int TfrmMain::MeasureFrameHeight() const { return frameGeometry().height() - geometry().height(); }
@@ -236,7 +361,7 @@ void TfrmMain::ApplyWindowFlags() {
         flags |= Qt::FramelessWindowHint;
     else
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+                 Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
     if (prefsStayOnTop_) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() == flags) return;
     const bool wasVisible = isVisible();
@@ -268,6 +393,7 @@ QString TfrmMain::StatusText() const { return StatusBar->SimpleText(); }
 void TfrmMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     imgClose->move(width() - imgClose->width() - kCloseButtonRightGap, imgClose->y());
+    slimGrip_->move(width() - slimGrip_->width(), height() - slimGrip_->height());
 }
 
 // The window follows the mouse from the form's own free area, the title strip and the menu
@@ -282,6 +408,29 @@ void TfrmMain::FormMouseDown() {
 bool TfrmMain::IsFreeFormArea(const QPoint& position) const {
     const QWidget* target = childAt(position);
     return target == nullptr || target == centralWidget() || target == clientArea_ || target == pnTitle;
+}
+
+void TfrmMain::FollowMouse() {
+    mouseOffset_ = QCursor::pos() - pos();
+    followingMouse_ = true;
+    grabMouse();
+}
+
+void TfrmMain::mouseMoveEvent(QMouseEvent* event) {
+    if (followingMouse_) {
+        move(event->globalPosition().toPoint() - mouseOffset_);
+        return;
+    }
+    QMainWindow::mouseMoveEvent(event);
+}
+
+void TfrmMain::mouseReleaseEvent(QMouseEvent* event) {
+    if (followingMouse_) {
+        followingMouse_ = false;
+        releaseMouse();
+        return;
+    }
+    QMainWindow::mouseReleaseEvent(event);
 }
 
 void TfrmMain::mousePressEvent(QMouseEvent* event) {

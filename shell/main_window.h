@@ -1,8 +1,8 @@
 #pragma once
-// The shell window: a fixed-size frame with a menu bar, a coloured title strip and a status
-// bar, into which the host moves its content panel and which it configures through the
-// properties below. It owns the menus and actions, the settings file, the slim and
-// stay-on-top modes, files dropped from the desktop and the About box.
+// The shell window: a frame with a menu bar, a coloured title strip and a status bar, into
+// which the host moves its content panel and which it configures through the properties
+// below. It opens at the host's size until the user gives it another, which it keeps. It owns the menus and actions,
+// the settings file, the slim and stay-on-top modes, files dropped from the desktop and the About box.
 #include <QMainWindow>
 #include <QStringList>
 #include <functional>
@@ -13,11 +13,13 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QMimeData;
+class QSizeGrip;
 
 namespace ivel {
 
 class TCategoryButtons;
 class TCloseImage;
+class THelpWindow;
 class TOpenMenu;
 class TSimpleStatusBar;
 class TkvAboutForm;
@@ -60,8 +62,11 @@ public:
     // Window height minus client height, as last measured.
     int FrameHeight() const { return frameHeight_; }
     int MenuBarHeight() const { return menuBarHeight_; }
-    // The outer window height the current mode asks for.
+    // The outer window height the current mode asks for at least.
     int MinHeightConstraint() const { return minHeightConstraint_; }
+    // The window's size inside its frame in normal mode, as the user last left it (the
+    // host's size until then); maximised, the size it goes back to.
+    QSize NormalClientSize() const;
 
     // The shell's font colour, which hosts copy; the client area shows its texts in it.
     QColor FontColor() const { return fontColor_; }
@@ -71,6 +76,12 @@ public:
     // About box's credits and links.
     TkvAboutForm& AboutBox() const { return *aboutBox_; }
     TkvVCForm& TemplateForm() const { return *templateForm_; }
+    // The main menu's "File" and "Help" menus, for windows of the host's that add commands
+    // of their own there (the actions go to the window too, so that their keys work).
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
+    // The help window F1 opens; the host writes its page.
+    THelpWindow& HelpWindow() const { return *helpWindow_; }
 
     // The host's content panel: placed below the title strip, filling the rest of the window.
     void SetClientPanel(QWidget* panel);
@@ -92,6 +103,9 @@ public:
 
     // Starts moving the window with the mouse; tests replace it.
     static std::function<void(QWidget* window)> WindowMover;
+    // Moves the window with the mouse until the button is released, where the windowing system
+    // cannot.
+    void FollowMouse();
 
     // Components.
     QLabel* imgClose1 = nullptr;
@@ -108,6 +122,7 @@ public:
     QAction* actAppExit = nullptr;
     QAction* actAbout = nullptr;
     QAction* actHelp = nullptr;
+    QAction* actShortcuts = nullptr;
     QAction* actLanguage = nullptr;
     QAction* actLangENU = nullptr;
     QAction* actLangSVE = nullptr;
@@ -130,11 +145,18 @@ signals:
     void OnAfterFileDrop(const QStringList& paths);
     // When the Options action executes.
     void OnOptionsExecute();
+    // While the settings are written to fileName: the host writes its own keys, and throws
+    // EIniFileError as the shell's writes do when it cannot.
+    void SavingSettings(const QString& fileName);
 
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -157,7 +179,10 @@ private:
     void imgCloseMouseEnter();
     void imgCloseMouseLeave();
     void ApplyWindowFlags();
-    void ApplyWindowHeight();
+    void WriteSettingsTo(const QString& fileName);
+    void ReportSettingsNote(const QString& note);
+    void ApplyWindowGeometry();
+    void PlaceOnScreen();
     int MeasureFrameHeight() const;
 
     bool allowFileDrop_ = false;
@@ -168,11 +193,26 @@ private:
     int frameHeight_ = 0;
     int menuBarHeight_ = 0;
     int minHeightConstraint_ = 0;
+    // The normal-mode size inside the frame: the one the settings gave, then the user's.
+    QSize chosenSize_;
+    bool startMaximized_ = false;
+    // Whether the settings gave a position, and whether the host's sizes have been applied.
+    bool hasSavedPosition_ = false;
+    bool geometryApplied_ = false;
+    bool settingsSaved_ = false;
+    // What the status bar says when the window first shows: that the settings file is read-only.
+    QString startNote_;
+    QSizeGrip* slimGrip_ = nullptr;
+    bool followingMouse_ = false;
+    QPoint mouseOffset_;
     QColor fontColor_;
     QWidget* clientArea_ = nullptr;
     QActionGroup* languageGroup_ = nullptr;
     TkvAboutForm* aboutBox_ = nullptr;
     TkvVCForm* templateForm_ = nullptr;
+    THelpWindow* helpWindow_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
 };
 
 }  // namespace ivel

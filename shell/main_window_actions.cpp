@@ -5,6 +5,7 @@
 #include <QMenuBar>
 
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/template_icons.h"
@@ -17,7 +18,7 @@ struct ActionRow {
     QAction* TfrmMain::*member;
     const char* name;
     const char* category;
-    const char* caption;
+    const char* caption;   // translated where the action is made
     const char* shortcut;  // empty for none
     int image;             // index in the template form's image list, -1 for none
     bool enabled;
@@ -26,15 +27,25 @@ struct ActionRow {
 };
 
 const ActionRow kActionRows[] = {
-    {&TfrmMain::actAppExit, "actAppExit", "File", "E&xit", "Ctrl+Q", 2, true, true, false},
-    {&TfrmMain::actAbout, "actAbout", "Help", "&About...", "", 3, true, true, false},
-    {&TfrmMain::actHelp, "actHelp", "Help", "&Help", "F1", 0, false, true, false},
-    {&TfrmMain::actLanguage, "actLanguage", "File", "&Language", "", -1, true, false, false},
-    {&TfrmMain::actLangENU, "actLangENU", "File", "English", "", -1, true, true, true},
-    {&TfrmMain::actLangSVE, "actLangSVE", "File", "&Svenska", "", -1, true, true, true},
-    {&TfrmMain::actViewStayOnTop, "actViewStayOnTop", "View", "Stay On Top", "", -1, true, true, true},
-    {&TfrmMain::actViewSlim, "actViewSlim", "View", "Slim", "", -1, true, true, true},
-    {&TfrmMain::actOptions, "actOptions", "File", "Options", "", -1, true, false, false},
+    {&TfrmMain::actAppExit, "actAppExit", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "E&xit"), "Ctrl+Q", 2, true, true,
+     false},
+    {&TfrmMain::actAbout, "actAbout", "Help", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&About..."), "", 3, true, true,
+     false},
+    {&TfrmMain::actHelp, "actHelp", "Help", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&Help"), "F1", 0, true, true, false},
+    {&TfrmMain::actShortcuts, "actShortcuts", "Help", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&Keyboard shortcuts"), "",
+     -1, true, true, false},
+    {&TfrmMain::actLanguage, "actLanguage", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&Language"), "", -1, true,
+     false, false},
+    {&TfrmMain::actLangENU, "actLangENU", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "English"), "", -1, true, true,
+     true},
+    {&TfrmMain::actLangSVE, "actLangSVE", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&Svenska"), "", -1, true, true,
+     true},
+    {&TfrmMain::actViewStayOnTop, "actViewStayOnTop", "View", QT_TRANSLATE_NOOP("ivel::TfrmMain", "Stay On Top"), "",
+     -1, true, true, true},
+    {&TfrmMain::actViewSlim, "actViewSlim", "View", QT_TRANSLATE_NOOP("ivel::TfrmMain", "Slim"), "", -1, true, true,
+     true},
+    {&TfrmMain::actOptions, "actOptions", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "Options"), "", -1, true, false,
+     false},
 };
 
 // A menu entry for an action under a caption of its own: it shows the action's icon,
@@ -76,7 +87,7 @@ void TfrmMain::CreateActions() {
     ActionManager = new QObject(this);
     ActionManager->setObjectName(QStringLiteral("ActionManager"));
     for (const ActionRow& row : kActionRows) {
-        auto* action = new QAction(QString::fromLatin1(row.caption), ActionManager);
+        auto* action = new QAction(tr(row.caption), ActionManager);
         action->setObjectName(QString::fromLatin1(row.name));
         action->setProperty("category", QString::fromLatin1(row.category));
         if (*row.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(row.shortcut)));
@@ -92,6 +103,9 @@ void TfrmMain::CreateActions() {
 
     connect(actAppExit, &QAction::triggered, this, &TfrmMain::actAppExitExecute);
     connect(actAbout, &QAction::triggered, this, &TfrmMain::actAboutExecute);
+    connect(actHelp, &QAction::triggered, this, [this] { helpWindow_->ShowAt(); });
+    connect(actShortcuts, &QAction::triggered, this,
+            [this] { helpWindow_->ShowAt(QString::fromLatin1(THelpWindow::kShortcutsAnchor)); });
     connect(actViewStayOnTop, &QAction::triggered, this, &TfrmMain::actViewStayOnTopExecute);
     connect(actViewSlim, &QAction::triggered, this, &TfrmMain::actViewSlimExecute);
     connect(actOptions, &QAction::triggered, this, &TfrmMain::actOptionsExecute);
@@ -106,25 +120,28 @@ void TfrmMain::AssignActionImages() {
 }
 
 void TfrmMain::CreateMainMenu() {
-    QMenu* file = ActionMainMenuBar->addMenu(QStringLiteral("&File"));
+    QMenu* file = ActionMainMenuBar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mmFile"));
+    fileMenu_ = file;
     AddActionItem(file, actOptions);
-    AddActionItem(file, actViewSlim, QStringLiteral("&Slim"));
-    AddActionItem(file, actViewStayOnTop, QStringLiteral("S&tay On Top"));
+    AddActionItem(file, actViewSlim, tr("&Slim"));
+    AddActionItem(file, actViewStayOnTop, tr("S&tay On Top"));
     QMenu* language = file->addMenu(actLanguage->text());
     language->setObjectName(QStringLiteral("mmLanguage"));
     language->menuAction()->setVisible(actLanguage->isVisible());
     connect(actLanguage, &QAction::changed, language,
             [this, language] { language->menuAction()->setVisible(actLanguage->isVisible()); });
-    AddActionItem(language, actLangENU, QStringLiteral("&English"));
+    AddActionItem(language, actLangENU, tr("&English"));
     AddActionItem(language, actLangSVE);
     file->addSeparator();
     AddActionItem(file, actAppExit);
     OpenMenu->AddTo(*file);
 
-    QMenu* help = ActionMainMenuBar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = ActionMainMenuBar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mmHelp"));
+    helpMenu_ = help;
     AddActionItem(help, actHelp);
+    AddActionItem(help, actShortcuts);
     help->addSeparator();
     AddActionItem(help, actAbout);
 }

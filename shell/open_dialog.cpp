@@ -17,10 +17,10 @@ constexpr int kNamesSearched = 100000;
 class TFileDialogs : public TOpenDialog {
 public:
     QStringList ChooseFiles(QWidget* parent, const QString& folder, const QString& filter) override {
-        return QFileDialog::getOpenFileNames(parent, QStringLiteral("Open"), folder, filter);
+        return QFileDialog::getOpenFileNames(parent, QFileDialog::tr("Open"), folder, filter);
     }
     QString ChooseFolder(QWidget* parent, const QString& folder) override {
-        return QFileDialog::getExistingDirectory(parent, QStringLiteral("Open Folder"), folder);
+        return QFileDialog::getExistingDirectory(parent, QFileDialog::tr("Open Folder"), folder);
     }
 };
 

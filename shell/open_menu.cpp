@@ -19,12 +19,12 @@ QString DialogName(const QString& path) { return QFile::decodeName(PathBytes(pat
 
 TOpenMenu::TOpenMenu(TfrmMain& shell) : QObject(&shell), shell_(shell), dialog_(MakeFileDialogs()) {
     setObjectName(QStringLiteral("OpenMenu"));
-    actFileOpen = new QAction(QString::fromUtf8("&Open…"), this);
+    actFileOpen = new QAction(tr("&Open…"), this);
     actFileOpen->setObjectName(QStringLiteral("actFileOpen"));
     actFileOpen->setShortcut(QKeySequence::Open);
-    actFileOpenFolder = new QAction(QString::fromUtf8("Open &Folder…"), this);
+    actFileOpenFolder = new QAction(tr("Open &Folder…"), this);
     actFileOpenFolder->setObjectName(QStringLiteral("actFileOpenFolder"));
-    actRecentClear = new QAction(QStringLiteral("&Clear Recent"), this);
+    actRecentClear = new QAction(tr("&Clear Recent"), this);
     actRecentClear->setObjectName(QStringLiteral("actRecentClear"));
     shell.addAction(actFileOpen);
     connect(actFileOpen, &QAction::triggered, this, &TOpenMenu::actFileOpenExecute);
@@ -42,7 +42,7 @@ void TOpenMenu::AddTo(QMenu& menu) {
     QAction* first = menu.actions().value(0);
     menu.insertAction(first, actFileOpen);
     menu.insertAction(first, actFileOpenFolder);
-    mmRecent = new QMenu(QStringLiteral("Open &Recent"), &menu);
+    mmRecent = new QMenu(tr("Open &Recent"), &menu);
     mmRecent->setObjectName(QStringLiteral("mmRecent"));
     menu.insertMenu(first, mmRecent);
     menu.insertSeparator(first);

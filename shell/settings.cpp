@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 #include "shell/ini_file.h"
 
@@ -45,10 +46,15 @@ bool ProgramFolderWritable(const QString& folder) {
     return QFileInfo(path).isWritable();
 }
 
+// A file beside the program that cannot be written has sent its settings to the user's file,
+// which is read from then on.
 QString SettingsFileName() {
     if (!SettingsOverride().isEmpty()) return SettingsOverride();
-    return ChooseSettingsFile(IniPathForProgram(QCoreApplication::applicationFilePath()), UserSettingsFileName(),
-                              ProgramFolderWritable);
+    const QString beside = IniPathForProgram(QCoreApplication::applicationFilePath());
+    const QString user = UserSettingsFileName();
+    const QString chosen = ChooseSettingsFile(beside, user, ProgramFolderWritable);
+    if (chosen == beside && !QFileInfo(beside).isWritable() && QFile::exists(user)) return user;
+    return chosen;
 }
 
 void SetSettingsFileOverride(const QString& path) { SettingsOverride() = path; }
@@ -68,8 +74,43 @@ void WriteShellSettings(const QString& fileName, const TShellSettings& settings)
     TIniFile ini(fileName);
     ini.WriteBool(kSection, QStringLiteral("Slim"), settings.Slim);
     ini.WriteBool(kSection, QStringLiteral("StayOnTop"), settings.StayOnTop);
+    if (!settings.HasPosition) return;
     ini.WriteInteger(kSection, QStringLiteral("Left"), settings.Left);
     ini.WriteInteger(kSection, QStringLiteral("Top"), settings.Top);
+}
+
+TWindowSizeSettings ReadWindowSizeSettings(const QString& fileName) {
+    const TIniFile ini(fileName);
+    TWindowSizeSettings settings;
+    settings.Width = std::max(0, ini.ReadInteger(kSection, QStringLiteral("Width"), 0));
+    settings.Height = std::max(0, ini.ReadInteger(kSection, QStringLiteral("Height"), 0));
+    settings.Maximized = ini.ReadBool(kSection, QStringLiteral("Maximized"), false);
+    return settings;
+}
+
+void WriteWindowSizeSettings(const QString& fileName, const TWindowSizeSettings& settings) {
+    if (fileName == UserSettingsFileName()) QDir().mkpath(QFileInfo(fileName).absolutePath());
+    TIniFile ini(fileName);
+    ini.WriteInteger(kSection, QStringLiteral("Width"), settings.Width);
+    ini.WriteInteger(kSection, QStringLiteral("Height"), settings.Height);
+    ini.WriteBool(kSection, QStringLiteral("Maximized"), settings.Maximized);
+}
+
+TViewerSettings ReadViewerSettings(const QString& fileName) {
+    const TIniFile ini(fileName);
+    TViewerSettings settings;
+    settings.UseEXIFThumbnail = ini.ReadBool(kSection, QStringLiteral("UseEXIFThumbnail"), true);
+    settings.ReopenLastFolder = ini.ReadBool(kSection, QStringLiteral("ReopenLastFolder"), false);
+    settings.LastFolder = ini.ReadString(kSection, QStringLiteral("LastFolder"), QString());
+    return settings;
+}
+
+void WriteViewerSettings(const QString& fileName, const TViewerSettings& settings) {
+    if (fileName == UserSettingsFileName()) QDir().mkpath(QFileInfo(fileName).absolutePath());
+    TIniFile ini(fileName);
+    ini.WriteBool(kSection, QStringLiteral("UseEXIFThumbnail"), settings.UseEXIFThumbnail);
+    ini.WriteBool(kSection, QStringLiteral("ReopenLastFolder"), settings.ReopenLastFolder);
+    ini.WriteString(kSection, QStringLiteral("LastFolder"), settings.LastFolder);
 }
 
 }  // namespace ivel

@@ -34,6 +34,9 @@ struct TShellSettings {
     bool StayOnTop = false;
     int Left = 0;
     int Top = 0;
+    // False where the windowing system places windows itself and no position was kept before:
+    // none is written then.
+    bool HasPosition = true;
 };
 
 inline constexpr char kSettingsSection[] = "Main";
@@ -41,9 +44,33 @@ inline constexpr char kSettingsSection[] = "Main";
 // Missing file, key or unreadable value: the given defaults.
 TShellSettings ReadShellSettings(const QString& fileName, const TShellSettings& defaults);
 
-// Writes "Slim", "StayOnTop", "Left", "Top" in this order; throws EIniFileError (ini_file.h)
-// at the first key that cannot be written. The user's configuration folder is created when
-// missing; any other folder is expected to be there.
+// Writes "Slim", "StayOnTop", "Left", "Top" (those two with HasPosition only) in this order; throws EIniFileError
+// (ini_file.h) at the first key that cannot be written. The user's configuration folder is created when missing; any
+// other folder is expected to be there.
 void WriteShellSettings(const QString& fileName, const TShellSettings& settings);
+
+// The window's size inside its frame in normal mode (0 until the user has given one) and
+// whether it was maximised; kept in "Main" beside the preferences above.
+struct TWindowSizeSettings {
+    int Width = 0;
+    int Height = 0;
+    bool Maximized = false;
+};
+
+TWindowSizeSettings ReadWindowSizeSettings(const QString& fileName);
+// Writes "Width", "Height", "Maximized"; throws EIniFileError as WriteShellSettings does.
+void WriteWindowSizeSettings(const QString& fileName, const TWindowSizeSettings& settings);
+
+// What the viewer keeps in "Main": the thumbnail choice, and the folder of the files last
+// dropped, opened again at the next start when the user asks for it.
+struct TViewerSettings {
+    bool UseEXIFThumbnail = true;
+    bool ReopenLastFolder = false;
+    QString LastFolder;
+};
+
+TViewerSettings ReadViewerSettings(const QString& fileName);
+// Writes "UseEXIFThumbnail", "ReopenLastFolder", "LastFolder"; throws EIniFileError.
+void WriteViewerSettings(const QString& fileName, const TViewerSettings& settings);
 
 }  // namespace ivel

@@ -1,5 +1,7 @@
 #include "viewer/dropped_folders.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -52,7 +54,8 @@ TDroppedFiles SortOutDroppedPaths(const QStringList& paths) {
         QString reason;
         if (!ListFiles(path, dropped, reason))
             dropped.Problems.append(
-                QStringLiteral("The files of the folder \"%1\" cannot be listed: %2.").arg(DisplayPath(path), reason));
+                QCoreApplication::translate("DroppedFiles", "The files of the folder \"%1\" cannot be listed: %2.")
+                    .arg(DisplayPath(path), reason));
     }
     return dropped;
 }
@@ -72,9 +75,14 @@ QString NotAddedMessage(const QStringList& notPhotos) {
     QStringList names;
     for (qsizetype i = 0; i < count && i < kNamedLeftOut; ++i) names.append(DisplayFileName(notPhotos[i]));
     QString named = names.join(QStringLiteral(", "));
-    if (count > kNamedLeftOut) named += QStringLiteral(" and %1 more").arg(count - kNamedLeftOut);
-    if (count == 1) return QStringLiteral("1 file not added: %1 is not a photo this program reads.").arg(named);
-    return QStringLiteral("%1 files not added: %2 are not photos this program reads.").arg(count).arg(named);
+    if (count > kNamedLeftOut)
+        named += QCoreApplication::translate("DroppedFiles", " and %1 more").arg(count - kNamedLeftOut);
+    if (count == 1)
+        return QCoreApplication::translate("DroppedFiles", "1 file not added: %1 is not a photo this program reads.")
+            .arg(named);
+    return QCoreApplication::translate("DroppedFiles", "%1 files not added: %2 are not photos this program reads.")
+        .arg(count)
+        .arg(named);
 }
 
 }  // namespace ivel

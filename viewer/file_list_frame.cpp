@@ -1,21 +1,25 @@
 #include "viewer/file_list_frame.h"
 
+#include <sys/stat.h>
+
+#include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QPointer>
+#include <QThreadPool>
 #include <QTimer>
-#include <QToolTip>
+#include <QDateTime>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -24,8 +28,10 @@
 #include <optional>
 
 #include "common/design_font.h"
+#include "common/extra_room_layout.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/fact_label.h"
+#include "viewer/file_list_model.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/load_problem.h"
@@ -36,7 +42,6 @@ namespace ivel {
 
 namespace {
 
-constexpr int kFrameHeight = 113;
 constexpr int kPaddingSide = 2;
 constexpr int kPaddingBottom = 5;
 constexpr int kCaptionPadding = 13;
@@ -52,6 +57,10 @@ constexpr int kCheckBoxWidth = 15;
 constexpr int kCheckBoxHeight = 17;
 constexpr int kCheckCaptionGap = 20;
 constexpr int kListItemHeight = 13;
+constexpr int kThumbBottomGap = 2;
+constexpr int kThumbFactsGap = kFactsLeft - TfrmIDL::kThumbWidth;
+// The thumbnail is decoded again for a resized box once the resizing has paused.
+constexpr int kBoxResizeDelay = 150;
 
 // Every entry of the list is one line high; a row costs no size of its own.
 class TFixedHeightDelegate : public QStyledItemDelegate {
@@ -107,16 +116,20 @@ void TCaptionPanel::paintEvent(QPaintEvent*) {
 
 TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent), pictureViewer_(pictureViewer) {
     setObjectName(QStringLiteral("FrameIDL"));
-    setFixedHeight(kFrameHeight);
-    auto* layout = new QHBoxLayout(this);
+    setMinimumHeight(kDesignHeight);
+    // A wider frame gives a third of its room to the facts and the thumbnail, two thirds to
+    // the list.
+    auto* layout = new TExtraRoomLayout(Qt::Horizontal, this);
     layout->setContentsMargins(kPaddingSide, 0, kPaddingSide, kPaddingBottom);
-    layout->setSpacing(0);
     CreateFileInfoPanel();
     CreateFileListPanel();
     CreatePopupMenu();
-    layout->addWidget(pnFileInfo);
-    layout->addStretch(1);
-    layout->addWidget(pnFileList);
+    layout->AddWidget(pnFileInfo, 1);
+    layout->AddWidget(pnFileList, 2);
+    boxResizeTimer_ = new QTimer(this);
+    boxResizeTimer_->setSingleShot(true);
+    boxResizeTimer_->setInterval(kBoxResizeDelay);
+    connect(boxResizeTimer_, &QTimer::timeout, this, &TfrmIDL::RefitBoxPicture);
 
     imFileInfo = new TPictureBox(this);
     imFileInfo->setObjectName(QStringLiteral("imFileInfo"));
@@ -135,10 +148,13 @@ TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent),
 
 TfrmIDL::~TfrmIDL() = default;
 
+QString TfrmIDL::ActiveFileName() const { return ActiveFile.isEmpty() ? QString() : DisplayFileName(ActiveFile); }
+
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
     pnFileInfo->setObjectName(QStringLiteral("pnFileInfo"));
-    pnFileInfo->setFixedWidth(kPanelWidth + kFactsRoom);
+    pnFileInfo->setMinimumWidth(kPanelWidth + kFactsRoom);
+    pnFileInfo->installEventFilter(this);
 
     imThumb = new TPictureBox(pnFileInfo);
     imThumb->setObjectName(QStringLiteral("imThumb"));
@@ -160,7 +176,7 @@ void TfrmIDL::CreateFileInfoPanel() {
     cxForcePreview = new QCheckBox(pnFileInfo);
     cxForcePreview->setObjectName(QStringLiteral("cxForcePreview"));
     cxForcePreview->setGeometry(kFactsLeft, kCheckBoxTop, kCheckBoxWidth, kCheckBoxHeight);
-    cxForcePreview->setText(QStringLiteral("Use EXIF Thumbnail"));
+    cxForcePreview->setText(tr("Use EXIF Thumbnail"));
     cxForcePreview->setChecked(true);
     connect(cxForcePreview, &QCheckBox::clicked, this, &TfrmIDL::cxForcePreviewClick);
 
@@ -170,15 +186,43 @@ void TfrmIDL::CreateFileInfoPanel() {
     lbForcePreView->installEventFilter(this);
 }
 
+// The thumbnail takes the panel's height and, with the shape of a photo, as much of its width
+// as the facts leave; the facts follow it at their design distance.
+void TfrmIDL::LayOutFileInfo() {
+    if (!boxResizeTimer_) return;  // still being built
+    const int panelWidth = pnFileInfo->width();
+    const int thumbHeight = std::max(kThumbHeight, pnFileInfo->height() - kThumbTop - kThumbBottomGap);
+    const int widthLeft = panelWidth - kThumbFactsGap - kFactsWidth;
+    const int thumbWidth = std::max(kThumbWidth, std::min(thumbHeight * kThumbWidth / kThumbHeight, widthLeft));
+    imThumb->setGeometry(0, kThumbTop, thumbWidth, thumbHeight);
+    const int factsLeft = thumbWidth + kThumbFactsGap;
+    const int factsWidth = std::max(kFactsWidth, panelWidth - factsLeft);
+    for (QLabel* label : {lbFileDate, lbDim, lbFilesize})
+        label->setGeometry(factsLeft, label->y(), factsWidth, kFactsHeight);
+    cxForcePreview->move(factsLeft, kCheckBoxTop);
+    const int captionLeft = factsLeft + kCheckCaptionGap;
+    lbForcePreView->setGeometry(captionLeft, kCheckBoxTop, std::max(0, panelWidth - kFactsRoom - captionLeft),
+                                kCheckBoxHeight);
+    if (imThumb->size() != shownBox_) boxResizeTimer_->start();
+}
+
+// A picture decoded for the old size stays, scaled, until the one for the new size is ready.
+void TfrmIDL::RefitBoxPicture() {
+    if (imThumb->size() == shownBox_ || !shown_ || shown_->Path() != ActiveFile) return;
+    ShowBoxPicture(false);
+}
+
 void TfrmIDL::CreateFileListPanel() {
     pnFileList = new TCaptionPanel(this);
     pnFileList->setObjectName(QStringLiteral("pnFileList"));
-    pnFileList->setFixedWidth(kPanelWidth);
-    pnFileList->SetCaption(QStringLiteral("Picture files"));
+    pnFileList->setMinimumWidth(kPanelWidth);
+    pnFileList->SetCaption(tr("Picture files"));
     auto* layout = new QVBoxLayout(pnFileList);
     layout->setContentsMargins(0, kCaptionPadding, 0, 0);
 
-    lbFileList = new QListWidget(pnFileList);
+    lbFileList = new QListView(pnFileList);
+    files_ = new TFileListModel(this);
+    lbFileList->setModel(files_);
     lbFileList->setObjectName(QStringLiteral("lbFileList"));
     lbFileList->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = lbFileList->palette();
@@ -186,10 +230,11 @@ void TfrmIDL::CreateFileListPanel() {
     palette.setColor(QPalette::Base, Qt::white);
     lbFileList->setPalette(palette);
     lbFileList->setUniformItemSizes(true);
+    lbFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbFileList->setItemDelegate(new TFixedHeightDelegate(kListItemHeight, lbFileList));
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
-    connect(lbFileList, &QListWidget::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    connect(lbFileList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmIDL::lbFileListClick);
     // A click on the entry already highlighted changes no row, yet tries its file again.
     lbFileList->viewport()->installEventFilter(this);
     connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -210,12 +255,115 @@ void TfrmIDL::CreateFileListPanel() {
 void TfrmIDL::CreatePopupMenu() {
     pmFileList = new QMenu(this);
     pmFileList->setObjectName(QStringLiteral("pmFileList"));
-    pmiFileListClear = pmFileList->addAction(QStringLiteral("Clear list"));
+    pmiFileListClear = pmFileList->addAction(tr("Clear list"));
     pmiFileListClear->setObjectName(QStringLiteral("pmiFileListClear"));
     connect(pmiFileListClear, &QAction::triggered, this, &TfrmIDL::pmiFileListClearClick);
-    pmiFileListLoad = pmFileList->addAction(QStringLiteral("Load image(s)"));
+    pmiFileListLoad = pmFileList->addAction(tr("Load image(s)"));
     pmiFileListLoad->setObjectName(QStringLiteral("pmiFileListLoad"));
     connect(pmiFileListLoad, &QAction::triggered, this, &TfrmIDL::pmiFileListLoadClick);
+    pmFileList->addSeparator();
+    const struct {
+        QAction* TfrmIDL::*member;
+        const char* name;
+        const char* caption;
+        TFileOrder order;
+    } kSortItems[] = {
+        {&TfrmIDL::pmiSortByName, "pmiSortByName", QT_TR_NOOP("Sort by Name"), TFileOrder::Name},
+        {&TfrmIDL::pmiSortByDate, "pmiSortByDate", QT_TR_NOOP("Sort by Date Taken"), TFileOrder::DateTaken},
+        {&TfrmIDL::pmiSortByKind, "pmiSortByKind", QT_TR_NOOP("Sort by Kind"), TFileOrder::Kind},
+    };
+    for (const auto& item : kSortItems) {
+        QAction* action = pmFileList->addAction(tr(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        connect(action, &QAction::triggered, this, [this, order = item.order] { SortList(order); });
+        this->*item.member = action;
+    }
+    pmiFileListRemove = pmFileList->addAction(tr("Remove from List"));
+    pmiFileListRemove->setObjectName(QStringLiteral("pmiFileListRemove"));
+    pmiFileListRemove->setShortcut(QKeySequence::Delete);
+    pmiFileListRemove->setShortcutContext(Qt::WidgetShortcut);
+    connect(pmiFileListRemove, &QAction::triggered, this, &TfrmIDL::RemoveSelectedFiles);
+    pmFileList->addSeparator();
+    pmiReopenLastFolder = pmFileList->addAction(tr("Open Last Folder at Start"));
+    pmiReopenLastFolder->setObjectName(QStringLiteral("pmiReopenLastFolder"));
+    pmiReopenLastFolder->setCheckable(true);
+}
+
+void TfrmIDL::SortList(TFileOrder order) {
+    QStringList sorted = FilePaths();
+    const int generation = ++sortGeneration_;
+    switch (order) {
+        case TFileOrder::Name: SortByName(sorted); break;
+        case TFileOrder::Kind: SortByKind(sorted); break;
+        case TFileOrder::DateTaken: {
+            emit OnStatusMessage(tr("Reading the dates the photos were taken…"));
+            const QPointer<TfrmIDL> frame(this);
+            QThreadPool::globalInstance()->start([frame, generation, sorted] {
+                QHash<QString, QString> dates;
+                for (const QString& path : sorted) dates.insert(path, DateTakenOf(path));
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [frame, generation, dates] {
+                        if (frame) frame->DatesTakenReady(generation, dates);
+                    },
+                    Qt::QueuedConnection);
+            });
+            return;
+        }
+    }
+    ApplyOrder(sorted);
+}
+
+// Files added or taken off meanwhile keep their place: those without a date go last.
+void TfrmIDL::DatesTakenReady(int generation, const QHash<QString, QString>& dates) {
+    if (generation != sortGeneration_) return;
+    QStringList sorted = FilePaths();
+    SortByDateTaken(sorted, dates);
+    ApplyOrder(sorted);
+    emit OnStatusMessage(QString());
+}
+
+// The list in a new order, the active file still selected and nothing read again.
+void TfrmIDL::ApplyOrder(const QStringList& sorted) {
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    files_->SetPaths(sorted);
+    const int active = files_->RowOf(ActiveFile);
+    if (active >= 0) {
+        SetCurrentRow(active);
+        lbFileList->scrollTo(files_->index(active));
+    }
+}
+
+const QStringList& TfrmIDL::FilePaths() const { return files_->Paths(); }
+
+int TfrmIDL::CurrentRow() const { return lbFileList->currentIndex().row(); }
+
+void TfrmIDL::SetCurrentRow(int row) {
+    lbFileList->selectionModel()->setCurrentIndex(files_->index(row), QItemSelectionModel::ClearAndSelect);
+}
+
+QStringList TfrmIDL::SelectedPaths() const {
+    QList<int> rows;
+    for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    QStringList paths;
+    for (const int row : rows) paths.append(FilePaths().value(row));
+    return paths;
+}
+
+void TfrmIDL::RemoveSelectedFiles() {
+    QList<int> rows;
+    for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
+    if (rows.isEmpty() && CurrentRow() >= 0) rows.append(CurrentRow());
+    if (rows.isEmpty()) return;
+    std::sort(rows.begin(), rows.end());
+    const bool activeRemoved =
+        std::any_of(rows.begin(), rows.end(), [this](int row) { return FilePaths().value(row) == ActiveFile; });
+    QStringList kept;
+    for (qsizetype row = 0; row < FilePaths().size(); ++row)
+        if (!rows.contains(static_cast<int>(row))) kept.append(FilePaths()[row]);
+    ApplyOrder(kept);
+    if (activeRemoved && !kept.isEmpty()) SetCurrentRow(std::min(rows.front(), static_cast<int>(kept.size()) - 1));
 }
 
 void TfrmIDL::InitFrame(const QColor& fontColor) {
@@ -231,19 +379,24 @@ void TfrmIDL::InitFrame(const QColor& fontColor) {
         label->setPalette(palette);
     }
     lbForcePreView->setText(cxForcePreview->text());
-    const int captionLeft = cxForcePreview->x() + kCheckCaptionGap;
+    const int captionLeft = kFactsLeft + kCheckCaptionGap;
     FitLabelTextToWidth(lbForcePreView, kPanelWidth - captionLeft);
-    lbForcePreView->setGeometry(captionLeft, cxForcePreview->y(), kPanelWidth - captionLeft, cxForcePreview->height());
+    LayOutFileInfo();
     // The label is the visible caption: the box itself shows no text.
     cxForcePreview->setText(QString());
     cxForcePreview->setToolTip(lbForcePreView->text());
-    FilePaths.clear();
+    files_->Clear();
     ClearFileInfo();
     SetUseEXIFThumbnail(cxForcePreview->isChecked());
 }
 
 // One status line for the whole drop: the chosen file's problem first, then what was left out.
 void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
+    if (!paths.isEmpty()) {
+        const QString first = AbsolutePath(paths.front());
+        lastFolder_ =
+            IsFolderPath(first) ? first : first.left(std::max<qsizetype>(1, first.lastIndexOf(QLatin1Char('/'))));
+    }
     TDroppedFiles dropped = SortOutDroppedPaths(paths);
     SortPaths(dropped.Files);
     SortPaths(dropped.NotPhotos);
@@ -257,23 +410,11 @@ void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
 // A listed file costs its path and its name: everything else is read when it is chosen.
 // Returns the status line of the file activated.
 QString TfrmIDL::AppendFiles(const QStringList& paths) {
-    int first = -1;
-    QStringList names;
-    for (const QString& path : paths) {
-        int row = rowOfPath_.value(path, -1);
-        if (row < 0) {
-            row = static_cast<int>(FilePaths.size());
-            rowOfPath_.insert(path, row);
-            FilePaths.append(path);
-            names.append(DisplayFileName(path));
-        }
-        if (first < 0) first = row;
-    }
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    const int first = files_->Append(paths);
     if (first < 0) return QString();
-    const QSignalBlocker blocker(lbFileList);
-    lbFileList->addItems(names);
-    ActiveFile = FilePaths[first];
-    lbFileList->setCurrentRow(first);
+    ActiveFile = FilePaths()[first];
+    SetCurrentRow(first);
     return ActivateFile();
 }
 
@@ -282,9 +423,9 @@ QString TfrmIDL::AppendFiles(const QStringList& paths) {
 void TfrmIDL::lbFileListClick() { selectionTimer_->start(); }
 
 void TfrmIDL::ChooseSelectedFile() {
-    const int index = lbFileList->currentRow();
-    if (index < 0 || index >= FilePaths.size()) return;
-    ActiveFile = FilePaths[index];
+    const int index = CurrentRow();
+    if (index < 0 || index >= FilePaths().size()) return;
+    ActiveFile = FilePaths()[index];
     emit OnStatusMessage(ActivateFile());
 }
 
@@ -296,7 +437,7 @@ QString TfrmIDL::ActivateFile() {
         ShowActiveFile();
     } catch (...) {
         const QString message = MessageForCurrentException(ActiveFile);
-        ShowNotShown();
+        ShowNotShown(CurrentExceptionAsCannotShow(ActiveFile).Reason());
         // In the full view, which covers the screen, the reason takes the picture's place too.
         if (pictureViewer_.isVisible()) pictureViewer_.imMain->SetText(message);
         emit OnImageNotShown();
@@ -307,8 +448,9 @@ QString TfrmIDL::ActivateFile() {
     return loadError.empty() ? QString() : MetadataProblemMessage(ActiveFile, loadError);
 }
 
-// The file's name, and in the thumbnail box that it cannot be shown; no facts, no metadata.
-void TfrmIDL::ShowNotShown() {
+// The file's name, its size and date, and in the thumbnail box why it cannot be shown; the
+// metadata the load could read are shown all the same.
+void TfrmIDL::ShowNotShown(const QString& reason) {
     // Pictures still coming for the file shown before are no longer wanted.
     pictureLoader_->Cancel(TPicturePurpose::Box);
     pictureLoader_->Cancel(TPicturePurpose::FullView);
@@ -318,8 +460,13 @@ void TfrmIDL::ShowNotShown() {
     imFileInfo->Clear();
     pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
     imThumb->setToolTip(DisplayPath(ActiveFile));
-    imThumb->SetText(CannotShowPictureText());
-    SpareDocument().ClearViewer();
+    notShownReason_ = reason.isEmpty() ? CannotShowPictureText() : CannotShowPictureText() + QLatin1Char('\n') + reason;
+    imThumb->SetText(notShownReason_);
+    struct stat facts {};
+    if (::stat(PathBytes(ActiveFile).constData(), &facts) == 0 && S_ISREG(facts.st_mode)) {
+        lbFileDate->setText(FileTimeText(QDateTime::fromSecsSinceEpoch(facts.st_mtime)));
+        lbFilesize->setText(FileSizeText(facts.st_size));
+    }
     shownDocument_ = 1 - shownDocument_;
 }
 
@@ -336,6 +483,8 @@ void TfrmIDL::ClearFileInfo() {
 // Everything is read before anything on screen changes; pictures larger than the file's own
 // thumbnail follow when they are decoded.
 void TfrmIDL::ShowActiveFile() {
+    // A file that cannot even be opened leaves nothing of an earlier one in the document.
+    SpareDocument().ClearViewer();
     auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
     ClearFileInfo();
     imThumb->setToolTip(DisplayPath(ActiveFile));
@@ -354,15 +503,16 @@ void TfrmIDL::ShowActiveFile() {
 
 // The file's own thumbnail, else its largest preview, else its picture; with "Use EXIF
 // Thumbnail" cleared, its picture. A decode unfinished for the file shown before is dropped.
-void TfrmIDL::ShowBoxPicture() {
+void TfrmIDL::ShowBoxPicture(bool clearFirst) {
     pictureLoader_->Cancel(TPicturePurpose::Box);
     boxAwaitsFullView_ = false;
-    imThumb->Clear();
+    shownBox_ = ThumbBox();
+    if (clearFirst) imThumb->Clear();
     if (!shown_) return;
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().ForBox(useEXIFThumbnail_);
     if (!role) {
-        imThumb->SetText(QStringLiteral("No picture"));
+        imThumb->SetText(tr("No picture"));
         return;
     }
     if (const QImage* ready = pictures.Ready(*role, ThumbBox())) {
@@ -385,7 +535,7 @@ void TfrmIDL::ShowFullViewPicture() {
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().Largest();
     if (!role) {
-        pictureViewer_.imMain->SetText(QStringLiteral("No picture"));
+        pictureViewer_.imMain->SetText(tr("No picture"));
         return;
     }
     if (const QImage* ready = pictures.Ready(*role, FullViewBox())) {
@@ -425,7 +575,7 @@ void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message, con
     if (purpose == TPicturePurpose::FullView) pictureViewer_.imMain->SetText(message);
 }
 
-QSize TfrmIDL::ThumbBox() { return QSize(kThumbWidth, kThumbHeight); }
+QSize TfrmIDL::ThumbBox() const { return imThumb->size(); }
 
 QSize TfrmIDL::FullViewBox() const { return ScreenPixels(this); }
 
@@ -447,7 +597,7 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
                 emit OnStatusMessage(MessageForCurrentException(ActiveFile));
             }
         }
-        imThumb->SetText(CannotShowPictureText());
+        imThumb->SetText(notShownReason_);
         return;
     }
     ShowBoxPicture();
@@ -458,10 +608,8 @@ void TfrmIDL::cxForcePreviewClick() { SetUseEXIFThumbnail(cxForcePreview->isChec
 void TfrmIDL::lbForcePreViewClick() { SetUseEXIFThumbnail(!useEXIFThumbnail_); }
 
 void TfrmIDL::pmiFileListClearClick() {
-    const QSignalBlocker blocker(lbFileList);
-    lbFileList->clear();
-    FilePaths.clear();
-    rowOfPath_.clear();
+    const QSignalBlocker blocker(lbFileList->selectionModel());
+    files_->Clear();
 }
 
 // The host's file dialog: the files chosen there join the list as if they had been dropped.
@@ -491,30 +639,27 @@ void TfrmIDL::OpenFullViewOfSelection() {
 // The list's selection moves, and the file is chosen as any selection is: the frame's active
 // file is the one in view.
 void TfrmIDL::StepFullView(int step) {
-    const int row = lbFileList->currentRow() + step;
-    if (row < 0 || row >= lbFileList->count()) return;
-    lbFileList->setCurrentRow(row);
+    const int row = CurrentRow() + step;
+    if (row < 0 || row >= files_->rowCount()) return;
+    SetCurrentRow(row);
 }
 
 bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress)
-        rowAtPress_ = lbFileList->currentRow();
+    if (watched == pnFileInfo) {
+        if (event->type() == QEvent::Resize) LayOutFileInfo();
+        return QWidget::eventFilter(watched, event);
+    }
+    if (watched == lbFileList->viewport() && event->type() == QEvent::MouseButtonPress) rowAtPress_ = CurrentRow();
     if (watched == lbFileList && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             OpenFullViewOfSelection();
             return true;
         }
-    }
-    // An entry's full path is shown as its hint, looked up when asked for.
-    if (watched == lbFileList->viewport() && event->type() == QEvent::ToolTip) {
-        auto* help = static_cast<QHelpEvent*>(event);
-        const int row = lbFileList->indexAt(help->pos()).row();
-        if (row >= 0 && row < FilePaths.size())
-            QToolTip::showText(help->globalPos(), DisplayPath(FilePaths[row]), lbFileList);
-        else
-            QToolTip::hideText();
-        return true;
+        if (key == Qt::Key_Delete) {
+            RemoveSelectedFiles();
+            return true;
+        }
     }
     if (watched == lbForcePreView && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {

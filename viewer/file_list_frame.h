@@ -12,19 +12,21 @@
 #include <memory>
 
 #include "viewer/core/viewer_document.h"
+#include "viewer/file_order.h"
 #include "viewer/loading/active_file.h"
 #include "viewer/loading/file_facts.h"
 #include "viewer/loading/picture_loader.h"
 
 class QCheckBox;
 class QLabel;
-class QListWidget;
+class QListView;
 class QMenu;
 class QAction;
 class QTimer;
 
 namespace ivel {
 
+class TFileListModel;
 class TfrmPicView;
 class TPictureBox;
 
@@ -47,6 +49,7 @@ private:
 class TfrmIDL : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kDesignHeight = 113;
     static constexpr int kPanelWidth = 260;
     static constexpr int kThumbWidth = 120;
     static constexpr int kThumbHeight = 90;
@@ -58,6 +61,8 @@ public:
     int ImWidth = 1;
     int ImHeight = 1;
     QString ActiveFile;
+    // The active file's name as the window shows it; empty before one is chosen.
+    QString ActiveFileName() const;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
     void SetUseEXIFThumbnail(bool value);
 
@@ -74,11 +79,23 @@ public:
     void lbForcePreViewClick();
     void pmiFileListClearClick();
     void pmiFileListLoadClick();
+    // Sorts the whole list; the chosen file stays chosen. By date taken, the dates are read off
+    // the window's thread and the list is sorted when they have come.
+    void SortList(TFileOrder order);
+    // Takes the selected files off the list (Delete); when the active one goes, the one after
+    // it is chosen.
+    void RemoveSelectedFiles();
+    // The full paths of the entries selected in the list, in list order (the list selects
+    // several with Ctrl and Shift).
+    QStringList SelectedPaths() const;
+    // The folder of the last drop: the folder dropped, or the one holding the first file.
+    const QString& LastFolder() const { return lastFolder_; }
+    void SetLastFolder(const QString& folder) { lastFolder_ = folder; }
     void imThumbDblClick();
 
     // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
     // file's name (viewer/text/path_bytes.h).
-    QStringList FilePaths;
+    const QStringList& FilePaths() const;
 
     // The metadata of the file whose facts are shown, read when it was chosen; empty before.
     const ViewerDocument& Document() const { return documents_[shownDocument_]; }
@@ -94,17 +111,23 @@ public:
     QCheckBox* cxForcePreview = nullptr;
     QLabel* lbForcePreView = nullptr;
     TCaptionPanel* pnFileList = nullptr;
-    QListWidget* lbFileList = nullptr;
+    QListView* lbFileList = nullptr;
     TPictureBox* imFileInfo = nullptr;
     QMenu* pmFileList = nullptr;
     QAction* pmiFileListClear = nullptr;
     QAction* pmiFileListLoad = nullptr;
+    QAction* pmiSortByName = nullptr;
+    QAction* pmiSortByDate = nullptr;
+    QAction* pmiSortByKind = nullptr;
+    QAction* pmiFileListRemove = nullptr;
+    // Whether the last folder is opened again at the next start; the host keeps the setting.
+    QAction* pmiReopenLastFolder = nullptr;
 
 signals:
     // A file became active and its facts are shown.
     void OnAfterImageSelect();
-    // A file became active that cannot be shown: the frame shows its name and says so, and
-    // Document() is empty.
+    // A file became active that cannot be shown: the frame shows its name, size and date and
+    // says why, and Document() holds what its load could read.
     void OnImageNotShown();
     // A line for the status bar after a drop or a choice: what went wrong, in words; empty
     // when all went well.
@@ -122,24 +145,30 @@ private:
     QString AppendFiles(const QStringList& paths);
     void ChooseSelectedFile();
     QString ActivateFile();
-    void ShowNotShown();
+    void ShowNotShown(const QString& reason);
     void ClearFileInfo();
     void ShowActiveFile();
     // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
     // of the picture loader.
-    void ShowBoxPicture();
+    void ShowBoxPicture(bool clearFirst = true);
+    void LayOutFileInfo();
+    void RefitBoxPicture();
+    void ApplyOrder(const QStringList& sorted);
+    int CurrentRow() const;
+    void SetCurrentRow(int row);
+    void DatesTakenReady(int generation, const QHash<QString, QString>& dates);
     void ShowFullViewPicture();
     void PictureReady(TPicturePurpose purpose, const TPictureJob& job, const QImage& picture);
     void PictureFailed(TPicturePurpose purpose, const QString& message, const QString& reason);
     void OpenFullViewOfSelection();
     void StepFullView(int step);
-    static QSize ThumbBox();
+    QSize ThumbBox() const;
     QSize FullViewBox() const;
     ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
-    // The row of each listed path, so that a path given again is found, not listed twice.
-    QHash<QString, int> rowOfPath_;
+    // The listed paths: a path given again is found, not listed twice.
+    TFileListModel* files_ = nullptr;
     // The shown file's metadata, and the document a newly chosen file is read into: until that
     // file can be shown, what is shown stays whole.
     std::array<ViewerDocument, 2> documents_;
@@ -150,6 +179,14 @@ private:
     // The box shows the same picture as the full view, which is being decoded for both.
     bool boxAwaitsFullView_ = false;
     QTimer* selectionTimer_ = nullptr;
+    QTimer* boxResizeTimer_ = nullptr;
+    // The box size the thumbnail was last asked for.
+    QSize shownBox_;
+    QString lastFolder_;
+    // Counts the sorts asked for, so that dates read for an older one are not applied.
+    int sortGeneration_ = 0;
+    // Why the active file cannot be shown, while it cannot.
+    QString notShownReason_;
     bool useEXIFThumbnail_ = true;
     int rowAtPress_ = -1;  // the highlighted entry when the mouse button went down
 };

@@ -6,31 +6,46 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/design_font.h"
+#include "common/extra_room_layout.h"
 #include "shell/about_box.h"
+#include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/settings.h"
 #include "viewer/core/gps_point.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
+#include "viewer/help_page.h"
 #include "viewer/place_actions.h"
 #include "viewer/summary_panel.h"
 #include "viewer/tag_list_tabs.h"
+#include "viewer/text/path_bytes.h"
 
 namespace ivel {
 
 namespace {
 
 constexpr char kProgramTitle[] = "Quendra Ivel";
-constexpr char kTitleText[] = "Ivel - Tamsor";
-constexpr char kStatusText[] = "Drop picture file(s) here.";
+constexpr char kTitleText[] = QT_TR_NOOP("Ivel - Tamsor");
+constexpr char kStatusText[] = QT_TR_NOOP("Drop picture file(s) here.");
 constexpr char kHomePageText[] = "www.quendra.se";
 constexpr char kHomePageUrl[] = "https://www.quendra.se/";
 constexpr int kDesignClientWidth = 769;
 constexpr int kDesignClientHeight = 645;
+// The black gap between the summary and the tabs at the design width.
+// The black band the design leaves under the metadata, above the status bar.
+// The metadata area holds every row of the summary, however many the core's table has: more
+// rows than the design's take from the band below.
+constexpr int kSummaryHeight = kSummaryRowCount * TSummaryPanel::kRowHeight;
+constexpr int kEXIFAreaHeight = std::max(TfrmIvel::kEXIFHeight, kSummaryHeight);
+constexpr int kBottomGap = std::max(0, TfrmIvel::kWinMinHeight - TfrmMain::kMenuBarHeight - TfrmMain::kTitleHeight -
+                                           TfrmMain::kStatusBarHeight - TfrmIDL::kDesignHeight - kEXIFAreaHeight);
+constexpr int kSummaryTabsGap = TfrmIvel::kWinMinWidth - TSummaryPanel::kWidth - TTagListTabs::kWidth;
 
 const char* const kCredits[] = {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"};
 
@@ -56,26 +71,24 @@ void TfrmIvel::CreateComponents(TfrmPicView& pictureViewer) {
     palette.setColor(QPalette::Window, Qt::black);
     pnlMain->setPalette(palette);
     pnlMain->setAutoFillBackground(true);
-    auto* layout = new QVBoxLayout(pnlMain);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = new TExtraRoomLayout(Qt::Vertical, pnlMain);
 
+    // Room beyond the design size goes a third to the file list and the thumbnail, two thirds
+    // to the metadata; across, a third to the summary and two thirds to the tag grid.
     FrameIDL = new TfrmIDL(pictureViewer, pnlMain);
-    layout->addWidget(FrameIDL);
+    layout->AddWidget(FrameIDL, 1);
 
     pnEXIF = new QWidget(pnlMain);
     pnEXIF->setObjectName(QStringLiteral("pnEXIF"));
-    pnEXIF->setFixedHeight(kEXIFHeight);
-    auto* exifLayout = new QHBoxLayout(pnEXIF);
-    exifLayout->setContentsMargins(0, 0, 0, 0);
-    exifLayout->setSpacing(0);
+    pnEXIF->setMinimumHeight(kEXIFAreaHeight);
+    auto* exifLayout = new TExtraRoomLayout(Qt::Horizontal, pnEXIF);
     cabtEXIF = new TSummaryPanel(pnEXIF);
     pnEXIFTabs = new TTagListTabs(FrameIDL->Document(), pnEXIF);
-    exifLayout->addWidget(cabtEXIF);
-    exifLayout->addStretch(1);
-    exifLayout->addWidget(pnEXIFTabs);
-    layout->addWidget(pnEXIF);
-    layout->addStretch(1);
+    exifLayout->AddWidget(cabtEXIF, 1);
+    exifLayout->AddSpacing(kSummaryTabsGap);
+    exifLayout->AddWidget(pnEXIFTabs, 2);
+    layout->AddWidget(pnEXIF, 2);
+    layout->AddSpacing(kBottomGap);
 }
 
 void TfrmIvel::FormCreate() {
@@ -95,8 +108,8 @@ void TfrmIvel::SetUpShell() {
     shell_.SetWinMinHeight(kWinMinHeight);
     shell_.SetAllowFileDrop(true);
     shell_.setWindowTitle(QString::fromLatin1(kProgramTitle));
-    shell_.SetTitleText(QString::fromLatin1(kTitleText));
-    shell_.SetStatusText(QString::fromLatin1(kStatusText));
+    shell_.SetTitleText(tr(kTitleText));
+    shell_.SetStatusText(tr(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
     shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
     connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
@@ -123,6 +136,27 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
+    shell_.HelpWindow().SetPage(HelpPage(SettingsFileName()));
+    LoadSettings();
+    connect(&shell_, &TfrmMain::SavingSettings, this, &TfrmIvel::SaveSettings);
+}
+
+// The thumbnail choice and the last folder, which is opened again at the start when the user
+// asked for it and no file was given.
+void TfrmIvel::LoadSettings() {
+    const TViewerSettings settings = ReadViewerSettings(SettingsFileName());
+    FrameIDL->SetUseEXIFThumbnail(settings.UseEXIFThumbnail);
+    FrameIDL->pmiReopenLastFolder->setChecked(settings.ReopenLastFolder);
+    FrameIDL->SetLastFolder(settings.LastFolder);
+    if (!settings.ReopenLastFolder || settings.LastFolder.isEmpty()) return;
+    QTimer::singleShot(0, this, [this, folder = settings.LastFolder] {
+        if (FrameIDL->FilePaths().isEmpty() && IsFolderPath(folder)) shell_.DropFiles({folder});
+    });
+}
+
+void TfrmIvel::SaveSettings(const QString& fileName) {
+    WriteViewerSettings(
+        fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->pmiReopenLastFolder->isChecked(), FrameIDL->LastFolder()});
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
@@ -130,7 +164,13 @@ const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); 
 // The frame has read the file with its facts, and the tabs show its metadata too, also when
 // the load sequence ended early: what was read up to that point (the frame says why in the
 // status bar).
-void TfrmIvel::DoAfterImageSelect() {
+void TfrmIvel::DoAfterImageSelect() { ShowChosenFile(); }
+
+// A file that cannot be shown still shows every line its load read; nothing of the file shown
+// before stays.
+void TfrmIvel::DoAfterImageNotShown() { ShowChosenFile(); }
+
+void TfrmIvel::ShowChosenFile() {
     const ViewerDocument& document = Document();
     pnEXIFTabs->SetDocument(document);
     ClearViewer();
@@ -138,19 +178,20 @@ void TfrmIvel::DoAfterImageSelect() {
     PlaceActions->SetPlace(exif ? GpsPointOf(*exif) : std::nullopt);
     if (document.SummaryFilled())
         FillSummary();
-    else if (!document.LoadError().empty())
-        pnEXIFTabs->tsEXIFChange(pnEXIFTabs->tsEXIF->currentIndex());
+    else
+        pnEXIFTabs->ShowFirstTab(false);
+    ShowFileInTitle();
 }
 
-// Nothing of the file shown before stays: its values, its lists and its place.
-void TfrmIvel::DoAfterImageNotShown() {
-    pnEXIFTabs->SetDocument(Document());
-    ClearViewer();
-    PlaceActions->SetPlace(std::nullopt);
+// The title names the chosen file before the program, as a document window's does.
+void TfrmIvel::ShowFileInTitle() {
+    const QString program = QString::fromLatin1(kProgramTitle);
+    const QString name = FrameIDL->ActiveFileName();
+    shell_.setWindowTitle(name.isEmpty() ? program : tr("%1 \u2014 %2").arg(name, program));
 }
 
 void TfrmIvel::ShowStatusMessage(const QString& message) {
-    shell_.SetStatusText(message.isEmpty() ? QString::fromLatin1(kStatusText) : message);
+    shell_.SetStatusText(message.isEmpty() ? tr(kStatusText) : message);
 }
 
 // The document's lists were emptied when it was loaded; the form empties what shows them.

@@ -55,6 +55,10 @@ private:
     void SetUpPanels();
     void ClearViewer();
     void FillSummary();
+    void ShowChosenFile();
+    void LoadSettings();
+    void SaveSettings(const QString& fileName);
+    void ShowFileInTitle();
 
     TfrmMain& shell_;
     TkvAboutForm& aboutBox_;

@@ -8,13 +8,13 @@
 namespace ivel {
 
 TPlaceActions::TPlaceActions(QObject* parent) : QObject(parent) {
-    actShowOnMap = new QAction(QStringLiteral("Show on map"), this);
+    actShowOnMap = new QAction(tr("Show on map"), this);
     actShowOnMap->setObjectName(QStringLiteral("actShowOnMap"));
-    actCopyCoordinates = new QAction(QStringLiteral("Copy coordinates"), this);
+    actCopyCoordinates = new QAction(tr("Copy coordinates"), this);
     actCopyCoordinates->setObjectName(QStringLiteral("actCopyCoordinates"));
     connect(actShowOnMap, &QAction::triggered, this, [this] {
         if (place_ && UrlOpener && !UrlOpener(QUrl(QString::fromStdString(MapUrl(*place_)))))
-            emit OnStatusMessage(QStringLiteral("The map cannot be shown: no web browser could be started."));
+            emit OnStatusMessage(tr("The map cannot be shown: no web browser could be started."));
     });
     connect(actCopyCoordinates, &QAction::triggered, this, [this] {
         if (place_) CopyLines({QString::fromStdString(CoordinatesText(*place_))});

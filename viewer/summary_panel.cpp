@@ -1,7 +1,9 @@
 #include "viewer/summary_panel.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
+#include <algorithm>
 
 #include "common/colors.h"
 #include "common/design_font.h"
@@ -32,7 +34,7 @@ uint32_t BandColour(const SummaryRow& row) {
 
 TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
     setObjectName(QStringLiteral("cabtEXIF"));
-    setFixedWidth(kWidth);
+    setMinimumSize(kWidth, kSummaryRowCount * kRowHeight);
     setFocusPolicy(Qt::NoFocus);
     setFont(DesignFont(QStringLiteral("Tahoma"), 11));
     QPalette palette = this->palette();
@@ -44,7 +46,7 @@ TSummaryPanel::TSummaryPanel(QWidget* parent) : TCategoryButtons(parent) {
 }
 
 void TSummaryPanel::CreateCopyMenu() {
-    actCopySummary = new QAction(QStringLiteral("Copy summary"), this);
+    actCopySummary = new QAction(tr("Copy summary"), this);
     actCopySummary->setObjectName(QStringLiteral("actCopySummary"));
     connect(actCopySummary, &QAction::triggered, this, [this] { CopyLines(SummaryLines()); });
     pmSummary = new QMenu(this);
@@ -73,10 +75,12 @@ void TSummaryPanel::BuildPanel() {
     for (int row = 0; row < kSummaryRowCount; ++row) {
         const SummaryRow& summaryRow = SummaryRows()[static_cast<size_t>(row)];
         QLabel* caption = SummaryLabels[0][static_cast<size_t>(row)];
-        caption->setText(QString::fromLatin1(summaryRow.caption));
+        // The captions are the core's, shared with ivel-dump; the panel shows them translated.
+        caption->setText(QCoreApplication::translate("SummaryRows", summaryRow.caption));
         FitLabelTextToWidth(caption, kCaptionRoom);
         SetCategoryColors(static_cast<size_t>(row), ColorFromBGR(BandColour(summaryRow)), gradient);
     }
+    FitValuesToWidth();
 }
 
 QLabel* TSummaryPanel::CreateLabel(int column, int row) {
@@ -90,6 +94,20 @@ QLabel* TSummaryPanel::CreateLabel(int column, int row) {
     label->setFont(labelFont);
     label->show();
     return label;
+}
+
+// A wider panel gives its values the room: they begin where they did and end where the
+// panel's right margin does.
+void TSummaryPanel::resizeEvent(QResizeEvent* event) {
+    TCategoryButtons::resizeEvent(event);
+    FitValuesToWidth();
+}
+
+void TSummaryPanel::FitValuesToWidth() {
+    constexpr int kRightMargin = kWidth - kColumnStep - kLabelLeft - kValueWidth;
+    const int valueWidth = std::max(kValueWidth, width() - kColumnStep - kLabelLeft - kRightMargin);
+    for (QLabel* label : SummaryLabels[1])
+        if (label) label->resize(valueWidth, label->height());
 }
 
 void TSummaryPanel::ShowValues(const SummaryValues& values) {

@@ -38,9 +38,13 @@ public:
     // Column 0 holds the captions, column 1 the values.
     std::array<std::array<QLabel*, kSummaryRowCount>, 2> SummaryLabels{};
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     QLabel* CreateLabel(int column, int row);
     void CreateCopyMenu();
+    void FitValuesToWidth();
 
     SummaryValues values_;  // as the reader gave them: what is copied
 };

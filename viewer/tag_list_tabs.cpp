@@ -4,13 +4,14 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdlib>
@@ -21,6 +22,7 @@
 #include "viewer/copied_lines.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
+#include "viewer/tag_list_model.h"
 #include "viewer/value_list_grid.h"
 
 namespace ivel {
@@ -33,66 +35,11 @@ constexpr int kSizingMargin = 3;
 constexpr int kTabSidePadding = 5;
 constexpr int kMinimumKeyColumnWidth = 20;
 
-QTableWidgetItem* KeyItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    // The key column looks like a fixed column, drawn like a header; a click on it selects its
-    // row all the same.
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setBackground(QApplication::palette().color(QPalette::Button));
-    item->setToolTip(text);
-    return item;
-}
-
-QTableWidgetItem* ValueItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setToolTip(text);
-    return item;
-}
-
-bool RowMatches(const TagLineDisplayParts& parts, const QString& filter) {
-    return filter.isEmpty() || parts.key.contains(filter, Qt::CaseInsensitive) ||
-           parts.value.contains(filter, Qt::CaseInsensitive);
-}
-
 }  // namespace
-
-// A tag's label and value fill the two columns; a free text (the comment) is shown whole,
-// across both, with as many text lines as it needs.
-void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter) {
-    struct ShownRow {
-        bool pair;
-        TagLineDisplayParts parts;
-    };
-    std::vector<ShownRow> rows;
-    rows.reserve(static_cast<size_t>(list.Count()));
-    for (int i = 0; i < list.Count(); ++i) {
-        const TagLine line = list[i];
-        TagLineDisplayParts parts = ShownParts(line);
-        if (RowMatches(parts, filter)) rows.push_back({line.IsPair(), std::move(parts)});
-    }
-    grid->clearSpans();
-    grid->setRowCount(0);  // no cell of the previous list may stay behind the spans
-    grid->setRowCount(static_cast<int>(rows.size()));
-    bool anyFreeText = false;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const TagLineDisplayParts& parts = rows[static_cast<size_t>(row)].parts;
-        if (rows[static_cast<size_t>(row)].pair) {
-            grid->setItem(row, 0, KeyItem(parts.key));
-            grid->setItem(row, 1, ValueItem(parts.value));
-        } else {
-            grid->setItem(row, 0, ValueItem(parts.key));
-            grid->setSpan(row, 0, 1, 2);
-            anyFreeText = true;
-        }
-    }
-    grid->setWordWrap(anyFreeText);
-    if (anyFreeText) grid->resizeRowsToContents();
-}
 
 TTagListTabs::TTagListTabs(const ViewerDocument& document, QWidget* parent) : QWidget(parent), document_(&document) {
     setObjectName(QStringLiteral("pnEXIFTabs"));
-    setFixedWidth(kWidth);
+    setMinimumWidth(kWidth);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -124,27 +71,64 @@ void TTagListTabs::CreateTabs() {
     tsEXIF->setUsesScrollButtons(false);
     tsEXIF->setElideMode(Qt::ElideNone);
     tsEXIF->setFocusPolicy(Qt::NoFocus);
-    for (const ViewerTab& tab : kViewerTabs) tsEXIF->addTab(QString::fromLatin1(tab.caption));
+    // The captions are black; greyed, they tell that the chosen file has no lines there.
+    for (const ViewerTab& tab : kViewerTabs)
+        tsEXIF->setTabTextColor(tsEXIF->addTab(QCoreApplication::translate("ViewerTabs", tab.caption)), Qt::black);
     tsEXIF->setCurrentIndex(0);
     connect(tsEXIF, &QTabBar::currentChanged, this, &TTagListTabs::tsEXIFChange);
+    connect(tsEXIF, &QTabBar::currentChanged, this, [this](int tab) {
+        if (!selectingTab_) userTab_ = tab;
+    });
+}
+
+void TTagListTabs::SetDocument(const ViewerDocument& document) {
+    document_ = &document;
+    fileChosen_ = true;
+    MarkEmptyTabs();
+}
+
+// A tab without lines for the chosen file has a greyed caption.
+void TTagListTabs::MarkEmptyTabs() {
+    for (int tab = 0; tab < tsEXIF->count(); ++tab)
+        tsEXIF->setTabTextColor(tab, document_->TabLines(tab).IsEmpty() ? QColor(Qt::darkGray) : QColor(Qt::black));
+}
+
+void TTagListTabs::SelectTab(int tab) {
+    selectingTab_ = true;
+    tsEXIF->setCurrentIndex(tab);
+    selectingTab_ = false;
 }
 
 void TTagListTabs::CreateFilter() {
     edFilter = new QLineEdit(this);
     edFilter->setObjectName(QStringLiteral("edFilter"));
     edFilter->setFont(DesignFont(QStringLiteral("Tahoma"), 11));
-    edFilter->setPlaceholderText(QStringLiteral("Find a tag or value"));
+    edFilter->setPlaceholderText(tr("Find a tag or value"));
     edFilter->setClearButtonEnabled(true);
     edFilter->installEventFilter(this);
     edFilter->hide();
-    connect(edFilter, &QLineEdit::textChanged, this, [this] { ShowList(tsEXIF->currentIndex()); });
+    connect(edFilter, &QLineEdit::textChanged, this, [this](const QString& text) { filter_->SetFilterText(text); });
     connect(edFilter, &QLineEdit::returnPressed, this, &TTagListTabs::MoveToGrid);
-    actFind = new QAction(QStringLiteral("Find"), this);
+    actFind = new QAction(tr("Find"), this);
     actFind->setObjectName(QStringLiteral("actFind"));
     actFind->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     actFind->setShortcutContext(Qt::WindowShortcut);
     addAction(actFind);
     connect(actFind, &QAction::triggered, this, &TTagListTabs::ShowFilter);
+}
+
+// A free text (the comment) is shown whole, across both columns, with as many text lines as
+// it needs.
+void TTagListTabs::ApplyFreeTextRows() {
+    vleEXIF->clearSpans();
+    bool anyFreeText = false;
+    for (int row = 0; row < filter_->rowCount(); ++row) {
+        if (filter_->index(row, 0).data(TTagListModel::kIsPairRole).toBool()) continue;
+        vleEXIF->setSpan(row, 0, 1, 2);
+        anyFreeText = true;
+    }
+    vleEXIF->setWordWrap(anyFreeText);
+    if (anyFreeText) vleEXIF->resizeRowsToContents();
 }
 
 void TTagListTabs::ShowFilter() {
@@ -162,7 +146,7 @@ void TTagListTabs::HideFilter() {
 // from there.
 void TTagListTabs::MoveToGrid() {
     vleEXIF->setFocus(Qt::OtherFocusReason);
-    if (vleEXIF->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
+    if (vleEXIF->model()->rowCount() == 0 || vleEXIF->selectionModel()->hasSelection()) return;
     const QModelIndex current = vleEXIF->currentIndex();
     vleEXIF->selectRow(current.isValid() ? current.row() : 0);
 }
@@ -172,7 +156,15 @@ void TTagListTabs::CreateGrid() {
     connect(grid, &TValueListGrid::CopyRequested, this, &TTagListTabs::CopySelectedLines);
     vleEXIF = grid;
     vleEXIF->setObjectName(QStringLiteral("vleEXIF"));
-    vleEXIF->setHorizontalHeaderLabels({QStringLiteral("Tag"), QStringLiteral("Value")});
+    lines_ = new TTagListModel(this);
+    filter_ = new TTagFilterModel(this);
+    filter_->setSourceModel(lines_);
+    vleEXIF->setModel(filter_);
+    // Spans and row heights follow the rows the filter keeps.
+    connect(filter_, &QAbstractItemModel::modelReset, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, &TTagListTabs::ApplyFreeTextRows);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, &TTagListTabs::ApplyFreeTextRows);
     vleEXIF->horizontalHeader()->hide();
     vleEXIF->verticalHeader()->hide();
     vleEXIF->verticalHeader()->setMinimumSectionSize(kRowHeight);
@@ -195,30 +187,36 @@ void TTagListTabs::CreateGrid() {
     vleEXIF->setPalette(palette);
     vleEXIF->viewport()->setMouseTracking(true);
     vleEXIF->viewport()->installEventFilter(this);
+    lbNoLines = new QLabel(pnEXIFbg);
+    lbNoLines->setObjectName(QStringLiteral("lbNoLines"));
+    lbNoLines->setAlignment(Qt::AlignCenter);
+    lbNoLines->setWordWrap(true);
+    lbNoLines->hide();
     auto* layout = new QVBoxLayout(pnEXIFbg);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(vleEXIF);
+    layout->addWidget(lbNoLines);
     vleEXIF->hide();
 }
 
 void TTagListTabs::CreateCopyActions() {
     auto action = [this](const char* name, const char* caption) {
-        auto* created = new QAction(QString::fromLatin1(caption), vleEXIF);
+        auto* created = new QAction(tr(caption), vleEXIF);
         created->setObjectName(QString::fromLatin1(name));
         return created;
     };
     // The keys work anywhere in the window but in a text field, which copies its own text.
-    actCopy = action("actCopy", "Copy");
+    actCopy = action("actCopy", QT_TR_NOOP("Copy"));
     actCopy->setShortcuts(CopyKeys());
     actCopy->setShortcutContext(Qt::WindowShortcut);
     addAction(actCopy);
-    actSelectAll = action("actSelectAll", "Select all");
+    actSelectAll = action("actSelectAll", QT_TR_NOOP("Select all"));
     actSelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     actSelectAll->setShortcutContext(Qt::WindowShortcut);
     addAction(actSelectAll);
-    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableWidget::selectAll);
-    actCopyValue = action("actCopyValue", "Copy value");
-    actCopyAll = action("actCopyAll", "Copy all");
+    connect(actSelectAll, &QAction::triggered, vleEXIF, &QTableView::selectAll);
+    actCopyValue = action("actCopyValue", QT_TR_NOOP("Copy value"));
+    actCopyAll = action("actCopyAll", QT_TR_NOOP("Copy all"));
     connect(actCopy, &QAction::triggered, this, &TTagListTabs::CopySelectedLines);
     connect(actCopyValue, &QAction::triggered, this, [this] { CopyLines(SelectedValues()); });
     connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
@@ -231,7 +229,7 @@ void TTagListTabs::CreateCopyActions() {
         const bool anySelected = !SelectedRows().isEmpty();
         actCopy->setEnabled(anySelected);
         actCopyValue->setEnabled(anySelected);
-        actCopyAll->setEnabled(vleEXIF->rowCount() > 0);
+        actCopyAll->setEnabled(vleEXIF->model()->rowCount() > 0);
         pmEXIF->popup(vleEXIF->viewport()->mapToGlobal(position));
     });
 }
@@ -266,18 +264,18 @@ QList<int> TTagListTabs::SelectedRows() const {
     return rows;
 }
 
-// A comment spans the row in its first cell and has no second.
+// Copying reads the rows as the grid shows them: a comment spans the row in its first cell.
 QString TTagListTabs::RowLine(int row) const {
-    const QTableWidgetItem* key = vleEXIF->item(row, 0);
-    const QTableWidgetItem* value = vleEXIF->item(row, 1);
-    if (!value) return key ? key->text() : QString();
-    return ShownTagLine(key ? key->text() : QString(), value->text());
+    const QAbstractItemModel& model = *vleEXIF->model();
+    const QString key = model.index(row, 0).data().toString();
+    if (!model.index(row, 0).data(TTagListModel::kIsPairRole).toBool()) return key;
+    return ShownTagLine(key, model.index(row, 1).data().toString());
 }
 
 QString TTagListTabs::RowValue(int row) const {
-    const QTableWidgetItem* value = vleEXIF->item(row, 1);
-    if (!value) value = vleEXIF->item(row, 0);
-    return value ? value->text() : QString();
+    const QAbstractItemModel& model = *vleEXIF->model();
+    const bool pair = model.index(row, 0).data(TTagListModel::kIsPairRole).toBool();
+    return model.index(row, pair ? 1 : 0).data().toString();
 }
 
 void TTagListTabs::CopySelectedLines() { CopyLines(SelectedLines()); }
@@ -296,7 +294,7 @@ QStringList TTagListTabs::SelectedValues() const {
 
 QStringList TTagListTabs::AllLines() const {
     QStringList lines;
-    for (int row = 0; row < vleEXIF->rowCount(); ++row) lines.append(RowLine(row));
+    for (int row = 0; row < vleEXIF->model()->rowCount(); ++row) lines.append(RowLine(row));
     return lines;
 }
 
@@ -304,7 +302,7 @@ void TTagListTabs::SetTabColors() {
     const auto styleSheet = [](int sidePadding) {
         return QStringLiteral(
                    "QTabBar { background: black; }"
-                   "QTabBar::tab { background: %1; color: black; border: 1px solid black;"
+                   "QTabBar::tab { background: %1; border: 1px solid black;"
                    " border-top: none; border-bottom-left-radius: 4px;"
                    " border-bottom-right-radius: 4px; padding: 1px %3px 2px %3px; margin-right: 1px; }"
                    "QTabBar::tab:selected { background: %2; }")
@@ -324,28 +322,60 @@ void TTagListTabs::tsEXIFChange(int newTab) {
     ShowList(newTab);
 }
 
-void TTagListTabs::ShowFirstTab() {
-    tsEXIF->setCurrentIndex(0);
-    ShowList(0);
-    vleEXIF->setColumnWidth(1, kLoadedValueColumnWidth);
+void TTagListTabs::ShowFirstTab(bool summaryFilled) {
+    int tab = userTab_;
+    if (document_->TabLines(tab).IsEmpty()) {
+        tab = 0;
+        while (tab + 1 < kTabCount && document_->TabLines(tab).IsEmpty()) ++tab;
+        if (document_->TabLines(tab).IsEmpty()) tab = userTab_;
+    }
+    SelectTab(tab);
+    ShowList(tab);
+    if (summaryFilled) valueColumnWidth_ = kLoadedValueColumnWidth;
+    FitColumnsToWidth();
+}
+
+void TTagListTabs::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitColumnsToWidth();
+}
+
+// At the design width the columns have their design widths; the room a wider grid has goes a
+// third to the tags' names (unless the user has sized that column) and the rest to the values,
+// which then reach the grid's right edge.
+void TTagListTabs::FitColumnsToWidth() {
+    const int extra = std::max(0, width() - kWidth);
+    const int keyWidth = keyColumnWidthByUser_ > 0 ? keyColumnWidthByUser_ : kKeyColumnWidth + extra / 3;
+    vleEXIF->setColumnWidth(0, keyWidth);
+    vleEXIF->setColumnWidth(
+        1, extra > 0 ? std::max(valueColumnWidth_, vleEXIF->viewport()->width() - keyWidth) : valueColumnWidth_);
 }
 
 void TTagListTabs::ClearGrid() {
-    vleEXIF->clearSpans();
-    vleEXIF->setRowCount(0);
+    lines_->SetList(nullptr);
+    FitColumnsToWidth();
     vleEXIF->horizontalScrollBar()->setValue(0);
 }
 
 // Each list starts with the tags in view, however far the last one was scrolled sideways.
 void TTagListTabs::ShowList(int tab) {
     const SortedTextList& list = document_->TabLines(tab);
-    FillValueList(list, vleEXIF, edFilter->text());
+    lines_->SetList(&list);
+    FitColumnsToWidth();
     vleEXIF->horizontalScrollBar()->setValue(0);
     ApplyVisibilityRule(list);
 }
 
 // An empty list leaves the plain background; a single data set or a comment is worth seeing.
-void TTagListTabs::ApplyVisibilityRule(const SortedTextList& list) { vleEXIF->setVisible(!list.IsEmpty()); }
+// A chosen file's empty list says so in the grid's place.
+void TTagListTabs::ApplyVisibilityRule(const SortedTextList& list) {
+    vleEXIF->setVisible(!list.IsEmpty());
+    const int tab = tsEXIF->currentIndex();
+    lbNoLines->setVisible(list.IsEmpty() && fileChosen_);
+    if (tab >= 0 && tab < kTabCount)
+        lbNoLines->setText(
+            tr("No %1 data in this file.").arg(QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption)));
+}
 
 bool TTagListTabs::OnKeyColumnEdge(int x) const {
     const int edge = vleEXIF->columnViewportPosition(0) + vleEXIF->columnWidth(0);
@@ -376,7 +406,8 @@ bool TTagListTabs::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseMove: {
             const int x = mouse->position().toPoint().x();
             if (sizingKeyColumn_) {
-                vleEXIF->setColumnWidth(0, std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0)));
+                keyColumnWidthByUser_ = std::max(kMinimumKeyColumnWidth, x - vleEXIF->columnViewportPosition(0));
+                vleEXIF->setColumnWidth(0, keyColumnWidthByUser_);
                 return true;
             }
             if (OnKeyColumnEdge(x))

@@ -7,19 +7,18 @@
 #include "viewer/core/sorted_text_list.h"
 
 class QAction;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QTabBar;
-class QTableWidget;
+class QTableView;
 
 namespace ivel {
 
 class ViewerDocument;
 
-// Replaces the grid's rows by the lines of list, in list order: a tag's label and value in the
-// two columns, a free text across both. With a filter, only the lines whose label or value (or
-// free text) holds it, ignoring case.
-void FillValueList(const SortedTextList& list, QTableWidget* grid, const QString& filter = QString());
+class TTagFilterModel;
+class TTagListModel;
 
 class TTagListTabs : public QWidget {
     Q_OBJECT
@@ -33,8 +32,9 @@ public:
 
     explicit TTagListTabs(const ViewerDocument& document, QWidget* parent = nullptr);
 
-    // The document whose lists the tabs show from now on.
-    void SetDocument(const ViewerDocument& document) { document_ = &document; }
+    // The document whose lists the tabs show from now on: a chosen file's, whose empty tabs
+    // look empty.
+    void SetDocument(const ViewerDocument& document);
 
     // The tab colours: unselected and selected, on black.
     void SetTabColors();
@@ -42,8 +42,10 @@ public:
     // Shows the list of newTab; raised by every change of the selected tab.
     void tsEXIFChange(int newTab);
 
-    // After a load that filled the summary: tab 0 and the EXIF list.
-    void ShowFirstTab();
+    // After a load: the tab the user chose last when this file has lines on it, else the
+    // first tab that has (tab 0 for a file with EXIF data), and its list; after a load that
+    // filled the summary the value column is widened.
+    void ShowFirstTab(bool summaryFilled = true);
 
     // Removes the grid's rows; the selected tab and the grid's visibility stay.
     void ClearGrid();
@@ -67,7 +69,9 @@ public:
     QTabBar* tsEXIF = nullptr;
     QLineEdit* edFilter = nullptr;
     QWidget* pnEXIFbg = nullptr;
-    QTableWidget* vleEXIF = nullptr;
+    QTableView* vleEXIF = nullptr;
+    // In the grid's place when the chosen file has no lines on the tab.
+    QLabel* lbNoLines = nullptr;
     QMenu* pmEXIF = nullptr;
     QAction* actCopy = nullptr;
     QAction* actCopyValue = nullptr;
@@ -77,6 +81,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateTabs();
@@ -91,9 +96,23 @@ private:
     void ShowList(int tab);
     void ApplyVisibilityRule(const SortedTextList& list);
     bool OnKeyColumnEdge(int x) const;
+    void FitColumnsToWidth();
+    void ApplyFreeTextRows();
+    void MarkEmptyTabs();
+    void SelectTab(int tab);
 
     const ViewerDocument* document_;
+    TTagListModel* lines_ = nullptr;
+    TTagFilterModel* filter_ = nullptr;
     bool sizingKeyColumn_ = false;
+    // The value column's design width (wider once a file has been shown), and the key
+    // column's width once the user has dragged it (0 before).
+    int valueColumnWidth_ = kValueColumnWidth;
+    int keyColumnWidthByUser_ = 0;
+    // The tab the user chose last, and whether the document is a chosen file's.
+    int userTab_ = 0;
+    bool fileChosen_ = false;
+    bool selectingTab_ = false;
 };
 
 }  // namespace ivel

@@ -31,14 +31,14 @@ public:
 
 QList<QKeySequence> CopyKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}; }
 
-TValueListGrid::TValueListGrid(QWidget* parent) : QTableWidget(0, 2, parent) {
+TValueListGrid::TValueListGrid(QWidget* parent) : QTableView(parent) {
     setItemDelegateForColumn(0, new THeaderColumnDelegate(this));
 }
 
 // Only the rows scroll into view: the columns stay where the user left them.
 void TValueListGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int sideways = horizontalScrollBar()->value();
-    QTableWidget::scrollTo(index, hint);
+    QTableView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(sideways);
 }
 
@@ -49,7 +49,7 @@ bool TValueListGrid::event(QEvent* event) {
         event->accept();
         return true;
     }
-    return QTableWidget::event(event);
+    return QTableView::event(event);
 }
 
 void TValueListGrid::keyPressEvent(QKeyEvent* event) {
@@ -58,7 +58,7 @@ void TValueListGrid::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
-    QTableWidget::keyPressEvent(event);
+    QTableView::keyPressEvent(event);
 }
 
 }  // namespace ivel

@@ -4,14 +4,14 @@
 // the selected rows, whatever the platform's key handling would otherwise give the grid's own
 // copy (the one cell under the cursor); and moving through the grid never scrolls the tags
 // out of view sideways.
-#include <QTableWidget>
+#include <QTableView>
 
 namespace ivel {
 
 // Ctrl+C and Ctrl+Insert, whatever the platform's theme binds to its copy key.
 QList<QKeySequence> CopyKeys();
 
-class TValueListGrid : public QTableWidget {
+class TValueListGrid : public QTableView {
     Q_OBJECT
 public:
     explicit TValueListGrid(QWidget* parent = nullptr);

@@ -80,9 +80,10 @@ int main(int argc, char* argv[]) {
     const long after = ResidentKilobytes();
 
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",
-                viewer.FrameIDL->lbFileList->count(), static_cast<long long>(dropped), static_cast<long long>(painted));
+                viewer.FrameIDL->lbFileList->model()->rowCount(), static_cast<long long>(dropped),
+                static_cast<long long>(painted));
     std::printf("processor time: %.1f ms\n", cpu);
     std::printf("memory: %.0f bytes per listed file (path %lld characters)\n", (after - before) * 1024.0 / count,
-                static_cast<long long>(viewer.FrameIDL->FilePaths.value(0).size()));
+                static_cast<long long>(viewer.FrameIDL->FilePaths().value(0).size()));
     return 0;
 }

@@ -1,7 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTabBar>
 #include <QScrollBar>
@@ -32,7 +32,7 @@ protected:
         const QRect cell = Grid().visualRect(Grid().model()->index(row, column));
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
     }
-    QString RowLine(int row) const { return Grid().item(row, 0)->text() + " = " + Grid().item(row, 1)->text(); }
+    QString RowLine(int row) const { return Cell(row, 0) + " = " + Cell(row, 1); }
     TTagListTabs& Tabs() const { return *viewer_->pnEXIFTabs; }
     int Tab() const { return Tabs().tsEXIF->currentIndex(); }
 };
@@ -42,7 +42,7 @@ protected:
 TEST_F(GuiCopyAndKeys, ClickedRowsAreCopiedAsTagLinesByEitherCopyKey) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     ShowActive();
-    ASSERT_GT(Grid().rowCount(), 6);
+    ASSERT_GT(Grid().model()->rowCount(), 6);
     const struct {
         int row;
         int column;
@@ -83,7 +83,7 @@ TEST_F(GuiCopyAndKeys, SelectAllThenCopyGivesEveryRowAndNothingSelectedCopiesNot
     PressInWindow(Qt::Key_A);
     PressInWindow(Qt::Key_C);
     QStringList all;
-    for (int row = 0; row < Grid().rowCount(); ++row) all.append(RowLine(row));
+    for (int row = 0; row < Grid().model()->rowCount(); ++row) all.append(RowLine(row));
     EXPECT_EQ(Clipboard(), all.join('\n'));
     EXPECT_TRUE(Frame().lbFileList->hasFocus());
 }
@@ -114,11 +114,11 @@ TEST_F(GuiCopyAndKeys, ContextMenuCopiesTheValueOrTheWholeListOfTheTab) {
 
     Grid().selectRow(2);
     Tabs().actCopyValue->trigger();
-    EXPECT_EQ(Clipboard(), Grid().item(2, 1)->text());
+    EXPECT_EQ(Clipboard(), Cell(2, 1));
 
     Tabs().tsEXIF->setCurrentIndex(3);
     QStringList all;
-    for (int row = 0; row < Grid().rowCount(); ++row) all.append(RowLine(row));
+    for (int row = 0; row < Grid().model()->rowCount(); ++row) all.append(RowLine(row));
     ASSERT_GT(all.size(), 2);
     EXPECT_TRUE(all.contains(QStringLiteral("Thumbnail Length = 6027")));
     Tabs().actCopyAll->trigger();
@@ -133,7 +133,7 @@ TEST_F(GuiCopyAndKeys, ACommentIsCopiedAsItsText) {
     jpeg.insert(2, QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + comment);
     Drop({MakeFile(QStringLiteral("commented.jpg"), jpeg)});
     Tabs().tsEXIF->setCurrentIndex(4);
-    ASSERT_EQ(Grid().rowCount(), 1);
+    ASSERT_EQ(Grid().model()->rowCount(), 1);
     Tabs().actCopyAll->trigger();
     EXPECT_EQ(Clipboard(), QString::fromUtf8("speed = 1/60, \xC3\xA5sen"));
 }
@@ -169,7 +169,7 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
 TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheFocus) {
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("exif-org/fujifilm-dx10.jpg")});
     ShowActive();
-    QListWidget& list = *Frame().lbFileList;
+    QListView& list = *Frame().lbFileList;
     list.setFocus();
     ASSERT_EQ(Tab(), 0);
 
@@ -190,9 +190,9 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
         EXPECT_EQ(Tab(), step.tab) << "key " << step.key;
         EXPECT_TRUE(list.hasFocus());
     }
-    ASSERT_EQ(list.currentRow(), 0);
+    ASSERT_EQ(list.currentIndex().row(), 0);
     QTest::keyClick(&list, Qt::Key_Down);
-    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.currentIndex().row(), 1);
     WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/fujifilm-dx10.jpg"));
 }

@@ -2,7 +2,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QTest>
 
@@ -27,9 +27,9 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
 
     Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
-    EXPECT_EQ(Frame().FilePaths, (QStringList{a, b}));
+    EXPECT_EQ(Frame().FilePaths(), (QStringList{a, b}));
     EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
     EXPECT_EQ(selects, 1);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("A.jpeg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
@@ -37,7 +37,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
 
     // Only other kinds of files: the list and what is shown stay.
     Drop({text});
-    EXPECT_EQ(Frame().lbFileList->count(), 2);
+    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 2);
     EXPECT_EQ(Frame().ActiveFile, a);
     EXPECT_EQ(selects, 1);
 
@@ -48,7 +48,7 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({c});
     Drop({bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 3);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 3);
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
 
     // A file listed already is not listed again: it becomes the active file, as the first of its
@@ -56,10 +56,10 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({b, a, bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
     EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 0);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
     Frame().pmiFileListClearClick();
     Drop({b});
-    EXPECT_EQ(Frame().FilePaths, QStringList{b});
+    EXPECT_EQ(Frame().FilePaths(), QStringList{b});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -156,7 +156,7 @@ TEST_F(GuiFileListFrame, AFileThatCannotBeShownEndsThePictureDecodesOfTheOneBefo
     WaitForPictures();
     QTest::qWait(50);
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("junk.jpg"));
-    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
     EXPECT_TRUE(shell_->StatusText().startsWith(QStringLiteral("\"junk.jpg\" cannot be shown.")))
         << shell_->StatusText().toStdString();
 }
@@ -171,9 +171,10 @@ TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndSaysNothing
     EXPECT_TRUE(errors_.isEmpty());
 }
 
-// A file that cannot be shown says so in the status bar, and no box waits for an answer; nothing
-// of the file shown before stays on screen, so that no one takes it for this file's.
-TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndClearsThePanels) {
+// A file that cannot be shown says so in the status bar and why in the box, and no box waits for
+// an answer; nothing of the file shown before stays on screen, so that no one takes it for this
+// file's: its own size and date are shown.
+TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndShowsOnlyItsOwnFacts) {
     SKIP_WITHOUT_SAMPLES();
     const QString good = SamplePath("exif-org/canon-ixus.jpg");
     const QByteArray jpeg = ReadBytes(good);
@@ -194,19 +195,22 @@ TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndClearsThePanels)
             << messages_[0].toStdString();
         EXPECT_EQ(shell_->StatusText(), messages_[0]);
         EXPECT_EQ(Frame().pnFileInfo->Caption(), QString::fromLatin1(c.name));
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
         EXPECT_EQ(Frame().imThumb->toolTip(), bad);
-        for (const QLabel* fact : {Frame().lbFileDate, Frame().lbDim, Frame().lbFilesize})
-            EXPECT_TRUE(fact->text().isEmpty()) << c.name << ": " << fact->text().toStdString();
+        EXPECT_TRUE(Frame().imThumb->Text().endsWith(messages_[0].mid(messages_[0].indexOf(QStringLiteral(". ")) + 2)))
+            << Frame().imThumb->Text();
+        EXPECT_TRUE(Frame().lbDim->text().isEmpty()) << c.name;
+        EXPECT_FALSE(Frame().lbFileDate->text().isEmpty()) << c.name;
+        EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0 KB")) << c.name;
         for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
-        EXPECT_EQ(Grid().rowCount(), 0) << c.name;
+        EXPECT_EQ(Grid().model()->rowCount(), 0) << c.name;
         for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
-        EXPECT_EQ(Frame().FilePaths.value(Frame().lbFileList->currentRow()), bad);
+        EXPECT_EQ(Frame().FilePaths().value(Frame().lbFileList->currentIndex().row()), bad);
         // Either thumbnail source says the same.
         Frame().SetUseEXIFThumbnail(false);
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
         Frame().SetUseEXIFThumbnail(true);
-        EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
@@ -258,11 +262,33 @@ TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     Frame().pmiFileListClear->trigger();
-    EXPECT_EQ(Frame().lbFileList->count(), 0);
-    EXPECT_TRUE(Frame().FilePaths.isEmpty());
+    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 0);
+    EXPECT_TRUE(Frame().FilePaths().isEmpty());
     EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/canon-ixus.jpg"));
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
+}
+
+}  // namespace
+}  // namespace ivel
+
+namespace ivel {
+namespace {
+
+// A copy cut short keeps the metadata at its start: they are shown with the file's own facts,
+// and the box says why there is no picture.
+TEST_F(GuiFileListFrame, ACutCopyStillShowsItsMetadataSizeAndDate) {
+    SKIP_WITHOUT_SAMPLES();
+    const QString cut =
+        MakeFile(QStringLiteral("IMG_2927.heic"), ReadBytes(SamplePath("formats/phone-IMG_2927.heic")).left(60000));
+    Drop({cut});
+    EXPECT_EQ(Value(0), QStringLiteral("Apple"));
+    EXPECT_GT(Grid().model()->rowCount(), 0);
+    EXPECT_EQ(Frame().lbFilesize->text().right(5), QStringLiteral("59 KB"));
+    EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
+    WaitForPictures();
+    EXPECT_EQ(Frame().imThumb->Text(), QStringLiteral("The file ended before the picture did."));
+    EXPECT_EQ(shell_->windowTitle(), QStringLiteral("IMG_2927.heic \u2014 Quendra Ivel"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "viewer/tag_list_model.h"
 #include "viewer_fixture.h"
 
 namespace ivel {
@@ -28,9 +29,9 @@ protected:
 
     QStringList Rows() const {
         QStringList rows;
-        for (int row = 0; row < Grid().rowCount(); ++row) {
-            const QTableWidgetItem* value = Grid().item(row, 1);
-            rows.append(Grid().item(row, 0)->text() + (value ? " = " + value->text() : QString()));
+        for (int row = 0; row < Grid().model()->rowCount(); ++row) {
+            const bool pair = Grid().model()->index(row, 0).data(TTagListModel::kIsPairRole).toBool();
+            rows.append(Cell(row, 0) + (pair ? " = " + Cell(row, 1) : QString()));
         }
         return rows;
     }
@@ -42,7 +43,7 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     ShowActive();
     EXPECT_FALSE(Filter().isVisible());
-    const int all = Grid().rowCount();
+    const int all = Grid().model()->rowCount();
 
     Find(QStringLiteral("Model"));
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon DIGITAL IXUS")});
@@ -58,7 +59,9 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     EXPECT_EQ(Rows(), QStringList({"Resolution Unit = Inch", "XResolution = 180.00", "YResolution = 180.00"}));
     Filter().setText(QStringLiteral("model"));
     Drop({SamplePath("cameras/Canon_40D.jpg")});
-    EXPECT_EQ(Tabs().tsEXIF->currentIndex(), 0);
+    // The next file has thumbnail lines too: the tab in use stays.
+    EXPECT_EQ(Tabs().tsEXIF->currentIndex(), 3);
+    Tabs().tsEXIF->setCurrentIndex(0);
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon EOS 40D")});
     Tabs().tsEXIF->setCurrentIndex(1);
     EXPECT_TRUE(Rows().isEmpty());
@@ -74,9 +77,9 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     PressInWindow(Qt::Key_Escape);
     EXPECT_FALSE(Filter().isVisible());
     EXPECT_TRUE(Filter().text().isEmpty());
-    Frame().lbFileList->setCurrentRow(0);
+    Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(0, 0));
     WaitForChoice();
-    EXPECT_EQ(Grid().rowCount(), all);
+    EXPECT_EQ(Grid().model()->rowCount(), all);
 }
 
 // Letters beyond ASCII match in either case, a free text like any row.
@@ -101,7 +104,7 @@ TEST_F(GuiFindTag, CaseIsIgnoredBeyondAsciiToo) {
                   0}};
     for (const auto& c : cases) {
         Filter().setText(QString::fromUtf8(c.text));
-        EXPECT_EQ(Grid().rowCount(), c.rows) << c.text;
+        EXPECT_EQ(Grid().model()->rowCount(), c.rows) << c.text;
     }
 }
 

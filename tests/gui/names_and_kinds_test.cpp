@@ -1,6 +1,6 @@
 // Which files the list takes, and names that are not UTF-8, from every road a path arrives by:
 // the command line, a drop's URI list, a folder's listing and the file dialog.
-#include <QListWidget>
+#include <QListView>
 #include <QMimeData>
 #include <QTest>
 #include <QUrl>
@@ -51,7 +51,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     DropPaths(*shell_, {"caf\xE9.jpg"});
     QDir::setCurrent(before);
     EXPECT_EQ(ListTexts(), QStringList{cafe});
-    EXPECT_EQ(Frame().FilePaths, QStringList{path});
+    EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Frame().pnFileInfo->Caption(), cafe);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
@@ -61,7 +61,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     // The URI list percent-encodes the bytes; the folder lists them as they are.
     Frame().pmiFileListClearClick();
     DropUrls({QUrl::fromEncoded("file://" + PathBytes(path).toPercentEncoding("/"))});
-    EXPECT_EQ(Frame().FilePaths, QStringList{path});
+    EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     Drop({dir_.filePath(QStringLiteral("old"))});
     DropPaths(*shell_, {PathBytes(path).toStdString()});
@@ -74,7 +74,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     shell_->OpenMenu->SetDialog(std::move(dialog));
     Frame().pmiFileListClearClick();
     shell_->OpenMenu->actFileOpen->trigger();
-    EXPECT_EQ(Frame().FilePaths, QStringList{path});
+    EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
@@ -100,7 +100,7 @@ TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
     ASSERT_EQ(dialog.asked.size(), 1);
     for (const char* pattern : {"Photos (*.jpg *.JPG *.jpeg", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})
         EXPECT_TRUE(dialog.asked[0].contains(QLatin1String(pattern))) << dialog.asked[0];
-    EXPECT_EQ(Frame().FilePaths, dialog.files);
+    EXPECT_EQ(Frame().FilePaths(), dialog.files);
     EXPECT_EQ(Frame().ActiveFile, dialog.files[0]);
 }
 
@@ -144,11 +144,11 @@ TEST_F(GuiNamesAndKinds, EveryPhotoKindIsListedAndTheRestIsNamedInOneStatusLine)
         << shell_->StatusText().toStdString();
 
     // A drop of only such files changes nothing but the status line; a long list is cut short.
-    const int count = Frame().lbFileList->count();
+    const int count = Frame().lbFileList->model()->rowCount();
     QStringList others;
     for (int i = 0; i < 7; ++i) others.append(MakeFile(QStringLiteral("n%1.txt").arg(i), "text"));
     Drop(others);
-    EXPECT_EQ(Frame().lbFileList->count(), count);
+    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), count);
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("7 files not added: n0.txt, n1.txt, n2.txt, n3.txt, n4.txt and 2 "
                                                    "more are not photos this program reads."));
     Drop({others[0]});

@@ -1,6 +1,6 @@
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <unistd.h>
 
@@ -17,8 +17,8 @@ protected:
     QByteArray Jpeg() const { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
 
     void ClickRow(int row) {
-        QListWidget& list = *Frame().lbFileList;
-        const QPoint centre = list.visualItemRect(list.item(row)).center();
+        QListView& list = *Frame().lbFileList;
+        const QPoint centre = list.visualRect(list.model()->index(row, 0)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
     }
 
@@ -75,15 +75,15 @@ TEST_F(GuiPhotosAndFolders, AFolderAddsThePicturesDirectlyInsideItSortedAsOneDro
     Drop({single});
     Drop({folder, FolderPath(QStringLiteral("empty"))});
     EXPECT_EQ(ListTexts(), QStringList({"single.jpg", "A.jpeg", "b.JPG"}));
-    EXPECT_EQ(Frame().FilePaths, QStringList({single, a, b}));
+    EXPECT_EQ(Frame().FilePaths(), QStringList({single, a, b}));
     EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentRow(), 1);
+    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 1);
 
     // Folder and files of one drop are sorted together.
     Frame().pmiFileListClearClick();
     const QString last = MakeFile(QStringLiteral("zz.jpg"), Jpeg());
     Drop({last, folder});
-    EXPECT_EQ(Frame().FilePaths, QStringList({a, b, last}));
+    EXPECT_EQ(Frame().FilePaths(), QStringList({a, b, last}));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join('\n').toStdString();
 }
 
@@ -98,7 +98,7 @@ TEST_F(GuiPhotosAndFolders, AFolderThatCannotBeListedIsReported) {
     ASSERT_EQ(messages_.size(), 1);
     EXPECT_TRUE(messages_[0].contains(folder)) << messages_[0].toStdString();
     EXPECT_TRUE(errors_.isEmpty());
-    EXPECT_EQ(Frame().FilePaths, QStringList({other}));
+    EXPECT_EQ(Frame().FilePaths(), QStringList({other}));
 }
 
 TEST_F(GuiPhotosAndFolders, PathsFromTheCommandLineAreOneDropTakenFromTheCurrentFolder) {
@@ -110,7 +110,7 @@ TEST_F(GuiPhotosAndFolders, PathsFromTheCommandLineAreOneDropTakenFromTheCurrent
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     DropPaths(*shell_, {"b.jpg", "more", "a.jpg", "readme.txt"});
     QDir::setCurrent(before);
-    EXPECT_EQ(Frame().FilePaths, QStringList({a, b, c}));
+    EXPECT_EQ(Frame().FilePaths(), QStringList({a, b, c}));
     EXPECT_EQ(Frame().ActiveFile, a);
     EXPECT_EQ(viewer_->Document().EXIFLines.IsEmpty(), false);
 }
@@ -127,7 +127,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().ActiveFile, b);
-    EXPECT_EQ(Frame().imThumb->Text(), CannotShowPictureText());
+    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
 
     MakeFile(QStringLiteral("b.jpg"), jpeg);
     int selects = 0;

@@ -1,4 +1,4 @@
-#include <QListWidget>
+#include <QListView>
 #include <QTest>
 #include <QTimer>
 #include <vector>
@@ -65,7 +65,8 @@ TEST_F(GuiPictureViewer, ReturnOpensTheFullViewWhereArrowAndPageKeysStepThroughT
     auto note = [&] {
         WaitForChoice();
         WaitForPictures();
-        shown.push_back({Frame().ActiveFile, Frame().lbFileList->currentRow(), picView_->imMain->Picture().size()});
+        shown.push_back(
+            {Frame().ActiveFile, Frame().lbFileList->currentIndex().row(), picView_->imMain->Picture().size()});
     };
     bool closedByEscape = false;
     QTimer::singleShot(0, picView_.get(), [&] {
@@ -137,8 +138,8 @@ TEST_F(GuiPictureViewer, ADoubleClickOnTheListOpensTheFullViewOfThatEntry) {
         picView_->close();
     });
     // A double-click arrives as a click, then a second press that is the double-click.
-    QListWidget& list = *Frame().lbFileList;
-    const QPoint entry = list.visualItemRect(list.item(1)).center();
+    QListView& list = *Frame().lbFileList;
+    const QPoint entry = list.visualRect(list.model()->index(1, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
     EXPECT_EQ(Frame().ActiveFile, paths[1]);

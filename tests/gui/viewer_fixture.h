@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <QListWidget>
-#include <QTableWidget>
+#include <QListView>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -63,7 +63,7 @@ protected:
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
-        Frame().lbFileList->setCurrentRow(row);
+        Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(row, 0));
         WaitForChoice();
     }
 
@@ -102,19 +102,21 @@ protected:
     }
 
     TfrmIDL& Frame() const { return *viewer_->FrameIDL; }
-    QTableWidget& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    QTableView& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    // A cell's text as the grid shows it; empty for the second cell of a free text.
+    QString Cell(int row, int column) const { return Grid().model()->index(row, column).data().toString(); }
     QString Value(int row) const { return viewer_->cabtEXIF->SummaryLabels[1][static_cast<size_t>(row)]->text(); }
 
     QStringList GridColumn(int column) const {
         QStringList texts;
-        for (int row = 0; row < Grid().rowCount(); ++row)
-            texts.append(Grid().item(row, column) ? Grid().item(row, column)->text() : QString());
+        for (int row = 0; row < Grid().model()->rowCount(); ++row) texts.append(Cell(row, column));
         return texts;
     }
 
     QStringList ListTexts() const {
         QStringList texts;
-        for (int row = 0; row < Frame().lbFileList->count(); ++row) texts.append(Frame().lbFileList->item(row)->text());
+        const QAbstractItemModel& model = *Frame().lbFileList->model();
+        for (int row = 0; row < model.rowCount(); ++row) texts.append(model.index(row, 0).data().toString());
         return texts;
     }
 

@@ -1,7 +1,9 @@
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QTabBar>
 #include <QMouseEvent>
+#include <QAbstractItemModelTester>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include "shell/about_box.h"
 #include "shell/main_window.h"
 #include "viewer/text/display_qstring.h"
+#include "viewer/tag_list_model.h"
 #include "viewer_fixture.h"
 
 namespace ivel {
@@ -108,11 +111,11 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
 
     const SortedTextList& exif = viewer_->Document().EXIFLines;
     ASSERT_GT(exif.Count(), 1);
-    ASSERT_EQ(Grid().rowCount(), exif.Count());
+    ASSERT_EQ(Grid().model()->rowCount(), exif.Count());
     for (int row = 0; row < exif.Count(); ++row) {
         const TagLineDisplayParts parts = ShownParts(exif[row]);
-        EXPECT_EQ(Grid().item(row, 0)->text(), parts.key);
-        EXPECT_EQ(Grid().item(row, 1)->text(), parts.value);
+        EXPECT_EQ(Cell(row, 0), parts.key);
+        EXPECT_EQ(Cell(row, 1), parts.value);
     }
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
     EXPECT_EQ(Grid().columnWidth(0), 110);
@@ -129,14 +132,14 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
         const SortedTextList& lines = document.*kViewerTabs[static_cast<size_t>(tab)].lines;
         EXPECT_EQ(tabs.tabText(tab), QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption));
         tabs.setCurrentIndex(tab);
-        EXPECT_EQ(Grid().rowCount(), lines.Count()) << "tab " << tab;
+        EXPECT_EQ(Grid().model()->rowCount(), lines.Count()) << "tab " << tab;
         EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !lines.IsEmpty()) << "tab " << tab;
     }
     EXPECT_GT(document.MakerLines.Count(), 0);
     EXPECT_TRUE(document.IPTCLines.IsEmpty());
 }
 
-TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVisibility) {
+TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstAndSaysItsTabsAreEmpty) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
@@ -146,18 +149,26 @@ TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstButKeepsTabAndGridVis
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << "row " << row;
     for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
-    EXPECT_EQ(Grid().rowCount(), 0);
+    EXPECT_EQ(Grid().model()->rowCount(), 0);
+    // No tab has lines: the one in use stays, and says so in the grid's place.
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 1);
-    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_TRUE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No Maker data in this file."));
+    for (int tab = 0; tab < kTabCount; ++tab)
+        EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(tab), QColor(Qt::darkGray)) << "tab " << tab;
 
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
     EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No EXIF data in this file."));
 
-    // A file with an EXIF section selects the first tab again.
+    // A file with an EXIF section and the first tab chosen shows its list.
     Choose(0);
     EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_FALSE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(0), QColor(Qt::black));
 }
 
 TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
@@ -176,7 +187,7 @@ TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
     // A press inside a cell selects as usual.
     QTest::mouseClick(cells, Qt::LeftButton, {}, QPoint(edge + 60, 5));
     EXPECT_EQ(Grid().columnWidth(0), edge + 40);
-    EXPECT_EQ(Grid().currentColumn(), 1);
+    EXPECT_EQ(Grid().currentIndex().column(), 1);
 }
 
 // A JPEG comment section right after the start of the picture.
@@ -197,8 +208,8 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     });
     ASSERT_NE(commentTab, kViewerTabs.end());
     viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(static_cast<int>(commentTab - kViewerTabs.begin()));
-    ASSERT_EQ(Grid().rowCount(), 1);
-    EXPECT_EQ(Grid().item(0, 0)->text(), QString::fromLatin1(comment));
+    ASSERT_EQ(Grid().model()->rowCount(), 1);
+    EXPECT_EQ(Cell(0, 0), QString::fromLatin1(comment));
     EXPECT_EQ(Grid().columnSpan(0, 0), 2);
     EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
 
@@ -208,24 +219,43 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
     EXPECT_EQ(Grid().rowHeight(0), TTagListTabs::kRowHeight);
 }
 
-TEST(GuiValueList, PairsFillTheTwoColumnsAndAFreeTextSpansThem) {
+TEST(GuiValueList, PairsFillTheTwoColumnsAFreeTextTheFirstAndTheFilterKeepsWhatHoldsItsText) {
     EnsureTestApplication();
     SortedTextList lines;
     lines.AddPair("Make", "Canon");
     lines.AddPair("ImageDescription", "a = b");
     lines.AddPair("Artist", "");
     lines.AddText("Note = whole");
-    QTableWidget grid(0, 2);
-    grid.setRowCount(7);
-    FillValueList(lines, &grid);
-    ASSERT_EQ(grid.rowCount(), 4);
+    TTagListModel model;
+    QAbstractItemModelTester modelTester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    TTagFilterModel filter;
+    filter.setSourceModel(&model);
+    QAbstractItemModelTester filterTester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.SetList(&lines);
+    ASSERT_EQ(model.rowCount(), 4);
     const QStringList keys = {"Artist", "ImageDescription", "Make", "Note = whole"};
     const QStringList values = {"", "a = b", "Canon", ""};
     for (int row = 0; row < 4; ++row) {
-        EXPECT_EQ(grid.item(row, 0)->text(), keys[row]);
-        EXPECT_EQ(grid.item(row, 1) ? grid.item(row, 1)->text() : QString(), values[row]);
-        EXPECT_EQ(grid.columnSpan(row, 0), row == 3 ? 2 : 1);
+        EXPECT_EQ(model.index(row, 0).data().toString(), keys[row]);
+        EXPECT_EQ(model.index(row, 1).data().toString(), values[row]);
+        EXPECT_EQ(model.index(row, 0).data(TTagListModel::kIsPairRole).toBool(), row != 3);
+        EXPECT_EQ(model.index(row, 0).data(Qt::ToolTipRole).toString(), keys[row]);
     }
+    const auto kept = [&filter] {
+        QStringList texts;
+        for (int row = 0; row < filter.rowCount(); ++row) texts.append(filter.index(row, 0).data().toString());
+        return texts;
+    };
+    filter.SetFilterText(QStringLiteral("CANON"));
+    EXPECT_EQ(kept(), QStringList{"Make"});
+    filter.SetFilterText(QStringLiteral("whole"));
+    EXPECT_EQ(kept(), QStringList{"Note = whole"});
+    filter.SetFilterText(QStringLiteral("nothing holds this"));
+    EXPECT_TRUE(kept().isEmpty());
+    filter.SetFilterText(QString());
+    EXPECT_EQ(kept(), keys);
+    model.SetList(nullptr);
+    EXPECT_EQ(filter.rowCount(), 0);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ TEST_F(GuiXmpTab, ShowsTheLeavesInThePacketsOrderAndCopiesThem) {
     tabs.tsEXIF->setCurrentIndex(kTabCount - 1);
     ASSERT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
     const SortedTextList& lines = viewer_->Document().XMPLines;
-    ASSERT_EQ(Grid().rowCount(), lines.Count());
+    ASSERT_EQ(Grid().model()->rowCount(), lines.Count());
     EXPECT_EQ(GridColumn(0).mid(5, 4),
               QStringList({"dc:description[x-default]", "dc:subject[1]", "dc:subject[2]", "dc:subject[3]"}));
     EXPECT_EQ(GridColumn(1)[5], QStringLiteral("Boats at the quay; the lanterns = lit"));

@@ -66,12 +66,28 @@ TEST_F(ShellWindowSettings, DamagedFileStartsWithTheDefaults) {
     EXPECT_FALSE(form.PrefsStayOnTop());
 }
 
-TEST_F(ShellWindowSettings, UnwritableFileIsReportedOnceAndTheProgramEndsNormally) {
+// The settings go to the user's own file instead, and no box comes up as the window goes.
+TEST_F(ShellWindowSettings, UnwritableFileSendsTheSettingsToTheUsersFile) {
     const QString path = dir_.filePath(QStringLiteral("missing-folder/ivel.ini"));
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", dir_.filePath(QStringLiteral("config")).toUtf8());
     SetSettingsFileOverride(path);
-    { TfrmMain form; }
-    ASSERT_EQ(errors_.size(), 1);
-    EXPECT_EQ(errors_.front(), QStringLiteral("Unable to write to ") + path);
+    {
+        TfrmMain form;
+        form.SetPrefsStayOnTop(true);
+        form.show();
+        form.close();
+        EXPECT_EQ(form.StatusText(), QStringLiteral("The settings could not be written to %1; they are kept in %2.")
+                                         .arg(path, UserSettingsFileName()));
+    }
+    EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n'));
+    QFile user(dir_.filePath(QStringLiteral("config/ivel/ivel.ini")));
+    ASSERT_TRUE(user.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(user.readAll().startsWith("[Main]\nSlim=0\nStayOnTop=1\n"));
+    if (savedConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", savedConfig);
 }
 
 using ShellWindowGeometry = ShellWindowFixture;
@@ -217,7 +233,8 @@ struct ActionCase {
 const ActionCase kActionCases[] = {
     {"actAppExit", "File", "E&xit", "Ctrl+Q", true, true, false, 2},
     {"actAbout", "Help", "&About...", "", true, true, false, 3},
-    {"actHelp", "Help", "&Help", "F1", false, true, false, 0},
+    {"actHelp", "Help", "&Help", "F1", true, true, false, 0},
+    {"actShortcuts", "Help", "&Keyboard shortcuts", "", true, true, false, -1},
     {"actLanguage", "File", "&Language", "", true, false, false, -1},
     {"actLangENU", "File", "English", "", true, true, true, -1},
     {"actLangSVE", "File", "&Svenska", "", true, true, true, -1},
@@ -277,7 +294,7 @@ TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
     const QMenu* language = menus[0]->menu()->actions()[7]->menu();
     ASSERT_NE(language, nullptr);
     EXPECT_EQ(Entries(language), (QStringList{"&English", "&Svenska"}));
-    EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1 (disabled)", "-", "&About..."}));
+    EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1", "&Keyboard shortcuts", "-", "&About..."}));
 
     QStringList names;
     for (const QAction* item : form.pabMain->actions()) names.append(item->objectName());

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window on a Wayland desktop: weston runs headless, the program starts on it with a photo
 # on its command line, makes its window there, and quits cleanly when asked to stop (SIGTERM):
-# exit status 0 and its settings written, the photo among the recent files. The program runs
+# exit status 0 and its settings written, the photo among the recent files, no position. The program runs
 # from a copy in a folder of its own, so that its settings file is the test's.
 # Usage: window-under-weston.sh PROGRAM SAMPLES_DIR. Exit 0 passed, 1 failed, 77 skipped
 # (weston cannot start here; or no sample files, unless IVEL_REQUIRE_SAMPLES=1 makes that a
@@ -70,4 +70,6 @@ ivel_pid=""
 [ "$status" -eq 0 ] || fail "the program stopped with status $status"
 grep -q "^File1=file://.*/canon-ixus.jpg$" "$work/bin/ivel.ini" ||
   fail "the settings were not written with the photo: $(cat "$work/bin/ivel.ini")"
+# Wayland places windows itself: a position written here would put the window elsewhere on X11.
+grep -q "^Left=\|^Top=" "$work/bin/ivel.ini" && fail "a position was written: $(cat "$work/bin/ivel.ini")"
 echo "The window started on Wayland with $photo and quit cleanly."

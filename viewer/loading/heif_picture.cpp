@@ -139,6 +139,8 @@ public:
         if (Cancelled(*state_.cancelled)) FailToShow(Path(), TLoadProblem::Unknown);  // no longer wanted
         if (error.code == heif_error_Ok) return;
         if (error.code == heif_error_Memory_allocation_error) FailToShow(Path(), TLoadProblem::OutOfMemory);
+        // A box reaching past the end: a file cut short, whatever else libheif makes of it.
+        if (error.subcode == heif_suberror_End_of_data) FailToShow(Path(), TLoadProblem::FileEnded);
         FailToShow(Path(), problem);
     }
 
