@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "reader/image_info.h"
+#include "reader/exif/image_info.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/text/display_qstring.h"
 #include "viewer/text/path_bytes.h"

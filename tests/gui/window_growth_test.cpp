@@ -28,7 +28,7 @@ TEST_F(GuiWindowGrowth, AtTheDesignSizeEveryPartHasItsDesignGeometry) {
     EXPECT_EQ(Frame().imThumb->geometry(), QRect(0, 16, 120, 90));
     EXPECT_EQ(Frame().height(), 113);
     EXPECT_EQ(Frame().pnFileList->width(), 260);
-    EXPECT_EQ(viewer_->pnEXIF->height(), 237);
+    EXPECT_EQ(viewer_->pnEXIF->height(), 252);  // room for the summary's fourteen rows
     EXPECT_EQ(viewer_->cabtEXIF->width(), 260);
     EXPECT_EQ(InWindow(viewer_->pnEXIFTabs).left(), 260 + 32);
     EXPECT_EQ(viewer_->pnEXIFTabs->width(), 258);
