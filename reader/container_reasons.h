@@ -17,5 +17,7 @@ std::string TypeText(std::string_view type);
 
 // Keeps "<place>: <problem>" in metadata.Warnings, within its bound.
 void KeepReason(TContainerMetadata& metadata, const std::string& place, const std::string& problem);
+// The same for a structure that lies (TContainerMetadata::StructureFault).
+void KeepStructureFault(TContainerMetadata& metadata, const std::string& place, const std::string& problem);
 
 }  // namespace ivel

@@ -75,6 +75,7 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
     EXPECT_EQ(Frame().imThumb->toolTip(), path);
     EXPECT_EQ(Frame().ImWidth, 640);
     EXPECT_EQ(Frame().ImHeight, 480);
+    WaitForPictures();  // even the file's own thumbnail is decoded off the window's thread
     ASSERT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
     EXPECT_LE(Frame().imThumb->PictureRect().width(), TfrmIDL::kThumbWidth);

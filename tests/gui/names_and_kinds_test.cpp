@@ -55,6 +55,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     EXPECT_EQ(Frame().pnFileInfo->Caption(), cafe);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
+    WaitForPictures();
     EXPECT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_TRUE(Frame().imThumb->toolTip().endsWith(QLatin1Char('/') + cafe));
 

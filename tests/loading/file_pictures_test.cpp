@@ -207,11 +207,12 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
         SCOPED_TRACE(c.path.toStdString());
         const auto pictures = Choose(c.path);
         EXPECT_EQ(pictures->Choice().ForBox(true), c.box);
-        EXPECT_EQ(pictures->Thumbnail().size(), c.thumbnail.isEmpty() ? QSize(0, 0) : c.thumbnail);
+        EXPECT_TRUE(pictures->Thumbnail().isNull());  // decoded by a job, not while chosen
         EXPECT_EQ(pictures->Size(), c.size);
         const QImage box = pictures->Picture(c.box, kBox);
         if (c.box == TPictureRole::Thumbnail) {
             EXPECT_EQ(box.size(), c.thumbnail);
+            EXPECT_EQ(pictures->Thumbnail().size(), c.thumbnail);
         } else if (c.full.width() > kBox.width() && c.full.height() > kBox.height()) {
             // JPEG decoders stop at the smallest of their scales that covers the box.
             const TPictureCoding coding = pictures->Choice().Source(c.box)->Coding;

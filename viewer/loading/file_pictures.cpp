@@ -24,10 +24,9 @@ QSize ExifPictureSize(const TimgData& imgData) {
 TFilePictures::TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData)
     : file_(std::move(file)), choice_(ChoosePictureSources(imgData, imgData.FileKind)) {
     if (imgData.FileKind == TFileKind::Unknown) FailToShow(file_->Path(), TLoadProblem::NotAPicture);
-    if (const auto& own = choice_.Source(TPictureRole::Thumbnail))
-        thumbnail_ = DecodePictureSource(*file_, *own, QSize());
     if (const auto& picture = choice_.Source(TPictureRole::Picture)) {
-        size_ = ReadPictureSourceSize(*file_, *picture);
+        // A structure that lies is not measured either: the box says why when it asks for the picture.
+        size_ = picture->StructureFault.isEmpty() ? ReadPictureSourceSize(*file_, *picture) : picture->Size;
     } else {
         size_ = ExifPictureSize(imgData);
         const std::optional<TPictureRole> largest = choice_.Largest();
@@ -36,18 +35,24 @@ TFilePictures::TFilePictures(std::shared_ptr<const TFileSource> file, const Timg
 }
 
 const QImage* TFilePictures::Ready(TPictureRole role, const QSize& box) const {
-    if (role == TPictureRole::Thumbnail) return &thumbnail_;
+    if (role == TPictureRole::Thumbnail) return thumbnail_.isNull() ? nullptr : &thumbnail_;
     for (const TKept& kept : kept_)
         if (kept.Role == role && kept.Box == box) return &kept.Picture;
     return nullptr;
 }
 
+// The file's own thumbnail is small: it is decoded whole, once, whatever box asks for it.
 TPictureJob TFilePictures::Job(TPictureRole role, const QSize& box) const {
-    return {file_, choice_.Source(role).value_or(TPictureSource()), role, box};
+    return {file_, choice_.Source(role).value_or(TPictureSource()), role,
+            role == TPictureRole::Thumbnail ? QSize() : box};
 }
 
 void TFilePictures::Keep(TPictureRole role, const QSize& box, const QImage& picture) {
     if (Ready(role, box)) return;
+    if (role == TPictureRole::Thumbnail) {
+        thumbnail_ = picture;
+        return;
+    }
     if (kept_.size() >= kKeptPictures) kept_.erase(kept_.begin());
     kept_.push_back({role, box, picture});
 }

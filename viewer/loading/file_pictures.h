@@ -1,9 +1,8 @@
 #pragma once
 // The pictures of a chosen file: where the thumbnail box and the full view take theirs from,
-// the file's own thumbnail (small, so decoded while the file is chosen), the pixel size shown
-// as a fact, and the decodes that can take long, handed out as jobs to run off the window's
-// thread. Pictures decoded for the file are kept while it is shown: one at the box's size and
-// one at the screen's.
+// the pixel size shown as a fact, and the decodes, handed out as jobs to run off the window's
+// thread: no codec reads the file while it is chosen. Pictures decoded for the file are kept
+// while it is shown: its own thumbnail, one at the box's size and one at the screen's.
 #include <QImage>
 #include <QSize>
 #include <memory>
@@ -19,15 +18,15 @@ class TimgData;
 
 class TFilePictures {
 public:
-    // imgData holds what the reader found in file. Decodes the file's own thumbnail and reads
-    // the picture's header. Throws TCannotShow.
+    // imgData holds what the reader found in file. Takes the picture's size from what the
+    // reader found, else from the picture's header. Throws TCannotShow.
     TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData);
 
     const TPictureChoice& Choice() const { return choice_; }
     // The stored pixel size of the picture itself; for a raw file, the size its EXIF gives, else
     // that of its largest preview. Empty when nothing tells it.
     QSize Size() const { return size_; }
-    // The file's own thumbnail, upright; null when it has none.
+    // The file's own thumbnail, upright, once a job has decoded it; null before and when it has none.
     const QImage& Thumbnail() const { return thumbnail_; }
 
     // The picture of role for box, when it is at hand (the thumbnail, or one kept); null otherwise.

@@ -11,6 +11,7 @@
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
 
 namespace ivel {
 
@@ -166,6 +167,8 @@ QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCanc
     const qint64 pixels =
         static_cast<qint64>(heif_image_handle_get_width(item.get())) * heif_image_handle_get_height(item.get());
     if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    CheckDecodeBudget(source.Path(),
+                      HeifDecodeBytes(pixels, heif_image_handle_get_luma_bits_per_pixel(item.get()) > 8));
 
     const std::unique_ptr<heif_decoding_options, TOptionsFree> options(heif_decoding_options_alloc());
     options->convert_hdr_to_8bit = 1;

@@ -11,6 +11,7 @@
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
 
 namespace ivel {
 
@@ -99,8 +100,9 @@ QImage DecodeJxlPicture(const TFileSource& source, const TCancelFlag& cancelled)
         switch (decode.Next(image.isNull() ? TLoadProblem::NotAPicture : TLoadProblem::DamagedPicture)) {
             case JXL_DEC_BASIC_INFO: {
                 const JxlBasicInfo info = decode.BasicInfo();
-                if (static_cast<qint64>(info.xsize) * info.ysize > kMaxDecodedPixels)
-                    FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                const qint64 pixels = static_cast<qint64>(info.xsize) * info.ysize;
+                if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                CheckDecodeBudget(source.Path(), JxlDecodeBytes(pixels));
                 // The size the picture has once libjxl has turned it upright.
                 const QSize size(static_cast<int>(info.xsize), static_cast<int>(info.ysize));
                 image = QImage(size, info.alpha_bits > 0 ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);

@@ -5,6 +5,7 @@
 
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
 
 namespace ivel {
 
@@ -51,9 +52,12 @@ QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format, c
     QImageReader reader(&device, format);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * 4 >
-                              static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024)
-        FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    if (size.isValid()) {
+        const qint64 bytes = QtDecodeBytes(static_cast<qint64>(size.width()) * size.height());
+        CheckDecodeBudget(source.Path(), bytes);
+        if (bytes > static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024)
+            FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    }
     QImage image = reader.read();
     if (!image.isNull()) return image;
     if (reader.error() == QImageReader::InvalidDataError && device.pos() >= device.size())

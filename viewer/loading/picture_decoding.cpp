@@ -12,6 +12,7 @@
 #include "viewer/loading/jxl_picture.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/loading/other_picture.h"
+#include "viewer/loading/picture_budget.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/picture_orientation.h"
 
@@ -30,6 +31,11 @@ std::string StdString(const QByteArray& bytes) {
 
 TFilePart PartOf(const TPictureSource& source) { return {source.Offset, source.Length}; }
 
+void RefuseLyingStructure(const TFileSource& file, const TPictureSource& source) {
+    if (!source.StructureFault.isEmpty())
+        FailToShow(file.Path(), TLoadProblem::DamagedStructure, source.StructureFault);
+}
+
 // Orientations 5 to 8 turn the picture a quarter round: a box for the upright picture is the
 // stored picture's box turned the same way.
 QSize StoredBox(const QSize& box, int orientation) {
@@ -42,8 +48,14 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
                     const TCancelFlag& cancelled) {
     switch (source.Coding) {
         case TPictureCoding::ThumbnailBytes: {
+            const std::string bytes = StdString(source.Bytes);
+            int width = 0;
+            int height = 0;
+            JpegDimensions(bytes, width, height);
+            // The codec's picture and its copy, at most at full size.
+            CheckDecodeBudget(file.Path(), static_cast<qint64>(width) * height * 6);
             const std::unique_ptr<JpegImage> thumbnail =
-                DecodeJpeg(StdString(source.Bytes), std::max(0, box.width()), std::max(0, box.height()));
+                DecodeJpeg(bytes, std::max(0, box.width()), std::max(0, box.height()));
             return ImageOf(*thumbnail);
         }
         case TPictureCoding::JpegFile: return DecodeJpegPicture(file, box, {}, cancelled);
@@ -59,6 +71,7 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
 
 QSize ReadPictureSourceSize(const TFileSource& file, const TPictureSource& source) {
     if (source.Size.isValid() && !source.Size.isEmpty()) return source.Size;
+    RefuseLyingStructure(file, source);
     try {
         switch (source.Coding) {
             case TPictureCoding::ThumbnailBytes: {
@@ -82,6 +95,7 @@ QSize ReadPictureSourceSize(const TFileSource& file, const TPictureSource& sourc
 QImage DecodePictureSource(const TFileSource& file, const TPictureSource& source, const QSize& box,
                            const TCancelFlag& cancelled) {
     const QSize storedBox = StoredBox(box, source.Orientation);
+    RefuseLyingStructure(file, source);
     try {
         return UprightPicture(DecodeStored(file, source, storedBox, cancelled), source.Orientation);
     } catch (...) {
