@@ -6,6 +6,7 @@
 #include "reader/img_data.h"
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_header.h"
 
 namespace ivel {
 
@@ -26,11 +27,12 @@ TFilePictures::TFilePictures(std::shared_ptr<const TFileSource> file, const Timg
     if (imgData.FileKind == TFileKind::Unknown) FailToShow(file_->Path(), TLoadProblem::NotAPicture);
     if (const auto& picture = choice_.Source(TPictureRole::Picture)) {
         // A structure that lies is not measured either: the box says why when it asks for the picture.
-        size_ = picture->StructureFault.isEmpty() ? ReadPictureSourceSize(*file_, *picture) : picture->Size;
+        size_ = picture->StructureFault.isEmpty() ? StoredSizeOf(*file_, *picture) : picture->Size;
+        if (size_.isEmpty()) size_ = ExifPictureSize(imgData);  // a TIFF's first directory
     } else {
         size_ = ExifPictureSize(imgData);
         const std::optional<TPictureRole> largest = choice_.Largest();
-        if (size_.isEmpty() && largest) size_ = ReadPictureSourceSize(*file_, *choice_.Source(*largest));
+        if (size_.isEmpty() && largest) size_ = StoredSizeOf(*file_, *choice_.Source(*largest));
     }
 }
 

@@ -19,7 +19,8 @@ class TimgData;
 class TFilePictures {
 public:
     // imgData holds what the reader found in file. Takes the picture's size from what the
-    // reader found, else from the picture's header. Throws TCannotShow.
+    // reader found, else from the few bytes of the picture's header that tell it, read here
+    // without a codec. Throws TCannotShow.
     TFilePictures(std::shared_ptr<const TFileSource> file, const TimgData& imgData);
 
     const TPictureChoice& Choice() const { return choice_; }
