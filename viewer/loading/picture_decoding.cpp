@@ -15,6 +15,7 @@
 #include "viewer/loading/picture_budget.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/picture_orientation.h"
+#include "viewer/loading/ycbcr_picture.h"
 
 namespace ivel {
 
@@ -60,7 +61,7 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
         }
         case TPictureCoding::JpegFile: return DecodeJpegPicture(file, box, {}, cancelled);
         case TPictureCoding::JpegPart: return DecodeJpegPicture(file, box, PartOf(source), cancelled);
-        case TPictureCoding::HeifItem: return ScaledToCover(DecodeHeifPicture(file, source.ItemId, cancelled), box);
+        case TPictureCoding::HeifItem: return DecodeHeifPicture(file, source.ItemId, box, cancelled);
         case TPictureCoding::JxlFile: return ScaledToCover(DecodeJxlPicture(file, cancelled), box);
         case TPictureCoding::QtReader: return ScaledToCover(DecodeOtherPicture(file, source.Format, cancelled), box);
     }
@@ -104,9 +105,8 @@ QImage DecodePictureSource(const TFileSource& file, const TPictureSource& source
 }
 
 QImage ScaledToCover(const QImage& picture, const QSize& box) {
-    if (box.width() <= 0 || box.height() <= 0 || picture.width() <= box.width() || picture.height() <= box.height())
-        return picture;
-    return picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QSize size = CoveringSize(picture.size(), box);
+    return size == picture.size() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace ivel
