@@ -1,7 +1,8 @@
 // Prints what choosing each file costs the window, as the file list frame chooses it: the
 // processor time of the thread that chooses (the window's: the file's one read and whatever
 // it does with the answers of the loader's threads) and the process's peak resident memory
-// once the thumbnail box's picture, and with --full-view the full view's, have come.
+// once the thumbnail box's picture has come, and with --full-view the full view's, opened
+// after it.
 // Usage: picture_memory_bench [--full-view] [--screen WxH] FILE...
 #include <sys/resource.h>
 #include <time.h>
@@ -33,20 +34,38 @@ long PeakResidentMegabytes() {
     return usage.ru_maxrss / 1024;
 }
 
-// Asks the loader for the pictures the frame would ask for and waits for their answers.
-QString ShowPictures(ivel::TActiveFile& file, ivel::TPictureLoader& loader, bool fullView, const QSize& screen) {
+// Waits for the loader's answers, keeping the pictures as the frame keeps them.
+QString AwaitPictures(ivel::TFilePictures& pictures, ivel::TPictureLoader& loader) {
     QString problems;
-    QObject::connect(&loader, &ivel::TPictureLoader::PictureFailed, &loader,
-                     [&problems](ivel::TPicturePurpose, const ivel::TPictureJob&, const QString&,
-                                 const QString& reason) { problems += QStringLiteral(" [") + reason + ']'; });
+    QEventLoop loop;
+    const auto ready =
+        QObject::connect(&loader, &ivel::TPictureLoader::PictureReady, &loop,
+                         [&](ivel::TPicturePurpose, const ivel::TPictureJob& job, const QImage& picture) {
+                             pictures.Keep(job.Role, job.Box, picture);
+                             if (!loader.Pending()) loop.quit();
+                         });
+    const auto failed =
+        QObject::connect(&loader, &ivel::TPictureLoader::PictureFailed, &loop,
+                         [&](ivel::TPicturePurpose, const ivel::TPictureJob&, const QString&, const QString& reason) {
+                             problems += QStringLiteral(" [") + reason + ']';
+                             if (!loader.Pending()) loop.quit();
+                         });
+    if (loader.Pending()) loop.exec();
+    QObject::disconnect(ready);
+    QObject::disconnect(failed);
+    return problems;
+}
+
+// What the frame asks for when a file is chosen, its full view closed: the box's picture; then,
+// with fullView, what it asks for when the full view is opened.
+QString ShowPictures(ivel::TActiveFile& file, ivel::TPictureLoader& loader, bool fullView, const QSize& screen) {
     ivel::TFilePictures& pictures = file.Pictures();
     if (const auto role = pictures.Choice().ForBox(true); role && !pictures.Ready(*role, kThumbBox))
         loader.Request(ivel::TPicturePurpose::Box, pictures.Job(*role, kThumbBox));
-    if (const auto role = pictures.Choice().Largest(); fullView && role)
+    QString problems = AwaitPictures(pictures, loader);
+    if (const auto role = pictures.Choice().Largest(); fullView && role && !pictures.Ready(*role, screen))
         loader.Request(ivel::TPicturePurpose::FullView, pictures.Job(*role, screen));
-    while (loader.Pending()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-    QObject::disconnect(&loader, &ivel::TPictureLoader::PictureFailed, nullptr, nullptr);
-    return problems;
+    return problems + AwaitPictures(pictures, loader);
 }
 
 }  // namespace

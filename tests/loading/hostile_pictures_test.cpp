@@ -129,15 +129,18 @@ TEST_F(HostilePicturesTest, PicturesPastTheMemoryBudgetAreRefusedBeforeTheyAreDe
     const QString within = Make(QStringLiteral("within.png"), PngClaiming(side, side));
     const QString past = Make(QStringLiteral("past.png"), PngClaiming(side + 1, side));
 
+    // Made whole (Qt's PNG reader scales as it reads, so only a full-size picture is that large).
     TActiveFile large(past, metadata_);
     EXPECT_EQ(QSize(large.Width(), large.Height()), QSize(side + 1, side));
     QString reason;
-    EXPECT_EQ(ProblemOf(large, TPictureRole::Picture, kBox, &reason), TLoadProblem::TooLarge);
+    EXPECT_EQ(ProblemOf(large, TPictureRole::Picture, QSize(), &reason), TLoadProblem::TooLarge);
     EXPECT_EQ(reason, QStringLiteral("Its picture is too large to show: decoding it takes 1,025 MB of memory, more "
                                      "than the 1,024 MB a picture may take."));
-    // Within the budget the decode is tried, and fails on the file's few rows of data.
+    // Made for the box it fits, as does one within the budget: the decode is tried, and fails on
+    // the file's few rows of data.
+    EXPECT_NE(ProblemOf(large, TPictureRole::Picture, kBox), TLoadProblem::TooLarge);
     TActiveFile fits(within, metadata_);
-    EXPECT_NE(ProblemOf(fits, TPictureRole::Picture, kBox), TLoadProblem::TooLarge);
+    EXPECT_NE(ProblemOf(fits, TPictureRole::Picture, QSize()), TLoadProblem::TooLarge);
 }
 
 }  // namespace

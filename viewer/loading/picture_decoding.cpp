@@ -63,7 +63,8 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
         case TPictureCoding::JpegPart: return DecodeJpegPicture(file, box, PartOf(source), cancelled);
         case TPictureCoding::HeifItem: return DecodeHeifPicture(file, source.ItemId, box, cancelled);
         case TPictureCoding::JxlFile: return ScaledToCover(DecodeJxlPicture(file, cancelled), box);
-        case TPictureCoding::QtReader: return ScaledToCover(DecodeOtherPicture(file, source.Format, cancelled), box);
+        case TPictureCoding::QtReader:
+            return ScaledToCover(DecodeOtherPicture(file, source.Format, box, cancelled), box);
     }
     FailToShow(file.Path(), TLoadProblem::NotAPicture);
 }

@@ -68,12 +68,6 @@ int Channel(double value) { return std::clamp(static_cast<int>(std::lround(value
 
 }  // namespace
 
-QSize CoveringSize(const QSize& size, const QSize& box) {
-    if (box.width() <= 0 || box.height() <= 0 || size.width() <= box.width() || size.height() <= box.height())
-        return size;
-    return size.scaled(box, Qt::KeepAspectRatioByExpanding);
-}
-
 QImage RgbCoveringBox(const TYCbCrPlanes& planes, const QSize& box) {
     const TSamplePlane& luma = planes.Y;
     if (!luma.Data || luma.Width <= 0 || luma.Height <= 0 || planes.Bits < 8 || planes.Bits > 16) return QImage();

@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <cstdint>
 
+#include "viewer/loading/decoded_image.h"
+
 namespace ivel {
 
 struct TSamplePlane {
@@ -26,10 +28,6 @@ struct TYCbCrPlanes {
     double Kr = 0.299;
     double Kb = 0.114;
 };
-
-// The size a picture of size has once scaled down, its aspect kept, to the smallest that still
-// covers box; its own size when it does not exceed box on both sides, or box is null.
-QSize CoveringSize(const QSize& size, const QSize& box);
 
 // The picture in RGB (ARGB with an alpha plane) at CoveringSize(the luma plane's size, box).
 // Null when the planes do not make a picture (no luma, chroma larger than luma, bits out of
