@@ -336,7 +336,7 @@ void TfrmIDL::ClearFileInfo() {
 // Everything is read before anything on screen changes; pictures larger than the file's own
 // thumbnail follow when they are decoded.
 void TfrmIDL::ShowActiveFile() {
-    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
+    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument(), FullViewBox());
     ClearFileInfo();
     imThumb->setToolTip(DisplayPath(ActiveFile));
     pnFileInfo->SetCaption(chosen->Name());

@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
         const double before = ThreadCpuSeconds();
         QString outcome;
         try {
-            ivel::TActiveFile file(name, document);
+            ivel::TActiveFile file(name, document, screen);
             outcome = ShowPictures(file, loader, fullView, screen);
         } catch (const std::exception& error) {
             outcome = QStringLiteral(" [") + QString::fromUtf8(error.what()) + ']';

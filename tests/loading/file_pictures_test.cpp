@@ -168,11 +168,12 @@ class FilePicturesTest : public ::testing::Test {
 protected:
     // The pictures of path as the window chooses them, with metadata as given (the EXIF it
     // holds) and the container's own read of the file.
-    std::unique_ptr<TFilePictures> Choose(const QString& path, std::unique_ptr<TimgData> img = nullptr) {
+    std::unique_ptr<TFilePictures> Choose(const QString& path, std::unique_ptr<TimgData> img = nullptr,
+                                          const QSize& largestBox = QSize()) {
         if (!img) img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
         ReadContainerInto(path, *img);
         file_ = std::make_shared<TFileSource>(path);
-        return std::make_unique<TFilePictures>(file_, *img);
+        return std::make_unique<TFilePictures>(file_, *img, largestBox);
     }
     QString Make(const QString& name, const QByteArray& bytes) const {
         return WriteFile(QDir(dir_.path()), name, bytes);
@@ -225,6 +226,39 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
         }
         EXPECT_EQ(pictures->Picture(*pictures->Choice().Largest(), QSize()).size(), c.full);
     }
+}
+
+// A picture its codec decodes whole is decoded once, for the full view, and the box shows that
+// one; a JPEG, which its decoder scales by eighths, is decoded for each at its own size.
+TEST_F(FilePicturesTest, APictureDecodedWholeServesTheBoxAndTheFullViewFromOneDecode) {
+    SKIP_WITHOUT_SAMPLES();
+    const QSize screen(640, 480);
+    QImage large(1600, 1200, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    const QString png = dir_.filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(large.save(png));
+    for (const QString& path : {png, SamplePath("formats/cheers_1440x960.heic"), SamplePath("formats/Reagan.jxl")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto pictures = Choose(path, nullptr, screen);
+        const TPictureJob job = pictures->Job(TPictureRole::Picture, kBox);
+        EXPECT_EQ(job.Box, screen);
+        const QImage made = job.Run();
+        EXPECT_TRUE(Covers(made.size(), screen) || made.size() == pictures->Size());
+        pictures->Keep(job.Role, job.Box, made);
+        const QImage* forBox = pictures->Ready(TPictureRole::Picture, kBox);
+        ASSERT_NE(forBox, nullptr);
+        EXPECT_EQ(forBox, pictures->Ready(TPictureRole::Picture, screen));
+        EXPECT_EQ(pictures->Ready(TPictureRole::Picture, QSize()), nullptr);  // not the whole picture
+    }
+    // A JPEG's box picture stays its own size, and serves no larger box.
+    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
+    const QString jpeg = Make(QStringLiteral("camera.jpg"), CameraJpeg());
+    const auto pictures = Choose(jpeg, std::move(img), screen);
+    const TPictureJob job = pictures->Job(TPictureRole::Picture, kBox);
+    EXPECT_EQ(job.Box, kBox);
+    pictures->Keep(job.Role, job.Box, job.Run());
+    EXPECT_NE(pictures->Ready(TPictureRole::Picture, kBox), nullptr);
+    EXPECT_EQ(pictures->Ready(TPictureRole::Picture, screen), nullptr);
 }
 
 // A raw file's preview is a JPEG inside it: read from its place up to its length and no further,
