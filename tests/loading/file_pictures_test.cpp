@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cstdlib>
 #include <QFile>
 #include <memory>
 #include <optional>
@@ -225,6 +226,40 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
             EXPECT_EQ(box.size(), c.full);  // never enlarged
         }
         EXPECT_EQ(pictures->Picture(*pictures->Choice().Largest(), QSize()).size(), c.full);
+    }
+}
+
+// The mean difference of the channels of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Pictures made straight at the size shown (from libheif's planes, libjxl's rows, Qt's PNG
+// reader scaling as it reads) look as the whole picture scaled down does.
+TEST_F(FilePicturesTest, PicturesMadeAtTheSizeShownAreTheWholePictureScaled) {
+    SKIP_WITHOUT_SAMPLES();
+    QImage gradient(900, 700, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QString png = dir_.filePath(QStringLiteral("gradient.png"));
+    ASSERT_TRUE(gradient.save(png));
+    for (const QString& path : {png, SamplePath("formats/Reagan.jxl"), SamplePath("formats/cheers_1440x960.heic")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto pictures = Choose(path);
+        const TPictureSource& source = *pictures->Choice().Source(TPictureRole::Picture);
+        const QImage made = DecodePictureSource(*file_, source, kBox);
+        const QImage scaled = ScaledToCover(DecodePictureSource(*file_, source, QSize()), kBox);
+        ASSERT_EQ(made.size(), scaled.size());
+        EXPECT_TRUE(JustCovers(made.size(), kBox)) << made.width() << " x " << made.height();
+        EXPECT_LT(MeanDifference(made, scaled), 6.0);  // means of whole pixels against Qt's weighted ones
     }
 }
 

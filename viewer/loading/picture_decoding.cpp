@@ -62,7 +62,7 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
         case TPictureCoding::JpegFile: return DecodeJpegPicture(file, box, {}, cancelled);
         case TPictureCoding::JpegPart: return DecodeJpegPicture(file, box, PartOf(source), cancelled);
         case TPictureCoding::HeifItem: return DecodeHeifPicture(file, source.ItemId, box, cancelled);
-        case TPictureCoding::JxlFile: return ScaledToCover(DecodeJxlPicture(file, cancelled), box);
+        case TPictureCoding::JxlFile: return DecodeJxlPicture(file, box, cancelled);
         case TPictureCoding::QtReader:
             return ScaledToCover(DecodeOtherPicture(file, source.Format, box, cancelled), box);
     }
