@@ -13,11 +13,12 @@ namespace ivel {
 inline constexpr qint64 kDecodeMemoryBudget = qint64{1} << 30;
 
 // What libheif holds at its peak for a stored picture of pixels: the coded planes (three of
-// two bytes a sample for more than 8 bits) and the interleaved picture made from them.
+// two bytes a sample for more than 8 bits) and, for a picture it turns into colours itself,
+// the interleaved picture made from them.
 qint64 HeifDecodeBytes(qint64 pixels, bool deepSamples);
-// What libjxl holds: its frame of three 32-bit sample planes, and the picture it fills.
+// What libjxl holds: its frame of three 32-bit sample planes, and a picture it fills whole.
 qint64 JxlDecodeBytes(qint64 pixels);
-// What a Qt image reader makes: 32-bit pixels.
+// What a Qt image reader makes, for the pixels of the picture it makes: 32-bit pixels.
 qint64 QtDecodeBytes(qint64 pixels);
 
 // Throws TCannotShow (TooLarge) naming fileName when bytes pass kDecodeMemoryBudget.
