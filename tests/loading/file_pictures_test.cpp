@@ -285,15 +285,19 @@ TEST_F(FilePicturesTest, APictureDecodedWholeServesTheBoxAndTheFullViewFromOneDe
         EXPECT_EQ(forBox, pictures->Ready(TPictureRole::Picture, screen));
         EXPECT_EQ(pictures->Ready(TPictureRole::Picture, QSize()), nullptr);  // not the whole picture
     }
+    // Decoded here and now for the box, it is the full view's too.
+    const auto pictures = Choose(png, nullptr, screen);
+    const QImage forBox = pictures->Picture(TPictureRole::Picture, kBox);
+    EXPECT_TRUE(Covers(forBox.size(), screen));
+    ASSERT_NE(pictures->Ready(TPictureRole::Picture, screen), nullptr);
+    EXPECT_EQ(pictures->Ready(TPictureRole::Picture, screen)->cacheKey(), forBox.cacheKey());
     // A JPEG's box picture stays its own size, and serves no larger box.
-    auto img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
-    const QString jpeg = Make(QStringLiteral("camera.jpg"), CameraJpeg());
-    const auto pictures = Choose(jpeg, std::move(img), screen);
-    const TPictureJob job = pictures->Job(TPictureRole::Picture, kBox);
+    const auto jpeg = Choose(Make(QStringLiteral("camera.jpg"), CameraJpeg()), nullptr, screen);
+    const TPictureJob job = jpeg->Job(TPictureRole::Picture, kBox);
     EXPECT_EQ(job.Box, kBox);
-    pictures->Keep(job.Role, job.Box, job.Run());
-    EXPECT_NE(pictures->Ready(TPictureRole::Picture, kBox), nullptr);
-    EXPECT_EQ(pictures->Ready(TPictureRole::Picture, screen), nullptr);
+    jpeg->Keep(job.Role, job.Box, job.Run());
+    EXPECT_NE(jpeg->Ready(TPictureRole::Picture, kBox), nullptr);
+    EXPECT_EQ(jpeg->Ready(TPictureRole::Picture, screen), nullptr);
 }
 
 // A raw file's preview is a JPEG inside it: read from its place up to its length and no further,

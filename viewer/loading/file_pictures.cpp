@@ -80,8 +80,9 @@ void TFilePictures::Keep(TPictureRole role, const QSize& box, const QImage& pict
 
 QImage TFilePictures::Picture(TPictureRole role, const QSize& box) {
     if (const QImage* ready = Ready(role, box)) return *ready;
-    QImage picture = Job(role, box).Run();
-    Keep(role, box, picture);
+    const TPictureJob job = Job(role, box);
+    QImage picture = job.Run();
+    Keep(role, job.Box, picture);
     return picture;
 }
 
