@@ -66,6 +66,26 @@ QByteArray HeifWithFreeBoxes(int count) {
     return heif.left(ftypSize) + (Be32(8) + QByteArray("free")).repeated(count) + heif.mid(ftypSize);
 }
 
+QByteArray Le32(uint32_t value) {
+    const char bytes[] = {static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                          static_cast<char>(value >> 24)};
+    return QByteArray(bytes, 4);
+}
+
+// A real WebP with a chunk after its RIFF header that claims 0x7FFFFFF0 bytes.
+QByteArray WebPWithLyingChunk() {
+    const QByteArray webp = ReadBytes(SamplePath("formats/HTC_Desire.webp"));
+    constexpr qsizetype kRiffHeader = 12;
+    return webp.left(kRiffHeader) + "ICCP" + Le32(0x7FFFFFF0) + "icc profile" + webp.mid(kRiffHeader);
+}
+
+// A real JPEG XL container with a box after its file-type box that claims 0x7FFFFFF0 bytes.
+QByteArray JxlWithLyingBox() {
+    const QByteArray jxl = ReadBytes(SamplePath("formats/Reagan.jxl"));
+    constexpr qsizetype kSignatureAndFileType = 12 + 20;
+    return jxl.left(kSignatureAndFileType) + Be32(0x7FFFFFF0) + "free" + jxl.mid(kSignatureAndFileType);
+}
+
 class HostilePicturesTest : public testing::Test {
 protected:
     QString Make(const QString& name, const QByteArray& bytes) const {
@@ -98,6 +118,10 @@ TEST_F(HostilePicturesTest, LyingStructuresAreRefusedBeforeAnyCodecAndTheFileIsS
     } cases[] = {
         {"PNG text chunk claiming 0x7FFFFFF0 bytes", Make(QStringLiteral("text.png"), PngWithLyingTextChunk()),
          QSize(8, 12), "PNG chunk tEXt at offset 33: the chunk declares 2147483632 bytes"},
+        {"WebP chunk claiming 0x7FFFFFF0 bytes", Make(QStringLiteral("chunk.webp"), WebPWithLyingChunk()), QSize(),
+         "WebP chunk ICCP at offset 12: the chunk declares 2147483632 bytes"},
+        {"JPEG XL box claiming 0x7FFFFFF0 bytes", Make(QStringLiteral("box.jxl"), JxlWithLyingBox()), QSize(),
+         "box 'free' at offset 32 runs"},
         {"HEIF with a million empty boxes before its meta box",
          Make(QStringLiteral("boxes.heic"), HeifWithFreeBoxes(1000000)), QSize(), "more than 65536 boxes in the file"},
     };
@@ -115,7 +139,8 @@ TEST_F(HostilePicturesTest, LyingStructuresAreRefusedBeforeAnyCodecAndTheFileIsS
         EXPECT_EQ(ProblemOf(file, *file.Pictures().Choice().Largest(), QSize()), TLoadProblem::DamagedStructure);
     }
     // The same samples, sound, decode.
-    for (const char* sample : {"formats/photoshop-8x12-rgb24-all-metadata.png", "formats/cheers_1440x960.heic"}) {
+    for (const char* sample : {"formats/photoshop-8x12-rgb24-all-metadata.png", "formats/HTC_Desire.webp",
+                               "formats/Reagan.jxl", "formats/cheers_1440x960.heic"}) {
         TActiveFile file(SamplePath(sample), metadata_);
         EXPECT_EQ(ProblemOf(file, *file.Pictures().Choice().Largest(), QSize()), std::nullopt) << sample;
     }
