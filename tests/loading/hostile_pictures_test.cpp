@@ -4,6 +4,7 @@
 // the decode starts.
 #include <gtest/gtest.h>
 
+#include <QLocale>
 #include <QTemporaryDir>
 #include <optional>
 
@@ -158,7 +159,10 @@ TEST_F(HostilePicturesTest, PicturesPastTheMemoryBudgetAreRefusedBeforeTheyAreDe
     TActiveFile large(past, metadata_);
     EXPECT_EQ(QSize(large.Width(), large.Height()), QSize(side + 1, side));
     QString reason;
+    const QLocale before;  // the sizes are written in the user's number format
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(ProblemOf(large, TPictureRole::Picture, QSize(), &reason), TLoadProblem::TooLarge);
+    QLocale::setDefault(before);
     EXPECT_EQ(reason, QStringLiteral("Its picture is too large to show: decoding it takes 1,025 MB of memory, more "
                                      "than the 1,024 MB a picture may take."));
     // Made for the box it fits, as does one within the budget: the decode is tried, and fails on
