@@ -55,6 +55,7 @@ void TimgData::ClearImageData() {
     PictureHeight = 0;
     PictureRotation = 0;
     PictureMirror = 0;
+    StructureFault.clear();
     Xmp.Entries.clear();
     BigEndian = false;
     BlockOrigin = 1;

@@ -73,6 +73,9 @@ public:
     int32_t PictureHeight = 0;
     int32_t PictureRotation = 0;
     int32_t PictureMirror = 0;
+    // Why the container's structure lies, so that no picture codec may read the file; empty
+    // when its walk found it sound or the file is no container. See TContainerMetadata.
+    std::string StructureFault;
     // The leaves of the file's XMP packets, in the order the packets and their leaves come. A
     // JPEG's come in this order: its standard APP1 packet, the extended packet that one names,
     // then the packet of its APP13 section (Photoshop resource 1060); a TIFF's from its tag

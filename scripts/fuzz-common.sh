@@ -15,7 +15,7 @@ fi
 regressions="$root/tests/data/regressions"
 # What a library the load sequence uses keeps until the process ends is no finding.
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan_suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl fuzz_container_load)
+targets=(fuzz_jpeg_load fuzz_tiff_load fuzz_iptc fuzz_makernote fuzz_xmp fuzz_png fuzz_webp fuzz_raw_tiff fuzz_isobmff fuzz_jxl fuzz_container_load fuzz_picture_path)
 # The container targets start from the container files: the samples' formats/ folder and the
 # files made for the container tests (a RAF and an RW2 among them).
 container_seed_folders=("$samples/formats" "$root/tests/data/formats")
@@ -35,6 +35,8 @@ container_seed_names() {
     fuzz_isobmff) echo '.*\.\(heic\|heif\|avif\|cr3\)' ;;
     fuzz_jxl) echo '.*\.jxl' ;;
     fuzz_container_load) echo '.*\.\(heic\|heif\|avif\|cr3\|png\|webp\|jxl\|dng\|nef\|raf\|rw2\)' ;;
+    # The window's picture path decodes pictures: every kind, JPEGs and BMPs too.
+    fuzz_picture_path) echo '.*\.\(heic\|heif\|avif\|cr3\|png\|webp\|jxl\|dng\|nef\|raf\|rw2\|jpg\|bmp\|tif\)' ;;
   esac
 }
 
@@ -44,7 +46,7 @@ max_len_of() {
 
 build_fuzz_targets() {
   "$root/scripts/setup.sh"
-  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DIVEL_FUZZ=ON -DIVEL_GUI=OFF \
+  CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DIVEL_FUZZ=ON -DIVEL_GUI=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
   mkdir -p "$build/findings"
@@ -69,9 +71,15 @@ seed_corpus() {
   local names
   names="$(container_seed_names "$target")"
   if [ -n "$names" ]; then
-    find "$samples/formats" "$root/tests/data/containers" "$root/tests/data/formats" -type f -iregex "$names" \
-      -exec cp {} "$corpus/" \; \
-      2>/dev/null || true
+    local seed_folders=("$samples/formats" "$root/tests/data/containers" "$root/tests/data/formats")
+    local largest=()
+    # The picture path takes the pictures of every sample folder (the camera JPEGs and the BMP
+    # among them) and of the tests' files, those a run reads whole.
+    if [ "$target" = fuzz_picture_path ]; then
+      seed_folders=("$samples" "$root/tests/data")
+      largest=(-size -"$((container_seed_bytes / 1024 + 1))"k)
+    fi
+    find "${seed_folders[@]}" -type f -iregex "$names" "${largest[@]}" -exec cp {} "$corpus/" \; 2>/dev/null || true
     return
   fi
   local folders=("$samples" "$regressions")

@@ -15,8 +15,10 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "Usage: ivel [OPTION]... [FILE|FOLDER]...\n"
-    "Shows the metadata of JPEG photographs. The picture files given, and those directly\n"
-    "inside each FOLDER given, are listed as if dropped on the window; the first is shown.\n"
+    "Shows the metadata of photos: JPEG, HEIF and HEIC, AVIF, PNG, WebP, JPEG XL, TIFF,\n"
+    "BMP and camera raw files (DNG, CR2, CR3, NEF, ARW, ORF, RW2, PEF, SRW, RAF).\n"
+    "The picture files given, and those directly inside each FOLDER given, are listed\n"
+    "as if dropped on the window; the first is shown.\n"
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"

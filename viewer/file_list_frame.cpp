@@ -485,7 +485,7 @@ void TfrmIDL::ClearFileInfo() {
 void TfrmIDL::ShowActiveFile() {
     // A file that cannot even be opened leaves nothing of an earlier one in the document.
     SpareDocument().ClearViewer();
-    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument());
+    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument(), FullViewBox());
     ClearFileInfo();
     imThumb->setToolTip(DisplayPath(ActiveFile));
     pnFileInfo->SetCaption(chosen->Name());

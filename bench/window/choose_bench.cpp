@@ -1,11 +1,12 @@
 // Prints the time the window spends to choose a photo (its one read of the file: facts, the
-// viewer's load sequence, the file's own thumbnail and the picture's header) beside the time of
+// viewer's load sequence and the picture's size; the pictures, the file's own thumbnail
+// among them, are decoded off the window's thread) beside the time of
 // one full decode of the same file, and their ratio, for two photos made here:
 // - a 24-megapixel camera JPEG (a gradient with noise, so that it compresses like a photo, with
 //   the metadata segments of a real camera file in front of it), against libjpeg-turbo;
 // - a 12-megapixel HEIC (4032 x 3024, the same kind of picture, encoded by libheif with a
-//   thumbnail item and the camera file's EXIF), against libheif. Choosing it reads its boxes,
-//   its EXIF and its thumbnail; the picture itself is decoded off the window's thread.
+//   thumbnail item and the camera file's EXIF), against libheif. Choosing it reads its boxes
+//   and its EXIF; its thumbnail and the picture itself are decoded off the window's thread.
 // Usage: choose_bench [--runs N] [--keep FILE] [--heic FILE] [SAMPLE.jpg]
 //   --keep keeps the JPEG made; --heic takes that HEIC when it exists, else makes it there and
 //   keeps it.
@@ -162,10 +163,15 @@ double MedianChoose(const std::string& path, int runs) {
         const double start = CpuMilliseconds();
         ivel::TActiveFile file(name, document);
         choose.push_back(CpuMilliseconds() - start);
-        if (run == 0)
+        if (run == 0) {
+            // The own thumbnail is decoded by a job, off the window's thread: here, untimed.
+            const QImage thumbnail = file.Pictures().Choice().Source(ivel::TPictureRole::Thumbnail)
+                                         ? file.Pictures().Picture(ivel::TPictureRole::Thumbnail, QSize())
+                                         : QImage();
             std::printf("picture %d x %d, %lld bytes, own thumbnail %d x %d, %d EXIF lines\n", file.Width(),
-                        file.Height(), static_cast<long long>(QFile(name).size()), file.Pictures().Thumbnail().width(),
-                        file.Pictures().Thumbnail().height(), document.EXIFLines.Count());
+                        file.Height(), static_cast<long long>(QFile(name).size()), thumbnail.width(),
+                        thumbnail.height(), document.EXIFLines.Count());
+        }
     }
     return Median(choose);
 }

@@ -63,6 +63,7 @@ bool TimgData::ReadContainerFile(std::istream& in) {
     PictureHeight = metadata.Height;
     PictureRotation = metadata.Rotation;
     PictureMirror = metadata.Mirror;
+    StructureFault = std::move(metadata.StructureFault);
     return walked && (HasMetadata() || !metadata.XmpPackets.empty());
 }
 

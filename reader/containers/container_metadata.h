@@ -63,6 +63,17 @@ struct TContainerMetadata {
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
     TDiagnostics Warnings;
+    // The first reason of those that say the file's structure lies: a chunk or box that claims
+    // more bytes than the file holds, more chunks or boxes than a walk reads. A picture codec
+    // takes such claims at their word, so such a file is not handed to one. Empty when none.
+    std::string StructureFault;
+
+    // Keeps a reason in Warnings that is also a fault of the structure; what the walk did about
+    // it (more) is told in Warnings only.
+    void AddStructureFault(const std::string& fault, const std::string& more = {}) {
+        if (StructureFault.empty()) StructureFault = fault;
+        AddWarning(fault + more);
+    }
 
     void AddWarning(std::string reason) { Warnings.Add(std::move(reason)); }
     static constexpr size_t kMaxWarnings = TDiagnostics::kMaxReasons;

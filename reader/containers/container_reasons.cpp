@@ -7,4 +7,8 @@ void KeepReason(TContainerMetadata& metadata, const std::string& place, const st
     metadata.AddWarning(place + ": " + problem);
 }
 
+void KeepStructureFault(TContainerMetadata& metadata, const std::string& place, const std::string& problem) {
+    metadata.AddStructureFault(place + ": " + problem);
+}
+
 }  // namespace ivel

@@ -12,5 +12,7 @@ namespace ivel {
 
 // Keeps "<place>: <problem>" in metadata.Warnings, within its bound.
 void KeepReason(TContainerMetadata& metadata, const std::string& place, const std::string& problem);
+// The same for a structure that lies (TContainerMetadata::StructureFault).
+void KeepStructureFault(TContainerMetadata& metadata, const std::string& place, const std::string& problem);
 
 }  // namespace ivel

@@ -109,8 +109,8 @@ void TPngWalk::Run() {
     uint64_t offset = kSignature.size();
     for (size_t chunks = 0; offset < size; ++chunks) {
         if (chunks == kMaxChunks) {
-            KeepReason(metadata_, AtOffset("PNG chunk", offset),
-                       "more than " + std::to_string(kMaxChunks) + " chunks; the rest is not read");
+            KeepStructureFault(metadata_, AtOffset("PNG chunk", offset),
+                               "more than " + std::to_string(kMaxChunks) + " chunks; the rest is not read");
             break;
         }
         TChunk chunk;
@@ -122,8 +122,9 @@ void TPngWalk::Run() {
         chunk.Length = Field32(bytes, 0, true);
         chunk.Type = bytes.substr(4, 4);
         if (chunk.Length > size - chunk.DataOffset()) {
-            Keep(chunk, "the chunk declares " + std::to_string(chunk.Length) + " bytes, " +
-                            std::to_string(size - chunk.DataOffset()) + " are left in the file");
+            KeepStructureFault(metadata_, chunk.Place(),
+                               "the chunk declares " + std::to_string(chunk.Length) + " bytes, " +
+                                   std::to_string(size - chunk.DataOffset()) + " are left in the file");
             break;
         }
         for (const TChunkRow& row : kChunkRows)

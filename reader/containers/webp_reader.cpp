@@ -82,8 +82,8 @@ void TWebPWalk::Run() {
     uint64_t offset = kRiffHeaderBytes;
     for (size_t chunks = 0; offset < end; ++chunks) {
         if (chunks == kMaxChunks) {
-            KeepReason(metadata_, AtOffset("WebP chunk", offset),
-                       "more than " + std::to_string(kMaxChunks) + " chunks; the rest is not read");
+            KeepStructureFault(metadata_, AtOffset("WebP chunk", offset),
+                               "more than " + std::to_string(kMaxChunks) + " chunks; the rest is not read");
             break;
         }
         TChunk chunk;
@@ -95,9 +95,9 @@ void TWebPWalk::Run() {
         chunk.Type = bytes.substr(0, 4);
         chunk.Length = Field32(bytes, 4, false);
         if (chunk.Length > end - chunk.DataOffset()) {
-            KeepReason(metadata_, chunk.Place(),
-                       "the chunk declares " + std::to_string(chunk.Length) + " bytes, " +
-                           std::to_string(end - chunk.DataOffset()) + " are left in the file");
+            KeepStructureFault(metadata_, chunk.Place(),
+                               "the chunk declares " + std::to_string(chunk.Length) + " bytes, " +
+                                   std::to_string(end - chunk.DataOffset()) + " are left in the file");
             break;
         }
         for (const TChunkRow& row : kChunkRows)

@@ -34,10 +34,21 @@ TXmlName SplitName(const XML_Char* expanded) {
     return name;
 }
 
-// Padding after the packet's end: NUL bytes are not XML, spaces already are.
+// A packet in UTF-16 begins with a byte-order mark or with its first '<' as two bytes.
+bool IsUtf16(std::string_view packet) {
+    return packet.starts_with("\xFF\xFE") || packet.starts_with("\xFE\xFF") ||
+           packet.starts_with(std::string_view("<\0", 2)) || packet.starts_with(std::string_view("\0<", 2));
+}
+
+// Padding after the packet's end: NUL bytes are not XML, spaces already are. In UTF-16 the
+// padding is cut in whole characters, so that a last '>' of the little-endian order keeps
+// its second byte.
 std::string_view WithoutTrailingNuls(std::string_view packet) {
     const size_t last = packet.find_last_not_of('\0');
-    return last == std::string_view::npos ? std::string_view() : packet.substr(0, last + 1);
+    if (last == std::string_view::npos) return {};
+    size_t length = last + 1;
+    if (IsUtf16(packet) && length % 2 != 0 && length < packet.size()) ++length;
+    return packet.substr(0, length);
 }
 
 // Past the end of the first occurrence of text at or after pos; the end of bytes when none.

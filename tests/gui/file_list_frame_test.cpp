@@ -75,6 +75,7 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
     EXPECT_EQ(Frame().imThumb->toolTip(), path);
     EXPECT_EQ(Frame().ImWidth, 640);
     EXPECT_EQ(Frame().ImHeight, 480);
+    WaitForPictures();  // even the file's own thumbnail is decoded off the window's thread
     ASSERT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
     EXPECT_LE(Frame().imThumb->PictureRect().width(), TfrmIDL::kThumbWidth);
@@ -287,7 +288,8 @@ TEST_F(GuiFileListFrame, ACutCopyStillShowsItsMetadataSizeAndDate) {
     EXPECT_EQ(Frame().lbFilesize->text().right(5), QStringLiteral("59 KB"));
     EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
     WaitForPictures();
-    EXPECT_EQ(Frame().imThumb->Text(), QStringLiteral("The file ended before the picture did."));
+    EXPECT_TRUE(Frame().imThumb->Text().contains(QLatin1String("past the end of the file")))
+        << Frame().imThumb->Text().toStdString();
     EXPECT_EQ(shell_->windowTitle(), QStringLiteral("IMG_2927.heic \u2014 Quendra Ivel"));
 }
 

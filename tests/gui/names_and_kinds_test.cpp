@@ -55,6 +55,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     EXPECT_EQ(Frame().pnFileInfo->Caption(), cafe);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
+    WaitForPictures();
     EXPECT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_TRUE(Frame().imThumb->toolTip().endsWith(QLatin1Char('/') + cafe));
 
@@ -98,7 +99,8 @@ TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
     ASSERT_TRUE(Frame().pmiFileListLoad->isEnabled());
     Frame().pmiFileListLoad->trigger();
     ASSERT_EQ(dialog.asked.size(), 1);
-    for (const char* pattern : {"Photos (*.jpg *.JPG *.jpeg", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})
+    for (const char* pattern :
+         {"Photos (*.jpg *.JPG *.jpeg", " *.hif *.HIF ", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})
         EXPECT_TRUE(dialog.asked[0].contains(QLatin1String(pattern))) << dialog.asked[0];
     EXPECT_EQ(Frame().FilePaths(), dialog.files);
     EXPECT_EQ(Frame().ActiveFile, dialog.files[0]);

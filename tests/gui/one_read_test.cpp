@@ -60,6 +60,7 @@ TEST_F(GuiOneRead, ChoosingAFileOpensItOnceForEverythingTheWindowShows) {
     Drop({first, second});
     EXPECT_EQ(firstOpens.Take(), 1);
     EXPECT_EQ(secondOpens.Take(), 0);
+    WaitForPictures();
     EXPECT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     for (int tab = 0; tab < kTabCount; ++tab) viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(tab);

@@ -43,6 +43,7 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
         const QString name = QStringLiteral("turned-%1.jpg").arg(c.orientation);
         Drop({MakeFile(name, CameraJpegTurned(c.orientation))});
         ASSERT_EQ(Frame().pnFileInfo->Caption(), name);
+        WaitForPictures();
         EXPECT_EQ(Frame().imThumb->Picture().size(), c.thumb) << c.orientation;
         EXPECT_EQ(FullViewPicture().size(), c.picture) << c.orientation;
         EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.orientation;
@@ -135,6 +136,7 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ClickRow(1);
     WaitForChoice();
     EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
+    WaitForPictures();
     EXPECT_FALSE(Frame().imThumb->IsEmpty());
     EXPECT_EQ(selects, 1);
     // Moving to another entry activates it once, not once more for the click.

@@ -42,7 +42,8 @@ protected:
 };
 
 // One read gives everything the window shows at once: the metadata goes to the document given.
-TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
+// No picture is decoded while the file is chosen, not even its own thumbnail: that is a job.
+TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataAndHeaderAndDecodesNothing) {
     const QString path = SamplePath("exif-org/canon-ixus.jpg");
     TActiveFile file(path, metadata_);
     EXPECT_EQ(file.Name(), QStringLiteral("canon-ixus.jpg"));
@@ -50,6 +51,8 @@ TEST_F(ActiveFileTest, ChoosingReadsTheFactsMetadataThumbnailAndHeader) {
     EXPECT_EQ(file.DateText(), FileTimeText(QFileInfo(path).lastModified()));
     EXPECT_EQ(file.Width(), 640);
     EXPECT_EQ(file.Height(), 480);
+    EXPECT_TRUE(file.Pictures().Thumbnail().isNull());
+    EXPECT_EQ(file.Pictures().Picture(TPictureRole::Thumbnail, QSize(120, 90)).size(), QSize(160, 120));
     EXPECT_EQ(file.Pictures().Thumbnail().size(), QSize(160, 120));
     EXPECT_TRUE(metadata_.SummaryFilled());
     EXPECT_EQ(metadata_.Summary()[0], "Canon");
@@ -130,12 +133,20 @@ TEST_F(ActiveFileTest, FilesThatCannotBeChosenSayWhy) {
         {"metadata cut short", Make(QStringLiteral("short.jpg"), jpeg.left(300)), TLoadProblem::FileEnded},
         {"no frame header", Make(QStringLiteral("noframe.jpg"), QByteArray("\xFF\xD8\xFF\xD9", 4)),
          TLoadProblem::NotAPicture},
-        {"damaged thumbnail", Make(QStringLiteral("thumb.jpg"), brokenThumbnail), TLoadProblem::DamagedThumbnail},
         {"empty BMP", Make(QStringLiteral("empty.bmp"), QByteArray()), TLoadProblem::NotAPicture},
         {"text BMP", Make(QStringLiteral("text.bmp"), QByteArray("BM but nothing else")), TLoadProblem::NotAPicture},
     };
     for (const auto& c : cases) EXPECT_EQ(ProblemChoosing(c.path), c.problem) << c.what;
     EXPECT_EQ(ProblemChoosing(SamplePath("makernotes/BMP.bmp")), std::nullopt);
+
+    // A damaged thumbnail is found when it is decoded, for the box.
+    TActiveFile file(Make(QStringLiteral("thumb.jpg"), brokenThumbnail), metadata_);
+    try {
+        file.Pictures().Picture(TPictureRole::Thumbnail, QSize(120, 90));
+        FAIL() << "decoded a damaged thumbnail";
+    } catch (const TCannotShow& error) {
+        EXPECT_EQ(error.Problem(), TLoadProblem::DamagedThumbnail);
+    }
 }
 
 TEST_F(ActiveFileTest, UnreadableFileSaysThePermissionIsMissing) {

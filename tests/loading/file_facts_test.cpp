@@ -10,7 +10,7 @@ namespace {
 
 TEST(FileFactsText, ImageFilesByExtensionInAnyCase) {
     for (const char* name : {"a.jpg", "b.JPG", "c.Jpe", "d.jpeg", "e.JPEG", "f.bmp", "/x/y.z/g.BMP", "h.HEIC", "i.tif",
-                             "j.Nef", "k.rw2", "l.jxl", "m.webp", "n.cr3"})
+                             "j.Nef", "k.rw2", "l.jxl", "m.webp", "n.cr3", "o.HIF", "p.hif"})
         EXPECT_TRUE(IsImageFile(QString::fromLatin1(name))) << name;
     for (const char* name : {"a.txt", "b.jpg.txt", "jpg", "/x/y.jpg/e", "f.jpgx", "g.mp4", "h.jfif", ""})
         EXPECT_FALSE(IsImageFile(QString::fromLatin1(name))) << name;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <cstdlib>
 #include <QFile>
 #include <memory>
 #include <optional>
@@ -168,11 +169,12 @@ class FilePicturesTest : public ::testing::Test {
 protected:
     // The pictures of path as the window chooses them, with metadata as given (the EXIF it
     // holds) and the container's own read of the file.
-    std::unique_ptr<TFilePictures> Choose(const QString& path, std::unique_ptr<TimgData> img = nullptr) {
+    std::unique_ptr<TFilePictures> Choose(const QString& path, std::unique_ptr<TimgData> img = nullptr,
+                                          const QSize& largestBox = QSize()) {
         if (!img) img = std::make_unique<TimgData>(TBuildMode::RenderAndStore);
         ReadContainerInto(path, *img);
         file_ = std::make_shared<TFileSource>(path);
-        return std::make_unique<TFilePictures>(file_, *img);
+        return std::make_unique<TFilePictures>(file_, *img, largestBox);
     }
     QString Make(const QString& name, const QByteArray& bytes) const {
         return WriteFile(QDir(dir_.path()), name, bytes);
@@ -207,11 +209,12 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
         SCOPED_TRACE(c.path.toStdString());
         const auto pictures = Choose(c.path);
         EXPECT_EQ(pictures->Choice().ForBox(true), c.box);
-        EXPECT_EQ(pictures->Thumbnail().size(), c.thumbnail.isEmpty() ? QSize(0, 0) : c.thumbnail);
+        EXPECT_TRUE(pictures->Thumbnail().isNull());  // decoded by a job, not while chosen
         EXPECT_EQ(pictures->Size(), c.size);
         const QImage box = pictures->Picture(c.box, kBox);
         if (c.box == TPictureRole::Thumbnail) {
             EXPECT_EQ(box.size(), c.thumbnail);
+            EXPECT_EQ(pictures->Thumbnail().size(), c.thumbnail);
         } else if (c.full.width() > kBox.width() && c.full.height() > kBox.height()) {
             // JPEG decoders stop at the smallest of their scales that covers the box.
             const TPictureCoding coding = pictures->Choice().Source(c.box)->Coding;
@@ -224,6 +227,77 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
         }
         EXPECT_EQ(pictures->Picture(*pictures->Choice().Largest(), QSize()).size(), c.full);
     }
+}
+
+// The mean difference of the channels of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+// Pictures made straight at the size shown (from libheif's planes, libjxl's rows, Qt's PNG
+// reader scaling as it reads) look as the whole picture scaled down does.
+TEST_F(FilePicturesTest, PicturesMadeAtTheSizeShownAreTheWholePictureScaled) {
+    SKIP_WITHOUT_SAMPLES();
+    QImage gradient(900, 700, QImage::Format_RGB32);
+    for (int y = 0; y < gradient.height(); ++y)
+        for (int x = 0; x < gradient.width(); ++x) gradient.setPixel(x, y, qRgb(x % 256, y % 256, (x + y) % 256));
+    const QString png = dir_.filePath(QStringLiteral("gradient.png"));
+    ASSERT_TRUE(gradient.save(png));
+    for (const QString& path : {png, SamplePath("formats/Reagan.jxl"), SamplePath("formats/cheers_1440x960.heic")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto pictures = Choose(path);
+        const TPictureSource& source = *pictures->Choice().Source(TPictureRole::Picture);
+        const QImage made = DecodePictureSource(*file_, source, kBox);
+        const QImage scaled = ScaledToCover(DecodePictureSource(*file_, source, QSize()), kBox);
+        ASSERT_EQ(made.size(), scaled.size());
+        EXPECT_TRUE(JustCovers(made.size(), kBox)) << made.width() << " x " << made.height();
+        EXPECT_LT(MeanDifference(made, scaled), 6.0);  // means of whole pixels against Qt's weighted ones
+    }
+}
+
+// A picture its codec decodes whole is decoded once, for the full view, and the box shows that
+// one; a JPEG, which its decoder scales by eighths, is decoded for each at its own size.
+TEST_F(FilePicturesTest, APictureDecodedWholeServesTheBoxAndTheFullViewFromOneDecode) {
+    SKIP_WITHOUT_SAMPLES();
+    const QSize screen(640, 480);
+    QImage large(1600, 1200, QImage::Format_RGB32);
+    large.fill(Qt::darkCyan);
+    const QString png = dir_.filePath(QStringLiteral("large.png"));
+    ASSERT_TRUE(large.save(png));
+    for (const QString& path : {png, SamplePath("formats/cheers_1440x960.heic"), SamplePath("formats/Reagan.jxl")}) {
+        SCOPED_TRACE(path.toStdString());
+        const auto pictures = Choose(path, nullptr, screen);
+        const TPictureJob job = pictures->Job(TPictureRole::Picture, kBox);
+        EXPECT_EQ(job.Box, screen);
+        const QImage made = job.Run();
+        EXPECT_TRUE(Covers(made.size(), screen) || made.size() == pictures->Size());
+        pictures->Keep(job.Role, job.Box, made);
+        const QImage* forBox = pictures->Ready(TPictureRole::Picture, kBox);
+        ASSERT_NE(forBox, nullptr);
+        EXPECT_EQ(forBox, pictures->Ready(TPictureRole::Picture, screen));
+        EXPECT_EQ(pictures->Ready(TPictureRole::Picture, QSize()), nullptr);  // not the whole picture
+    }
+    // Decoded here and now for the box, it is the full view's too.
+    const auto pictures = Choose(png, nullptr, screen);
+    const QImage forBox = pictures->Picture(TPictureRole::Picture, kBox);
+    EXPECT_TRUE(Covers(forBox.size(), screen));
+    ASSERT_NE(pictures->Ready(TPictureRole::Picture, screen), nullptr);
+    EXPECT_EQ(pictures->Ready(TPictureRole::Picture, screen)->cacheKey(), forBox.cacheKey());
+    // A JPEG's box picture stays its own size, and serves no larger box.
+    const auto jpeg = Choose(Make(QStringLiteral("camera.jpg"), CameraJpeg()), nullptr, screen);
+    const TPictureJob job = jpeg->Job(TPictureRole::Picture, kBox);
+    EXPECT_EQ(job.Box, kBox);
+    jpeg->Keep(job.Role, job.Box, job.Run());
+    EXPECT_NE(jpeg->Ready(TPictureRole::Picture, kBox), nullptr);
+    EXPECT_EQ(jpeg->Ready(TPictureRole::Picture, screen), nullptr);
 }
 
 // A raw file's preview is a JPEG inside it: read from its place up to its length and no further,

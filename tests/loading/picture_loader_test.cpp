@@ -29,11 +29,11 @@ protected:
         EnsureEventLoop();
         QObject::connect(&loader_, &TPictureLoader::PictureReady,
                          [this](TPicturePurpose purpose, const TPictureJob& job, const QImage& picture) {
-                             answers_.push_back({purpose, job.Box, picture.size(), QString()});
+                             answers_.push_back({purpose, job.Box, picture.size(), QString(), picture.cacheKey()});
                          });
         QObject::connect(&loader_, &TPictureLoader::PictureFailed,
                          [this](TPicturePurpose purpose, const TPictureJob& job, const QString& message) {
-                             answers_.push_back({purpose, job.Box, QSize(), message});
+                             answers_.push_back({purpose, job.Box, QSize(), message, 0});
                          });
     }
 
@@ -54,6 +54,7 @@ protected:
         QSize Box;
         QSize Picture;
         QString Message;
+        qint64 Made;  // the picture's cache key: equal for one decode's picture
     };
     TPictureLoader loader_;
     std::vector<TAnswer> answers_;
@@ -84,6 +85,32 @@ TEST_F(PictureLoaderTest, AFailedDecodeIsAnsweredWithItsReasonInWords) {
     ASSERT_EQ(answers_.size(), 1u);
     EXPECT_EQ(answers_[0].Purpose, TPicturePurpose::FullView);
     EXPECT_EQ(answers_[0].Message, CannotShowMessage(cut, TLoadProblem::FileEnded));
+}
+
+// The full view asking for the very picture the box waits for (a picture decoded whole, once
+// for both) waits for that decode; it goes on when the box no longer wants it.
+TEST_F(PictureLoaderTest, BothPurposesAskingForOnePictureShareItsDecode) {
+    SKIP_WITHOUT_SAMPLES();
+    const TPictureJob job = Job(SamplePath("formats/cheers_1440x960.heic"), QSize(640, 480));
+    TPictureJob heif = job;
+    heif.Source.Coding = TPictureCoding::HeifItem;
+    loader_.Request(TPicturePurpose::Box, heif);
+    loader_.Request(TPicturePurpose::FullView, heif);
+    WaitForAnswers();
+    ASSERT_EQ(answers_.size(), 2u);
+    EXPECT_EQ(answers_[0].Purpose, TPicturePurpose::Box);
+    EXPECT_EQ(answers_[1].Purpose, TPicturePurpose::FullView);
+    EXPECT_EQ(answers_[0].Picture, QSize(720, 480));
+    EXPECT_EQ(answers_[0].Made, answers_[1].Made);
+
+    answers_.clear();
+    loader_.Request(TPicturePurpose::Box, heif);
+    loader_.Request(TPicturePurpose::FullView, heif);
+    loader_.Cancel(TPicturePurpose::Box);
+    WaitForAnswers();
+    ASSERT_EQ(answers_.size(), 1u);
+    EXPECT_EQ(answers_[0].Purpose, TPicturePurpose::FullView);
+    EXPECT_EQ(answers_[0].Picture, QSize(720, 480));
 }
 
 // A loader that goes away waits for the decodes it started; none of them answers any more.

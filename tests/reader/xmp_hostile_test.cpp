@@ -42,7 +42,6 @@ const RefusedCase kRefusedCases[] = {
      "a document type declaration, refused"},
     {"a parameter entity", "<!DOCTYPE x [<!ENTITY % p SYSTEM \"file:///etc/passwd\"> %p;]>" + XmpPacket(""),
      "a document type declaration, refused"},
-    {"a packet in UTF-16", std::string("\xFF\xFE<\0x\0/\0>\0", 10), "unclosed token"},
     {"not XML at all", "GIF89a\x01\x02", "not well-formed (invalid token)"},
 };
 
@@ -193,6 +192,35 @@ TEST(XmpBudgets, TheWrapperAndItsPaddingAreAccepted) {
         EXPECT_TRUE(list.Entries.empty());
         EXPECT_TRUE(list.Reasons.empty());
     }
+}
+
+// An ASCII packet written in UTF-16, with a byte-order mark or without.
+std::string Utf16(const std::string& ascii, bool bigEndian, bool withMark) {
+    std::string bytes = withMark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+    for (const char c : ascii) {
+        bytes += bigEndian ? '\0' : c;
+        bytes += bigEndian ? c : '\0';
+    }
+    return bytes;
+}
+
+TEST(XmpBudgets, PacketsInUtf16ReadTheSameInBothByteOrders) {
+    const std::string packet = XmpPacket(kBefore);
+    for (const bool bigEndian : {false, true}) {
+        for (const bool withMark : {false, true}) {
+            for (const size_t padding : {0, 1, 2, 3, 2048}) {
+                const std::string what = std::string(bigEndian ? "big" : "little") + "-endian, " +
+                                         (withMark ? "a mark, " : "no mark, ") + std::to_string(padding) + " NULs";
+                const TXmpList list = ParsedXmp(Utf16(packet, bigEndian, withMark) + std::string(padding, '\0'));
+                EXPECT_EQ(PairsOf(list), (XmpPairs{{"xmp:Label", "before"}})) << what;
+                EXPECT_TRUE(list.Reasons.empty()) << what << ": " << list.Reasons.front();
+            }
+        }
+    }
+    // A packet cut inside a character is still cut.
+    const std::string cut = Utf16(packet, false, true);
+    const TXmpList list = ParsedXmp(cut.substr(0, cut.size() - 3));
+    EXPECT_EQ(list.Reasons.size(), 1U);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 
 namespace ivel {
 
-TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata) : source_(std::make_shared<TFileSource>(path)) {
+TActiveFile::TActiveFile(const QString& path, ViewerDocument& metadata, const QSize& largestBox)
+    : source_(std::make_shared<TFileSource>(path)) {
     try {
         // The load sequence reads the file opened here, the parts before the picture data only,
         // and leaves its reader with the thumbnail directory read.
         metadata.LoadOpenedFile(PathBytes(path).toStdString(), source_->Stream());
-        pictures_ = std::make_unique<TFilePictures>(source_, metadata.ViewerImgData);
+        pictures_ = std::make_unique<TFilePictures>(source_, metadata.ViewerImgData, largestBox);
     } catch (...) {
         RethrowAsCannotShow(path);
     }

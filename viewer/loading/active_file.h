@@ -20,8 +20,10 @@ namespace ivel {
 class TActiveFile {
 public:
     // Loads metadata from the file opened here; the document holds whatever the load read even
-    // when choosing fails. Throws TCannotShow with the message for the user.
-    TActiveFile(const QString& path, ViewerDocument& metadata);
+    // when choosing fails. largestBox: the largest box its pictures are shown in (the full
+    // view's), so that a picture decoded whole is decoded once for it. Throws TCannotShow with
+    // the message for the user.
+    TActiveFile(const QString& path, ViewerDocument& metadata, const QSize& largestBox = QSize());
     ~TActiveFile();
 
     const QString& Path() const { return source_->Path(); }

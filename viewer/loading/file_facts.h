@@ -8,9 +8,10 @@
 namespace ivel {
 
 // The extensions of the photos the window lists by their names, with the dot, in lower case.
-inline constexpr std::array<const char*, 22> kPictureExtensions = {
-    ".jpg", ".jpeg", ".jpe", ".bmp", ".tif", ".tiff", ".heic", ".heif", ".avif", ".png", ".webp",
-    ".jxl", ".cr3",  ".cr2", ".nef", ".dng", ".arw",  ".orf",  ".rw2",  ".pef",  ".srw", ".raf",
+// ".hif" is what Canon and Sony cameras name their HEIF files.
+inline constexpr std::array<const char*, 23> kPictureExtensions = {
+    ".jpg", ".jpeg", ".jpe", ".bmp", ".tif", ".tiff", ".heic", ".heif", ".hif", ".avif", ".png", ".webp",
+    ".jxl", ".cr3",  ".cr2", ".nef", ".dng", ".arw",  ".orf",  ".rw2",  ".pef", ".srw",  ".raf",
 };
 
 // True for the extensions of kPictureExtensions in any letter case.

@@ -4,6 +4,9 @@
 #include <cstring>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <libheif/heif.h>
@@ -11,6 +14,9 @@
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
+#include "viewer/loading/picture_decoding.h"
+#include "viewer/loading/ycbcr_picture.h"
 
 namespace ivel {
 
@@ -151,6 +157,68 @@ private:
     std::unique_ptr<heif_context, TContextFree> context_;
 };
 
+// The luma weights of red and blue for the matrix a picture names; BT.601's where it names
+// none this program knows, as libheif does.
+std::pair<double, double> LumaWeights(heif_matrix_coefficients matrix) {
+    switch (matrix) {
+        case heif_matrix_coefficients_ITU_R_BT_709_5: return {0.2126, 0.0722};
+        case heif_matrix_coefficients_ITU_R_BT_2020_2_non_constant_luminance: return {0.2627, 0.0593};
+        case heif_matrix_coefficients_SMPTE_240M: return {0.212, 0.087};
+        default: return {0.299, 0.114};
+    }
+}
+
+struct TNclxFree {
+    void operator()(heif_color_profile_nclx* nclx) const { heif_nclx_color_profile_free(nclx); }
+};
+
+// The planes of a decoded picture in YCbCr or grey, and how they stand for colours: the
+// picture's own colour description, else its item's, else full-range BT.601. None for a
+// picture this program does not turn into colours itself (coded in RGB, or with an identity
+// matrix, whose planes are green, blue and red).
+std::optional<TYCbCrPlanes> PlanesOf(const heif_image* picture, const heif_image_handle* item) {
+    const heif_colorspace space = heif_image_get_colorspace(picture);
+    const heif_chroma chroma = heif_image_get_chroma_format(picture);
+    const bool grey = space == heif_colorspace_monochrome;
+    if (!grey && !(space == heif_colorspace_YCbCr &&
+                   (chroma == heif_chroma_420 || chroma == heif_chroma_422 || chroma == heif_chroma_444)))
+        return std::nullopt;
+    auto plane = [picture](heif_channel channel) {
+        TSamplePlane view;
+        if (!heif_image_has_channel(picture, channel)) return view;
+        int stride = 0;
+        view.Data = heif_image_get_plane_readonly(picture, channel, &stride);
+        view.Stride = stride;
+        view.Width = heif_image_get_width(picture, channel);
+        view.Height = heif_image_get_height(picture, channel);
+        return view;
+    };
+    TYCbCrPlanes planes;
+    planes.Y = plane(heif_channel_Y);
+    if (!grey) {
+        planes.Cb = plane(heif_channel_Cb);
+        planes.Cr = plane(heif_channel_Cr);
+    }
+    planes.Alpha = plane(heif_channel_Alpha);
+    planes.Bits = heif_image_get_bits_per_pixel_range(picture, heif_channel_Y);
+    for (heif_channel channel : {heif_channel_Cb, heif_channel_Cr, heif_channel_Alpha})
+        if (heif_image_has_channel(picture, channel) &&
+            heif_image_get_bits_per_pixel_range(picture, channel) != planes.Bits)
+            return std::nullopt;
+    heif_color_profile_nclx* found = nullptr;
+    if (heif_image_get_nclx_color_profile(picture, &found).code != heif_error_Ok || !found) {
+        found = nullptr;
+        if (heif_image_handle_get_nclx_color_profile(item, &found).code != heif_error_Ok) found = nullptr;
+    }
+    const std::unique_ptr<heif_color_profile_nclx, TNclxFree> nclx(found);
+    if (nclx) {
+        if (nclx->matrix_coefficients == heif_matrix_coefficients_RGB_GBR && !grey) return std::nullopt;
+        planes.FullRange = nclx->full_range_flag != 0;
+        std::tie(planes.Kr, planes.Kb) = LumaWeights(nclx->matrix_coefficients);
+    }
+    return planes;
+}
+
 }  // namespace
 
 QSize ReadHeifSize(const TFileSource& source) {
@@ -161,22 +229,43 @@ QSize ReadHeifSize(const TFileSource& source) {
     return size;
 }
 
-QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCancelFlag& cancelled) {
+QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const QSize& box, const TCancelFlag& cancelled) {
     THeifFile file(source, cancelled);
     const THandle item = file.Item(itemId);
     const TLoadProblem damaged = itemId == 0 ? TLoadProblem::DamagedPicture : TLoadProblem::DamagedThumbnail;
     const qint64 pixels =
         static_cast<qint64>(heif_image_handle_get_width(item.get())) * heif_image_handle_get_height(item.get());
     if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    CheckDecodeBudget(source.Path(),
+                      HeifDecodeBytes(pixels, heif_image_handle_get_luma_bits_per_pixel(item.get()) > 8));
 
+    // The codec's planes (libheif gives them as 4:2:0, the coding of nearly every such picture),
+    // turned into colours at the size shown.
     const std::unique_ptr<heif_decoding_options, TOptionsFree> options(heif_decoding_options_alloc());
+    heif_image* decoded = nullptr;
+    heif_error error = heif_decode_image(item.get(), &decoded, heif_colorspace_YCbCr, heif_chroma_420, options.get());
+    std::unique_ptr<heif_image, TImageRelease> picture(decoded);
+    bool planesMade = true;
+    try {
+        file.Check(error, damaged);
+    } catch (const TCannotShow& failure) {
+        if (failure.Problem() != damaged) throw;
+        planesMade = false;  // libheif could not give them so: it makes the colours itself below
+    }
+    if (const std::optional<TYCbCrPlanes> planes =
+            planesMade ? PlanesOf(picture.get(), item.get()) : std::optional<TYCbCrPlanes>()) {
+        QImage image = RgbCoveringBox(*planes, box);
+        if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+        return image;
+    }
+
+    // Pictures coded in RGB, or in colours described another way: libheif makes the colours.
+    picture.reset();
     options->convert_hdr_to_8bit = 1;
     const bool alpha = heif_image_handle_has_alpha_channel(item.get()) != 0;
-    heif_image* decoded = nullptr;
-    const heif_error error =
-        heif_decode_image(item.get(), &decoded, heif_colorspace_RGB,
-                          alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
-    const std::unique_ptr<heif_image, TImageRelease> picture(decoded);
+    error = heif_decode_image(item.get(), &decoded, heif_colorspace_RGB,
+                              alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB, options.get());
+    picture.reset(decoded);
     file.Check(error, damaged);
 
     int stride = 0;
@@ -184,11 +273,11 @@ QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCanc
     const int width = heif_image_get_width(picture.get(), heif_channel_interleaved);
     const int height = heif_image_get_height(picture.get(), heif_channel_interleaved);
     if (!plane || width <= 0 || height <= 0) FailToShow(source.Path(), damaged);
-    try {
-        return ImageFromRows(plane, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
-    } catch (const std::bad_alloc&) {
-        FailToShow(source.Path(), TLoadProblem::OutOfMemory);
-    }
+    // Scaled from libheif's own rows, or copied from them when the picture is as small as shown.
+    const QImage rows(plane, width, height, stride, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    QImage image = CoveringSize(rows.size(), box) == rows.size() ? rows.copy() : ScaledToCover(rows, box);
+    if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    return image;
 }
 
 }  // namespace ivel

@@ -16,7 +16,9 @@ class TFileSource;
 QSize ReadHeifSize(const TFileSource& source);
 
 // The primary picture (itemId 0, or the primary's own id) or one of the primary's thumbnails,
-// at full size. Throws TCannotShow, also when cancelled.
-QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const TCancelFlag& cancelled = NeverCancelled());
+// scaled down to cover box (a null box: full size) as its colours are made from the codec's
+// planes. Throws TCannotShow, also when cancelled.
+QImage DecodeHeifPicture(const TFileSource& source, uint32_t itemId, const QSize& box = QSize(),
+                         const TCancelFlag& cancelled = NeverCancelled());
 
 }  // namespace ivel

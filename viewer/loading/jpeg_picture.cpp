@@ -11,6 +11,7 @@
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
 
 namespace ivel {
 
@@ -253,8 +254,9 @@ QImage DecodeJpegPicture(const TFileSource& source, const QSize& box, const TFil
     if (reader.CoefficientBytes() > kCodecMemoryLimit) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
     if (!reader.PrepareOutput(ScaleEighthsToCover(reader.Size(), box))) FailToShow(source.Path(), reader.Problem());
     const QSize size = reader.OutputSize();
-    if (static_cast<qint64>(size.width()) * size.height() > kMaxDecodedPixels)
-        FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    const qint64 pixels = static_cast<qint64>(size.width()) * size.height();
+    if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    CheckDecodeBudget(source.Path(), reader.CoefficientBytes() + pixels * 3);
     QImage image(size, QImage::Format_RGB888);
     if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
     if (!reader.Decode(image)) FailToShow(source.Path(), reader.Problem());

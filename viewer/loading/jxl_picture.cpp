@@ -1,5 +1,9 @@
 #include "viewer/loading/jxl_picture.h"
 
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -11,6 +15,7 @@
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
 
 namespace ivel {
 
@@ -79,6 +84,79 @@ private:
     qint64 position_ = 0;
 };
 
+// Rows libjxl gives, added up into the pixels of a smaller picture as they come, each pixel
+// the mean of the ones it covers: no full-size picture is made. libjxl's threads give rows of
+// different pixels at the same time.
+class TScaledRows {
+public:
+    TScaledRows(const QSize& size, const QSize& made, bool alpha)
+        : made_(made),
+          alpha_(alpha),
+          columns_(Owners(size.width(), made.width(), columnSpans_)),
+          rows_(Owners(size.height(), made.height(), rowSpans_)) {
+        try {
+            sums_.assign(static_cast<size_t>(made.width()) * static_cast<size_t>(made.height()) * 4, 0);
+        } catch (const std::bad_alloc&) {
+            sums_.clear();
+        }
+    }
+    bool Made() const { return !sums_.empty(); }
+
+    static void Take(void* opaque, size_t x, size_t y, size_t count, const void* pixels) {
+        auto& self = *static_cast<TScaledRows*>(opaque);
+        if (y >= self.rows_.size() || x >= self.columns_.size()) return;
+        count = std::min(count, self.columns_.size() - x);
+        const auto* rgba = static_cast<const uint8_t*>(pixels);
+        const size_t row = static_cast<size_t>(self.rows_[y]) * static_cast<size_t>(self.made_.width());
+        const std::lock_guard<std::mutex> lock(self.adding_);
+        for (size_t i = 0; i < count; ++i) {
+            uint32_t* sum = &self.sums_[(row + static_cast<size_t>(self.columns_[x + i])) * 4];
+            for (int channel = 0; channel < 4; ++channel) sum[channel] += rgba[4 * i + static_cast<size_t>(channel)];
+        }
+    }
+
+    QImage Picture() const {
+        QImage image(made_, alpha_ ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+        if (image.isNull()) return image;
+        for (int y = 0; y < made_.height(); ++y) {
+            uint8_t* line = image.scanLine(y);
+            for (int x = 0; x < made_.width(); ++x) {
+                const uint32_t covered = static_cast<uint32_t>(columnSpans_[static_cast<size_t>(x)]) *
+                                         static_cast<uint32_t>(rowSpans_[static_cast<size_t>(y)]);
+                const uint32_t* sum =
+                    &sums_[(static_cast<size_t>(y) * static_cast<size_t>(made_.width()) + static_cast<size_t>(x)) * 4];
+                for (int channel = 0; channel < 4; ++channel)
+                    line[4 * x + channel] = static_cast<uint8_t>((sum[channel] + covered / 2) / covered);
+                if (!alpha_) line[4 * x + 3] = 0xFF;
+            }
+        }
+        return image;
+    }
+
+private:
+    // For each of count source columns (or rows), the one of made it adds to; spans: how many
+    // source ones each made one covers.
+    static std::vector<int> Owners(int count, int made, std::vector<int>& spans) {
+        std::vector<int> owners(static_cast<size_t>(count));
+        spans.assign(static_cast<size_t>(made), 0);
+        for (int i = 0; i < count; ++i) {
+            const int owner = static_cast<int>(static_cast<qint64>(i) * made / count);
+            owners[static_cast<size_t>(i)] = owner;
+            ++spans[static_cast<size_t>(owner)];
+        }
+        return owners;
+    }
+
+    QSize made_;
+    bool alpha_;
+    std::vector<int> columnSpans_;
+    std::vector<int> rowSpans_;
+    std::vector<int> columns_;
+    std::vector<int> rows_;
+    std::vector<uint32_t> sums_;
+    std::mutex adding_;
+};
+
 }  // namespace
 
 QSize ReadJxlSize(const TFileSource& source) {
@@ -91,23 +169,37 @@ QSize ReadJxlSize(const TFileSource& source) {
     return QSize(static_cast<int>(info.xsize), static_cast<int>(info.ysize));
 }
 
-QImage DecodeJxlPicture(const TFileSource& source, const TCancelFlag& cancelled) {
+QImage DecodeJxlPicture(const TFileSource& source, const QSize& box, const TCancelFlag& cancelled) {
     TJxlDecode decode(source, cancelled, JXL_DEC_BASIC_INFO | JXL_DEC_FULL_IMAGE);
     decode.UseThreads();
     QImage image;
+    std::unique_ptr<TScaledRows> scaled;
     for (;;) {
-        switch (decode.Next(image.isNull() ? TLoadProblem::NotAPicture : TLoadProblem::DamagedPicture)) {
+        switch (decode.Next(image.isNull() && !scaled ? TLoadProblem::NotAPicture : TLoadProblem::DamagedPicture)) {
             case JXL_DEC_BASIC_INFO: {
                 const JxlBasicInfo info = decode.BasicInfo();
-                if (static_cast<qint64>(info.xsize) * info.ysize > kMaxDecodedPixels)
-                    FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                const qint64 pixels = static_cast<qint64>(info.xsize) * info.ysize;
+                if (pixels > kMaxDecodedPixels) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                CheckDecodeBudget(source.Path(), JxlDecodeBytes(pixels));
                 // The size the picture has once libjxl has turned it upright.
                 const QSize size(static_cast<int>(info.xsize), static_cast<int>(info.ysize));
-                image = QImage(size, info.alpha_bits > 0 ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
+                const bool alpha = info.alpha_bits > 0;
+                if (CoveringSize(size, box) != size) {
+                    scaled = std::make_unique<TScaledRows>(size, CoveringSize(size, box), alpha);
+                    if (!scaled->Made()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                    break;
+                }
+                image = QImage(size, alpha ? QImage::Format_RGBA8888 : QImage::Format_RGBX8888);
                 if (image.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
                 break;
             }
             case JXL_DEC_NEED_IMAGE_OUT_BUFFER: {
+                if (scaled) {
+                    if (JxlDecoderSetImageOutCallback(decode.Decoder(), &kRgba, TScaledRows::Take, scaled.get()) !=
+                        JXL_DEC_SUCCESS)
+                        FailToShow(source.Path(), TLoadProblem::DamagedPicture);
+                    break;
+                }
                 size_t bytes = 0;
                 if (image.isNull() ||
                     JxlDecoderImageOutBufferSize(decode.Decoder(), &kRgba, &bytes) != JXL_DEC_SUCCESS ||
@@ -117,7 +209,12 @@ QImage DecodeJxlPicture(const TFileSource& source, const TCancelFlag& cancelled)
                 break;
             }
             // The first frame is the picture; an animation shows no more.
-            case JXL_DEC_FULL_IMAGE: return image;
+            case JXL_DEC_FULL_IMAGE: {
+                if (!scaled) return image;
+                QImage made = scaled->Picture();
+                if (made.isNull()) FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+                return made;
+            }
             case JXL_DEC_SUCCESS: FailToShow(source.Path(), TLoadProblem::DamagedPicture);
             default: break;
         }

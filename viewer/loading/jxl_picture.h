@@ -15,7 +15,9 @@ class TFileSource;
 // codestream. Throws TCannotShow.
 QSize ReadJxlSize(const TFileSource& source);
 
-// The first frame at full size. Throws TCannotShow, also when cancelled.
-QImage DecodeJxlPicture(const TFileSource& source, const TCancelFlag& cancelled = NeverCancelled());
+// The first frame, scaled down as libjxl gives its rows to cover box (a null box: full size).
+// Throws TCannotShow, also when cancelled.
+QImage DecodeJxlPicture(const TFileSource& source, const QSize& box = QSize(),
+                        const TCancelFlag& cancelled = NeverCancelled());
 
 }  // namespace ivel

@@ -17,6 +17,8 @@ enum class TLoadProblem {
     NotAPicture,
     DamagedPicture,
     DamagedThumbnail,
+    DamagedStructure,
+    TooLarge,
     Unknown,
 };
 
@@ -25,7 +27,7 @@ struct TLoadProblemText {
     const char* Text;  // "%1" stands for the system's own words, where it gives any
 };
 
-inline constexpr std::array<TLoadProblemText, 9> kLoadProblemTexts = {{
+inline constexpr std::array<TLoadProblemText, 11> kLoadProblemTexts = {{
     {TLoadProblem::NotRegularFile, "It is not a regular file."},
     {TLoadProblem::CannotOpen, "It could not be opened: %1."},
     {TLoadProblem::CannotRead, "It could not be read: %1."},
@@ -34,6 +36,8 @@ inline constexpr std::array<TLoadProblemText, 9> kLoadProblemTexts = {{
     {TLoadProblem::NotAPicture, "It is not a picture this program can read."},
     {TLoadProblem::DamagedPicture, "Its picture data is damaged."},
     {TLoadProblem::DamagedThumbnail, "Its EXIF thumbnail is damaged."},
+    {TLoadProblem::DamagedStructure, "Its picture is not decoded: the file's structure is damaged (%1)."},
+    {TLoadProblem::TooLarge, "Its picture is too large to show: %1."},
     {TLoadProblem::Unknown, "It could not be read."},
 }};
 

@@ -5,6 +5,8 @@
 
 #include "viewer/loading/file_source.h"
 #include "viewer/loading/load_problem.h"
+#include "viewer/loading/picture_budget.h"
+#include "viewer/loading/decoded_image.h"
 
 namespace ivel {
 
@@ -46,14 +48,25 @@ QSize ReadOtherPictureHeader(const TFileSource& source, const QByteArray& format
     return size;
 }
 
-QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format, const TCancelFlag& cancelled) {
+QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format, const QSize& box,
+                          const TCancelFlag& cancelled) {
     TSourceDevice device(source, cancelled);
     QImageReader reader(&device, format);
     reader.setAutoTransform(false);
     const QSize size = reader.size();
-    if (size.isValid() && static_cast<qint64>(size.width()) * size.height() * 4 >
-                              static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024)
-        FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    // Readers that scale as they read (PNG's, a row at a time) make the picture at the size
+    // shown, and hold no more than it.
+    QSize made = size;
+    if (size.isValid() && CoveringSize(size, box) != size && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+        made = CoveringSize(size, box);
+        reader.setScaledSize(made);
+    }
+    if (made.isValid()) {
+        const qint64 bytes = QtDecodeBytes(static_cast<qint64>(made.width()) * made.height());
+        CheckDecodeBudget(source.Path(), bytes);
+        if (bytes > static_cast<qint64>(QImageReader::allocationLimit()) * 1024 * 1024)
+            FailToShow(source.Path(), TLoadProblem::OutOfMemory);
+    }
     QImage image = reader.read();
     if (!image.isNull()) return image;
     if (reader.error() == QImageReader::InvalidDataError && device.pos() >= device.size())

@@ -15,7 +15,9 @@ class TFileSource;
 
 // format names Qt's reader ("bmp", "png", "webp", "tiff"). Throw TCannotShow, also when cancelled.
 QSize ReadOtherPictureHeader(const TFileSource& source, const QByteArray& format);
-QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format,
+// box: the size shown, which the picture is made no smaller than where the reader scales as it
+// reads (a null box: full size); the caller scales what other readers make.
+QImage DecodeOtherPicture(const TFileSource& source, const QByteArray& format, const QSize& box = QSize(),
                           const TCancelFlag& cancelled = NeverCancelled());
 
 }  // namespace ivel

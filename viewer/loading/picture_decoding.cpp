@@ -12,8 +12,10 @@
 #include "viewer/loading/jxl_picture.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/loading/other_picture.h"
+#include "viewer/loading/picture_budget.h"
 #include "viewer/loading/decoded_image.h"
 #include "viewer/loading/picture_orientation.h"
+#include "viewer/loading/ycbcr_picture.h"
 
 namespace ivel {
 
@@ -30,6 +32,11 @@ std::string StdString(const QByteArray& bytes) {
 
 TFilePart PartOf(const TPictureSource& source) { return {source.Offset, source.Length}; }
 
+void RefuseLyingStructure(const TFileSource& file, const TPictureSource& source) {
+    if (!source.StructureFault.isEmpty())
+        FailToShow(file.Path(), TLoadProblem::DamagedStructure, source.StructureFault);
+}
+
 // Orientations 5 to 8 turn the picture a quarter round: a box for the upright picture is the
 // stored picture's box turned the same way.
 QSize StoredBox(const QSize& box, int orientation) {
@@ -42,15 +49,22 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
                     const TCancelFlag& cancelled) {
     switch (source.Coding) {
         case TPictureCoding::ThumbnailBytes: {
+            const std::string bytes = StdString(source.Bytes);
+            int width = 0;
+            int height = 0;
+            JpegDimensions(bytes, width, height);
+            // The codec's picture and its copy, at most at full size.
+            CheckDecodeBudget(file.Path(), static_cast<qint64>(width) * height * 6);
             const std::unique_ptr<JpegImage> thumbnail =
-                DecodeJpeg(StdString(source.Bytes), std::max(0, box.width()), std::max(0, box.height()));
+                DecodeJpeg(bytes, std::max(0, box.width()), std::max(0, box.height()));
             return ImageOf(*thumbnail);
         }
         case TPictureCoding::JpegFile: return DecodeJpegPicture(file, box, {}, cancelled);
         case TPictureCoding::JpegPart: return DecodeJpegPicture(file, box, PartOf(source), cancelled);
-        case TPictureCoding::HeifItem: return ScaledToCover(DecodeHeifPicture(file, source.ItemId, cancelled), box);
-        case TPictureCoding::JxlFile: return ScaledToCover(DecodeJxlPicture(file, cancelled), box);
-        case TPictureCoding::QtReader: return ScaledToCover(DecodeOtherPicture(file, source.Format, cancelled), box);
+        case TPictureCoding::HeifItem: return DecodeHeifPicture(file, source.ItemId, box, cancelled);
+        case TPictureCoding::JxlFile: return DecodeJxlPicture(file, box, cancelled);
+        case TPictureCoding::QtReader:
+            return ScaledToCover(DecodeOtherPicture(file, source.Format, box, cancelled), box);
     }
     FailToShow(file.Path(), TLoadProblem::NotAPicture);
 }
@@ -59,6 +73,7 @@ QImage DecodeStored(const TFileSource& file, const TPictureSource& source, const
 
 QSize ReadPictureSourceSize(const TFileSource& file, const TPictureSource& source) {
     if (source.Size.isValid() && !source.Size.isEmpty()) return source.Size;
+    RefuseLyingStructure(file, source);
     try {
         switch (source.Coding) {
             case TPictureCoding::ThumbnailBytes: {
@@ -82,6 +97,7 @@ QSize ReadPictureSourceSize(const TFileSource& file, const TPictureSource& sourc
 QImage DecodePictureSource(const TFileSource& file, const TPictureSource& source, const QSize& box,
                            const TCancelFlag& cancelled) {
     const QSize storedBox = StoredBox(box, source.Orientation);
+    RefuseLyingStructure(file, source);
     try {
         return UprightPicture(DecodeStored(file, source, storedBox, cancelled), source.Orientation);
     } catch (...) {
@@ -90,9 +106,8 @@ QImage DecodePictureSource(const TFileSource& file, const TPictureSource& source
 }
 
 QImage ScaledToCover(const QImage& picture, const QSize& box) {
-    if (box.width() <= 0 || box.height() <= 0 || picture.width() <= box.width() || picture.height() <= box.height())
-        return picture;
-    return picture.scaled(box, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QSize size = CoveringSize(picture.size(), box);
+    return size == picture.size() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 }  // namespace ivel

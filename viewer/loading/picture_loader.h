@@ -2,7 +2,9 @@
 // Decodes pictures off the window's thread, one request at a time per purpose (the thumbnail
 // box, the full view). A new request makes the one before it for the same purpose unwanted: it
 // is told to stop where its decoder looks, or not started at all, and whatever it gives is
-// thrown away. Results come back on the thread that asked, by signal.
+// thrown away. A request for the very picture the other purpose is waiting for (the same
+// file's, role and box) waits for that decode instead of starting another. Results come back
+// on the thread that asked, by signal.
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -38,12 +40,16 @@ signals:
 
 private:
     struct TRequest {
-        quint64 Ticket = 0;  // 0: none
+        quint64 Ticket = 0;  // 0: none; two purposes waiting for one decode share its ticket
         std::shared_ptr<TCancelFlag> Cancelled;
+        TPictureJob Job;
     };
     TRequest& RequestFor(TPicturePurpose purpose) { return requests_[static_cast<size_t>(purpose)]; }
-    void Deliver(TPicturePurpose purpose, quint64 ticket, const TPictureJob& job, const QImage& picture,
-                 const QString& message, const QString& reason);
+    TRequest& OtherThan(TPicturePurpose purpose) {
+        return RequestFor(purpose == TPicturePurpose::Box ? TPicturePurpose::FullView : TPicturePurpose::Box);
+    }
+    void Deliver(quint64 ticket, const TPictureJob& job, const QImage& picture, const QString& message,
+                 const QString& reason);
 
     QThreadPool pool_;
     std::array<TRequest, 2> requests_;

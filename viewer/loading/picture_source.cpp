@@ -29,6 +29,13 @@ constexpr TOwnPicture kOwnPictures[] = {
 constexpr TFileKind kSelfTurningKinds[] = {TFileKind::Heif, TFileKind::Avif, TFileKind::JxlContainer,
                                            TFileKind::JxlCodestream};
 
+// The codecs that walk the file's chunks or boxes themselves, trusting what they claim. A JPEG
+// is read by libjpeg within its part of the file and a memory limit of its own.
+bool ReadsTheFileStructure(TPictureCoding coding) {
+    return coding == TPictureCoding::HeifItem || coding == TPictureCoding::JxlFile ||
+           coding == TPictureCoding::QtReader;
+}
+
 QSize SizeOf(const TEmbeddedPicture& picture) {
     return picture.Width > 0 && picture.Height > 0 ? QSize(picture.Width, picture.Height) : QSize();
 }
@@ -123,8 +130,12 @@ TPictureChoice ChoosePictureSources(const TimgData& imgData, TFileKind kind) {
     sources[static_cast<size_t>(TPictureRole::Picture)] =
         PictureItself(imgData, kind, sources[static_cast<size_t>(TPictureRole::Preview)].has_value());
     const int orientation = KindTurnsItsOwnPictures(kind) ? 1 : ExifOrientation(imgData);
-    for (auto& source : sources)
-        if (source) source->Orientation = orientation;
+    const QString fault = QString::fromStdString(imgData.StructureFault);
+    for (auto& source : sources) {
+        if (!source) continue;
+        source->Orientation = orientation;
+        if (ReadsTheFileStructure(source->Coding)) source->StructureFault = fault;
+    }
     return choice;
 }
 

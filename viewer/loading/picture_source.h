@@ -5,6 +5,7 @@
 // these the file has; the full view takes the largest.
 #include <QByteArray>
 #include <QSize>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,10 @@ struct TPictureSource {
     QByteArray Format;    // QtReader: "bmp", "png", "webp", "tiff"
     int Orientation = 1;  // the EXIF Orientation that turns it upright; 1 where its decoder does
     QSize Size;           // the stored size when the container tells it; empty otherwise
+    // Why the file's structure lies, for a coding whose codec reads that structure (libheif,
+    // libjxl, Qt's readers): such a source is never decoded. Empty when the reader's walk
+    // found the structure sound.
+    QString StructureFault;
 };
 
 enum class TPictureRole { Thumbnail, Preview, Picture };

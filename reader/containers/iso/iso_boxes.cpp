@@ -55,8 +55,8 @@ std::vector<TIsoBox> TBoxReader::BoxesIn(uint64_t begin, uint64_t end, int depth
     for (uint64_t at = begin; at < end;) {
         if (boxesLeft_ == 0) {
             if (!boxBudgetTold_)
-                Warn("boxes from offset " + std::to_string(at) + " on not read: more than " +
-                     std::to_string(kMaxBoxes) + " boxes in the file");
+                result_.AddStructureFault("boxes from offset " + std::to_string(at) + " on not read: more than " +
+                                          std::to_string(kMaxBoxes) + " boxes in the file");
             boxBudgetTold_ = true;
             break;
         }
@@ -101,7 +101,8 @@ bool TBoxReader::ReadHeader(uint64_t offset, uint64_t end, const std::string& wh
         return false;
     }
     if (size > room) {
-        Warn(BoxPlace(box) + " runs " + Bytes(size - room) + " past the end of " + where + "; read as far as it goes");
+        result_.AddStructureFault(BoxPlace(box) + " runs " + Bytes(size - room) + " past the end of " + where,
+                                  "; read as far as it goes");
         size = room;
     }
     box.PayloadStart = offset + headerSize;
