@@ -241,7 +241,8 @@ TEST(DumpTool, AnyNumberOfJobsPrintsWhatOneJobPrints) {
         const DumpRun single = RunDump(form + QStringList{"--jobs", "1"} + files);
         ASSERT_EQ(single.exitCode, 1);
         EXPECT_EQ(single.err.count("ivel-dump: "), 3);
-        for (const QStringList& jobs : {QStringList{"--jobs", "3"}, QStringList{"--jobs=2"}, QStringList{}}) {
+        for (const QStringList& jobs :
+             {QStringList{"--jobs", "3"}, QStringList{"--jobs=2"}, QStringList{"--jobs", "16"}, QStringList{}}) {
             const DumpRun run = RunDump(form + jobs + files);
             SCOPED_TRACE((form + jobs).join(' ').toStdString());
             EXPECT_EQ(run.exitCode, 1);

@@ -11,6 +11,7 @@
 #include "tools/dump/dump_writer.h"
 #include "tools/dump/file_access.h"
 #include "tools/dump/ordered_batch.h"
+#include "tools/dump/thread_count.h"
 #include "viewer/core/kept_room.h"
 #include "viewer/core/viewer_document.h"
 
@@ -30,9 +31,9 @@ const char kUsage[] =
     "lines the viewer shows for each FILE.\n"
     "\n"
     "  --json      one JSON document instead of text blocks\n"
-    "  --jobs N    read N files at a time on N threads (default: one per processor\n"
-    "              it may use; 1 reads them one after the other); the output is\n"
-    "              the same\n"
+    "  --jobs N    read N files at a time on N threads (default: as many as help,\n"
+    "              one per 64 files and processor it may use, at most 8; 1 reads\n"
+    "              them one after the other); the output is the same\n"
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
     "              stopped early (a damaged directory or maker note, or an XMP packet\n"
     "              refused or cut short, for instance)\n"
@@ -48,7 +49,7 @@ struct Arguments {
     bool warnings = false;
     bool help = false;
     bool version = false;
-    size_t jobs = 0;  // 0: one per processor it may use
+    size_t jobs = 0;  // 0: DefaultThreadCount
     // Views of the command line, which lasts as long as the process: a batch of thousands
     // of names is taken without copying one before the threads start.
     std::vector<std::string_view> files;
@@ -110,7 +111,8 @@ Arguments ParseArguments(int argc, char** argv) {
 }
 
 size_t JobCount(const Arguments& arguments) {
-    return arguments.jobs > 0 ? arguments.jobs : ivel::dump::UsableProcessorCount();
+    if (arguments.jobs > 0) return arguments.jobs;
+    return ivel::dump::DefaultThreadCount(arguments.files.size(), ivel::dump::UsableProcessorCount());
 }
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
