@@ -127,7 +127,7 @@ private:
     bool ExamineSegment(tSection& slot, bool& result);
     void ReadExifSection();
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
-    void ReadJpegXmp(const TXmpJpegSegments& segments);
+    void ReadJpegXmp(TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);
     // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
     // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
