@@ -2,6 +2,7 @@
 // blocks or (with --json) as one JSON document. Exit status 0 when every file could be
 // opened, 1 when one could not, 2 for wrong usage.
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -152,14 +153,26 @@ struct DumpThread {
     ivel::dump::OpenedFile file;
 };
 
+// A file with much XMP (a packet of editing history, a picture in base64) takes far more room
+// while it is read than the files around it, and the allocator keeps what it freed in the
+// thread's own heap: every thread would hold the room of the largest file it met. Such a
+// file's room is handed back once it is done; the other files are not worth the time.
+void ReturnRoomOfALargeFile(const ivel::ViewerDocument& document) {
+    constexpr size_t kLargeXmpBytes = size_t{16} << 10;
+    size_t xmpBytes = 0;
+    for (const ivel::TXmpEntry& entry : document.ViewerImgData.Xmp.Entries) xmpBytes += entry.Value.size();
+    if (xmpBytes > kLargeXmpBytes) ::malloc_trim(0);
+}
+
 // Loads one file with the thread's document, as the window does when the user chooses it,
 // into report (which an earlier file's report leaves with its room). The file is opened once;
 // one that cannot be is loaded by name like any other, so that its block shows what the
 // viewer shows for it.
 void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings, FileReport& report) {
-    // The room kept from one file to the next is bounded, so that one file with a very large
-    // block does not leave its memory held in every slot it passes through.
-    constexpr size_t kMaxKeptBlock = size_t{1} << 20;
+    // The room kept from one file to the next is bounded, so that a file with a large block
+    // does not leave its memory held in every slot of the order window it passes through: a
+    // camera file's block takes a few kilobytes.
+    constexpr size_t kMaxKeptBlock = size_t{32} << 10;
     ivel::ClearKeepingRoom(report.block, kMaxKeptBlock);
     report.messagesBefore.clear();
     report.messagesAfter.clear();
@@ -183,6 +196,7 @@ void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings,
     // The reasons the reader kept for a walk that stopped early, one line each.
     if (warnings)
         for (const std::string& reason : document.ViewerImgData.Warnings) report.messagesAfter += Message(path, reason);
+    ReturnRoomOfALargeFile(document);
 }
 
 // Dumps every file, one document per thread, printing the reports in the order of the files.

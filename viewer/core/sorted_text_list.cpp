@@ -104,9 +104,11 @@ void SortedTextList::AddSpan(size_t start, size_t labelLength) {
 namespace {
 
 // The room kept for the next file's lines is bounded, so that a file with very many or very
-// long lines does not leave its memory held after it is gone.
-constexpr size_t kMaxKeptText = size_t{1} << 20;
-constexpr size_t kMaxKeptSpans = size_t{1} << 14;
+// long lines does not leave its memory held after it is gone: a camera file's longest list
+// (its maker notes) takes some thirty kilobytes in a few hundred lines. Each of the ivel-dump's
+// threads keeps a document of six lists.
+constexpr size_t kMaxKeptText = size_t{64} << 10;
+constexpr size_t kMaxKeptSpans = size_t{1} << 11;
 
 }  // namespace
 
