@@ -95,8 +95,25 @@ bool TXmpRdfReader::StartOutside(const TXmlName& name, std::span<const TXmlAttri
 }
 
 bool TXmpRdfReader::StartNode(std::span<const TXmlAttribute> attributes, bool topLevel) {
+    if (topLevel && !AddSubject(attributes)) return false;
     PushFrame(TRole::Node, topLevel ? 0 : frames_.back().PathSize, topLevel);
     return AddAttributes(frames_.size() - 1, attributes);
+}
+
+// The resource a description is about, when it names one ("uuid:...", a file's address): a
+// line of its own before the description's properties. Descriptions of the one resource make
+// up one, so a subject that follows the same subject is not listed again.
+bool TXmpRdfReader::AddSubject(std::span<const TXmlAttribute> attributes) {
+    for (const TXmlAttribute& attribute : attributes) {
+        if (!IsRdfAttribute(attribute, "about") || attribute.Value.empty() || attribute.Value == subject_) continue;
+        subject_ = attribute.Value;
+        path_.clear();
+        // An unprefixed about, as old writers put it, is the rdf one.
+        const std::string_view prefix = attribute.Name.Uri.empty() ? std::string_view() : attribute.Name.Prefix;
+        prefixes_.AppendQualifiedName(path_, TXmlName{kRdfNamespace, "about", prefix});
+        return AddLeaf(path_, attribute.Value);
+    }
+    return true;
 }
 
 bool TXmpRdfReader::StartPropertyIn(size_t owner, const TXmlName& name, std::span<const TXmlAttribute> attributes) {
