@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+#include "reader/xmp_long_values.h"
 #include "reader/xmp_rdf.h"
 
 namespace ivel {
@@ -130,9 +131,11 @@ public:
         });
     }
 
-    // The same for bytes that lie at the start of Buffer's room, which are parsed where they are.
-    std::string ParseBuffer(std::string_view bytes, std::vector<TXmpEntry>& entries) {
-        return ParseWith(bytes, entries,
+    // The same for the size bytes at the start of Buffer's room, which are parsed where they
+    // are, their long values taken out first (the places in the reasons are the bytes' own).
+    std::string ParseBuffer(char* data, size_t size, std::vector<TXmpEntry>& entries) {
+        if (size <= limits_.MaxPacketBytes) longValues_ = TakeOutLongValues(data, size);
+        return ParseWith(std::string_view(data, size), entries,
                          [this](int end, XML_Bool final) { return XML_ParseBuffer(parser_, end, final); });
     }
 
@@ -155,9 +158,11 @@ private:
         const XML_Status status = parseBytes(static_cast<int>(end), cutReason.empty() ? XML_TRUE : XML_FALSE);
         if (status == XML_STATUS_ERROR) {
             if (!stopped_) Record(XML_ErrorString(XML_GetErrorCode(parser_)));
-            return "cut at byte " + std::to_string(stopByte_) + ": " + stopReason_;
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, static_cast<size_t>(stopByte_))) + ": " +
+                   stopReason_;
         }
-        if (!cutReason.empty()) return "cut at byte " + std::to_string(end) + ": " + cutReason;
+        if (!cutReason.empty())
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, end)) + ": " + cutReason;
         return {};
     }
 
@@ -174,6 +179,7 @@ private:
         self.attributes_.clear();
         for (const XML_Char** at = attributes; *at != nullptr; at += 2)
             self.attributes_.push_back(TXmlAttribute{SplitName(at[0]), at[1]});
+        self.PutBackLongValues();
         if (!self.rdf_->StartElement(SplitName(name), self.attributes_)) self.Stop(self.rdf_->StopReason());
     }
 
@@ -209,6 +215,22 @@ private:
         return XML_STATUS_ERROR;
     }
 
+    // The long values taken out of the start tag being reported, each in the place of the
+    // empty value the parser saw, for the RDF reader to move into its leaf.
+    void PutBackLongValues() {
+        if (nextLongValue_ >= longValues_.size()) return;
+        const XML_Index at = XML_GetCurrentByteIndex(parser_);
+        for (; nextLongValue_ < longValues_.size() && static_cast<XML_Index>(longValues_[nextLongValue_].TagAt) <= at;
+             ++nextLongValue_) {
+            TLongValue& value = longValues_[nextLongValue_];
+            if (static_cast<XML_Index>(value.TagAt) != at || value.Attribute >= attributes_.size()) continue;
+            TXmlAttribute& attribute = attributes_[value.Attribute];
+            if (!attribute.Value.empty()) continue;
+            attribute.Value = value.Value;
+            attribute.Owned = &value.Value;
+        }
+    }
+
     // Keeps why and where the packet ends: at the event being handled, or at an error.
     void Record(std::string reason) {
         stopped_ = true;
@@ -227,6 +249,8 @@ private:
     TXmpLimits limits_;
     std::optional<TXmpRdfReader> rdf_;
     std::vector<TXmlAttribute> attributes_;
+    std::vector<TLongValue> longValues_;
+    size_t nextLongValue_ = 0;
     size_t depth_ = 0;
     bool stopped_ = false;
     std::string stopReason_;
@@ -274,7 +298,7 @@ TXmpPacketFacts TXmpPacketBuffer::Parse(const std::string& place, TXmpList& list
     TXmpPacketFacts facts;
     const std::string_view bytes = WithoutTrailingNuls(Bytes());
     if (bytes.empty()) return facts;
-    const std::string cut = parser_->ParseBuffer(bytes, list.Entries);
+    const std::string cut = parser_->ParseBuffer(data_, bytes.size(), list.Entries);
     facts.ExtendedXmpGuid = parser_->ExtendedXmpGuid();
     if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
     capacity_ = size_ = 0;

@@ -213,6 +213,7 @@ bool TXmpRdfReader::AddAttributes(size_t owner, std::span<const TXmlAttribute> a
 
 bool TXmpRdfReader::AddField(size_t owner, const TXmlAttribute& attribute) {
     KeyOfField(frames_[owner], attribute.Name);
+    if (attribute.Owned != nullptr) return AddLeaf(path_, std::move(*attribute.Owned));
     return AddLeaf(path_, attribute.Value);
 }
 
@@ -274,7 +275,9 @@ void TXmpRdfReader::KeyOfField(const TFrame& owner, const TXmlName& name) {
     prefixes_.AppendQualifiedName(path_, name);
 }
 
-bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) {
+bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) { return AddLeaf(key, std::string(value)); }
+
+bool TXmpRdfReader::AddLeaf(std::string_view key, std::string&& value) {
     if (leaves_ >= limits_.MaxProperties) {
         stopReason_ = "more than " + std::to_string(limits_.MaxProperties) + " properties";
         return false;
@@ -283,7 +286,7 @@ bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) {
         stopReason_ = "keys of more than " + std::to_string(limits_.MaxKeyBytes) + " bytes in all";
         return false;
     }
-    entries_.push_back(TXmpEntry{std::string(key), std::string(value)});
+    entries_.push_back(TXmpEntry{std::string(key), std::move(value)});
     ++leaves_;
     keyBytes_ += key.size();
     return true;

@@ -17,6 +17,9 @@ namespace ivel {
 struct TXmlAttribute {
     TXmlName Name;
     std::string_view Value;
+    // Where the value is a text of the caller's that the reader may move into its leaf; null
+    // when it is to be copied.
+    std::string* Owned = nullptr;
 };
 
 // Reads one packet. How XMP's RDF becomes keys:
@@ -98,6 +101,7 @@ private:
     // Leaves in path_ the key of a field (or qualifier) of owner.
     void KeyOfField(const TFrame& owner, const TXmlName& name);
     bool AddLeaf(std::string_view key, std::string_view value);
+    bool AddLeaf(std::string_view key, std::string&& value);
 
     std::vector<TXmpEntry>& entries_;
     const TXmpLimits& limits_;
