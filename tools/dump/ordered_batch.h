@@ -15,9 +15,9 @@
 namespace ivel::dump {
 
 // Results a batch keeps waiting for the consumer, per thread, unless told otherwise: enough
-// that a file taking a hundred times the others' time holds no thread back until the others
-// have done some sixteen files each, few enough that the waiting results stay small.
-inline constexpr size_t kOrderWindowPerThread = 16;
+// that a file taking many times the others' time holds no thread back until the others have
+// done some eight files each, few enough that the waiting results stay small.
+inline constexpr size_t kOrderWindowPerThread = 8;
 
 // Calls produce(state, i, result) for every i below count, on `threads` threads each with a
 // State of its own (one thread: on the calling thread, with no other thread started), and
@@ -27,7 +27,7 @@ inline constexpr size_t kOrderWindowPerThread = 16;
 // and freed by another: memory freed by a thread other than the one that took it costs both
 // threads a lock of the allocator's. The calling thread is one of the producers: while the
 // next result is not there yet it produces one itself, so it only sleeps when another thread
-// is still working on exactly that one. At most `window` results wait for the consumer (0: 16
+// is still working on exactly that one. At most `window` results wait for the consumer (0: 8
 // a thread; never fewer than threads), so a slow reader of the output holds the threads back instead of letting results
 // pile up. Items are taken without a lock; each slot of the window has a turn of its own that
 // a producer waits on, so a consumed item wakes the one producer waiting for its slot and a
