@@ -157,25 +157,29 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) {
         list.Reasons.push_back(packetPlace + ": bytes " + std::to_string(joinedEnd) + " to " +
                                std::to_string(fullLength) + " are missing");
     }
-    if (joined.empty()) return;
-    // The chunks taken lie one after another in the buffer, as they do when they came in order:
-    // the packet is parsed where it is. Otherwise it is put together first.
+    if (!joined.empty()) ParseJoined(joined, static_cast<size_t>(joinedEnd), packetPlace, list);
+}
+
+// The chunks taken lie one after another in the buffer, as they do when they came in order:
+// the packet is parsed where it is. Otherwise it is put together first.
+void TXmpJpegSegments::ParseJoined(const std::vector<const TChunk*>& joined, size_t size, const std::string& place,
+                                   TXmpList& list) {
     bool inPlace = true;
     for (size_t i = 0; inPlace && i < joined.size(); ++i) {
         inPlace =
             joined[i]->At != std::string::npos && (i == 0 || joined[i]->At == joined[i - 1]->At + joined[i - 1]->Size);
     }
     if (inPlace) {
-        extended_->Keep(joined.front()->At, static_cast<size_t>(joinedEnd));
-        extended_->Parse(packetPlace, list);
+        extended_->Keep(joined.front()->At, size);
+        extended_->Parse(place, list);
         return;
     }
     std::string packet;
-    packet.reserve(static_cast<size_t>(joinedEnd));
+    packet.reserve(size);
     for (const TChunk* chunk : joined)
         packet += chunk->At == std::string::npos ? std::string_view(chunk->Copy)
                                                  : extended_->Bytes().substr(chunk->At, chunk->Size);
-    ParseXmpPacket(packet, packetPlace, list, limits_);
+    ParseXmpPacket(packet, place, list, limits_);
 }
 
 }  // namespace ivel

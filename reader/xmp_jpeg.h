@@ -65,6 +65,8 @@ private:
     void ParseStandard(std::string_view packet);
     void KeepChunk(std::string_view body, std::string_view data, int64_t position);
     void JoinExtended(const std::string& guid, TXmpList& list);
+    // Parses the chunks joined, in order, size bytes in all.
+    void ParseJoined(const std::vector<const TChunk*>& joined, size_t size, const std::string& place, TXmpList& list);
     // Keeps a reason of Offer; past kMaxReasons they are only counted.
     void KeepReason(std::string reason);
 
