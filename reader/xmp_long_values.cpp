@@ -1,14 +1,32 @@
 #include "reader/xmp_long_values.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#include "reader/byte_words.h"
 
 namespace ivel {
 
 namespace {
 
 bool IsPlainValueByte(char c) { return c >= 0x20 && c <= 0x7E && c != '&' && c != '<'; }
+
+// Every byte of value is plain, tested eight at a time: a word that may hold another byte is
+// looked at byte by byte.
+bool IsPlainValue(std::string_view value) {
+    using namespace byte_words;
+    size_t at = 0;
+    for (; at + 8 <= value.size(); at += 8) {
+        const uint64_t word = Load(value.data() + at);
+        const bool mayHoldOther = (word & kHighs) != 0 || HasByteBelow(word, 0x20) ||
+                                  MayHaveZero(word ^ (kOnes * 0x7F)) || MayHaveZero(word ^ (kOnes * '&')) ||
+                                  MayHaveZero(word ^ (kOnes * '<'));
+        if (mayHoldOther && !std::ranges::all_of(value.substr(at, 8), IsPlainValueByte)) return false;
+    }
+    return std::ranges::all_of(value.substr(at), IsPlainValueByte);
+}
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
@@ -51,7 +69,7 @@ size_t ScanStartTag(std::string_view bytes, size_t pos, std::vector<TFound>& fou
             const size_t close = bytes.find(c, at + 1);
             if (close == std::string_view::npos) return bytes.size();
             const std::string_view value = bytes.substr(at + 1, close - at - 1);
-            if (counted && value.size() >= kMinTakenOutValue && std::ranges::all_of(value, IsPlainValueByte))
+            if (counted && value.size() >= kMinTakenOutValue && IsPlainValue(value))
                 found.push_back(TFound{pos, attributes - 1, at + 1, close});
             at = close;
         }

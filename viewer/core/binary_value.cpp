@@ -26,33 +26,41 @@ constexpr std::array<uint8_t, 256> kDigits = Base64Digits();
 // anything but digits, blanks and up to two "=" at the end.
 struct TDecodedStart {
     size_t digits = 0;
-    size_t padding = 0;
     std::array<uint8_t, 12> head{};
     size_t headBytes = 0;
 };
 
+bool IsBlankOrPadding(char c) { return c == '=' || kDigits[static_cast<unsigned char>(c)] == kBlank; }
+
 bool Decode(std::string_view value, TDecodedStart& decoded) {
+    // The padding and blanks at the end, then the digits and blanks before them: a value of a
+    // megabyte is gone through in one loop without a branch a byte.
+    size_t end = value.size();
+    size_t padding = 0;
+    while (end > 0 && IsBlankOrPadding(value[end - 1])) padding += value[--end] == '=' ? 1 : 0;
+    if (padding > 2) return false;
+    bool other = false;
+    size_t digits = 0;
+    for (const char c : value.substr(0, end)) {
+        const uint8_t digit = kDigits[static_cast<unsigned char>(c)];
+        other |= digit == kNotBase64;
+        digits += digit < 64 ? 1 : 0;
+    }
+    if (other || digits % 4 == 1 || (padding > 0 && (digits + padding) % 4 != 0)) return false;
+    decoded.digits = digits;
     uint32_t bits = 0;
     int bitCount = 0;
-    for (const char c : value) {
-        const uint8_t digit = kDigits[static_cast<unsigned char>(c)];
+    for (size_t at = 0; at < end && decoded.headBytes < decoded.head.size(); ++at) {
+        const uint8_t digit = kDigits[static_cast<unsigned char>(value[at])];
         if (digit == kBlank) continue;
-        if (c == '=') {
-            if (++decoded.padding > 2) return false;
-            continue;
-        }
-        if (digit == kNotBase64 || decoded.padding > 0) return false;
-        ++decoded.digits;
-        if (decoded.headBytes < decoded.head.size()) {
-            bits = (bits << 6) | digit;
-            bitCount += 6;
-            if (bitCount >= 8) {
-                bitCount -= 8;
-                decoded.head[decoded.headBytes++] = static_cast<uint8_t>(bits >> bitCount);
-            }
+        bits = (bits << 6) | digit;
+        bitCount += 6;
+        if (bitCount >= 8) {
+            bitCount -= 8;
+            decoded.head[decoded.headBytes++] = static_cast<uint8_t>(bits >> bitCount);
         }
     }
-    return decoded.digits % 4 != 1 && (decoded.padding == 0 || (decoded.digits + decoded.padding) % 4 == 0);
+    return true;
 }
 
 std::string_view KindOf(const TDecodedStart& decoded) {
