@@ -153,12 +153,14 @@ struct DumpThread {
     ivel::dump::OpenedFile file;
 };
 
-// A file with much XMP (a packet of editing history, a picture in base64) takes far more room
-// while it is read than the files around it, and the allocator keeps what it freed in the
-// thread's own heap: every thread would hold the room of the largest file it met. Such a
-// file's room is handed back once it is done; the other files are not worth the time.
+// A file with a very large XMP packet (a picture in base64) takes far more room while it is read
+// than the files around it, and the allocator keeps what it freed in the thread's own heap:
+// every thread would hold the room of the largest file it met. Such a file's room is handed back
+// once it is done. For packets of tens of kilobytes (editing history) it is not worth it: the
+// pages handed back are faulted in again by the next files, which cost a quarter more processor
+// time in all for a twentieth less memory.
 void ReturnRoomOfALargeFile(const ivel::ViewerDocument& document) {
-    constexpr size_t kLargeXmpBytes = size_t{16} << 10;
+    constexpr size_t kLargeXmpBytes = size_t{256} << 10;
     size_t xmpBytes = 0;
     for (const ivel::TXmpEntry& entry : document.ViewerImgData.Xmp.Entries) xmpBytes += entry.Value.size();
     if (xmpBytes > kLargeXmpBytes) ::malloc_trim(0);
