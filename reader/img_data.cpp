@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "reader/reader_choice.h"
 #include "reader/reader_error.h"
@@ -37,7 +39,21 @@ TimgData::TimgData(TBuildMode buildMode) : BuildMode(buildMode) { ClearImageData
 
 TimgData::~TimgData() = default;
 
+namespace {
+
+// The room a section's slot keeps for the next file's segment: the EXIF segment of most
+// cameras fits. A larger segment's room (up to 64 KB: a packet of XMP, a large preview) is
+// let go, so that a reader kept for file after file holds a few such slots, not twenty.
+constexpr size_t kMaxKeptSectionBytes = size_t{16} << 10;
+// The entries kept for the next file's XMP leaves: a packet of very many leaves leaves none.
+constexpr size_t kMaxKeptXmpEntries = 256;
+
+}  // namespace
+
 void TimgData::ClearImageData() {
+    for (tSection& section : Sections) {
+        if (section.Data.capacity() > kMaxKeptSectionBytes) std::string().swap(section.Data);
+    }
     SectionCount = 0;
     ExifSection = nullptr;
     IptcSection = nullptr;
@@ -56,7 +72,10 @@ void TimgData::ClearImageData() {
     PictureRotation = 0;
     PictureMirror = 0;
     StructureFault.clear();
-    Xmp.Entries.clear();
+    if (Xmp.Entries.capacity() > kMaxKeptXmpEntries)
+        std::vector<TXmpEntry>().swap(Xmp.Entries);
+    else
+        Xmp.Entries.clear();
     BigEndian = false;
     BlockOrigin = 1;
     Block.clear();

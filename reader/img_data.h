@@ -143,7 +143,7 @@ private:
     // sizeFigure is what its directories must fit in. False, as ReadExifSection.
     bool WalkExifBlock(int64_t sizeFigure) const;
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
-    void ReadJpegXmp(const TXmpJpegSegments& segments);
+    void ReadJpegXmp(TXmpJpegSegments& segments);
     bool ReadTiffFile(std::istream& in);
     // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
     // metadata and reasons are left to ReadTiffFile, whose results stay as they were.

@@ -13,8 +13,8 @@ namespace ivel {
 namespace {
 
 // GUID (32 characters), full length and offset (big-endian, 4 bytes each) after the signature.
-constexpr size_t kGuidSize = 32;
-constexpr size_t kChunkHeaderSize = kExtendedXmpApp1Signature.size() + kGuidSize + 8;
+constexpr size_t kGuidAt = kExtendedXmpApp1Signature.size();
+constexpr size_t kChunkHeaderSize = kGuidAt + 32 + 8;
 // A packet of the largest size read needs some 260 chunks of the largest segments.
 constexpr size_t kMaxChunks = 1024;
 
@@ -29,8 +29,8 @@ bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
             return true;
         }
         hasStandard_ = true;
-        standard_ = body.substr(kXmpApp1Signature.size());
         standardPosition_ = position;
+        ParseStandard(body.substr(kXmpApp1Signature.size()));
         return true;
     }
     if (!body.starts_with(kExtendedXmpApp1Signature)) return false;
@@ -44,15 +44,42 @@ bool TXmpJpegSegments::Offer(std::string_view body, int64_t position) {
         ++chunksOverBudget_;
         return true;
     }
+    KeepChunk(body, data, position);
+    return true;
+}
+
+// The body is gone after Offer, so the packet is parsed while it is there; an error (memory)
+// is kept for Read, where every error of a file's XMP is met.
+void TXmpJpegSegments::ParseStandard(std::string_view packet) {
+    try {
+        standardGuid_ =
+            ParseXmpPacket(packet, PlaceAt("XMP packet", standardPosition_), standard_, limits_).ExtendedXmpGuid;
+    } catch (...) {
+        standardError_ = std::current_exception();
+    }
+}
+
+// The chunks of a file come, as a rule, in order and of one GUID: written one after another
+// into a buffer as large as the first one's full length says (at most a packet's budget), they
+// are then the packet as it is to be parsed. A chunk the buffer has no room for is copied.
+void TXmpJpegSegments::KeepChunk(std::string_view body, std::string_view data, int64_t position) {
     TChunk chunk;
-    chunk.Guid = body.substr(kExtendedXmpApp1Signature.size(), kGuidSize);
-    chunk.FullLength = Field32(body, kExtendedXmpApp1Signature.size() + kGuidSize, true);
-    chunk.Offset = Field32(body, kExtendedXmpApp1Signature.size() + kGuidSize + 4, true);
-    chunk.Data = data;
+    std::copy_n(body.begin() + static_cast<std::ptrdiff_t>(kGuidAt), kGuidSize, chunk.Guid.begin());
+    chunk.FullLength = Field32(body, kGuidAt + kGuidSize, true);
+    chunk.Offset = Field32(body, kGuidAt + kGuidSize + 4, true);
+    chunk.Size = data.size();
     chunk.Position = position;
+    if (!extended_) {
+        extended_ = std::make_unique<TXmpPacketBuffer>(limits_);
+        extended_->Reserve(std::clamp<size_t>(chunk.FullLength, data.size(), limits_.MaxPacketBytes));
+    }
+    chunk.At = extended_->Bytes().size();
+    if (!extended_->Append(data)) {
+        chunk.At = std::string::npos;
+        chunk.Copy = data;
+    }
     chunkBytes_ += data.size();
     chunks_.push_back(std::move(chunk));
-    return true;
 }
 
 void TXmpJpegSegments::KeepReason(std::string reason) {
@@ -62,9 +89,11 @@ void TXmpJpegSegments::KeepReason(std::string reason) {
         ++reasonsLeftOut_;
 }
 
-TXmpList TXmpJpegSegments::Read() const {
-    TXmpList list;
-    list.Reasons = reasons_;
+TXmpList TXmpJpegSegments::Read() {
+    if (standardError_) std::rethrow_exception(standardError_);
+    TXmpList list = std::move(standard_);
+    std::vector<std::string> standardReasons = std::move(list.Reasons);
+    list.Reasons = std::move(reasons_);
     if (reasonsLeftOut_ > 0)
         list.Reasons.push_back(std::to_string(reasonsLeftOut_) + " more reasons about XMP segments left out");
     if (chunksOverBudget_ > 0) {
@@ -72,20 +101,19 @@ TXmpList TXmpJpegSegments::Read() const {
                                std::to_string(kMaxChunks) + " chunks or " + std::to_string(limits_.MaxPacketBytes) +
                                " bytes");
     }
-    std::string guid;
-    if (hasStandard_)
-        guid = ParseXmpPacket(standard_, PlaceAt("XMP packet", standardPosition_), list, limits_).ExtendedXmpGuid;
-    JoinExtended(guid, list);
+    for (std::string& reason : standardReasons) list.Reasons.push_back(std::move(reason));
+    JoinExtended(standardGuid_, list);
     return list;
 }
 
-void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) const {
+void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) {
     std::vector<const TChunk*> named;
     for (const TChunk& chunk : chunks_) {
-        if (!guid.empty() && chunk.Guid == guid) {
+        if (!guid.empty() && chunk.GuidText() == guid) {
             named.push_back(&chunk);
         } else {
-            list.Reasons.push_back(ChunkPlace(chunk.Position) + ": left out: its GUID " + chunk.Guid +
+            list.Reasons.push_back(ChunkPlace(chunk.Position) + ": left out: its GUID " +
+                                   std::string(chunk.GuidText()) +
                                    (guid.empty() ? " is named by no XMP packet" : " is not " + guid));
         }
     }
@@ -99,12 +127,12 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) con
     std::stable_sort(named.begin(), named.end(),
                      [](const TChunk* a, const TChunk* b) { return a->Offset < b->Offset; });
     const uint64_t fullLength = named.front()->FullLength;
-    std::string joined;
+    std::vector<const TChunk*> joined;
     uint64_t joinedEnd = 0;
     bool gap = false;
     for (const TChunk* chunk : named) {
         const uint64_t offset = chunk->Offset;
-        const uint64_t end = offset + chunk->Data.size();
+        const uint64_t end = offset + chunk->Size;
         const std::string place = ChunkPlace(chunk->Position);
         const std::string itsBytes = ": left out: its bytes " + std::to_string(offset) + " to " + std::to_string(end);
         if (chunk->FullLength != fullLength) {
@@ -120,7 +148,7 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) con
             gap = true;
             break;
         } else {
-            joined += chunk->Data;
+            joined.push_back(chunk);
             joinedEnd = end;
         }
     }
@@ -129,7 +157,29 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) con
         list.Reasons.push_back(packetPlace + ": bytes " + std::to_string(joinedEnd) + " to " +
                                std::to_string(fullLength) + " are missing");
     }
-    ParseXmpPacket(joined, packetPlace, list, limits_);
+    if (!joined.empty()) ParseJoined(joined, static_cast<size_t>(joinedEnd), packetPlace, list);
+}
+
+// The chunks taken lie one after another in the buffer, as they do when they came in order:
+// the packet is parsed where it is. Otherwise it is put together first.
+void TXmpJpegSegments::ParseJoined(const std::vector<const TChunk*>& joined, size_t size, const std::string& place,
+                                   TXmpList& list) {
+    bool inPlace = true;
+    for (size_t i = 0; inPlace && i < joined.size(); ++i) {
+        inPlace =
+            joined[i]->At != std::string::npos && (i == 0 || joined[i]->At == joined[i - 1]->At + joined[i - 1]->Size);
+    }
+    if (inPlace) {
+        extended_->Keep(joined.front()->At, size);
+        extended_->Parse(place, list);
+        return;
+    }
+    std::string packet;
+    packet.reserve(size);
+    for (const TChunk* chunk : joined)
+        packet += chunk->At == std::string::npos ? std::string_view(chunk->Copy)
+                                                 : extended_->Bytes().substr(chunk->At, chunk->Size);
+    ParseXmpPacket(packet, place, list, limits_);
 }
 
 }  // namespace ivel

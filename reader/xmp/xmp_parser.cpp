@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "reader/xmp/xmp_rdf.h"
+#include "reader/xmp/xmp_long_values.h"
 
 namespace ivel {
 
@@ -58,16 +62,16 @@ size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
 }
 
 // Past the end of the start tag at pos; npos when it holds more than maxAttributes attributes.
-// Quoted values are not looked into.
+// Quoted values are not looked into: the scan jumps from a quote to the one that closes it,
+// which the library's search finds many bytes at a time, so a value of megabytes (a picture in
+// base64) costs next to nothing here.
 size_t PastStartTag(std::string_view bytes, size_t pos, size_t maxAttributes) {
     size_t attributes = 0;
-    char quote = 0;
     for (size_t at = pos + 1; at < bytes.size(); ++at) {
         const char c = bytes[at];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '"' || c == '\'') {
-            quote = c;
+        if (c == '"' || c == '\'') {
+            at = bytes.find(c, at + 1);
+            if (at == std::string_view::npos) return bytes.size();
         } else if (c == '>') {
             return at + 1;
         } else if (c == '=' && ++attributes > maxAttributes) {
@@ -101,10 +105,12 @@ size_t CrowdedTagAt(std::string_view bytes, size_t maxAttributes) {
     return std::string_view::npos;
 }
 
+}  // namespace
+
 class TPacketParser {
 public:
-    TPacketParser(TXmpList& list, const TXmpLimits& limits)
-        : parser_(XML_ParserCreateNS("UTF-8", kNamespaceSeparator)), limits_(limits), rdf_(list.Entries, limits) {
+    explicit TPacketParser(const TXmpLimits& limits)
+        : parser_(XML_ParserCreateNS("UTF-8", kNamespaceSeparator)), limits_(limits) {
         if (parser_ == nullptr) return;
         XML_SetUserData(parser_, this);
         XML_SetReturnNSTriplet(parser_, XML_TRUE);
@@ -121,9 +127,36 @@ public:
     TPacketParser(const TPacketParser&) = delete;
     TPacketParser& operator=(const TPacketParser&) = delete;
 
-    // The reason the packet was cut; empty when it was read whole.
-    std::string Parse(std::string_view bytes) {
+    // The parser's own input buffer, with room for size bytes: bytes written there are parsed
+    // in place by ParseBuffer. Null when there is no room to be had.
+    char* Buffer(size_t size) {
+        if (parser_ == nullptr || size > static_cast<size_t>(INT_MAX)) return nullptr;
+        return static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(size)));
+    }
+
+    // Parses bytes, whose leaves go to entries. The reason the packet was cut; empty when it
+    // was read whole.
+    std::string Parse(std::string_view bytes, std::vector<TXmpEntry>& entries) {
+        return ParseWith(bytes, entries, [this, &bytes](int end, XML_Bool final) {
+            return XML_Parse(parser_, bytes.data(), end, final);
+        });
+    }
+
+    // The same for the size bytes at the start of Buffer's room, which are parsed where they
+    // are, their long values taken out first (the places in the reasons are the bytes' own).
+    std::string ParseBuffer(char* data, size_t size, std::vector<TXmpEntry>& entries) {
+        if (size <= limits_.MaxPacketBytes) longValues_ = TakeOutLongValues(data, size);
+        return ParseWith(std::string_view(data, size), entries,
+                         [this](int end, XML_Bool final) { return XML_ParseBuffer(parser_, end, final); });
+    }
+
+    const std::string& ExtendedXmpGuid() const { return rdf_->ExtendedXmpGuid(); }
+
+private:
+    template <typename ParseBytes>
+    std::string ParseWith(std::string_view bytes, std::vector<TXmpEntry>& entries, const ParseBytes& parseBytes) {
         if (parser_ == nullptr) return "no memory for the parser";
+        rdf_.emplace(entries, limits_);
         // A packet that reaches a budget is read up to there, as one cut short.
         size_t end = std::min<size_t>(bytes.size(), std::min<size_t>(limits_.MaxPacketBytes, INT_MAX));
         std::string cutReason;
@@ -133,19 +166,17 @@ public:
             end = crowded;
             cutReason = "an element with more than " + std::to_string(limits_.MaxAttributes) + " attributes";
         }
-        const XML_Status status =
-            XML_Parse(parser_, bytes.data(), static_cast<int>(end), cutReason.empty() ? XML_TRUE : XML_FALSE);
+        const XML_Status status = parseBytes(static_cast<int>(end), cutReason.empty() ? XML_TRUE : XML_FALSE);
         if (status == XML_STATUS_ERROR) {
             if (!stopped_) Record(XML_ErrorString(XML_GetErrorCode(parser_)));
-            return "cut at byte " + std::to_string(stopByte_) + ": " + stopReason_;
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, static_cast<size_t>(stopByte_))) + ": " +
+                   stopReason_;
         }
-        if (!cutReason.empty()) return "cut at byte " + std::to_string(end) + ": " + cutReason;
+        if (!cutReason.empty())
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, end)) + ": " + cutReason;
         return {};
     }
 
-    const std::string& ExtendedXmpGuid() const { return rdf_.ExtendedXmpGuid(); }
-
-private:
     static TPacketParser& Of(void* userData) { return *static_cast<TPacketParser*>(userData); }
 
     static void XMLCALL OnStart(void* userData, const XML_Char* name, const XML_Char** attributes) {
@@ -159,19 +190,20 @@ private:
         self.attributes_.clear();
         for (const XML_Char** at = attributes; *at != nullptr; at += 2)
             self.attributes_.push_back(TXmlAttribute{SplitName(at[0]), at[1]});
-        if (!self.rdf_.StartElement(SplitName(name), self.attributes_)) self.Stop(self.rdf_.StopReason());
+        self.PutBackLongValues();
+        if (!self.rdf_->StartElement(SplitName(name), self.attributes_)) self.Stop(self.rdf_->StopReason());
     }
 
     static void XMLCALL OnEnd(void* userData, const XML_Char* /*name*/) {
         TPacketParser& self = Of(userData);
         if (self.stopped_) return;
         --self.depth_;
-        if (!self.rdf_.EndElement()) self.Stop(self.rdf_.StopReason());
+        if (!self.rdf_->EndElement()) self.Stop(self.rdf_->StopReason());
     }
 
     static void XMLCALL OnText(void* userData, const XML_Char* text, int length) {
         TPacketParser& self = Of(userData);
-        if (!self.stopped_) self.rdf_.Text(std::string_view(text, static_cast<size_t>(length)));
+        if (!self.stopped_) self.rdf_->Text(std::string_view(text, static_cast<size_t>(length)));
     }
 
     // Refused before its internal subset is read: no entity is ever declared, so none can be
@@ -194,6 +226,22 @@ private:
         return XML_STATUS_ERROR;
     }
 
+    // The long values taken out of the start tag being reported, each in the place of the
+    // empty value the parser saw, for the RDF reader to move into its leaf.
+    void PutBackLongValues() {
+        if (nextLongValue_ >= longValues_.size()) return;
+        const XML_Index at = XML_GetCurrentByteIndex(parser_);
+        for (; nextLongValue_ < longValues_.size() && static_cast<XML_Index>(longValues_[nextLongValue_].TagAt) <= at;
+             ++nextLongValue_) {
+            TLongValue& value = longValues_[nextLongValue_];
+            if (static_cast<XML_Index>(value.TagAt) != at || value.Attribute >= attributes_.size()) continue;
+            TXmlAttribute& attribute = attributes_[value.Attribute];
+            if (!attribute.Value.empty()) continue;
+            attribute.Value = value.Value;
+            attribute.Owned = &value.Value;
+        }
+    }
+
     // Keeps why and where the packet ends: at the event being handled, or at an error.
     void Record(std::string reason) {
         stopped_ = true;
@@ -209,26 +257,63 @@ private:
     }
 
     XML_Parser parser_;
-    const TXmpLimits& limits_;
-    TXmpRdfReader rdf_;
+    TXmpLimits limits_;
+    std::optional<TXmpRdfReader> rdf_;
     std::vector<TXmlAttribute> attributes_;
+    std::vector<TLongValue> longValues_;
+    size_t nextLongValue_ = 0;
     size_t depth_ = 0;
     bool stopped_ = false;
     std::string stopReason_;
     int64_t stopByte_ = 0;
 };
 
-}  // namespace
-
 TXmpPacketFacts ParseXmpPacket(std::string_view packet, const std::string& place, TXmpList& list,
                                const TXmpLimits& limits) {
     TXmpPacketFacts facts;
     const std::string_view bytes = WithoutTrailingNuls(packet);
     if (bytes.empty()) return facts;
-    TPacketParser parser(list, limits);
-    const std::string cut = parser.Parse(bytes);
+    TPacketParser parser(limits);
+    const std::string cut = parser.Parse(bytes, list.Entries);
     facts.ExtendedXmpGuid = parser.ExtendedXmpGuid();
     if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
+    return facts;
+}
+
+TXmpPacketBuffer::TXmpPacketBuffer(const TXmpLimits& limits) : parser_(std::make_unique<TPacketParser>(limits)) {}
+
+TXmpPacketBuffer::~TXmpPacketBuffer() = default;
+
+bool TXmpPacketBuffer::Reserve(size_t capacity) {
+    if (data_ != nullptr) return capacity <= capacity_;
+    data_ = parser_->Buffer(capacity);
+    capacity_ = data_ == nullptr ? 0 : capacity;
+    return data_ != nullptr;
+}
+
+bool TXmpPacketBuffer::Append(std::string_view bytes) {
+    if (data_ == nullptr || bytes.size() > capacity_ - size_) return false;
+    std::memcpy(data_ + size_, bytes.data(), bytes.size());
+    size_ += bytes.size();
+    return true;
+}
+
+void TXmpPacketBuffer::Keep(size_t from, size_t length) {
+    from = std::min(from, size_);
+    length = std::min(length, size_ - from);
+    if (from > 0 && length > 0) std::memmove(data_, data_ + from, length);
+    size_ = length;
+}
+
+TXmpPacketFacts TXmpPacketBuffer::Parse(const std::string& place, TXmpList& list) {
+    TXmpPacketFacts facts;
+    const std::string_view bytes = WithoutTrailingNuls(Bytes());
+    if (bytes.empty()) return facts;
+    const std::string cut = parser_->ParseBuffer(data_, bytes.size(), list.Entries);
+    facts.ExtendedXmpGuid = parser_->ExtendedXmpGuid();
+    if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
+    capacity_ = size_ = 0;
+    data_ = nullptr;
     return facts;
 }
 

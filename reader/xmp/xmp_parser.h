@@ -4,6 +4,8 @@
 // the budgets of TXmpLimits, or bytes that are not well-formed UTF-8 XML, end the packet with a
 // reason while the leaves completed before the stop are kept. The <?xpacket ...?> wrapper and
 // padding after it (spaces, NUL bytes) are accepted. Time is linear in the packet's size.
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,35 @@ struct TXmpPacketFacts {
 // for the reader of the reasons, as PlaceAt("XMP packet", position) does.
 TXmpPacketFacts ParseXmpPacket(std::string_view packet, const std::string& place, TXmpList& list,
                                const TXmpLimits& limits = {});
+
+class TPacketParser;
+
+// A packet whose pieces are written one after another straight into the parser's own input
+// buffer and parsed there once they are all in, as ParseXmpPacket parses: a packet joined from
+// many pieces (a JPEG's extended XMP) is held once, never copied whole.
+class TXmpPacketBuffer {
+public:
+    explicit TXmpPacketBuffer(const TXmpLimits& limits = {});
+    ~TXmpPacketBuffer();
+    TXmpPacketBuffer(const TXmpPacketBuffer&) = delete;
+    TXmpPacketBuffer& operator=(const TXmpPacketBuffer&) = delete;
+
+    // Room for capacity bytes, asked for once: false when there is none to be had (or, asked
+    // again, when capacity is more than the room there is).
+    bool Reserve(size_t capacity);
+    // Appends bytes when the room allows; false, leaving the buffer as it was, when it does not.
+    bool Append(std::string_view bytes);
+    std::string_view Bytes() const { return {data_, size_}; }
+    // Keeps only the length bytes from `from` on, moved to the start.
+    void Keep(size_t from, size_t length);
+    // Parses the bytes held, once; the buffer is then empty and has no room.
+    TXmpPacketFacts Parse(const std::string& place, TXmpList& list);
+
+private:
+    std::unique_ptr<TPacketParser> parser_;
+    char* data_ = nullptr;
+    size_t size_ = 0;
+    size_t capacity_ = 0;
+};
 
 }  // namespace ivel

@@ -94,8 +94,25 @@ bool TXmpRdfReader::StartOutside(const TXmlName& name, std::span<const TXmlAttri
 }
 
 bool TXmpRdfReader::StartNode(std::span<const TXmlAttribute> attributes, bool topLevel) {
+    if (topLevel && !AddSubject(attributes)) return false;
     PushFrame(TRole::Node, topLevel ? 0 : frames_.back().PathSize, topLevel);
     return AddAttributes(frames_.size() - 1, attributes);
+}
+
+// The resource a description is about, when it names one ("uuid:...", a file's address): a
+// line of its own before the description's properties. Descriptions of the one resource make
+// up one, so a subject that follows the same subject is not listed again.
+bool TXmpRdfReader::AddSubject(std::span<const TXmlAttribute> attributes) {
+    for (const TXmlAttribute& attribute : attributes) {
+        if (!IsRdfAttribute(attribute, "about") || attribute.Value.empty() || attribute.Value == subject_) continue;
+        subject_ = attribute.Value;
+        path_.clear();
+        // An unprefixed about, as old writers put it, is the rdf one.
+        const std::string_view prefix = attribute.Name.Uri.empty() ? std::string_view() : attribute.Name.Prefix;
+        prefixes_.AppendQualifiedName(path_, TXmlName{kRdfNamespace, "about", prefix});
+        return AddLeaf(path_, attribute.Value);
+    }
+    return true;
 }
 
 bool TXmpRdfReader::StartPropertyIn(size_t owner, const TXmlName& name, std::span<const TXmlAttribute> attributes) {
@@ -195,6 +212,7 @@ bool TXmpRdfReader::AddAttributes(size_t owner, std::span<const TXmlAttribute> a
 
 bool TXmpRdfReader::AddField(size_t owner, const TXmlAttribute& attribute) {
     KeyOfField(frames_[owner], attribute.Name);
+    if (attribute.Owned != nullptr) return AddLeaf(path_, std::move(*attribute.Owned));
     return AddLeaf(path_, attribute.Value);
 }
 
@@ -256,7 +274,9 @@ void TXmpRdfReader::KeyOfField(const TFrame& owner, const TXmlName& name) {
     prefixes_.AppendQualifiedName(path_, name);
 }
 
-bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) {
+bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) { return AddLeaf(key, std::string(value)); }
+
+bool TXmpRdfReader::AddLeaf(std::string_view key, std::string&& value) {
     if (leaves_ >= limits_.MaxProperties) {
         stopReason_ = "more than " + std::to_string(limits_.MaxProperties) + " properties";
         return false;
@@ -265,7 +285,7 @@ bool TXmpRdfReader::AddLeaf(std::string_view key, std::string_view value) {
         stopReason_ = "keys of more than " + std::to_string(limits_.MaxKeyBytes) + " bytes in all";
         return false;
     }
-    entries_.push_back(TXmpEntry{std::string(key), std::string(value)});
+    entries_.push_back(TXmpEntry{std::string(key), std::move(value)});
     ++leaves_;
     keyBytes_ += key.size();
     return true;

@@ -17,6 +17,9 @@ namespace ivel {
 struct TXmlAttribute {
     TXmlName Name;
     std::string_view Value;
+    // Where the value is a text of the caller's that the reader may move into its leaf; null
+    // when it is to be copied.
+    std::string* Owned = nullptr;
 };
 
 // Reads one packet. How XMP's RDF becomes keys:
@@ -30,9 +33,11 @@ struct TXmlAttribute {
 // - rdf:value beside other properties (as elements or attributes) makes the value of the
 //   property, the others its qualifiers "prop/?ns:qual", listed after it; xml:lang on any other
 //   property is its qualifier "prop/?xml:lang";
-// - rdf:about, rdf:ID and the other rdf:* attributes, and properties in the rdf namespace, are
-//   syntax, not properties; attributes in no namespace are taken as the rdf ones that old
-//   writers wrote without a prefix;
+// - a description's non-empty rdf:about names the resource it describes: "rdf:about" is listed
+//   before the description's properties, once for consecutive descriptions of the one resource;
+// - rdf:ID and the other rdf:* attributes, and properties in the rdf namespace, are syntax, not
+//   properties; attributes in no namespace are taken as the rdf ones that old writers wrote
+//   without a prefix;
 // - a property with no value (an empty element, an empty structure or array) is one leaf with
 //   an empty value; the text of a leaf is kept exactly, and text between elements is layout.
 // A leaf is listed when its element ends: a packet cut short lists the leaves completed before
@@ -81,6 +86,7 @@ private:
 
     bool StartOutside(const TXmlName& name, std::span<const TXmlAttribute> attributes);
     bool StartNode(std::span<const TXmlAttribute> attributes, bool topLevel);
+    bool AddSubject(std::span<const TXmlAttribute> attributes);
     bool StartPropertyIn(size_t owner, const TXmlName& name, std::span<const TXmlAttribute> attributes);
     bool StartValueOf(size_t property, const TXmlName& name, std::span<const TXmlAttribute> attributes);
     bool StartItem(size_t array, std::span<const TXmlAttribute> attributes);
@@ -95,6 +101,7 @@ private:
     // Leaves in path_ the key of a field (or qualifier) of owner.
     void KeyOfField(const TFrame& owner, const TXmlName& name);
     bool AddLeaf(std::string_view key, std::string_view value);
+    bool AddLeaf(std::string_view key, std::string&& value);
 
     std::vector<TXmpEntry>& entries_;
     const TXmpLimits& limits_;
@@ -106,6 +113,7 @@ private:
     size_t keyBytes_ = 0;
     std::string stopReason_;
     std::string extendedGuid_;
+    std::string subject_;  // the rdf:about listed last
 };
 
 }  // namespace ivel

@@ -36,7 +36,7 @@ void TimgData::KeepXmp(TXmpList&& list) {
     for (std::string& reason : list.Reasons) AddWarning(std::move(reason));
 }
 
-void TimgData::ReadJpegXmp(const TXmpJpegSegments& segments) {
+void TimgData::ReadJpegXmp(TXmpJpegSegments& segments) {
     try {
         if (!segments.Empty()) KeepXmp(segments.Read());
         if (IptcSection == nullptr) return;

@@ -101,6 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
             "", kXmp, ""},
         TextCase{"XmpProfile", PngCompressedText("Raw profile type xmp", HexProfile("xmp", kXmp)), "", kXmp, ""},
         TextCase{"XmpText", PngInternationalText("XML:com.adobe.xmp", kXmp, false), "", kXmp, ""},
+        // Some writers put the packet in a Latin-1 or compressed text chunk under the same keyword.
+        TextCase{"XmpLatinText", PngText("XML:com.adobe.xmp", kXmp), "", kXmp, ""},
+        TextCase{"XmpCompressedLatinText", PngCompressedText("XML:com.adobe.xmp", kXmp), "", kXmp, ""},
         TextCase{"XmpTextCompressed", PngInternationalText("XML:com.adobe.xmp", kXmp, true), "", kXmp, ""},
         TextCase{"OtherProfile", PngCompressedText("Raw profile type 8bim", HexProfile("8bim", "xyz")), "", "", ""},
         TextCase{"OtherKeywordIsNotInflated", ZtxtRaw("Comment", CorruptDeflate()), "", "", ""},

@@ -174,5 +174,52 @@ TEST(XmpJpegSegments, StoresNoMoreChunkBytesThanAPacketMayHold) {
     EXPECT_EQ(list.Reasons[0], "1 extended XMP chunks left out: more than 1024 chunks or 900 bytes");
 }
 
+// The chunks of any extended packet, cut every 60,000 bytes, after the standard packet.
+TXmpList ReadExtended(const std::string& packet) {
+    TXmpJpegSegments segments;
+    segments.Offer(StandardBody(kGuid), 3);
+    const auto full = static_cast<uint32_t>(packet.size());
+    for (uint32_t offset = 0; offset < full; offset += 60000) {
+        segments.Offer(std::string(kExtendedXmpApp1Signature) + kGuid + BigEndian32(full) + BigEndian32(offset) +
+                           packet.substr(offset, 60000),
+                       1000 + offset);
+    }
+    return segments.Read();
+}
+
+// Values of megabytes (a picture in base64) are listed whole, wherever their tag stands among
+// the chunks, however many there are in a tag; one the parser must expand is read as any other.
+TEST(XmpJpegSegments, LongValuesOfTheExtendedPacketAreListedWhole) {
+    const std::string picture = Repeated("/9j/4AAQSkZJRgABAQ+=", 20000);
+    const std::string depth = Repeated("iVBORw0KGgo", 9000);
+    const std::string expanded = Repeated("a&amp;b ", 10000);
+    const std::string packet = XmpPacket("<a:s a:first=\"" + picture + "\" xmlns:b=\"urn:example:b\" b:second=\"" +
+                                             depth + "\"/>" + "<xmp:Label>after</xmp:Label>",
+                                         " a:data=\"" + depth + "\" a:text=\"" + expanded + "\"");
+    const TXmpList list = ReadExtended(packet);
+    EXPECT_TRUE(list.Reasons.empty()) << list.Reasons.front();
+    EXPECT_EQ(PairsOf(list), (XmpPairs{{"xmp:Rating", "4"},
+                                       {"xmpNote:HasExtendedXMP", kGuid},
+                                       {"a:data", depth},
+                                       {"a:text", Repeated("a&b ", 10000)},
+                                       {"a:s/a:first", picture},
+                                       {"a:s/b:second", depth},
+                                       {"xmp:Label", "after"}}));
+}
+
+// A fault after a long value is placed in the packet's own bytes, where a parse of the packet
+// as one piece places it.
+TEST(XmpJpegSegments, AFaultAfterALongValueIsPlacedInThePacketsBytes) {
+    const std::string packet = XmpPacket("<xmp:Label>x</xmp:Lable>", " a:data=\"" + std::string(70000, 'Q') + "\"");
+    const TXmpList list = ReadExtended(packet);
+    const TXmpList whole = ParsedXmp(packet);
+    ASSERT_EQ(list.Reasons.size(), 1u);
+    ASSERT_EQ(whole.Reasons.size(), 1u);
+    const std::string cut = whole.Reasons[0].substr(whole.Reasons[0].find(": cut at byte "));
+    EXPECT_TRUE(cut.starts_with(": cut at byte 706")) << cut;
+    EXPECT_EQ(list.Reasons[0], "extended XMP packet at position 1000" + cut);
+    EXPECT_EQ(PairsOf(list).back(), (std::pair<std::string, std::string>{"a:data", std::string(70000, 'Q')}));
+}
+
 }  // namespace
 }  // namespace ivel

@@ -130,6 +130,23 @@ TEST(XmpDataModel, SeveralDescriptionsAreMergedInOrderAndTheToolkitIsListed) {
               (XmpPairs{{"x:xmptk", "Toolkit 1.0"}, {"xmp:Rating", "3"}, {"dc:subject[1]", "k"}, {"xmp:Label", "L"}}));
 }
 
+// The resource a description names is a line before its properties; descriptions of the same
+// resource one after another make one description, and an unprefixed about is the rdf one.
+TEST(XmpDataModel, ANamedResourceIsALineOfItsDescription) {
+    const std::string packet =
+        R"(<x:xmpmeta xmlns:x="adobe:ns:meta/"><rdf:RDF)" + std::string(kXmpNamespaces) +
+        R"(><rdf:Description rdf:about="uuid:1" xmp:Rating="3"/>)"
+        R"(<rdf:Description rdf:about="uuid:1" xmp:Label="L"/>)"
+        R"(<rdf:Description about="file:///a.jpg"><xmp:Nickname>n</xmp:Nickname></rdf:Description>)"
+        R"(<rdf:Description rdf:about=""><a:x rdf:about="urn:inner" a:y="1"/></rdf:Description></rdf:RDF></x:xmpmeta>)";
+    EXPECT_EQ(PairsOf(ParsedXmp(packet)), (XmpPairs{{"rdf:about", "uuid:1"},
+                                                    {"xmp:Rating", "3"},
+                                                    {"xmp:Label", "L"},
+                                                    {"rdf:about", "file:///a.jpg"},
+                                                    {"xmp:Nickname", "n"},
+                                                    {"a:x/a:y", "1"}}));
+}
+
 // Namespaces are told by URI: the packet's own prefixes show, whatever they are, and a URI bound
 // to no prefix gets the usual prefix of a well-known namespace or a numbered one.
 TEST(XmpDataModel, NamespacesAreMatchedByUri) {

@@ -241,7 +241,8 @@ TEST(DumpTool, AnyNumberOfJobsPrintsWhatOneJobPrints) {
         const DumpRun single = RunDump(form + QStringList{"--jobs", "1"} + files);
         ASSERT_EQ(single.exitCode, 1);
         EXPECT_EQ(single.err.count("ivel-dump: "), 3);
-        for (const QStringList& jobs : {QStringList{"--jobs", "3"}, QStringList{"--jobs=2"}, QStringList{}}) {
+        for (const QStringList& jobs :
+             {QStringList{"--jobs", "3"}, QStringList{"--jobs=2"}, QStringList{"--jobs", "16"}, QStringList{}}) {
             const DumpRun run = RunDump(form + jobs + files);
             SCOPED_TRACE((form + jobs).join(' ').toStdString());
             EXPECT_EQ(run.exitCode, 1);
@@ -518,6 +519,26 @@ TEST(DumpXmp, HostilePacketsAreRefusedAndTheRestIsReadAsBefore) {
         EXPECT_EQ(lines.mid(1, lines.indexOf("[XMP]")), before.mid(1, before.indexOf("[XMP]")));
         EXPECT_TRUE(run.err.contains(c.reason)) << run.err.toStdString();
     }
+}
+
+// A picture held in base64 is named in the text and the window, and kept whole in the JSON.
+TEST(DumpXmp, Base64PicturesAreNamedInTheTextAndKeptInTheJson) {
+    QTemporaryDir dir;
+    const std::string picture = "\xFF\xD8\xFF" + std::string(2997, 'x');  // a JPEG's first bytes
+    const std::string base64 = QByteArray::fromStdString(picture).toBase64().toStdString();
+    const QString path = WriteEditorJpegWithPacket(
+        dir, "thumbnail.jpg",
+        fixtures::XmpPacket("<xmp:Label>small</xmp:Label><GImage:Data>" + base64 + "</GImage:Data>",
+                            " xmlns:GImage=\"http://ns.google.com/photos/1.0/image/\""));
+    const DumpRun text = RunDump({path});
+    ASSERT_EQ(text.exitCode, 0);
+    EXPECT_EQ(SectionLines(OutputLines(text.out), 0, "[XMP]"),
+              (QStringList{"xmp:Label = small", "GImage:Data = (JPEG image, 3,000 bytes)"}));
+    const DumpRun json = RunDump({"--json", path});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonArray xmp = QJsonDocument::fromJson(json.out).array()[0].toObject().value("xmp").toArray();
+    ASSERT_EQ(xmp.size(), 2);
+    EXPECT_EQ(xmp[1].toArray()[1].toString().toStdString(), base64);
 }
 
 }  // namespace

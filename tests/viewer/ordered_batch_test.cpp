@@ -23,16 +23,23 @@ void Produce(Worker& worker, size_t i, std::string& result) {
     result = "item " + std::to_string(i);
 }
 
+// Windows of the default size, of fewer slots than threads and of one slot, the batch
+// wrapping round them many times.
 TEST(ProduceInOrder, HandsOnEveryResultInTheOrderOfTheItems) {
-    for (const size_t threads : {1, 2, 3, 8, 64}) {
-        for (const size_t count : {0, 1, 5, 100}) {
-            std::vector<std::string> seen;
-            ProduceInOrder<Worker, std::string>(count, threads, Produce, [&](std::string& result) {
-                if (seen.size() % 10 == 9) std::this_thread::sleep_for(std::chrono::microseconds(200));
-                seen.push_back(result);
-            });
-            ASSERT_EQ(seen.size(), count) << threads << " threads";
-            for (size_t i = 0; i < count; ++i) EXPECT_EQ(seen[i], "item " + std::to_string(i)) << threads;
+    for (const size_t window : {0, 1, 3}) {
+        for (const size_t threads : {1, 2, 3, 8, 64}) {
+            for (const size_t count : {0, 1, 5, 100}) {
+                std::vector<std::string> seen;
+                ProduceInOrder<Worker, std::string>(
+                    count, threads, Produce,
+                    [&](std::string& result) {
+                        if (seen.size() % 10 == 9) std::this_thread::sleep_for(std::chrono::microseconds(200));
+                        seen.push_back(result);
+                    },
+                    window);
+                ASSERT_EQ(seen.size(), count) << threads << " threads, window " << window;
+                for (size_t i = 0; i < count; ++i) EXPECT_EQ(seen[i], "item " + std::to_string(i)) << threads;
+            }
         }
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/dump/json_text.h"
+#include "viewer/core/binary_value.h"
 #include "viewer/core/display_text.h"
 #include "viewer/core/tag_line.h"
 #include "viewer/core/viewer_document.h"
@@ -114,8 +115,20 @@ void AppendTextBlock(std::string& out, const std::string& path, const ViewerDocu
     for (int tab = 0; tab < kTabCount; ++tab) {
         AppendLine(out, kHeaders[static_cast<size_t>(tab)]);
         const SortedTextList& list = document.TabLines(tab);
-        // A pair's line is its label, " = " and its value, kept together as the list sorts it.
-        for (int i = 0; i < list.Count(); ++i) AppendLine(out, list[i].Line());
+        // A pair's line is its label, " = " and its value, kept together as the list sorts it;
+        // binary data in base64 is named by what it holds.
+        for (int i = 0; i < list.Count(); ++i) {
+            const TagLine line = list[i];
+            const std::string binary = line.IsPair() ? BinaryValueText(line.Value()) : std::string();
+            if (binary.empty()) {
+                AppendLine(out, line.Line());
+                continue;
+            }
+            scratch.assign(line.Label());
+            scratch += kTagLineSeparator;
+            scratch += binary;
+            AppendLine(out, scratch);
+        }
     }
     out += '\n';
 }

@@ -2,6 +2,7 @@
 // blocks or (with --json) as one JSON document. Exit status 0 when every file could be
 // opened, 1 when one could not, 2 for wrong usage.
 #include <cstdio>
+#include <malloc.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "tools/dump/dump_writer.h"
 #include "tools/dump/file_access.h"
 #include "tools/dump/ordered_batch.h"
+#include "tools/dump/thread_count.h"
 #include "viewer/core/kept_room.h"
 #include "viewer/core/viewer_document.h"
 
@@ -30,9 +32,9 @@ const char kUsage[] =
     "lines the viewer shows for each FILE.\n"
     "\n"
     "  --json      one JSON document instead of text blocks\n"
-    "  --jobs N    read N files at a time on N threads (default: one per processor\n"
-    "              it may use; 1 reads them one after the other); the output is\n"
-    "              the same\n"
+    "  --jobs N    read N files at a time on N threads (default: as many as help,\n"
+    "              one per 64 files and processor it may use, at most 8; 1 reads\n"
+    "              them one after the other); the output is the same\n"
     "  --warnings  after each file, print to standard error why a walk of its metadata\n"
     "              stopped early (a damaged directory or maker note, or an XMP packet\n"
     "              refused or cut short, for instance)\n"
@@ -48,7 +50,7 @@ struct Arguments {
     bool warnings = false;
     bool help = false;
     bool version = false;
-    size_t jobs = 0;  // 0: one per processor it may use
+    size_t jobs = 0;  // 0: DefaultThreadCount
     // Views of the command line, which lasts as long as the process: a batch of thousands
     // of names is taken without copying one before the threads start.
     std::vector<std::string_view> files;
@@ -110,7 +112,8 @@ Arguments ParseArguments(int argc, char** argv) {
 }
 
 size_t JobCount(const Arguments& arguments) {
-    return arguments.jobs > 0 ? arguments.jobs : ivel::dump::UsableProcessorCount();
+    if (arguments.jobs > 0) return arguments.jobs;
+    return ivel::dump::DefaultThreadCount(arguments.files.size(), ivel::dump::UsableProcessorCount());
 }
 
 void Write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -150,14 +153,28 @@ struct DumpThread {
     ivel::dump::OpenedFile file;
 };
 
+// A file with a very large XMP packet (a picture in base64) takes far more room while it is read
+// than the files around it, and the allocator keeps what it freed in the thread's own heap:
+// every thread would hold the room of the largest file it met. Such a file's room is handed back
+// once it is done. For packets of tens of kilobytes (editing history) it is not worth it: the
+// pages handed back are faulted in again by the next files, which cost a quarter more processor
+// time in all for a twentieth less memory.
+void ReturnRoomOfALargeFile(const ivel::ViewerDocument& document) {
+    constexpr size_t kLargeXmpBytes = size_t{256} << 10;
+    size_t xmpBytes = 0;
+    for (const ivel::TXmpEntry& entry : document.ViewerImgData.Xmp.Entries) xmpBytes += entry.Value.size();
+    if (xmpBytes > kLargeXmpBytes) ::malloc_trim(0);
+}
+
 // Loads one file with the thread's document, as the window does when the user chooses it,
 // into report (which an earlier file's report leaves with its room). The file is opened once;
 // one that cannot be is loaded by name like any other, so that its block shows what the
 // viewer shows for it.
 void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings, FileReport& report) {
-    // The room kept from one file to the next is bounded, so that one file with a very large
-    // block does not leave its memory held in every slot it passes through.
-    constexpr size_t kMaxKeptBlock = size_t{1} << 20;
+    // The room kept from one file to the next is bounded, so that a file with a large block
+    // does not leave its memory held in every slot of the order window it passes through: a
+    // camera file's block takes a few kilobytes.
+    constexpr size_t kMaxKeptBlock = size_t{32} << 10;
     ivel::ClearKeepingRoom(report.block, kMaxKeptBlock);
     report.messagesBefore.clear();
     report.messagesAfter.clear();
@@ -181,6 +198,7 @@ void Dump(DumpThread& thread, const std::string& path, bool json, bool warnings,
     // The reasons the reader kept for a walk that stopped early, one line each.
     if (warnings)
         for (const std::string& reason : document.ViewerImgData.Warnings) report.messagesAfter += Message(path, reason);
+    ReturnRoomOfALargeFile(document);
 }
 
 // Dumps every file, one document per thread, printing the reports in the order of the files.

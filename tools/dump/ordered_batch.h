@@ -2,17 +2,22 @@
 // Works through a batch of items on several threads and hands the results on in the order of
 // the items, as if one thread had done them all.
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "tools/dump/worker_thread.h"
 
 namespace ivel::dump {
+
+// Results a batch keeps waiting for the consumer, per thread, unless told otherwise: enough
+// that a file taking many times the others' time holds no thread back until the others have
+// done some eight files each, few enough that the waiting results stay small.
+inline constexpr size_t kOrderWindowPerThread = 8;
 
 // Calls produce(state, i, result) for every i below count, on `threads` threads each with a
 // State of its own (one thread: on the calling thread, with no other thread started), and
@@ -20,17 +25,17 @@ namespace ivel::dump {
 // to produce is one an earlier item left (or a new one), so that its room is used again:
 // produce sets all of it. Results stay with their slots rather than being made by one thread
 // and freed by another: memory freed by a thread other than the one that took it costs both
-// threads a lock of the allocator's, about as much again as the work on a small file. The
-// calling thread is one of the producers: while the next result is not there yet it produces
-// one itself, so it only sleeps when another thread is still working on exactly that one.
-// The threads run at most a window of items ahead of the consumer, so a slow reader of the
-// output holds them back instead of letting results pile up. A thread is woken only when it
-// waits for what just happened, not at every item: on a busy machine each wake-up costs more
-// than a small file. An exception from produce is rethrown by this call in the order its
-// item would have been consumed.
+// threads a lock of the allocator's. The calling thread is one of the producers: while the
+// next result is not there yet it produces one itself, so it only sleeps when another thread
+// is still working on exactly that one. At most `window` results wait for the consumer (0: 8
+// a thread; never fewer than threads), so a slow reader of the output holds the threads back instead of letting results
+// pile up. Items are taken without a lock; each slot of the window has a turn of its own that
+// a producer waits on, so a consumed item wakes the one producer waiting for its slot and a
+// finished one wakes the consumer only when it waits for that item. An exception from produce
+// is rethrown by this call in the order its item would have been consumed.
 template <typename State, typename Result>
 void ProduceInOrder(size_t count, size_t threads, const std::function<void(State&, size_t, Result&)>& produce,
-                    const std::function<void(Result&)>& consume) {
+                    const std::function<void(Result&)>& consume, size_t window = 0) {
     threads = std::max<size_t>(1, std::min(threads, count));
     if (threads == 1) {
         State state;
@@ -42,73 +47,78 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<void(State
         return;
     }
 
+    // Item i uses slot i % window. A slot's turns are item numbers taken modulo 2^32, which
+    // only ever compare for equality with items less than a window apart. `free` names the
+    // item that may be produced into the slot (that of a window before it has been consumed);
+    // `done` the item whose result it holds, plus one.
     struct Slot {
+        std::atomic<uint32_t> free{0};
+        std::atomic<uint32_t> done{0};
         Result result;
         std::exception_ptr error;
-        bool done = false;
     };
-    // Results wait in a ring of one slot per item of the window: item i uses slot i % window,
-    // which the item a window earlier has left by the time i may be claimed. From its claim
-    // until it is marked done, a slot is its producer's alone; then the consumer's until it
-    // has consumed it. A slot per item of the batch would be memory in proportion to the
-    // batch, made and touched anew each run.
-    const size_t window = threads * 8;
-    std::vector<Slot> slots(window);
-    const auto slotOf = [&slots, window](size_t item) -> Slot& { return slots[item % window]; };
-    std::mutex mutex;
-    std::condition_variable done;  // the consumer waits here for the item it needs
-    std::condition_variable room;  // producers wait here for the window to move on
-    size_t next = 0;
-    size_t consumed = 0;  // also the item the consumer needs next
-    bool stopping = false;
-    bool consumerWaiting = false;
-    size_t producersWaiting = 0;
+    // A producer takes its item before it waits for the item's slot, so the threads may wait
+    // for as many items past the window as there are threads: a window of at least that many
+    // slots keeps the items waited for in slots of their own, each waited on by one thread.
+    if (window == 0) window = threads * kOrderWindowPerThread;
+    window = std::max(threads, std::min(window, count));
+    const std::unique_ptr<Slot[]> slots(new Slot[window]);
+    for (size_t s = 0; s < window; ++s) slots[s].free.store(static_cast<uint32_t>(s), std::memory_order_relaxed);
+    const auto turnOf = [](size_t item) { return static_cast<uint32_t>(item); };
+    std::atomic<size_t> next = 0;  // the next item not yet taken
+    std::atomic<bool> stopping = false;
 
-    // Under the lock: takes the next item when the window allows one.
-    const auto claim = [&](size_t& item) {
-        if (stopping || next >= count || next >= consumed + window) return false;
-        item = next++;
-        return true;
-    };
     const auto run = [&](State& state, size_t item) {
-        Slot& slot = slotOf(item);
+        Slot& slot = slots[item % window];
         try {
             produce(state, item, slot.result);
         } catch (...) {
             slot.error = std::current_exception();
         }
-        bool wake = false;
-        {
-            std::lock_guard lock(mutex);
-            slot.done = true;
-            wake = consumerWaiting && item == consumed;
+        slot.done.store(turnOf(item + 1), std::memory_order_release);
+        slot.done.notify_one();
+    };
+    // Waits until the slot is free for item; false when the batch stops first.
+    const auto waitForSlot = [&](size_t item) {
+        Slot& slot = slots[item % window];
+        for (uint32_t turn = slot.free.load(std::memory_order_acquire); turn != turnOf(item);
+             turn = slot.free.load(std::memory_order_acquire)) {
+            if (stopping.load(std::memory_order_relaxed)) return false;
+            slot.free.wait(turn, std::memory_order_acquire);
         }
-        if (wake) done.notify_one();
+        return !stopping.load(std::memory_order_relaxed);
     };
     const auto work = [&] {
         State state;
         for (;;) {
-            size_t item = 0;
-            {
-                std::unique_lock lock(mutex);
-                while (!claim(item)) {
-                    if (stopping || next >= count) return;
-                    ++producersWaiting;
-                    room.wait(lock);
-                    --producersWaiting;
-                }
-            }
+            if (stopping.load(std::memory_order_relaxed)) return;
+            const size_t item = next.fetch_add(1, std::memory_order_relaxed);
+            if (item >= count || !waitForSlot(item)) return;
             run(state, item);
         }
+    };
+    // For the consumer, which must not wait for a slot it has yet to free: an item whose slot
+    // is already free (one less than a window past the item it needs), if there is one left.
+    const auto takeNear = [&](size_t needed, size_t& item) {
+        const size_t limit = std::min(count, needed + window);
+        size_t taken = next.load(std::memory_order_relaxed);
+        while (taken < limit) {
+            if (next.compare_exchange_weak(taken, taken + 1, std::memory_order_relaxed)) {
+                item = taken;
+                return true;
+            }
+        }
+        return false;
     };
 
     std::vector<std::unique_ptr<WorkerThread>> pool;
     const auto stop = [&] {
-        {
-            std::lock_guard lock(mutex);
-            stopping = true;
+        stopping.store(true);
+        for (size_t s = 0; s < window; ++s) {
+            // Any change of the turn wakes a producer waiting on it, which then sees the stop.
+            slots[s].free.fetch_add(1);
+            slots[s].free.notify_all();
         }
-        room.notify_all();
         pool.clear();  // each waits for its thread to end
     };
 
@@ -117,32 +127,20 @@ void ProduceInOrder(size_t count, size_t threads, const std::function<void(State
         for (size_t t = 1; t < threads; ++t) pool.push_back(std::make_unique<WorkerThread>(work));
         State state;
         for (size_t i = 0; i < count; ++i) {
-            for (bool ready = false; !ready;) {
+            Slot& slot = slots[i % window];
+            const uint32_t ready = turnOf(i + 1);
+            for (uint32_t turn = slot.done.load(std::memory_order_acquire); turn != ready;
+                 turn = slot.done.load(std::memory_order_acquire)) {
                 size_t item = 0;
-                bool claimed = false;
-                {
-                    std::unique_lock lock(mutex);
-                    if (!slotOf(i).done) claimed = claim(item);
-                    if (!claimed) {
-                        consumerWaiting = true;
-                        done.wait(lock, [&] { return slotOf(i).done; });
-                        consumerWaiting = false;
-                        ready = true;
-                    }
-                }
-                if (claimed) run(state, item);
+                if (takeNear(i, item))
+                    run(state, item);
+                else
+                    slot.done.wait(turn, std::memory_order_acquire);
             }
-            Slot& slot = slotOf(i);
             if (slot.error) std::rethrow_exception(slot.error);
             consume(slot.result);
-            bool wakeProducers = false;
-            {
-                std::lock_guard lock(mutex);
-                slot.done = false;
-                consumed = i + 1;
-                wakeProducers = producersWaiting > 0;
-            }
-            if (wakeProducers) room.notify_all();
+            slot.free.store(turnOf(i + window), std::memory_order_release);
+            slot.free.notify_one();
         }
     } catch (...) {
         stop();

@@ -90,6 +90,11 @@ void SortedTextList::AddPair(std::string_view label, std::string_view value) {
     AddSpan(start, label.size());
 }
 
+void SortedTextList::Reserve(size_t lines, size_t bytes) {
+    text_.reserve(text_.size() + bytes);
+    spans_.reserve(spans_.size() + lines);
+}
+
 void SortedTextList::AddText(std::string_view text) {
     const size_t start = text_.size();
     text_ += text;
@@ -104,9 +109,11 @@ void SortedTextList::AddSpan(size_t start, size_t labelLength) {
 namespace {
 
 // The room kept for the next file's lines is bounded, so that a file with very many or very
-// long lines does not leave its memory held after it is gone.
-constexpr size_t kMaxKeptText = size_t{1} << 20;
-constexpr size_t kMaxKeptSpans = size_t{1} << 14;
+// long lines does not leave its memory held after it is gone: a camera file's longest list
+// (its maker notes) takes a few to thirty kilobytes in a few hundred lines. Each of the ivel-dump's
+// threads keeps a document of six lists.
+constexpr size_t kMaxKeptText = size_t{32} << 10;
+constexpr size_t kMaxKeptSpans = size_t{1} << 10;
 
 }  // namespace
 

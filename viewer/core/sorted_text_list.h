@@ -36,6 +36,9 @@ public:
     void AddPair(std::string_view label, std::string_view value);
     // The same for a free text, which is no pair.
     void AddText(std::string_view text);
+    // Room for this many more lines of this many bytes in all (separators included), taken at
+    // once: a list of very long lines (a picture in base64) is then never copied as it grows.
+    void Reserve(size_t lines, size_t bytes);
     // Empties the list.
     void Clear();
 

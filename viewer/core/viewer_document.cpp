@@ -104,7 +104,11 @@ void ViewerDocument::FillIPTCList() {
 }
 
 void ViewerDocument::FillXMPList() {
-    for (const TXmpEntry& entry : ViewerImgData.Xmp.Entries) XMPLines.AddPair(entry.Key, entry.Value);
+    const std::vector<TXmpEntry>& entries = ViewerImgData.Xmp.Entries;
+    size_t bytes = 0;
+    for (const TXmpEntry& entry : entries) bytes += entry.Key.size() + kTagLineSeparator.size() + entry.Value.size();
+    XMPLines.Reserve(entries.size(), bytes);
+    for (const TXmpEntry& entry : entries) XMPLines.AddPair(entry.Key, entry.Value);
 }
 
 void ViewerDocument::FillSummary() {

@@ -1,5 +1,6 @@
 #include "viewer/text/display_qstring.h"
 
+#include "viewer/core/binary_value.h"
 #include "viewer/core/display_text.h"
 
 namespace ivel {
@@ -24,7 +25,9 @@ TagLineDisplayParts ShownParts(const TagLine& line) {
     const auto shown = [&columns](std::string_view part) {
         return columns.utf8 ? DisplayText(part) : FromWindows1252(part);
     };
-    return {shown(columns.first), shown(columns.second)};
+    // Binary data in base64 is named by what it holds, a text of ASCII.
+    const std::string binary = line.IsPair() ? BinaryValueText(columns.second) : std::string();
+    return {shown(columns.first), binary.empty() ? shown(columns.second) : QString::fromLatin1(binary)};
 }
 
 }  // namespace ivel

@@ -21,7 +21,8 @@ struct TagLineDisplayParts {
     QString value;
 };
 
-// The grid's two columns of a line (ShownColumnsOf) as display texts.
+// The grid's two columns of a line (ShownColumnsOf) as display texts; a value of binary data in
+// base64 as BinaryValueText names it.
 TagLineDisplayParts ShownParts(const TagLine& line);
 
 }  // namespace ivel

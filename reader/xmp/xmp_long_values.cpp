@@ -1,0 +1,130 @@
+#include "reader/xmp/xmp_long_values.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "reader/bytes/byte_words.h"
+
+namespace ivel {
+
+namespace {
+
+bool IsPlainValueByte(char c) { return c >= 0x20 && c <= 0x7E && c != '&' && c != '<'; }
+
+// Every byte of value is plain, tested eight at a time: a word that may hold another byte is
+// looked at byte by byte.
+bool IsPlainValue(std::string_view value) {
+    using namespace byte_words;
+    size_t at = 0;
+    for (; at + 8 <= value.size(); at += 8) {
+        const uint64_t word = Load(value.data() + at);
+        const bool mayHoldOther = (word & kHighs) != 0 || HasByteBelow(word, 0x20) ||
+                                  MayHaveZero(word ^ (kOnes * 0x7F)) || MayHaveZero(word ^ (kOnes * '&')) ||
+                                  MayHaveZero(word ^ (kOnes * '<'));
+        if (mayHoldOther && !std::ranges::all_of(value.substr(at, 8), IsPlainValueByte)) return false;
+    }
+    return std::ranges::all_of(value.substr(at), IsPlainValueByte);
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The attribute name before the "=" at equals: "xmlns" and "xmlns:..." declare namespaces,
+// which the parser does not report as attributes.
+bool DeclaresNamespace(std::string_view bytes, size_t equals) {
+    size_t end = equals;
+    while (end > 0 && IsBlank(bytes[end - 1])) --end;
+    size_t start = end;
+    while (start > 0 && !IsBlank(bytes[start - 1]) && bytes[start - 1] != '"' && bytes[start - 1] != '\'' &&
+           bytes[start - 1] != '<')
+        --start;
+    const std::string_view name = bytes.substr(start, end - start);
+    return name == "xmlns" || name.starts_with("xmlns:");
+}
+
+size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
+    const size_t found = bytes.find(text, pos);
+    return found == std::string_view::npos ? bytes.size() : found + text.size();
+}
+
+struct TFound {
+    size_t TagAt;
+    size_t Attribute;
+    size_t Begin;  // first byte of the value
+    size_t End;    // its closing quote
+};
+
+// The start tag at pos: its long plain values go to found; returns where the tag ends.
+size_t ScanStartTag(std::string_view bytes, size_t pos, std::vector<TFound>& found) {
+    size_t attributes = 0;
+    bool counted = false;  // the attribute whose "=" was last met is one the parser reports
+    for (size_t at = pos + 1; at < bytes.size(); ++at) {
+        const char c = bytes[at];
+        if (c == '>') return at + 1;
+        if (c == '=') {
+            counted = !DeclaresNamespace(bytes, at);
+            if (counted) ++attributes;
+        } else if (c == '"' || c == '\'') {
+            const size_t close = bytes.find(c, at + 1);
+            if (close == std::string_view::npos) return bytes.size();
+            const std::string_view value = bytes.substr(at + 1, close - at - 1);
+            if (counted && value.size() >= kMinTakenOutValue && IsPlainValue(value))
+                found.push_back(TFound{pos, attributes - 1, at + 1, close});
+            at = close;
+        }
+    }
+    return bytes.size();
+}
+
+}  // namespace
+
+std::vector<TLongValue> TakeOutLongValues(char* data, size_t& size) {
+    const std::string_view bytes(data, size);
+    std::vector<TFound> found;
+    size_t pos = 0;
+    while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
+        const std::string_view markup = bytes.substr(pos);
+        if (markup.starts_with("<!--")) {
+            pos = SkipPast(bytes, pos, "-->");
+        } else if (markup.starts_with("<![CDATA[")) {
+            pos = SkipPast(bytes, pos, "]]>");
+        } else if (markup.starts_with("<?")) {
+            pos = SkipPast(bytes, pos, "?>");
+        } else if (markup.starts_with("<!") || markup.starts_with("</")) {
+            ++pos;
+        } else {
+            pos = ScanStartTag(bytes, pos, found);
+        }
+    }
+    std::vector<TLongValue> values;
+    values.reserve(found.size());
+    for (const TFound& f : found)
+        values.push_back(TLongValue{f.TagAt, f.Attribute, f.Begin, f.End - f.Begin,
+                                    std::string(bytes.substr(f.Begin, f.End - f.Begin))});
+    // Closes up behind each value; the places become those of the bytes that are left.
+    // A tag moves by the values of the tags before it, a value by all the values before it.
+    size_t removed = 0;
+    size_t removedBeforeTag = 0;
+    for (size_t i = 0; i < values.size(); ++i) {
+        const size_t restEnd = i + 1 < values.size() ? found[i + 1].Begin : size;
+        std::memmove(data + found[i].Begin - removed, data + found[i].End, restEnd - found[i].End);
+        if (i == 0 || found[i].TagAt != found[i - 1].TagAt) removedBeforeTag = removed;
+        values[i].TagAt -= removedBeforeTag;
+        values[i].At -= removed;
+        removed += values[i].Size;
+    }
+    size -= removed;
+    return values;
+}
+
+size_t OffsetBefore(const std::vector<TLongValue>& values, size_t offset) {
+    size_t before = offset;
+    for (const TLongValue& value : values) {
+        if (value.At > offset) break;
+        before += value.Size;
+    }
+    return before;
+}
+
+}  // namespace ivel
