@@ -8,7 +8,7 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "tools/dump/dump_writer.h"
+#include "viewer/export/dump_writer.h"
 #include "tools/dump/file_access.h"
 #include "tools/dump/ordered_batch.h"
 #include "viewer/core/kept_room.h"
