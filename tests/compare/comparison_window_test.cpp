@@ -136,6 +136,8 @@ TEST_F(ComparisonWindowTest, ArrowsStepTheSecondFilePastTheFirstAndStopAtTheEnds
         EXPECT_EQ(window.FirstRow(), 1);
     }
     EXPECT_EQ(window.lbSecondFile->text(), "Nikon.jpg");
+    QTest::keyClick(window.vleCompare, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(ComparisonWindowTest, CopyGivesTagLinesAndBothSidesOfADifference) {

@@ -156,12 +156,14 @@ void TComparisonWindow::CreateActions() {
     actFind = action("actFind", tr("Find"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
     actNextFile = action("actNextFile", tr("Next file"), {QKeySequence(Qt::Key_Right)});
     actPreviousFile = action("actPreviousFile", tr("Previous file"), {QKeySequence(Qt::Key_Left)});
+    actClose = action("actClose", tr("Close"), QKeySequence::keyBindings(QKeySequence::Close));
     connect(actCopy, &QAction::triggered, this, [this] { CopyLines(SelectedLines()); });
     connect(actCopyAll, &QAction::triggered, this, [this] { CopyLines(AllLines()); });
     connect(actSelectAll, &QAction::triggered, vleCompare, &QTableView::selectAll);
     connect(actFind, &QAction::triggered, this, &TComparisonWindow::ShowFilter);
     connect(actNextFile, &QAction::triggered, this, [this] { StepSecondFile(1); });
     connect(actPreviousFile, &QAction::triggered, this, [this] { StepSecondFile(-1); });
+    connect(actClose, &QAction::triggered, this, &QWidget::close);
 
     pmCompare = new QMenu(this);
     pmCompare->setObjectName(QStringLiteral("pmCompare"));

@@ -63,6 +63,7 @@ public:
     QAction* actFind = nullptr;
     QAction* actNextFile = nullptr;
     QAction* actPreviousFile = nullptr;
+    QAction* actClose = nullptr;
 
     TComparisonModel* Model() const { return model_; }
     TComparisonFilter* Filter() const { return filter_; }
