@@ -92,7 +92,8 @@ TEST(DumpDiff, TroubleExitsWithTwo) {
     EXPECT_TRUE(missing.err.contains("/no/such/file.jpg: cannot be opened"));
     for (const QStringList& wrong :
          {QStringList{"--diff", kCanon}, QStringList{"--diff", kCanon, kNikon, kCanon},
-          QStringList{"--diff", "--csv", kCanon, kNikon}, QStringList{"--csv", "--json", kCanon}}) {
+          QStringList{"--diff", "--csv", kCanon, kNikon}, QStringList{"--csv", "--json", kCanon},
+          QStringList{"--csv", "--warnings", kCanon}}) {
         const DumpRun run = RunDump(wrong);
         EXPECT_EQ(run.exitCode, 2) << wrong.join(' ').toStdString();
         EXPECT_TRUE(run.out.isEmpty());

@@ -109,6 +109,8 @@ void CheckModeArguments(Arguments& arguments) {
         arguments.error = "option '--diff' needs two files";
     else if (arguments.mode != Mode::Dump && arguments.mode != Mode::Diff && arguments.json)
         arguments.error = "option '--json' cannot be combined with --csv";
+    else if (arguments.mode != Mode::Dump && arguments.warnings)
+        arguments.error = "option '--warnings' cannot be combined with --diff or --csv";
 }
 
 // Options may stand anywhere; "--" ends them so that a file name may begin with "-".

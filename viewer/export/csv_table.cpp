@@ -1,6 +1,7 @@
 #include "viewer/export/csv_table.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "reader/file_kind.h"
