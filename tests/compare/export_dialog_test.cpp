@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -157,6 +158,27 @@ TEST_F(ExportDialogTest, TheWholeListIsWrittenAsTheDumpsTableWithProgress) {
         dump::AppendCsvFixedRow(expected, dump::CsvRowOf(path.toStdString(), document, false));
     }
     EXPECT_EQ(Contents(answer_).toStdString(), expected);
+}
+
+TEST_F(ExportDialogTest, CancelStopsTheListExportAndKeepsTheDialog) {
+    SKIP_WITHOUT_SAMPLES();
+    QStringList many;
+    for (int i = 0; i < 2000; ++i) many << kCanon;
+    TExportDialog dialog(nullptr, QString(), many, Chooser());
+    answer_ = folder_.filePath("cancelled.csv");
+    dialog.ChooseTarget();
+    dialog.show();
+    dialog.Export();
+    ASSERT_TRUE(dialog.Exporting());
+    EXPECT_FALSE(dialog.btExport->isEnabled());
+    dialog.bbExport->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_TRUE(dialog.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Exporting(); }, 10000));
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.lbExportStatus->text().isEmpty());
+    EXPECT_FALSE(QFile::exists(answer_));
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
 }
 
 TEST_F(ExportDialogTest, ACancelledListExportWritesNothing) {

@@ -238,7 +238,6 @@ void TExportDialog::ListExportEnded(const QString& problem, bool written) {
     ShowStatus(problem.isEmpty() ? tr("Cancelled: nothing was written.") : tr("Not written: %1").arg(problem));
 }
 
-// Cancel stops an export under way and keeps the dialog; with none under way, it closes it.
 void TExportDialog::reject() {
     if (listExport_) {
         listExport_->Cancel();

@@ -45,6 +45,8 @@ public:
     // Writes the export, or for the whole list starts it; says in the dialog why not.
     void Export();
     bool Exporting() const { return listExport_ != nullptr; }
+    // Cancel stops an export under way and keeps the dialog open; with none, it closes it.
+    void reject() override;
 
     QRadioButton* rbChosenText = nullptr;
     QRadioButton* rbChosenJson = nullptr;
@@ -61,9 +63,6 @@ public:
 signals:
     // An export was written to path.
     void Exported(const QString& path);
-
-protected:
-    void reject() override;
 
 private:
     void CreateKindChoice();
