@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/settings.h"
+#include "viewer/compare_actions.h"
 #include "viewer/core/gps_point.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
@@ -123,6 +126,10 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
+    CompareActions = new TCompareActions(*FrameIDL, *pnlMain);
+    if (auto* file = shell_.ActionMainMenuBar->findChild<QMenu*>(QStringLiteral("mmFile")))
+        CompareActions->AddExportTo(*file);
+    connect(CompareActions, &TCompareActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }
