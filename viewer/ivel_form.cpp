@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 #include "shell/main_window.h"
 #include "shell/open_menu.h"
 #include "shell/settings.h"
+#include "viewer/compare_actions.h"
 #include "viewer/core/gps_point.h"
 #include "viewer/dropped_folders.h"
 #include "viewer/file_list_frame.h"
@@ -136,6 +139,9 @@ void TfrmIvel::SetUpPanels() {
     PlaceActions->AddTo(*cabtEXIF->pmSummary);
     PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
+    CompareActions = new TCompareActions(*FrameIDL, *pnlMain);
+    if (QMenu* file = shell_.FileMenu()) CompareActions->AddExportTo(*file);
+    connect(CompareActions, &TCompareActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     shell_.HelpWindow().SetPage(HelpPage(SettingsFileName()));
     LoadSettings();
     connect(&shell_, &TfrmMain::SavingSettings, this, &TfrmIvel::SaveSettings);

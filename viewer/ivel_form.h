@@ -10,6 +10,7 @@
 
 namespace ivel {
 
+class TCompareActions;
 class TfrmIDL;
 class TfrmMain;
 class TfrmPicView;
@@ -46,6 +47,8 @@ public:
     TTagListTabs* pnEXIFTabs = nullptr;
     // "Show on map" and "Copy coordinates", in the summary's and the grid's context menus.
     TPlaceActions* PlaceActions = nullptr;
+    // "Compare" for two files of the list, and File > Export.
+    TCompareActions* CompareActions = nullptr;
 
 private:
     void CreateComponents(TfrmPicView& pictureViewer);

@@ -1,6 +1,7 @@
 // ivel-dump: prints what the viewer shows for each file named on the command line, as text
 // blocks or (with --json) as one JSON document. Exit status 0 when every file could be
-// opened, 1 when one could not, 2 for wrong usage.
+// opened, 1 when one could not, 2 for wrong usage. With --diff, what differs between two files
+// (exit status as diff's); with --csv, a table of the files.
 #include <cstdio>
 #include <malloc.h>
 #include <string>
@@ -9,12 +10,14 @@
 #include <sched.h>
 #include <unistd.h>
 
-#include "tools/dump/dump_writer.h"
+#include "tools/dump/csv_mode.h"
+#include "tools/dump/diff_mode.h"
 #include "tools/dump/file_access.h"
 #include "tools/dump/ordered_batch.h"
 #include "tools/dump/thread_count.h"
 #include "viewer/core/kept_room.h"
 #include "viewer/core/viewer_document.h"
+#include "viewer/export/dump_writer.h"
 
 #ifndef IVEL_VERSION
 #define IVEL_VERSION "unknown"
@@ -28,10 +31,19 @@ constexpr int kExitUsage = 2;
 
 const char kUsage[] =
     "Usage: ivel-dump [--json] [--jobs N] [--warnings] [--] FILE...\n"
+    "       ivel-dump --diff [--json] [--] FIRST SECOND\n"
+    "       ivel-dump --csv[=all] [--jobs N] [--] FILE...\n"
     "Prints the summary and the EXIF, maker-note, IPTC, thumbnail, comment and XMP\n"
     "lines the viewer shows for each FILE.\n"
     "\n"
     "  --json      one JSON document instead of text blocks\n"
+    "  --diff      the lines of every list that differ between FIRST and SECOND,\n"
+    "              \"-\" before FIRST's, \"+\" before SECOND's; nothing when none do.\n"
+    "              Exit status 0 when nothing differs, 1 when something does, 2 when\n"
+    "              a file cannot be opened\n"
+    "  --csv       a table, a row a file: file, kind, the summary's rows, GPS\n"
+    "              latitude and longitude in decimal degrees (RFC 4180, UTF-8)\n"
+    "  --csv=all   the same with a column for every label any of the files has\n"
     "  --jobs N    read N files at a time on N threads (default: as many as help,\n"
     "              one per 64 files and processor it may use, at most 8; 1 reads\n"
     "              them one after the other); the output is the same\n"
@@ -45,7 +57,10 @@ const char kUsage[] =
     "camera's raw file (CR3, CR2, NEF, ARW, DNG, ORF, RW2, PEF, SRW, RAF); its first\n"
     "bytes, not its name, tell which.\n";
 
+enum class Mode { Dump, Diff, Csv, EveryLabelCsv };
+
 struct Arguments {
+    Mode mode = Mode::Dump;
     bool json = false;
     bool warnings = false;
     bool help = false;
@@ -80,6 +95,26 @@ bool TakeJobs(std::string_view option, int argc, char** argv, int& i, Arguments&
     return true;
 }
 
+// One of --diff, --csv and --csv=all at most.
+bool TakeMode(std::string_view option, Arguments& arguments) {
+    if (arguments.mode != Mode::Dump) {
+        arguments.error = "option '" + std::string(option) + "' cannot be combined with --diff or --csv";
+        return false;
+    }
+    arguments.mode = option == "--diff" ? Mode::Diff : option == "--csv" ? Mode::Csv : Mode::EveryLabelCsv;
+    return true;
+}
+
+void CheckModeArguments(Arguments& arguments) {
+    if (!arguments.error.empty() || arguments.help || arguments.version) return;
+    if (arguments.mode == Mode::Diff && arguments.files.size() != 2)
+        arguments.error = "option '--diff' needs two files";
+    else if (arguments.mode != Mode::Dump && arguments.mode != Mode::Diff && arguments.json)
+        arguments.error = "option '--json' cannot be combined with --csv";
+    else if (arguments.mode != Mode::Dump && arguments.warnings)
+        arguments.error = "option '--warnings' cannot be combined with --diff or --csv";
+}
+
 // Options may stand anywhere; "--" ends them so that a file name may begin with "-".
 Arguments ParseArguments(int argc, char** argv) {
     Arguments arguments;
@@ -94,6 +129,8 @@ Arguments ParseArguments(int argc, char** argv) {
             optionsEnded = true;
         } else if (argument == "--json") {
             arguments.json = true;
+        } else if (argument == "--diff" || argument == "--csv" || argument == "--csv=all") {
+            if (!TakeMode(argument, arguments)) return arguments;
         } else if (argument == "--warnings") {
             arguments.warnings = true;
         } else if (argument == "--help" || argument == "-h") {
@@ -108,6 +145,7 @@ Arguments ParseArguments(int argc, char** argv) {
         }
     }
     if (arguments.files.empty() && !arguments.help && !arguments.version) arguments.error = "no file given";
+    CheckModeArguments(arguments);
     return arguments;
 }
 
@@ -247,7 +285,11 @@ int main(int argc, char** argv) {
     // any message); on a terminal, lines show as they come.
     static char outputBuffer[1 << 16];
     if (!::isatty(STDOUT_FILENO)) std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-    const bool allOpened = DumpAll(arguments);
+    if (arguments.mode == Mode::Diff)
+        return ivel::dump::RunDiff(std::string(arguments.files[0]), std::string(arguments.files[1]), arguments.json);
+    const bool allOpened = arguments.mode == Mode::Dump ? DumpAll(arguments)
+                                                        : ivel::dump::DumpCsv(arguments.files, JobCount(arguments),
+                                                                              arguments.mode == Mode::EveryLabelCsv);
     std::fflush(stdout);
     return allOpened ? kExitAllOpened : kExitSomeNotOpened;
 }

@@ -63,15 +63,15 @@ std::optional<double> Coordinate(const TImageInfo& exif, const TCoordinateTags& 
     return letter == tags.negative ? -*degrees : *degrees;
 }
 
-// Six decimals with a point, whatever the locale; a value that rounds to zero has no sign.
+}  // namespace
+
+// A value that rounds to zero has no sign.
 std::string SixDecimals(double value) {
     if (std::fabs(value) < 0.0000005) value = 0;
     char text[32];
     const auto written = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
     return std::string(text, written.ptr);
 }
-
-}  // namespace
 
 std::optional<TGpsPoint> GpsPointOf(const TImageInfo& exif) {
     const std::optional<double> latitude = Coordinate(exif, kLatitude);

@@ -18,7 +18,10 @@ struct TGpsPoint {
 // they are out of range.
 std::optional<TGpsPoint> GpsPointOf(const TImageInfo& exif);
 
-// "59.329323, 18.068581": six decimals, a point, whatever the locale.
+// "59.329323": one coordinate with six decimals and a point, whatever the locale.
+std::string SixDecimals(double value);
+
+// "59.329323, 18.068581": both coordinates so.
 std::string CoordinatesText(const TGpsPoint& point);
 
 // The place on OpenStreetMap, marked and at street scale.

@@ -1,4 +1,4 @@
-#include "tools/dump/json_text.h"
+#include "viewer/export/json_text.h"
 
 #include "viewer/core/byte_runs.h"
 

@@ -1,4 +1,4 @@
-#include "tools/dump/dump_writer.h"
+#include "viewer/export/dump_writer.h"
 
 #include <algorithm>
 #include <array>
@@ -7,8 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/dump/json_text.h"
+#include "viewer/export/json_text.h"
 #include "viewer/core/binary_value.h"
+#include "viewer/export/json_text.h"
 #include "viewer/core/display_text.h"
 #include "viewer/core/tag_line.h"
 #include "viewer/core/viewer_document.h"
