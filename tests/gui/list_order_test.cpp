@@ -5,6 +5,7 @@
 #include <QListView>
 #include <QLocale>
 #include <QTest>
+#include <QThreadPool>
 
 #include "samples.h"
 #include "viewer/file_order.h"
@@ -68,9 +69,14 @@ TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
     // 2001, 2008 and one without metadata.
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("cameras/Nikon_D70.jpg"),
           MakeFile(QStringLiteral("a-plain.bmp"), QByteArray("BM"))});
+    Frame().pmiSortByKind->trigger();  // the file without a date first
+    ASSERT_EQ(ListTexts().front(), QStringLiteral("a-plain.bmp"));
     Frame().pmiSortByDate->trigger();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return ListTexts().front() != QStringLiteral("a-plain.bmp"); }));
-    EXPECT_EQ(ListTexts(), QStringList({"canon-ixus.jpg", "Nikon_D70.jpg", "a-plain.bmp"}));
+    // The dates are read off the window's thread: the list changes once they have all come.
+    const QStringList byDate({"canon-ixus.jpg", "Nikon_D70.jpg", "a-plain.bmp"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ListTexts() == byDate; }));
+    EXPECT_EQ(ListTexts(), byDate);
+    QThreadPool::globalInstance()->waitForDone();
 }
 
 TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
