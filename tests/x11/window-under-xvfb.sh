@@ -45,6 +45,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$wo
 xvfb_pid=$!
 wait_for 100 test -s "$work/display" || skip "Xvfb could not start: $(tail -n 3 "$work/xvfb.log")"
 export DISPLAY=:$(head -n 1 "$work/display") QT_QPA_PLATFORM=xcb
+# Under the sanitizers: the X keyboard library reads its keymap names with strndup past their
+# ends, which the strict string checks report inside that library, not in this program.
+[ -n "${ASAN_OPTIONS:-}" ] && export ASAN_OPTIONS="$ASAN_OPTIONS:strict_string_checks=0"
 wait_for 100 xwininfo -root > /dev/null 2>&1 || skip "Xvfb does not answer: $(tail -n 3 "$work/xvfb.log")"
 
 mkdir "$work/bin"
