@@ -60,7 +60,8 @@ public:
 
     int ImWidth = 1;
     int ImHeight = 1;
-    QString ActiveFile;
+    // The full path of the active file; empty before one is chosen.
+    const QString& ActiveFilePath() const { return ActiveFile; }
     // The active file's name as the window shows it; empty before one is chosen.
     QString ActiveFileName() const;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
@@ -93,6 +94,14 @@ public:
     void SetLastFolder(const QString& folder) { lastFolder_ = folder; }
     void imThumbDblClick();
 
+    // The rows selected in the list, in list order.
+    QList<int> SelectedRows() const;
+    // Adds a command to the list's context menu, above "Clear list" with a line between them.
+    void AddListCommand(QAction* command);
+    // Whether the last folder is opened again at the next start; the host keeps the setting.
+    bool ReopenLastFolder() const;
+    void SetReopenLastFolder(bool value);
+
     // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
     // file's name (viewer/text/path_bytes.h).
     const QStringList& FilePaths() const;
@@ -103,6 +112,24 @@ public:
     // Whether a picture for the thumbnail box or the full view is still being decoded.
     bool PicturesPending() const { return pictureLoader_->Pending(); }
 
+signals:
+    // A file became active and its facts are shown.
+    void OnAfterImageSelect();
+    // A file became active that cannot be shown: the frame shows its name, size and date and
+    // says why, and Document() holds what its load could read.
+    void OnImageNotShown();
+    // A line for the status bar after a drop or a choice: what went wrong, in words; empty
+    // when all went well.
+    void OnStatusMessage(const QString& message);
+    // "Load image(s)" was chosen: the host asks for files and drops them.
+    void OnLoadImagesRequest();
+    // The entries selected in the list changed.
+    void OnSelectionChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     TCaptionPanel* pnFileInfo = nullptr;
     TPictureBox* imThumb = nullptr;
     QLabel* lbFileDate = nullptr;
@@ -120,25 +147,10 @@ public:
     QAction* pmiSortByDate = nullptr;
     QAction* pmiSortByKind = nullptr;
     QAction* pmiFileListRemove = nullptr;
-    // Whether the last folder is opened again at the next start; the host keeps the setting.
     QAction* pmiReopenLastFolder = nullptr;
 
-signals:
-    // A file became active and its facts are shown.
-    void OnAfterImageSelect();
-    // A file became active that cannot be shown: the frame shows its name, size and date and
-    // says why, and Document() holds what its load could read.
-    void OnImageNotShown();
-    // A line for the status bar after a drop or a choice: what went wrong, in words; empty
-    // when all went well.
-    void OnStatusMessage(const QString& message);
-    // "Load image(s)" was chosen: the host asks for files and drops them.
-    void OnLoadImagesRequest();
+    QString ActiveFile;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateFileInfoPanel();
     void CreateFileListPanel();
     void CreatePopupMenu();

@@ -136,8 +136,8 @@ void TfrmIvel::SetUpPanels() {
     pnEXIFTabs->SetTabColors();
     cabtEXIF->BuildPanel();
     PlaceActions = new TPlaceActions(this);
-    PlaceActions->AddTo(*cabtEXIF->pmSummary);
-    PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
+    PlaceActions->AddTo(cabtEXIF->ContextMenu());
+    PlaceActions->AddTo(pnEXIFTabs->ContextMenu());
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     CompareActions = new TCompareActions(*FrameIDL, *pnlMain);
     if (QMenu* file = shell_.FileMenu()) CompareActions->AddExportTo(*file);
@@ -152,7 +152,7 @@ void TfrmIvel::SetUpPanels() {
 void TfrmIvel::LoadSettings() {
     const TViewerSettings settings = ReadViewerSettings(SettingsFileName());
     FrameIDL->SetUseEXIFThumbnail(settings.UseEXIFThumbnail);
-    FrameIDL->pmiReopenLastFolder->setChecked(settings.ReopenLastFolder);
+    FrameIDL->SetReopenLastFolder(settings.ReopenLastFolder);
     FrameIDL->SetLastFolder(settings.LastFolder);
     if (!settings.ReopenLastFolder || settings.LastFolder.isEmpty()) return;
     QTimer::singleShot(0, this, [this, folder = settings.LastFolder] {
@@ -161,8 +161,7 @@ void TfrmIvel::LoadSettings() {
 }
 
 void TfrmIvel::SaveSettings(const QString& fileName) {
-    WriteViewerSettings(
-        fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->pmiReopenLastFolder->isChecked(), FrameIDL->LastFolder()});
+    WriteViewerSettings(fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->ReopenLastFolder(), FrameIDL->LastFolder()});
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }

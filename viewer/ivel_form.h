@@ -40,6 +40,7 @@ public:
     // What the form shows: the metadata of the last file chosen, as far as it could be read.
     const ViewerDocument& Document() const;
 
+private:
     QPointer<QWidget> pnlMain;
     TfrmIDL* FrameIDL = nullptr;
     QWidget* pnEXIF = nullptr;
@@ -50,7 +51,6 @@ public:
     // "Compare" for two files of the list, and File > Export.
     TCompareActions* CompareActions = nullptr;
 
-private:
     void CreateComponents(TfrmPicView& pictureViewer);
     void FormCreate();
     void SetUpShell();

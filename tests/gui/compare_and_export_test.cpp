@@ -17,7 +17,7 @@ namespace {
 
 class GuiCompareAndExport : public ViewerFixture {
 protected:
-    TCompareActions& Actions() const { return *viewer_->CompareActions; }
+    TCompareActions& Actions() const { return *NamedChild<TCompareActions>(*shell_, QString()); }
 };
 
 TEST_F(GuiCompareAndExport, ShiftDownThenCtrlDOpensTheComparisonOfTheTwoFiles) {
@@ -25,7 +25,7 @@ TEST_F(GuiCompareAndExport, ShiftDownThenCtrlDOpensTheComparisonOfTheTwoFiles) {
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("exif-org/nikon-e950.jpg"),
           SamplePath("exif-org/ricoh-rdc5300.jpg")});
     ShowActive();
-    QListView& list = *Frame().lbFileList;
+    QListView& list = *Widget<QListView>("lbFileList");
     list.setFocus();
     ASSERT_EQ(list.currentIndex().row(), 0);
     EXPECT_FALSE(Actions().actCompare->isEnabled());
@@ -43,7 +43,7 @@ TEST_F(GuiCompareAndExport, ShiftDownThenCtrlDOpensTheComparisonOfTheTwoFiles) {
     EXPECT_EQ(comparison->SecondRow(), 1);
     ASSERT_TRUE(QTest::qWaitFor([comparison] { return !comparison->Pending(); }, 10000));
     EXPECT_EQ(comparison->Model()->index(0, TComparisonModel::SecondColumn).data().toString(), "NIKON");
-    EXPECT_TRUE(Frame().pmFileList->actions().contains(Actions().actCompare));
+    EXPECT_TRUE(Widget<QMenu>("pmFileList")->actions().contains(Actions().actCompare));
 }
 
 TEST_F(GuiCompareAndExport, ExportIsInTheFileMenuAfterTheEntriesThatOpenFiles) {

@@ -25,11 +25,11 @@ protected:
         QApplication::clipboard()->setText(QStringLiteral("kept"));
     }
 
-    TPlaceActions& Place() const { return *viewer_->PlaceActions; }
+    TPlaceActions& Place() const { return *NamedChild<TPlaceActions>(*viewer_, QString()); }
 
     // Both menus offer both actions, in the same state.
     void ExpectOffered(bool enabled, const char* what) const {
-        for (const QMenu* menu : {viewer_->cabtEXIF->pmSummary, viewer_->pnEXIFTabs->pmEXIF}) {
+        for (const QMenu* menu : {Widget<QMenu>("pmSummary"), Widget<QMenu>("pmEXIF")}) {
             for (const QAction* action : {Place().actShowOnMap, Place().actCopyCoordinates}) {
                 EXPECT_TRUE(menu->actions().contains(action)) << what;
                 EXPECT_EQ(action->isEnabled(), enabled) << what << ": " << action->text().toStdString();
