@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,7 +17,6 @@
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/open_menu.h"
 #include "shell/settings.h"
 #include "viewer/compare_actions.h"
 #include "viewer/core/gps_point.h"
@@ -114,16 +113,16 @@ void TfrmIvel::SetUpShell() {
     shell_.SetTitleText(tr(kTitleText));
     shell_.SetStatusText(tr(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
-    shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
-    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
+    shell_.SetOpenFileFilter(PhotoDialogFilter());
+    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, &shell_, &TfrmMain::ChooseFilesToOpen);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
 
 void TfrmIvel::SetUpAboutBox() {
-    for (const char* name : kCredits) aboutBox_.lbCredits->addItem(QString::fromLatin1(name));
-    aboutBox_.lbCredits->clearSelection();
-    aboutBox_.lbCredits->setCurrentRow(-1);
+    QStringList credits;
+    for (const char* name : kCredits) credits.append(QString::fromLatin1(name));
+    aboutBox_.AddCredits(credits);
     aboutBox_.SetMailTo(QStringLiteral("mailto:%1?subject=%2")
                             .arg(QString::fromLatin1(kContactAddress), QString::fromLatin1(kProgramTitle)));
     aboutBox_.SetHomePageTXT(QString::fromLatin1(kHomePageText));

@@ -47,7 +47,8 @@ TEST_F(GuiCompareAndExport, ShiftDownThenCtrlDOpensTheComparisonOfTheTwoFiles) {
 }
 
 TEST_F(GuiCompareAndExport, ExportIsInTheFileMenuAfterTheEntriesThatOpenFiles) {
-    const QMenu* file = shell_->ActionMainMenuBar->findChild<QMenu*>(QStringLiteral("mmFile"));
+    const QMenu* file =
+        NamedChild<QMenuBar>(*shell_, QStringLiteral("ActionMainMenuBar"))->findChild<QMenu*>(QStringLiteral("mmFile"));
     ASSERT_NE(file, nullptr);
     const QList<QAction*> entries = file->actions();
     const qsizetype exportAt = entries.indexOf(Actions().actExport);

@@ -72,9 +72,9 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     // The dialog gives the name as Qt reads it, a replacement character for the stray byte.
     auto dialog = std::make_unique<TAnsweringDialog>();
     dialog->files = {QFile::decodeName(PathBytes(path))};
-    shell_->OpenMenu->SetDialog(std::move(dialog));
+    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(dialog));
     Frame().pmiFileListClearClick();
-    shell_->OpenMenu->actFileOpen->trigger();
+    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->actFileOpen->trigger();
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
@@ -94,7 +94,7 @@ TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
     SKIP_WITHOUT_SAMPLES();
     auto owned = std::make_unique<TAnsweringDialog>();
     TAnsweringDialog& dialog = *owned;
-    shell_->OpenMenu->SetDialog(std::move(owned));
+    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(owned));
     dialog.files = {SamplePath("exif-org/canon-ixus.jpg"), SamplePath("formats/phone-IMG_2927.heic")};
     ASSERT_TRUE(Widget<QAction>("pmiFileListLoad")->isEnabled());
     Widget<QAction>("pmiFileListLoad")->trigger();

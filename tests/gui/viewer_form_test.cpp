@@ -33,8 +33,8 @@ TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
     EXPECT_EQ(shell_->WinMinWidth(), 550);
     EXPECT_EQ(shell_->WinMinHeight(), 455);
     EXPECT_TRUE(shell_->AllowFileDrop());
-    EXPECT_EQ(shell_->AboutBox().lbCredits->count(), 4);
-    EXPECT_TRUE(shell_->AboutBox().lbCredits->selectedItems().isEmpty());
+    EXPECT_EQ(NamedChild<QListWidget>(shell_->AboutBox(), QStringLiteral("lbCredits"))->count(), 4);
+    EXPECT_TRUE(NamedChild<QListWidget>(shell_->AboutBox(), QStringLiteral("lbCredits"))->selectedItems().isEmpty());
     EXPECT_TRUE(shell_->AboutBox().MailTo().startsWith(QStringLiteral("mailto:")));
     EXPECT_TRUE(shell_->AboutBox().MailTo().endsWith(QStringLiteral("subject=Quendra Ivel")));
     EXPECT_FALSE(shell_->AboutBox().URLHomePage().isEmpty());

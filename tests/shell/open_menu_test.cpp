@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "answering_dialog.h"
+#include "shell/named_child.h"
 #include "shell/open_menu.h"
 #include "shell/recent_paths.h"
 #include "shell_window_fixture.h"
@@ -102,7 +103,7 @@ protected:
         ShellWindowFixture::TearDown();
     }
 
-    TOpenMenu& Menu() const { return *form_->OpenMenu; }
+    TOpenMenu& Menu() const { return *NamedChild<TOpenMenu>(*form_, QStringLiteral("OpenMenu")); }
 
     QList<QStringList> Dropped() const {
         QList<QStringList> lists;
@@ -122,7 +123,7 @@ protected:
 };
 
 TEST_F(ShellOpenMenu, TheFileMenuStartsWithTheWaysToOpen) {
-    const QMenu* file = form_->ActionMainMenuBar->actions().value(0)->menu();
+    const QMenu* file = NamedChild<QMenuBar>(*form_, QStringLiteral("ActionMainMenuBar"))->actions().value(0)->menu();
     ASSERT_NE(file, nullptr);
     QStringList entries;
     for (const QAction* item : file->actions().mid(0, 4)) entries.append(item->isSeparator() ? "-" : item->text());
