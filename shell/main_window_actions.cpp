@@ -173,6 +173,6 @@ void TfrmMain::actOptionsExecute() { emit OnOptionsExecute(); }
 
 void TfrmMain::SetOpenFileFilter(const QString& filter) { OpenMenu->SetFileFilter(filter); }
 
-void TfrmMain::ChooseFilesToOpen() { OpenMenu->actFileOpen->trigger(); }
+void TfrmMain::ChooseFilesToOpen() { OpenMenu->actFileOpenExecute(); }
 
 }  // namespace ivel

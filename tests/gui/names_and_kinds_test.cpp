@@ -74,7 +74,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     dialog->files = {QFile::decodeName(PathBytes(path))};
     NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(dialog));
     Frame().pmiFileListClearClick();
-    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->actFileOpen->trigger();
+    Widget<QAction>("actFileOpen")->trigger();
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();

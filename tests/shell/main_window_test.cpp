@@ -22,6 +22,11 @@
 namespace ivel {
 namespace {
 
+// One of the window's own actions (the template form beside them has an Exit of its own).
+QAction* Action(const TfrmMain& form, const char* name) {
+    return NamedChild<QAction>(*NamedChild<QObject>(form, QStringLiteral("ActionManager")), QString::fromLatin1(name));
+}
+
 using ShellWindowSettings = ShellWindowFixture;
 
 TEST_F(ShellWindowSettings, FirstStartUsesTheDefaultsAndWritesTheFileAtTheEnd) {
@@ -44,17 +49,17 @@ TEST_F(ShellWindowSettings, SavedSettingsComeBackAtTheNextStart) {
     WriteSettings("[Main]\nSlim=1\nStayOnTop=1\nLeft=40\nTop=0x32\n");
     auto form = std::make_unique<TfrmMain>();
     EXPECT_TRUE(form->PrefsSlim());
-    EXPECT_TRUE(NamedChild<QAction>(*form, QStringLiteral("actViewSlim"))->isChecked());
+    EXPECT_TRUE(Action(*form, "actViewSlim")->isChecked());
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(NamedChild<QMenuBar>(*form, QStringLiteral("ActionMainMenuBar"))->isHidden());
     EXPECT_TRUE(NamedChild<TSimpleStatusBar>(*form, QStringLiteral("StatusBar"))->isHidden());
     EXPECT_FALSE(NamedChild<TCloseImage>(*form, QStringLiteral("imgClose"))->isHidden());
     EXPECT_TRUE(form->PrefsStayOnTop());
-    EXPECT_TRUE(NamedChild<QAction>(*form, QStringLiteral("actViewStayOnTop"))->isChecked());
+    EXPECT_TRUE(Action(*form, "actViewStayOnTop")->isChecked());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->pos(), QPoint(40, 50));
 
-    NamedChild<QAction>(*form, QStringLiteral("actViewSlim"))->trigger();
+    Action(*form, "actViewSlim")->trigger();
     form->move(70, 80);
     form.reset();
     EXPECT_EQ(ReadSettings(), QStringLiteral("[Main]\nSlim=0\nStayOnTop=1\nLeft=70\nTop=80\n"));
@@ -109,12 +114,12 @@ TEST_F(ShellWindowGeometry, SlimAndNormalAlternateTheHeight) {
     EXPECT_EQ(form.height() + frame, 455);
     EXPECT_EQ(form.width(), 550);
     for (int round = 0; round < 2; ++round) {
-        NamedChild<QAction>(form, QStringLiteral("actViewSlim"))->trigger();
+        Action(form, "actViewSlim")->trigger();
         EXPECT_TRUE(form.PrefsSlim());
         EXPECT_EQ(form.MinHeightConstraint(), SlimWindowHeight(455, frame, 24, 19));
         EXPECT_EQ(form.height(), form.MinHeightConstraint());
         EXPECT_EQ(form.width(), 550);
-        NamedChild<QAction>(form, QStringLiteral("actViewSlim"))->trigger();
+        Action(form, "actViewSlim")->trigger();
         EXPECT_FALSE(form.PrefsSlim());
         EXPECT_EQ(form.height() + form.FrameHeight(), 455);
     }
@@ -132,10 +137,10 @@ TEST_F(ShellWindowGeometry, HostsRepeatedSlimAssignmentGivesTheFinalSize) {
 
 TEST_F(ShellWindowGeometry, StayOnTopFollowsItsAction) {
     TfrmMain form;
-    NamedChild<QAction>(form, QStringLiteral("actViewStayOnTop"))->trigger();
+    Action(form, "actViewStayOnTop")->trigger();
     EXPECT_TRUE(form.PrefsStayOnTop());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    NamedChild<QAction>(form, QStringLiteral("actViewStayOnTop"))->trigger();
+    Action(form, "actViewStayOnTop")->trigger();
     EXPECT_FALSE(form.PrefsStayOnTop());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -274,8 +279,8 @@ TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
         else
             EXPECT_TRUE(action->icon().isNull()) << c.name;
     }
-    EXPECT_EQ(NamedChild<QAction>(form, QStringLiteral("actAppExit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(NamedChild<QAction>(form, QStringLiteral("actHelp"))->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Action(form, "actAppExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(Action(form, "actHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 QStringList Entries(const QMenu* menu) {
@@ -329,10 +334,10 @@ TEST_F(ShellWindowActions, MenuItemsExecuteTheirActionAndShowItsCheckMark) {
 
 TEST_F(ShellWindowActions, LanguageActionsAreOneExclusiveGroup) {
     TfrmMain form;
-    NamedChild<QAction>(form, QStringLiteral("actLangENU"))->trigger();
-    NamedChild<QAction>(form, QStringLiteral("actLangSVE"))->trigger();
-    EXPECT_TRUE(NamedChild<QAction>(form, QStringLiteral("actLangSVE"))->isChecked());
-    EXPECT_FALSE(NamedChild<QAction>(form, QStringLiteral("actLangENU"))->isChecked());
+    Action(form, "actLangENU")->trigger();
+    Action(form, "actLangSVE")->trigger();
+    EXPECT_TRUE(Action(form, "actLangSVE")->isChecked());
+    EXPECT_FALSE(Action(form, "actLangENU")->isChecked());
 }
 
 TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
@@ -350,7 +355,7 @@ TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
 TEST_F(ShellWindowActions, OptionsRaisesItsEvent) {
     TfrmMain form;
     QSignalSpy options(&form, &TfrmMain::OnOptionsExecute);
-    NamedChild<QAction>(form, QStringLiteral("actOptions"))->trigger();
+    Action(form, "actOptions")->trigger();
     EXPECT_EQ(options.count(), 1);
 }
 
@@ -365,7 +370,7 @@ TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {
         caption = form.AboutBox().windowTitle();
         NamedChild<QPushButton>(form.AboutBox(), QStringLiteral("btClose"))->click();
     });
-    NamedChild<QAction>(form, QStringLiteral("actAbout"))->trigger();
+    Action(form, "actAbout")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("About "));
     EXPECT_EQ(form.AboutBox().Language(), 0);
