@@ -58,8 +58,9 @@ public:
     explicit TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIDL() override;
 
-    int ImWidth = 1;
-    int ImHeight = 1;
+    // The active file's picture size in pixels; 1 x 1 when it has none that can be shown.
+    int PictureWidth() const { return ImWidth; }
+    int PictureHeight() const { return ImHeight; }
     // The full path of the active file; empty before one is chosen.
     const QString& ActiveFilePath() const { return ActiveFile; }
     // The active file's name as the window shows it; empty before one is chosen.
@@ -150,6 +151,8 @@ private:
     QAction* pmiReopenLastFolder = nullptr;
 
     QString ActiveFile;
+    int ImWidth = 1;
+    int ImHeight = 1;
 
     void CreateFileInfoPanel();
     void CreateFileListPanel();

@@ -73,8 +73,8 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
     EXPECT_EQ(Widget<QLabel>("lbFileDate")->text(), FileTimeText(info.lastModified()));
     EXPECT_FALSE(Widget<QLabel>("lbFileDate")->text().isEmpty());
     EXPECT_EQ(Widget<TPictureBox>("imThumb")->toolTip(), path);
-    EXPECT_EQ(Frame().ImWidth, 640);
-    EXPECT_EQ(Frame().ImHeight, 480);
+    EXPECT_EQ(Frame().PictureWidth(), 640);
+    EXPECT_EQ(Frame().PictureHeight(), 480);
     WaitForPictures();  // even the file's own thumbnail is decoded off the window's thread
     ASSERT_FALSE(Widget<TPictureBox>("imThumb")->IsEmpty());
     EXPECT_EQ(Widget<TPictureBox>("imThumb")->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
@@ -88,8 +88,9 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("makernotes/BMP.bmp")});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(Frame().ImWidth, 1);
-    EXPECT_EQ(Widget<QLabel>("lbDim")->text(), QStringLiteral("%1 x %2").arg(Frame().ImWidth).arg(Frame().ImHeight));
+    EXPECT_GT(Frame().PictureWidth(), 1);
+    EXPECT_EQ(Widget<QLabel>("lbDim")->text(),
+              QStringLiteral("%1 x %2").arg(Frame().PictureWidth()).arg(Frame().PictureHeight()));
     // A BMP has no thumbnail of its own: the box shows its picture either way.
     WaitForPictures();
     EXPECT_FALSE(Widget<TPictureBox>("imThumb")->Picture().isNull());
@@ -114,7 +115,7 @@ TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     EXPECT_EQ(picture.size(), QSize(160, 120));
     Frame().SetUseEXIFThumbnail(true);
     EXPECT_NE(Widget<TPictureBox>("imThumb")->Picture(), picture);  // the camera's own thumbnail
-    EXPECT_EQ(Frame().ImWidth, 640);
+    EXPECT_EQ(Frame().PictureWidth(), 640);
     EXPECT_TRUE(errors_.isEmpty());
 }
 
