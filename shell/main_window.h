@@ -107,6 +107,7 @@ public:
     // cannot.
     void FollowMouse();
 
+public slots:
     // The file filter of the dialog File ▸ "Open…" shows, and that dialog opened as the command
     // would be.
     void SetOpenFileFilter(const QString& filter);

@@ -71,6 +71,7 @@ public:
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
+public slots:
     // The handler for the shell's OnAfterFileDrop: appends the dropped photos, sorted, and
     // activates the first of them; a photo already listed is not added again but activated.
     // Files of other kinds are left out and named in the status line.
@@ -87,6 +88,8 @@ public:
     // Takes the selected files off the list (Delete); when the active one goes, the one after
     // it is chosen.
     void RemoveSelectedFiles();
+
+public:
     // The full paths of the entries selected in the list, in list order (the list selects
     // several with Ctrl and Shift).
     QStringList SelectedPaths() const;

@@ -31,12 +31,14 @@ public:
     TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
+public slots:
     void DoAfterImageSelect();
     // The frame chose a file it cannot show.
     void DoAfterImageNotShown();
     // A line from the frame for the status bar; an empty one brings back the usual text.
     void ShowStatusMessage(const QString& message);
 
+public:
     // What the form shows: the metadata of the last file chosen, as far as it could be read.
     const ViewerDocument& Document() const;
 

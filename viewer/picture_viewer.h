@@ -50,6 +50,7 @@ public:
     explicit TfrmPicView(QWidget* parent = nullptr);
     ~TfrmPicView() override;
 
+public slots:
     // What the view shows: a picture, or a short text in its place (why there is none).
     void SetPicture(const QImage& picture);
     void SetText(const QString& text);
