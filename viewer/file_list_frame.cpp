@@ -81,11 +81,11 @@ QSize ScreenPixels(const QWidget* widget) {
     return screen->size() * screen->devicePixelRatio();
 }
 
-// Case-insensitive and in the user's locale. Each path's sort key is made once, so that a
-// drop of thousands of files sorts in a moment.
+// Case-insensitive and in the user's locale (the list's collator, which a C locale does not make
+// byte order). Each path's sort key is made once, so that a drop of thousands of files sorts in a
+// moment.
 void SortPaths(QStringList& paths) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = FileNameCollator();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) keys.emplace_back(collator.sortKey(paths[i]), i);

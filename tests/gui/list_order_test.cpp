@@ -64,6 +64,16 @@ TEST_F(GuiListOrder, SortingKeepsTheChosenFileAndReadsNothingAgain) {
     EXPECT_EQ(selects, 0);
 }
 
+// A drop is sorted by its full paths without regard to case, in a C locale too (where the
+// program runs with no language set).
+TEST_F(GuiListOrder, ADropIsSortedWithoutRegardToCaseInTheCLocaleToo) {
+    SKIP_WITHOUT_SAMPLES();
+    QLocale::setDefault(QLocale::c());
+    Drop({MakeFile(QStringLiteral("b.jpg"), Jpeg()), MakeFile(QStringLiteral("C.jpg"), Jpeg()),
+          MakeFile(QStringLiteral("a.jpg"), Jpeg())});
+    EXPECT_EQ(ListTexts(), QStringList({"a.jpg", "b.jpg", "C.jpg"}));
+}
+
 TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
     SKIP_WITHOUT_SAMPLES();
     // 2001, 2008 and one without metadata.
