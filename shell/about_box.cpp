@@ -348,4 +348,10 @@ void TkvAboutForm::lbMailToMouseLeave(QLabel* link) {
     link->setFont(font);
 }
 
+void TkvAboutForm::AddCredits(const QStringList& names) {
+    for (const QString& name : names) lbCredits->addItem(name);
+    lbCredits->clearSelection();
+    lbCredits->setCurrentRow(-1);
+}
+
 }  // namespace ivel

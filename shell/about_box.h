@@ -2,6 +2,7 @@
 // The About box: product name, version, file date and copyright of the program file, a
 // thanks page listing the names the host adds to lbCredits, a mail link and a home-page link.
 #include <QDateTime>
+#include <QStringList>
 #include <QDialog>
 #include <QUrl>
 #include <functional>
@@ -55,6 +56,14 @@ public:
     // Opens a web address or mail link with the user's programs; tests replace it.
     static std::function<bool(const QUrl&)> UrlOpener;
 
+    // Names for the thanks page; none of them is selected.
+    void AddCredits(const QStringList& names);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lbCopyright = nullptr;
     QWidget* WebBrowserMailTo = nullptr;
     QWidget* pnQuendraGB = nullptr;
@@ -76,11 +85,6 @@ public:
     QPushButton* btClose = nullptr;
     QAction* BrowseURL = nullptr;
 
-protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateComponents();
     QWidget* CreateLeftPanel();
     QWidget* CreateTextPanel();

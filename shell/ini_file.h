@@ -2,6 +2,10 @@
 // A plain INI text file read and written key by key, the way a private profile behaves:
 // sections and keys are found without regard to case, a written key replaces its line in
 // place or is added to its section, and the rest of the file is kept as it was.
+// QSettings's INI format cannot stand in for it on files that exist: it finds sections and keys
+// only in their exact case (a "[main]" or "slim=1" is not read, and writing adds a second
+// section), reads a value holding a comma as a list (a folder "a,b" comes back empty) and takes
+// a backslash as an escape (dropping it and the character after it).
 #include <QString>
 #include <QStringList>
 #include <stdexcept>

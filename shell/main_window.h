@@ -107,30 +107,11 @@ public:
     // cannot.
     void FollowMouse();
 
-    // Components.
-    QLabel* imgClose1 = nullptr;
-    QLabel* imgClose2 = nullptr;
-    QLabel* imgClose3 = nullptr;
-    QMenuBar* ActionMainMenuBar = nullptr;
-    TSimpleStatusBar* StatusBar = nullptr;
-    QWidget* pnTitle = nullptr;
-    TCloseImage* imgClose = nullptr;
-    TCategoryButtons* cabtTitle = nullptr;
-    QMenu* pabMain = nullptr;
-    QObject* ActionManager = nullptr;  // owns the actions below
-
-    QAction* actAppExit = nullptr;
-    QAction* actAbout = nullptr;
-    QAction* actHelp = nullptr;
-    QAction* actShortcuts = nullptr;
-    QAction* actLanguage = nullptr;
-    QAction* actLangENU = nullptr;
-    QAction* actLangSVE = nullptr;
-    QAction* actViewStayOnTop = nullptr;
-    QAction* actViewSlim = nullptr;
-    QAction* actOptions = nullptr;
-    // File ▸ "Open…", "Open Folder…" and "Open Recent".
-    TOpenMenu* OpenMenu = nullptr;
+public slots:
+    // The file filter of the dialog File ▸ "Open…" shows, and that dialog opened as the command
+    // would be.
+    void SetOpenFileFilter(const QString& filter);
+    void ChooseFilesToOpen();
 
     // Action handlers; the host calls actAboutExecute at the first start.
     void actAppExitExecute();
@@ -164,6 +145,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Components.
+    QLabel* imgClose1 = nullptr;
+    QLabel* imgClose2 = nullptr;
+    QLabel* imgClose3 = nullptr;
+    QMenuBar* ActionMainMenuBar = nullptr;
+    TSimpleStatusBar* StatusBar = nullptr;
+    QWidget* pnTitle = nullptr;
+    TCloseImage* imgClose = nullptr;
+    TCategoryButtons* cabtTitle = nullptr;
+    QMenu* pabMain = nullptr;
+    QObject* ActionManager = nullptr;  // owns the actions below
+
+    QAction* actAppExit = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actHelp = nullptr;
+    QAction* actShortcuts = nullptr;
+    QAction* actLanguage = nullptr;
+    QAction* actLangENU = nullptr;
+    QAction* actLangSVE = nullptr;
+    QAction* actViewStayOnTop = nullptr;
+    QAction* actViewSlim = nullptr;
+    QAction* actOptions = nullptr;
+    // File ▸ "Open…", "Open Folder…" and "Open Recent".
+    TOpenMenu* OpenMenu = nullptr;
+
+    // The actions' table: each action's member, name, caption, shortcut and state.
+    struct ActionRow;
+    static const ActionRow kActionRows[];
+
     void CreateComponents();
     void CreateActions();
     void AssignActionImages();

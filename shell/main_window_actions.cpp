@@ -12,9 +12,7 @@
 
 namespace ivel {
 
-namespace {
-
-struct ActionRow {
+struct TfrmMain::ActionRow {
     QAction* TfrmMain::*member;
     const char* name;
     const char* category;
@@ -26,7 +24,7 @@ struct ActionRow {
     bool autoCheck;
 };
 
-const ActionRow kActionRows[] = {
+const TfrmMain::ActionRow TfrmMain::kActionRows[] = {
     {&TfrmMain::actAppExit, "actAppExit", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "E&xit"), "Ctrl+Q", 2, true, true,
      false},
     {&TfrmMain::actAbout, "actAbout", "Help", QT_TRANSLATE_NOOP("ivel::TfrmMain", "&About..."), "", 3, true, true,
@@ -47,6 +45,8 @@ const ActionRow kActionRows[] = {
     {&TfrmMain::actOptions, "actOptions", "File", QT_TRANSLATE_NOOP("ivel::TfrmMain", "Options"), "", -1, true, false,
      false},
 };
+
+namespace {
 
 // A menu entry for an action under a caption of its own: it shows the action's icon,
 // shortcut, check mark, enabled and visible state, and executes the action.
@@ -170,5 +170,9 @@ void TfrmMain::actViewStayOnTopExecute() { SetPrefsStayOnTop(actViewStayOnTop->i
 void TfrmMain::actViewSlimExecute() { SetPrefsSlim(actViewSlim->isChecked()); }
 
 void TfrmMain::actOptionsExecute() { emit OnOptionsExecute(); }
+
+void TfrmMain::SetOpenFileFilter(const QString& filter) { OpenMenu->SetFileFilter(filter); }
+
+void TfrmMain::ChooseFilesToOpen() { OpenMenu->actFileOpenExecute(); }
 
 }  // namespace ivel

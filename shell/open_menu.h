@@ -38,12 +38,11 @@ public:
     void actFileOpenExecute();
     void actFileOpenFolderExecute();
 
+private:
     QAction* actFileOpen = nullptr;
     QAction* actFileOpenFolder = nullptr;
     QMenu* mmRecent = nullptr;
     QAction* actRecentClear = nullptr;
-
-private:
     void Remember(const QStringList& paths);
     void FillRecentMenu();
     void Open(const QStringList& paths);

@@ -27,6 +27,8 @@ public:
     explicit TkvVCForm(QWidget* owner = nullptr);
 
     QList<QIcon> ImageList;
+
+private:
     QAction* actAppExit = nullptr;
 };
 

@@ -2,8 +2,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QItemSelectionModel>
-#include <QListView>
 #include <QMenu>
 #include <algorithm>
 
@@ -25,11 +23,8 @@ TCompareActions::TCompareActions(TfrmIDL& frame, QWidget& host) : QObject(&host)
     actExport->setObjectName(QStringLiteral("actExport"));
     connect(actExport, &QAction::triggered, this, &TCompareActions::ExportChosen);
 
-    frame_.lbFileList->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    frame_.pmFileList->insertAction(frame_.pmiFileListClear, actCompare);
-    frame_.pmFileList->insertSeparator(frame_.pmiFileListClear);
-    connect(frame_.lbFileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &TCompareActions::UpdateCompareEnabled);
+    frame_.AddListCommand(actCompare);
+    connect(&frame_, &TfrmIDL::OnSelectionChanged, this, &TCompareActions::UpdateCompareEnabled);
     UpdateCompareEnabled();
 }
 
@@ -43,26 +38,22 @@ void TCompareActions::AddExportTo(QMenu& fileMenu) {
     fileMenu.insertAction(recent != entries.end() && recent + 1 != entries.end() ? *(recent + 1) : nullptr, actExport);
 }
 
-void TCompareActions::UpdateCompareEnabled() {
-    actCompare->setEnabled(frame_.lbFileList->selectionModel()->selectedRows().size() == 2);
-}
+void TCompareActions::UpdateCompareEnabled() { actCompare->setEnabled(frame_.SelectedRows().size() == 2); }
 
 // The upper of the two stays; the arrows step the lower through the list.
 void TCompareActions::CompareChosenFiles() {
-    QModelIndexList chosen = frame_.lbFileList->selectionModel()->selectedRows();
+    const QList<int> chosen = frame_.SelectedRows();
     if (chosen.size() != 2) return;
-    std::sort(chosen.begin(), chosen.end(),
-              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     if (comparison_) comparison_->close();
     delete comparison_.data();
-    comparison_ = new TComparisonWindow(frame_.FilePaths(), chosen[0].row(), chosen[1].row(), &host_);
+    comparison_ = new TComparisonWindow(frame_.FilePaths(), chosen[0], chosen[1], &host_);
     comparison_->setAttribute(Qt::WA_DeleteOnClose);
     comparison_->show();
 }
 
 void TCompareActions::ExportChosen() {
-    const bool fileShown = !frame_.ActiveFile.isEmpty();
-    TExportDialog dialog(fileShown ? &frame_.Document() : nullptr, frame_.ActiveFile, frame_.FilePaths(),
+    const bool fileShown = !frame_.ActiveFilePath().isEmpty();
+    TExportDialog dialog(fileShown ? &frame_.Document() : nullptr, frame_.ActiveFilePath(), frame_.FilePaths(),
                          SaveFileDialogChooser(), &host_);
     connect(&dialog, &TExportDialog::Exported, this, [this](const QString& path) {
         emit OnStatusMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(path)));

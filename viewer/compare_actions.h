@@ -30,13 +30,12 @@ public:
     // The comparison window open now, if any.
     TComparisonWindow* Comparison() const;
 
-    QAction* actCompare = nullptr;
-    QAction* actExport = nullptr;
-
 signals:
     void OnStatusMessage(const QString& message);
 
 private:
+    QAction* actCompare = nullptr;
+    QAction* actExport = nullptr;
     void UpdateCompareEnabled();
 
     TfrmIDL& frame_;

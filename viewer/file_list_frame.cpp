@@ -81,11 +81,11 @@ QSize ScreenPixels(const QWidget* widget) {
     return screen->size() * screen->devicePixelRatio();
 }
 
-// Case-insensitive and in the user's locale. Each path's sort key is made once, so that a
-// drop of thousands of files sorts in a moment.
+// Case-insensitive and in the user's locale (the list's collator, which a C locale does not make
+// byte order). Each path's sort key is made once, so that a drop of thousands of files sorts in a
+// moment.
 void SortPaths(QStringList& paths) {
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QCollator collator = FileNameCollator();
     std::vector<std::pair<QCollatorSortKey, qsizetype>> keys;
     keys.reserve(static_cast<size_t>(paths.size()));
     for (qsizetype i = 0; i < paths.size(); ++i) keys.emplace_back(collator.sortKey(paths[i]), i);
@@ -235,6 +235,7 @@ void TfrmIDL::CreateFileListPanel() {
     lbFileList->setContextMenuPolicy(Qt::CustomContextMenu);
     layout->addWidget(lbFileList);
     connect(lbFileList->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TfrmIDL::lbFileListClick);
+    connect(lbFileList->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmIDL::OnSelectionChanged);
     // A click on the entry already highlighted changes no row, yet tries its file again.
     lbFileList->viewport()->installEventFilter(this);
     connect(lbFileList, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -439,7 +440,7 @@ QString TfrmIDL::ActivateFile() {
         const QString message = MessageForCurrentException(ActiveFile);
         ShowNotShown(CurrentExceptionAsCannotShow(ActiveFile).Reason());
         // In the full view, which covers the screen, the reason takes the picture's place too.
-        if (pictureViewer_.isVisible()) pictureViewer_.imMain->SetText(message);
+        if (pictureViewer_.isVisible()) pictureViewer_.SetText(message);
         emit OnImageNotShown();
         return message;
     }
@@ -530,17 +531,17 @@ void TfrmIDL::ShowBoxPicture(bool clearFirst) {
 void TfrmIDL::ShowFullViewPicture() {
     pictureLoader_->Cancel(TPicturePurpose::FullView);
     imFileInfo->Clear();
-    pictureViewer_.imMain->Clear();
+    pictureViewer_.Clear();
     if (!shown_) return;
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().Largest();
     if (!role) {
-        pictureViewer_.imMain->SetText(tr("No picture"));
+        pictureViewer_.SetText(tr("No picture"));
         return;
     }
     if (const QImage* ready = pictures.Ready(*role, FullViewBox())) {
         imFileInfo->SetPicture(*ready);
-        pictureViewer_.imMain->SetPicture(*ready);
+        pictureViewer_.SetPicture(*ready);
         return;
     }
     pictureLoader_->Request(TPicturePurpose::FullView, pictures.Job(*role, FullViewBox()));
@@ -555,7 +556,7 @@ void TfrmIDL::PictureReady(TPicturePurpose purpose, const TPictureJob& job, cons
         return;
     }
     imFileInfo->SetPicture(picture);
-    pictureViewer_.imMain->SetPicture(picture);
+    pictureViewer_.SetPicture(picture);
     if (boxAwaitsFullView_) {
         boxAwaitsFullView_ = false;
         const QImage boxPicture = ScaledToCover(picture, ThumbBox());
@@ -572,7 +573,7 @@ void TfrmIDL::PictureFailed(TPicturePurpose purpose, const QString& message, con
         emit OnStatusMessage(message);
     }
     boxAwaitsFullView_ = false;
-    if (purpose == TPicturePurpose::FullView) pictureViewer_.imMain->SetText(message);
+    if (purpose == TPicturePurpose::FullView) pictureViewer_.SetText(message);
 }
 
 QSize TfrmIDL::ThumbBox() const { return imThumb->size(); }
@@ -668,5 +669,21 @@ bool TfrmIDL::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+QList<int> TfrmIDL::SelectedRows() const {
+    QList<int> rows;
+    for (const QModelIndex& index : lbFileList->selectionModel()->selectedRows()) rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void TfrmIDL::AddListCommand(QAction* command) {
+    pmFileList->insertAction(pmiFileListClear, command);
+    pmFileList->insertSeparator(pmiFileListClear);
+}
+
+bool TfrmIDL::ReopenLastFolder() const { return pmiReopenLastFolder->isChecked(); }
+
+void TfrmIDL::SetReopenLastFolder(bool value) { pmiReopenLastFolder->setChecked(value); }
 
 }  // namespace ivel

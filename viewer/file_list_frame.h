@@ -58,9 +58,11 @@ public:
     explicit TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIDL() override;
 
-    int ImWidth = 1;
-    int ImHeight = 1;
-    QString ActiveFile;
+    // The active file's picture size in pixels; 1 x 1 when it has none that can be shown.
+    int PictureWidth() const { return ImWidth; }
+    int PictureHeight() const { return ImHeight; }
+    // The full path of the active file; empty before one is chosen.
+    const QString& ActiveFilePath() const { return ActiveFile; }
     // The active file's name as the window shows it; empty before one is chosen.
     QString ActiveFileName() const;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
@@ -69,6 +71,7 @@ public:
     // One-time set-up; fontColor is the host window's.
     void InitFrame(const QColor& fontColor);
 
+public slots:
     // The handler for the shell's OnAfterFileDrop: appends the dropped photos, sorted, and
     // activates the first of them; a photo already listed is not added again but activated.
     // Files of other kinds are left out and named in the status line.
@@ -85,6 +88,8 @@ public:
     // Takes the selected files off the list (Delete); when the active one goes, the one after
     // it is chosen.
     void RemoveSelectedFiles();
+
+public:
     // The full paths of the entries selected in the list, in list order (the list selects
     // several with Ctrl and Shift).
     QStringList SelectedPaths() const;
@@ -92,6 +97,14 @@ public:
     const QString& LastFolder() const { return lastFolder_; }
     void SetLastFolder(const QString& folder) { lastFolder_ = folder; }
     void imThumbDblClick();
+
+    // The rows selected in the list, in list order.
+    QList<int> SelectedRows() const;
+    // Adds a command to the list's context menu, above "Clear list" with a line between them.
+    void AddListCommand(QAction* command);
+    // Whether the last folder is opened again at the next start; the host keeps the setting.
+    bool ReopenLastFolder() const;
+    void SetReopenLastFolder(bool value);
 
     // Full paths, one per entry of lbFileList, at the same index; each keeps the bytes of the
     // file's name (viewer/text/path_bytes.h).
@@ -103,6 +116,24 @@ public:
     // Whether a picture for the thumbnail box or the full view is still being decoded.
     bool PicturesPending() const { return pictureLoader_->Pending(); }
 
+signals:
+    // A file became active and its facts are shown.
+    void OnAfterImageSelect();
+    // A file became active that cannot be shown: the frame shows its name, size and date and
+    // says why, and Document() holds what its load could read.
+    void OnImageNotShown();
+    // A line for the status bar after a drop or a choice: what went wrong, in words; empty
+    // when all went well.
+    void OnStatusMessage(const QString& message);
+    // "Load image(s)" was chosen: the host asks for files and drops them.
+    void OnLoadImagesRequest();
+    // The entries selected in the list changed.
+    void OnSelectionChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     TCaptionPanel* pnFileInfo = nullptr;
     TPictureBox* imThumb = nullptr;
     QLabel* lbFileDate = nullptr;
@@ -120,25 +151,12 @@ public:
     QAction* pmiSortByDate = nullptr;
     QAction* pmiSortByKind = nullptr;
     QAction* pmiFileListRemove = nullptr;
-    // Whether the last folder is opened again at the next start; the host keeps the setting.
     QAction* pmiReopenLastFolder = nullptr;
 
-signals:
-    // A file became active and its facts are shown.
-    void OnAfterImageSelect();
-    // A file became active that cannot be shown: the frame shows its name, size and date and
-    // says why, and Document() holds what its load could read.
-    void OnImageNotShown();
-    // A line for the status bar after a drop or a choice: what went wrong, in words; empty
-    // when all went well.
-    void OnStatusMessage(const QString& message);
-    // "Load image(s)" was chosen: the host asks for files and drops them.
-    void OnLoadImagesRequest();
+    QString ActiveFile;
+    int ImWidth = 1;
+    int ImHeight = 1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateFileInfoPanel();
     void CreateFileListPanel();
     void CreatePopupMenu();

@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <QTabBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,7 +17,6 @@
 #include "shell/about_box.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/open_menu.h"
 #include "shell/settings.h"
 #include "viewer/compare_actions.h"
 #include "viewer/core/gps_point.h"
@@ -114,16 +113,16 @@ void TfrmIvel::SetUpShell() {
     shell_.SetTitleText(tr(kTitleText));
     shell_.SetStatusText(tr(kStatusText));
     connect(&shell_, &TfrmMain::OnAfterFileDrop, FrameIDL, &TfrmIDL::OonAfterFileDrop);
-    shell_.OpenMenu->SetFileFilter(PhotoDialogFilter());
-    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, shell_.OpenMenu->actFileOpen, &QAction::trigger);
+    shell_.SetOpenFileFilter(PhotoDialogFilter());
+    connect(FrameIDL, &TfrmIDL::OnLoadImagesRequest, &shell_, &TfrmMain::ChooseFilesToOpen);
     // Assigning the current value again applies the final geometry now that the sizes are known.
     shell_.SetPrefsSlim(shell_.PrefsSlim());
 }
 
 void TfrmIvel::SetUpAboutBox() {
-    for (const char* name : kCredits) aboutBox_.lbCredits->addItem(QString::fromLatin1(name));
-    aboutBox_.lbCredits->clearSelection();
-    aboutBox_.lbCredits->setCurrentRow(-1);
+    QStringList credits;
+    for (const char* name : kCredits) credits.append(QString::fromLatin1(name));
+    aboutBox_.AddCredits(credits);
     aboutBox_.SetMailTo(QStringLiteral("mailto:%1?subject=%2")
                             .arg(QString::fromLatin1(kContactAddress), QString::fromLatin1(kProgramTitle)));
     aboutBox_.SetHomePageTXT(QString::fromLatin1(kHomePageText));
@@ -136,8 +135,8 @@ void TfrmIvel::SetUpPanels() {
     pnEXIFTabs->SetTabColors();
     cabtEXIF->BuildPanel();
     PlaceActions = new TPlaceActions(this);
-    PlaceActions->AddTo(*cabtEXIF->pmSummary);
-    PlaceActions->AddTo(*pnEXIFTabs->pmEXIF);
+    PlaceActions->AddTo(cabtEXIF->ContextMenu());
+    PlaceActions->AddTo(pnEXIFTabs->ContextMenu());
     connect(PlaceActions, &TPlaceActions::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     CompareActions = new TCompareActions(*FrameIDL, *pnlMain);
     if (QMenu* file = shell_.FileMenu()) CompareActions->AddExportTo(*file);
@@ -152,7 +151,7 @@ void TfrmIvel::SetUpPanels() {
 void TfrmIvel::LoadSettings() {
     const TViewerSettings settings = ReadViewerSettings(SettingsFileName());
     FrameIDL->SetUseEXIFThumbnail(settings.UseEXIFThumbnail);
-    FrameIDL->pmiReopenLastFolder->setChecked(settings.ReopenLastFolder);
+    FrameIDL->SetReopenLastFolder(settings.ReopenLastFolder);
     FrameIDL->SetLastFolder(settings.LastFolder);
     if (!settings.ReopenLastFolder || settings.LastFolder.isEmpty()) return;
     QTimer::singleShot(0, this, [this, folder = settings.LastFolder] {
@@ -161,8 +160,7 @@ void TfrmIvel::LoadSettings() {
 }
 
 void TfrmIvel::SaveSettings(const QString& fileName) {
-    WriteViewerSettings(
-        fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->pmiReopenLastFolder->isChecked(), FrameIDL->LastFolder()});
+    WriteViewerSettings(fileName, {FrameIDL->UseEXIFThumbnail(), FrameIDL->ReopenLastFolder(), FrameIDL->LastFolder()});
 }
 
 const ViewerDocument& TfrmIvel::Document() const { return FrameIDL->Document(); }

@@ -31,15 +31,18 @@ public:
     TfrmIvel(TfrmMain& shell, TkvAboutForm& aboutBox, TfrmPicView& pictureViewer, QWidget* parent = nullptr);
     ~TfrmIvel() override;
 
+public slots:
     void DoAfterImageSelect();
     // The frame chose a file it cannot show.
     void DoAfterImageNotShown();
     // A line from the frame for the status bar; an empty one brings back the usual text.
     void ShowStatusMessage(const QString& message);
 
+public:
     // What the form shows: the metadata of the last file chosen, as far as it could be read.
     const ViewerDocument& Document() const;
 
+private:
     QPointer<QWidget> pnlMain;
     TfrmIDL* FrameIDL = nullptr;
     QWidget* pnEXIF = nullptr;
@@ -50,7 +53,6 @@ public:
     // "Compare" for two files of the list, and File > Export.
     TCompareActions* CompareActions = nullptr;
 
-private:
     void CreateComponents(TfrmPicView& pictureViewer);
     void FormCreate();
     void SetUpShell();

@@ -120,6 +120,12 @@ void TfrmPicView::FormClose() {
     taskbarHidden_ = false;
 }
 
+void TfrmPicView::SetPicture(const QImage& picture) { imMain->SetPicture(picture); }
+
+void TfrmPicView::SetText(const QString& text) { imMain->SetText(text); }
+
+void TfrmPicView::Clear() { imMain->Clear(); }
+
 void TfrmPicView::imMainClick() { close(); }
 
 void TfrmPicView::keyPressEvent(QKeyEvent* event) {

@@ -50,7 +50,11 @@ public:
     explicit TfrmPicView(QWidget* parent = nullptr);
     ~TfrmPicView() override;
 
-    TPictureBox* imMain = nullptr;
+public slots:
+    // What the view shows: a picture, or a short text in its place (why there is none).
+    void SetPicture(const QImage& picture);
+    void SetText(const QString& text);
+    void Clear();
 
     void imMainClick();
 
@@ -65,6 +69,8 @@ protected:
     void done(int result) override;
 
 private:
+    TPictureBox* imMain = nullptr;
+
     void FormCreate();
     void FormShow();
     void FormClose();

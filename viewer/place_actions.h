@@ -26,9 +26,6 @@ public:
     // The two actions at the end of menu, after a separator.
     void AddTo(QMenu& menu) const;
 
-    QAction* actShowOnMap = nullptr;
-    QAction* actCopyCoordinates = nullptr;
-
     // Hands a web address to the user's browser; tests put a recorder in its place.
     std::function<bool(const QUrl& url)> UrlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 
@@ -37,6 +34,8 @@ signals:
     void OnStatusMessage(const QString& message);
 
 private:
+    QAction* actShowOnMap = nullptr;
+    QAction* actCopyCoordinates = nullptr;
     std::optional<TGpsPoint> place_;
 };
 

@@ -32,16 +32,18 @@ public:
     // the blanks at its ends.
     QStringList SummaryLines() const;
 
-    QMenu* pmSummary = nullptr;
-    QAction* actCopySummary = nullptr;
-
-    // Column 0 holds the captions, column 1 the values.
-    std::array<std::array<QLabel*, kSummaryRowCount>, 2> SummaryLabels{};
+    // The panel's context menu ("Copy summary"), to which the host adds commands of its own.
+    QMenu& ContextMenu() const { return *pmSummary; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QMenu* pmSummary = nullptr;
+    QAction* actCopySummary = nullptr;
+    // Column 0 holds the captions, column 1 the values.
+    std::array<std::array<QLabel*, kSummaryRowCount>, 2> SummaryLabels{};
+
     QLabel* CreateLabel(int column, int row);
     void CreateCopyMenu();
     void FitValuesToWidth();

@@ -66,6 +66,14 @@ public:
     void ShowFilter();
     void HideFilter();
 
+    // The grid's context menu (the copy commands), to which the host adds commands of its own.
+    QMenu& ContextMenu() const { return *pmEXIF; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
     QTabBar* tsEXIF = nullptr;
     QLineEdit* edFilter = nullptr;
     QWidget* pnEXIFbg = nullptr;
@@ -79,11 +87,6 @@ public:
     QAction* actSelectAll = nullptr;
     QAction* actFind = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
     void CreateTabs();
     void CreateGrid();
     void CreateCopyActions();

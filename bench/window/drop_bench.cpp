@@ -79,11 +79,12 @@ int main(int argc, char* argv[]) {
     paths.clear();
     const long after = ResidentKilobytes();
 
+    const ivel::TfrmIDL& frame = *shell.findChild<ivel::TfrmIDL*>(QStringLiteral("FrameIDL"));
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",
-                viewer.FrameIDL->lbFileList->model()->rowCount(), static_cast<long long>(dropped),
+                static_cast<int>(frame.FilePaths().size()), static_cast<long long>(dropped),
                 static_cast<long long>(painted));
     std::printf("processor time: %.1f ms\n", cpu);
     std::printf("memory: %.0f bytes per listed file (path %lld characters)\n", (after - before) * 1024.0 / count,
-                static_cast<long long>(viewer.FrameIDL->FilePaths().value(0).size()));
+                static_cast<long long>(frame.FilePaths().value(0).size()));
     return 0;
 }

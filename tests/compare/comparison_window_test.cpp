@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "samples.h"
+#include "shell/named_child.h"
 #include "shell/shell_test_app.h"
 #include "viewer/compare/comparison_filter.h"
 #include "viewer/compare/comparison_model.h"
@@ -64,19 +65,19 @@ TEST_F(ComparisonWindowTest, ShowsBothFilesLinesWithTheirDifferencesTabByTab) {
     SKIP_WITHOUT_SAMPLES();
     TComparisonWindow window({kCanon, kNikon}, 0, 1);
     WaitShown(window);
-    const QAbstractItemModel& rows = *window.vleCompare->model();
-    ASSERT_EQ(window.tsCompare->currentIndex(), 0);
+    const QAbstractItemModel& rows = *NamedChild<TComparisonView>(window, QStringLiteral("vleCompare"))->model();
+    ASSERT_EQ(NamedChild<QTabBar>(window, QStringLiteral("tsCompare"))->currentIndex(), 0);
     ASSERT_EQ(rows.rowCount(), static_cast<int>(SummaryRows().size()));
     EXPECT_EQ(Cell(rows, 0, TComparisonModel::TagColumn), "Make");
     EXPECT_EQ(Cell(rows, 0, TComparisonModel::FirstColumn), "Canon");
     EXPECT_EQ(Cell(rows, 0, TComparisonModel::SecondColumn), "NIKON");
     EXPECT_EQ(Difference(rows, 0), static_cast<int>(LineDifference::Changed));
-    EXPECT_TRUE(window.tsCompare->tabText(0).startsWith("Summary ("));
-    EXPECT_EQ(window.lbFirstFile->text(), "Canon.jpg");
-    EXPECT_EQ(window.lbSecondFile->text(), "Nikon.jpg");
+    EXPECT_TRUE(NamedChild<QTabBar>(window, QStringLiteral("tsCompare"))->tabText(0).startsWith("Summary ("));
+    EXPECT_EQ(NamedChild<QLabel>(window, QStringLiteral("lbFirstFile"))->text(), "Canon.jpg");
+    EXPECT_EQ(NamedChild<QLabel>(window, QStringLiteral("lbSecondFile"))->text(), "Nikon.jpg");
 
     // Two makers' notes share few tags: the maker tab has lines of one file only.
-    window.tsCompare->setCurrentIndex(2);
+    NamedChild<QTabBar>(window, QStringLiteral("tsCompare"))->setCurrentIndex(2);
     bool onlyFirst = false, onlySecond = false;
     for (int row = 0; row < rows.rowCount(); ++row) {
         onlyFirst = onlyFirst || Difference(rows, row) == static_cast<int>(LineDifference::OnlyInFirst);
@@ -89,24 +90,24 @@ TEST_F(ComparisonWindowTest, OnlyDifferencesAndTheFilterKeepTheRowsThatMatch) {
     SKIP_WITHOUT_SAMPLES();
     TComparisonWindow window({kCanon, copy_, kNikon}, 0, 2);
     WaitShown(window);
-    window.tsCompare->setCurrentIndex(1);  // EXIF
-    const QAbstractItemModel& rows = *window.vleCompare->model();
+    NamedChild<QTabBar>(window, QStringLiteral("tsCompare"))->setCurrentIndex(1);  // EXIF
+    const QAbstractItemModel& rows = *NamedChild<TComparisonView>(window, QStringLiteral("vleCompare"))->model();
     const int all = rows.rowCount();
-    window.cxOnlyDifferences->setChecked(true);
+    NamedChild<QCheckBox>(window, QStringLiteral("cxOnlyDifferences"))->setChecked(true);
     const int differing = rows.rowCount();
     EXPECT_GT(differing, 0);
     EXPECT_LT(differing, all);
     for (int row = 0; row < differing; ++row) EXPECT_NE(Difference(rows, row), static_cast<int>(LineDifference::Same));
 
     window.ShowFilter();
-    window.edFilter->setText("mAKe");
+    NamedChild<QLineEdit>(window, QStringLiteral("edFilter"))->setText("mAKe");
     ASSERT_GE(rows.rowCount(), 1);
     for (int row = 0; row < rows.rowCount(); ++row)
         EXPECT_TRUE(Cell(rows, row, 0).contains("make", Qt::CaseInsensitive) ||
                     Cell(rows, row, 1).contains("make", Qt::CaseInsensitive) ||
                     Cell(rows, row, 2).contains("make", Qt::CaseInsensitive));
-    QTest::keyClick(window.edFilter, Qt::Key_Escape);
-    EXPECT_TRUE(window.edFilter->isHidden());
+    QTest::keyClick(NamedChild<QLineEdit>(window, QStringLiteral("edFilter")), Qt::Key_Escape);
+    EXPECT_TRUE(NamedChild<QLineEdit>(window, QStringLiteral("edFilter"))->isHidden());
     EXPECT_EQ(rows.rowCount(), differing);
 
     // The second file steps to the copy: nothing differs, so no row is left.
@@ -114,7 +115,7 @@ TEST_F(ComparisonWindowTest, OnlyDifferencesAndTheFilterKeepTheRowsThatMatch) {
     WaitShown(window);
     EXPECT_EQ(window.SecondRow(), 1);
     EXPECT_EQ(rows.rowCount(), 0);
-    EXPECT_EQ(window.tsCompare->tabText(1), "EXIF");
+    EXPECT_EQ(NamedChild<QTabBar>(window, QStringLiteral("tsCompare"))->tabText(1), "EXIF");
 }
 
 TEST_F(ComparisonWindowTest, ArrowsStepTheSecondFilePastTheFirstAndStopAtTheEnds) {
@@ -124,19 +125,19 @@ TEST_F(ComparisonWindowTest, ArrowsStepTheSecondFilePastTheFirstAndStopAtTheEnds
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     WaitShown(window);
-    EXPECT_FALSE(window.btPreviousFile->isEnabled());
+    EXPECT_FALSE(NamedChild<QToolButton>(window, QStringLiteral("btPreviousFile"))->isEnabled());
     const struct {
         Qt::Key key;
         int secondRow;
     } steps[] = {{Qt::Key_Left, 0}, {Qt::Key_Right, 2}, {Qt::Key_Right, 2}, {Qt::Key_Left, 0}};
     for (const auto& step : steps) {
-        QTest::keyClick(window.vleCompare, step.key);
+        QTest::keyClick(NamedChild<TComparisonView>(window, QStringLiteral("vleCompare")), step.key);
         WaitShown(window);
         EXPECT_EQ(window.SecondRow(), step.secondRow);
         EXPECT_EQ(window.FirstRow(), 1);
     }
-    EXPECT_EQ(window.lbSecondFile->text(), "Nikon.jpg");
-    QTest::keyClick(window.vleCompare, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(NamedChild<QLabel>(window, QStringLiteral("lbSecondFile"))->text(), "Nikon.jpg");
+    QTest::keyClick(NamedChild<TComparisonView>(window, QStringLiteral("vleCompare")), Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -147,15 +148,16 @@ TEST_F(ComparisonWindowTest, CopyGivesTagLinesAndBothSidesOfADifference) {
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     WaitShown(window);
-    window.vleCompare->setFocus();
-    window.vleCompare->selectRow(0);
-    QTest::keyClick(window.vleCompare, Qt::Key_C, Qt::ControlModifier);
+    NamedChild<TComparisonView>(window, QStringLiteral("vleCompare"))->setFocus();
+    NamedChild<TComparisonView>(window, QStringLiteral("vleCompare"))->selectRow(0);
+    QTest::keyClick(NamedChild<TComparisonView>(window, QStringLiteral("vleCompare")), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "-Make = Canon\n+Make = NIKON");
 
     window.StepSecondFile(1);
     WaitShown(window);
-    window.vleCompare->selectRow(0);
-    QTest::keyClick(window.vleCompare, Qt::Key_Insert, Qt::ControlModifier);
+    NamedChild<TComparisonView>(window, QStringLiteral("vleCompare"))->selectRow(0);
+    QTest::keyClick(NamedChild<TComparisonView>(window, QStringLiteral("vleCompare")), Qt::Key_Insert,
+                    Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "Make = Canon");
 }
 

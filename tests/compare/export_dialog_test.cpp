@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include "samples.h"
+#include "shell/named_child.h"
 #include "shell/shell_test_app.h"
 #include "viewer/core/viewer_document.h"
 #include "viewer/export/csv_table.h"
@@ -76,7 +77,7 @@ TEST_F(ExportDialogTest, TheChosenFilesListsAreWrittenAsTheDumpWritesThem) {
         dialog.ChooseTarget();
         QSignalSpy exported(&dialog, &TExportDialog::Exported);
         dialog.Export();
-        ASSERT_EQ(exported.count(), 1) << dialog.lbExportStatus->text();
+        ASSERT_EQ(exported.count(), 1) << NamedChild<QLabel>(dialog, QStringLiteral("lbExportStatus"))->text();
         EXPECT_EQ(Contents(exported.at(0).at(0).toString()).toStdString(), c.expected);
     }
 }
@@ -86,10 +87,10 @@ TEST_F(ExportDialogTest, NothingIsWrittenBeforeAFileIsChosenAndTheSuggestionIsNo
     ViewerDocument document;
     document.LoadFile(kCanon.toStdString());
     TExportDialog dialog(&document, kCanon, {kCanon}, Chooser());
-    EXPECT_FALSE(dialog.btExport->isEnabled());
+    EXPECT_FALSE(NamedChild<QPushButton>(dialog, QStringLiteral("btExport"))->isEnabled());
     answer_.clear();
     dialog.ChooseTarget();
-    EXPECT_FALSE(dialog.btExport->isEnabled());
+    EXPECT_FALSE(NamedChild<QPushButton>(dialog, QStringLiteral("btExport"))->isEnabled());
     EXPECT_TRUE(suggested_.endsWith("/Canon.txt")) << suggested_;
     EXPECT_FALSE(suggested_.startsWith(QStringLiteral(IVEL_SAMPLES_DIR))) << suggested_;
     dialog.SetKind(TExportKind::ListCsv);
@@ -131,7 +132,7 @@ TEST_F(ExportDialogTest, PicturesAreNeverWrittenOver) {
     answer_ = copy;
     dialog.ChooseTarget();
     dialog.Export();
-    EXPECT_FALSE(dialog.lbExportStatus->text().isEmpty());
+    EXPECT_FALSE(NamedChild<QLabel>(dialog, QStringLiteral("lbExportStatus"))->text().isEmpty());
     EXPECT_EQ(Contents(copy), Contents(kCanon));
 }
 
@@ -140,15 +141,15 @@ TEST_F(ExportDialogTest, TheWholeListIsWrittenAsTheDumpsTableWithProgress) {
     const QStringList list = {kCanon, kNikon};
     TExportDialog dialog(nullptr, QString(), list, Chooser());
     EXPECT_EQ(dialog.Kind(), TExportKind::ListCsv);
-    EXPECT_FALSE(dialog.rbChosenText->isEnabled());
+    EXPECT_FALSE(NamedChild<QRadioButton>(dialog, QStringLiteral("rbChosenText"))->isEnabled());
     answer_ = folder_.filePath("list.csv");
     dialog.ChooseTarget();
     QSignalSpy exported(&dialog, &TExportDialog::Exported);
     dialog.Export();
     EXPECT_TRUE(dialog.Exporting());
-    EXPECT_TRUE(dialog.pbExport->isVisibleTo(&dialog));
+    EXPECT_TRUE(NamedChild<QProgressBar>(dialog, QStringLiteral("pbExport"))->isVisibleTo(&dialog));
     ASSERT_TRUE(exported.wait(10000));
-    EXPECT_EQ(dialog.pbExport->value(), 2);
+    EXPECT_EQ(NamedChild<QProgressBar>(dialog, QStringLiteral("pbExport"))->value(), 2);
 
     std::string expected;
     dump::AppendCsvHeader(expected);
@@ -170,12 +171,12 @@ TEST_F(ExportDialogTest, CancelStopsTheListExportAndKeepsTheDialog) {
     dialog.show();
     dialog.Export();
     ASSERT_TRUE(dialog.Exporting());
-    EXPECT_FALSE(dialog.btExport->isEnabled());
-    dialog.bbExport->button(QDialogButtonBox::Cancel)->click();
+    EXPECT_FALSE(NamedChild<QPushButton>(dialog, QStringLiteral("btExport"))->isEnabled());
+    NamedChild<QDialogButtonBox>(dialog, QStringLiteral("bbExport"))->button(QDialogButtonBox::Cancel)->click();
     EXPECT_TRUE(dialog.isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.Exporting(); }, 10000));
     EXPECT_TRUE(dialog.isVisible());
-    EXPECT_FALSE(dialog.lbExportStatus->text().isEmpty());
+    EXPECT_FALSE(NamedChild<QLabel>(dialog, QStringLiteral("lbExportStatus"))->text().isEmpty());
     EXPECT_FALSE(QFile::exists(answer_));
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());

@@ -33,8 +33,8 @@ protected:
         QTest::mouseClick(Grid().viewport(), Qt::LeftButton, modifiers, cell.center());
     }
     QString RowLine(int row) const { return Cell(row, 0) + " = " + Cell(row, 1); }
-    TTagListTabs& Tabs() const { return *viewer_->pnEXIFTabs; }
-    int Tab() const { return Tabs().tsEXIF->currentIndex(); }
+    TTagListTabs& Tabs() const { return *Widget<TTagListTabs>("pnEXIFTabs"); }
+    int Tab() const { return Widget<QTabBar>("tsEXIF")->currentIndex(); }
 };
 
 // Clicks on tags or values select rows, Shift and Ctrl extend the selection, and both copy keys
@@ -71,7 +71,7 @@ TEST_F(GuiCopyAndKeys, SelectAllThenCopyGivesEveryRowAndNothingSelectedCopiesNot
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     ShowActive();
     QApplication::clipboard()->setText(QStringLiteral("kept"));
-    Frame().lbFileList->setFocus();
+    Widget<QListView>("lbFileList")->setFocus();
     PressInWindow(Qt::Key_C);
     EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
     ClickCell(1, 0);
@@ -79,13 +79,13 @@ TEST_F(GuiCopyAndKeys, SelectAllThenCopyGivesEveryRowAndNothingSelectedCopiesNot
     PressInWindow(Qt::Key_Insert);
     EXPECT_EQ(Clipboard(), QStringLiteral("kept"));
 
-    Frame().lbFileList->setFocus();
+    Widget<QListView>("lbFileList")->setFocus();
     PressInWindow(Qt::Key_A);
     PressInWindow(Qt::Key_C);
     QStringList all;
     for (int row = 0; row < Grid().model()->rowCount(); ++row) all.append(RowLine(row));
     EXPECT_EQ(Clipboard(), all.join('\n'));
-    EXPECT_TRUE(Frame().lbFileList->hasFocus());
+    EXPECT_TRUE(Widget<QListView>("lbFileList")->hasFocus());
 }
 
 // The value column is wider than the grid: selecting a value, or moving along a row, keeps the
@@ -109,19 +109,19 @@ TEST_F(GuiCopyAndKeys, SelectingNeverScrollsTheTagsOutOfView) {
 TEST_F(GuiCopyAndKeys, ContextMenuCopiesTheValueOrTheWholeListOfTheTab) {
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     QStringList captions;
-    for (const QAction* action : Tabs().pmEXIF->actions()) captions.append(action->text());
+    for (const QAction* action : Widget<QMenu>("pmEXIF")->actions()) captions.append(action->text());
     EXPECT_EQ(captions, QStringList({"Copy", "Copy value", "Copy all", "", "Show on map", "Copy coordinates"}));
 
     Grid().selectRow(2);
-    Tabs().actCopyValue->trigger();
+    Widget<QAction>("actCopyValue")->trigger();
     EXPECT_EQ(Clipboard(), Cell(2, 1));
 
-    Tabs().tsEXIF->setCurrentIndex(3);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(3);
     QStringList all;
     for (int row = 0; row < Grid().model()->rowCount(); ++row) all.append(RowLine(row));
     ASSERT_GT(all.size(), 2);
     EXPECT_TRUE(all.contains(QStringLiteral("Thumbnail Length = 6027")));
-    Tabs().actCopyAll->trigger();
+    Widget<QAction>("actCopyAll")->trigger();
     EXPECT_EQ(Clipboard(), all.join('\n'));
 }
 
@@ -132,19 +132,20 @@ TEST_F(GuiCopyAndKeys, ACommentIsCopiedAsItsText) {
     const int length = static_cast<int>(comment.size()) + 2;
     jpeg.insert(2, QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + comment);
     Drop({MakeFile(QStringLiteral("commented.jpg"), jpeg)});
-    Tabs().tsEXIF->setCurrentIndex(4);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(4);
     ASSERT_EQ(Grid().model()->rowCount(), 1);
-    Tabs().actCopyAll->trigger();
+    Widget<QAction>("actCopyAll")->trigger();
     EXPECT_EQ(Clipboard(), QString::fromUtf8("speed = 1/60, \xC3\xA5sen"));
 }
 
 // Rows with nothing to say are left out; values lose the blanks that pad their fields.
 TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
-    TSummaryPanel& summary = *viewer_->cabtEXIF;
-    ASSERT_EQ(summary.pmSummary->actions().value(0), summary.actCopySummary);
-    EXPECT_EQ(summary.actCopySummary->text(), QStringLiteral("Copy summary"));
+    TSummaryPanel& summary = *Widget<TSummaryPanel>("cabtEXIF");
+    ASSERT_EQ(NamedChild<QMenu>(summary, QStringLiteral("pmSummary"))->actions().value(0),
+              NamedChild<QAction>(summary, QStringLiteral("actCopySummary")));
+    EXPECT_EQ(NamedChild<QAction>(summary, QStringLiteral("actCopySummary"))->text(), QStringLiteral("Copy summary"));
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    summary.actCopySummary->trigger();
+    NamedChild<QAction>(summary, QStringLiteral("actCopySummary"))->trigger();
     EXPECT_EQ(Clipboard(), QStringLiteral("Make = Canon\n"
                                           "Model = Canon DIGITAL IXUS\n"
                                           "Digitized = 2001:06:09 15:17:32\n"
@@ -156,20 +157,20 @@ TEST_F(GuiCopyAndKeys, CopySummaryGivesTheRowsThatSaySomethingTrimmed) {
                                           "Metering Mode = Center\n"
                                           "White Balance = Auto"));
     Drop({SamplePath("cameras/Pentax_K10D.jpg")});
-    summary.actCopySummary->trigger();
+    NamedChild<QAction>(summary, QStringLiteral("actCopySummary"))->trigger();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX Corporation\nModel = PENTAX K10D\nDigitized")))
         << Clipboard().toStdString();
 
     // A file without EXIF data has nothing to say: the clipboard stays as it was.
     Drop({SamplePath("makernotes/BMP.bmp")});
-    summary.actCopySummary->trigger();
+    NamedChild<QAction>(summary, QStringLiteral("actCopySummary"))->trigger();
     EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Make = PENTAX")));
 }
 
 TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheFocus) {
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("exif-org/fujifilm-dx10.jpg")});
     ShowActive();
-    QListView& list = *Frame().lbFileList;
+    QListView& list = *Widget<QListView>("lbFileList");
     list.setFocus();
     ASSERT_EQ(Tab(), 0);
 
@@ -194,7 +195,7 @@ TEST_F(GuiCopyAndKeys, CtrlPageKeysAndCtrlTabSwitchTabsWhileTheFileListKeepsTheF
     QTest::keyClick(&list, Qt::Key_Down);
     EXPECT_EQ(list.currentIndex().row(), 1);
     WaitForChoice();
-    EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/fujifilm-dx10.jpg"));
+    EXPECT_EQ(Frame().ActiveFilePath(), SamplePath("exif-org/fujifilm-dx10.jpg"));
 }
 
 }  // namespace

@@ -28,17 +28,17 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({b, text, dir_.filePath(QStringLiteral("folder.jpg")), a});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG"}));
     EXPECT_EQ(Frame().FilePaths(), (QStringList{a, b}));
-    EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
+    EXPECT_EQ(Frame().ActiveFilePath(), a);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->currentIndex().row(), 0);
     EXPECT_EQ(selects, 1);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("A.jpeg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("A.jpeg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("1 file not added: a.txt is not a photo this program reads."));
 
     // Only other kinds of files: the list and what is shown stay.
     Drop({text});
-    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 2);
-    EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->model()->rowCount(), 2);
+    EXPECT_EQ(Frame().ActiveFilePath(), a);
     EXPECT_EQ(selects, 1);
 
     // Three listed, the fourth new: the new entry becomes the selected one. The BMP lies beside
@@ -48,15 +48,15 @@ TEST_F(GuiFileListFrame, DropListsPictureFilesSortedAndActivatesTheFirst) {
     Drop({c});
     Drop({bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
-    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 3);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->currentIndex().row(), 3);
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
 
     // A file listed already is not listed again: it becomes the active file, as the first of its
     // drop, new files or not.
     Drop({b, a, bmp});
     EXPECT_EQ(ListTexts(), (QStringList{"A.jpeg", "b.JPG", "c.jpg", "BMP.bmp"}));
-    EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 0);
+    EXPECT_EQ(Frame().ActiveFilePath(), a);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->currentIndex().row(), 0);
     Frame().pmiFileListClearClick();
     Drop({b});
     EXPECT_EQ(Frame().FilePaths(), QStringList{b});
@@ -68,53 +68,54 @@ TEST_F(GuiFileListFrame, ShowsTheFactsAndTheExifThumbnailOfTheActiveFile) {
     const QString path = SamplePath("exif-org/canon-ixus.jpg");
     Drop({path});
     const QFileInfo info(path);
-    EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
-    EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0.31 MPix / ") + FileSizeText(info.size()));
-    EXPECT_EQ(Frame().lbFileDate->text(), FileTimeText(info.lastModified()));
-    EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
-    EXPECT_EQ(Frame().imThumb->toolTip(), path);
-    EXPECT_EQ(Frame().ImWidth, 640);
-    EXPECT_EQ(Frame().ImHeight, 480);
+    EXPECT_EQ(Widget<QLabel>("lbDim")->text(), QStringLiteral("640 x 480"));
+    EXPECT_EQ(Widget<QLabel>("lbFilesize")->text(), QStringLiteral("0.31 MPix / ") + FileSizeText(info.size()));
+    EXPECT_EQ(Widget<QLabel>("lbFileDate")->text(), FileTimeText(info.lastModified()));
+    EXPECT_FALSE(Widget<QLabel>("lbFileDate")->text().isEmpty());
+    EXPECT_EQ(Widget<TPictureBox>("imThumb")->toolTip(), path);
+    EXPECT_EQ(Frame().PictureWidth(), 640);
+    EXPECT_EQ(Frame().PictureHeight(), 480);
     WaitForPictures();  // even the file's own thumbnail is decoded off the window's thread
-    ASSERT_FALSE(Frame().imThumb->IsEmpty());
-    EXPECT_EQ(Frame().imThumb->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
-    EXPECT_LE(Frame().imThumb->PictureRect().width(), TfrmIDL::kThumbWidth);
+    ASSERT_FALSE(Widget<TPictureBox>("imThumb")->IsEmpty());
+    EXPECT_EQ(Widget<TPictureBox>("imThumb")->Picture().size(), QSize(160, 120));  // the camera's own thumbnail
+    EXPECT_LE(Widget<TPictureBox>("imThumb")->PictureRect().width(), TfrmIDL::kThumbWidth);
     // The picture itself is decoded only when the picture viewer first needs it.
-    EXPECT_TRUE(Frame().imFileInfo->IsEmpty());
-    EXPECT_FALSE(Frame().imFileInfo->isVisibleTo(&Frame()));
+    EXPECT_TRUE(Widget<TPictureBox>("imFileInfo")->IsEmpty());
+    EXPECT_FALSE(Widget<TPictureBox>("imFileInfo")->isVisibleTo(&Frame()));
 }
 
 TEST_F(GuiFileListFrame, CaptionClickTogglesTheThumbnailSourceAndTheCheckBox) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("makernotes/BMP.bmp")});
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(Frame().ImWidth, 1);
-    EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("%1 x %2").arg(Frame().ImWidth).arg(Frame().ImHeight));
+    EXPECT_GT(Frame().PictureWidth(), 1);
+    EXPECT_EQ(Widget<QLabel>("lbDim")->text(),
+              QStringLiteral("%1 x %2").arg(Frame().PictureWidth()).arg(Frame().PictureHeight()));
     // A BMP has no thumbnail of its own: the box shows its picture either way.
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->Picture().isNull());
 
-    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
+    QTest::mouseClick(Widget<QLabel>("lbForcePreView"), Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
-    EXPECT_FALSE(Frame().cxForcePreview->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("cxForcePreview")->isChecked());
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->Picture().isNull());
 
-    QTest::mouseClick(Frame().cxForcePreview, Qt::LeftButton, {}, QPoint(7, 8));
+    QTest::mouseClick(Widget<QCheckBox>("cxForcePreview"), Qt::LeftButton, {}, QPoint(7, 8));
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->Picture().isNull());
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->Picture().isNull());
 
     // With the picture as source, the next file shows its picture too, decoded at the
     // smallest scale that fills the box, not its EXIF thumbnail.
     Frame().SetUseEXIFThumbnail(false);
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
     WaitForPictures();
-    const QImage picture = Frame().imThumb->Picture();
+    const QImage picture = Widget<TPictureBox>("imThumb")->Picture();
     EXPECT_EQ(picture.size(), QSize(160, 120));
     Frame().SetUseEXIFThumbnail(true);
-    EXPECT_NE(Frame().imThumb->Picture(), picture);  // the camera's own thumbnail
-    EXPECT_EQ(Frame().ImWidth, 640);
+    EXPECT_NE(Widget<TPictureBox>("imThumb")->Picture(), picture);  // the camera's own thumbnail
+    EXPECT_EQ(Frame().PictureWidth(), 640);
     EXPECT_TRUE(errors_.isEmpty());
 }
 
@@ -128,16 +129,16 @@ TEST_F(GuiFileListFrame, APhotoWithoutAThumbnailShowsItsPictureOrWhyNot) {
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && plain.save(&buffer, "JPEG"));
     Drop({MakeFile(QStringLiteral("plain.jpg"), jpeg)});
     WaitForPictures();
-    const QSize shown = Frame().imThumb->Picture().size();
+    const QSize shown = Widget<TPictureBox>("imThumb")->Picture().size();
     EXPECT_TRUE(shown.width() >= TfrmIDL::kThumbWidth && shown.height() >= TfrmIDL::kThumbHeight &&
                 shown.width() < plain.width())
         << shown.width() << " x " << shown.height();
 
     Drop({MakeFile(QStringLiteral("cut.jpg"), jpeg.left(ScanDataStart(jpeg) + 20))});
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("cut.jpg"));  // its header is sound
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("cut.jpg"));  // its header is sound
     WaitForPictures();
-    EXPECT_TRUE(Frame().imThumb->Picture().isNull());
-    EXPECT_EQ(Frame().imThumb->Text(), LoadProblemText(TLoadProblem::FileEnded));
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Picture().isNull());
+    EXPECT_EQ(Widget<TPictureBox>("imThumb")->Text(), LoadProblemText(TLoadProblem::FileEnded));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -156,17 +157,18 @@ TEST_F(GuiFileListFrame, AFileThatCannotBeShownEndsThePictureDecodesOfTheOneBefo
     EXPECT_FALSE(Frame().PicturesPending());
     WaitForPictures();
     QTest::qWait(50);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("junk.jpg"));
-    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("junk.jpg"));
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().startsWith(CannotShowPictureText()))
+        << Widget<TPictureBox>("imThumb")->Text();
     EXPECT_TRUE(shell_->StatusText().startsWith(QStringLiteral("\"junk.jpg\" cannot be shown.")))
         << shell_->StatusText().toStdString();
 }
 
 TEST_F(GuiFileListFrame, UncheckingWithoutAnActiveFileShowsNothingAndSaysNothing) {
-    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
+    QTest::mouseClick(Widget<QLabel>("lbForcePreView"), Qt::LeftButton);
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
-    EXPECT_TRUE(Frame().imThumb->IsEmpty());
-    QTest::mouseClick(Frame().lbForcePreView, Qt::LeftButton);
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->IsEmpty());
+    QTest::mouseClick(Widget<QLabel>("lbForcePreView"), Qt::LeftButton);
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(errors_.isEmpty());
@@ -195,23 +197,27 @@ TEST_F(GuiFileListFrame, UndecodableFileSaysWhyInTheStatusBarAndShowsOnlyItsOwnF
         EXPECT_TRUE(messages_[0].startsWith(QStringLiteral("\"%1\" cannot be shown. ").arg(c.name)))
             << messages_[0].toStdString();
         EXPECT_EQ(shell_->StatusText(), messages_[0]);
-        EXPECT_EQ(Frame().pnFileInfo->Caption(), QString::fromLatin1(c.name));
-        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
-        EXPECT_EQ(Frame().imThumb->toolTip(), bad);
-        EXPECT_TRUE(Frame().imThumb->Text().endsWith(messages_[0].mid(messages_[0].indexOf(QStringLiteral(". ")) + 2)))
-            << Frame().imThumb->Text();
-        EXPECT_TRUE(Frame().lbDim->text().isEmpty()) << c.name;
-        EXPECT_FALSE(Frame().lbFileDate->text().isEmpty()) << c.name;
-        EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0 KB")) << c.name;
+        EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QString::fromLatin1(c.name));
+        EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().startsWith(CannotShowPictureText()))
+            << Widget<TPictureBox>("imThumb")->Text();
+        EXPECT_EQ(Widget<TPictureBox>("imThumb")->toolTip(), bad);
+        EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().endsWith(
+            messages_[0].mid(messages_[0].indexOf(QStringLiteral(". ")) + 2)))
+            << Widget<TPictureBox>("imThumb")->Text();
+        EXPECT_TRUE(Widget<QLabel>("lbDim")->text().isEmpty()) << c.name;
+        EXPECT_FALSE(Widget<QLabel>("lbFileDate")->text().isEmpty()) << c.name;
+        EXPECT_EQ(Widget<QLabel>("lbFilesize")->text(), QStringLiteral("0 KB")) << c.name;
         for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << c.name;
         EXPECT_EQ(Grid().model()->rowCount(), 0) << c.name;
         for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty()) << c.name;
-        EXPECT_EQ(Frame().FilePaths().value(Frame().lbFileList->currentIndex().row()), bad);
+        EXPECT_EQ(Frame().FilePaths().value(Widget<QListView>("lbFileList")->currentIndex().row()), bad);
         // Either thumbnail source says the same.
         Frame().SetUseEXIFThumbnail(false);
-        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
+        EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().startsWith(CannotShowPictureText()))
+            << Widget<TPictureBox>("imThumb")->Text();
         Frame().SetUseEXIFThumbnail(true);
-        EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
+        EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().startsWith(CannotShowPictureText()))
+            << Widget<TPictureBox>("imThumb")->Text();
     }
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
@@ -223,19 +229,19 @@ TEST_F(GuiFileListFrame, SelectingAFileThatHasGoneSaysSoAndTheNextFileShowsAsUsu
     const QString copy = MakeFile(QStringLiteral("copy.jpg"), ReadBytes(SamplePath("exif-org/canon-ixus.jpg")));
     Drop({copy});
     Drop({SamplePath("makernotes/BMP.bmp")});
-    ASSERT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
+    ASSERT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("BMP.bmp"));
     ASSERT_TRUE(QFile::remove(copy));
-    Frame().lbFileList->setFocus();
-    QTest::keyClick(Frame().lbFileList, Qt::Key_Up);
+    Widget<QListView>("lbFileList")->setFocus();
+    QTest::keyClick(Widget<QListView>("lbFileList"), Qt::Key_Up);
     WaitForChoice();
-    EXPECT_EQ(Frame().ActiveFile, copy);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("copy.jpg"));
+    EXPECT_EQ(Frame().ActiveFilePath(), copy);
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("copy.jpg"));
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("\"copy.jpg\" cannot be shown. It could not be opened: No such "
                                                    "file or directory."));
-    QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
+    QTest::keyClick(Widget<QListView>("lbFileList"), Qt::Key_Down);
     WaitForChoice();
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
-    EXPECT_FALSE(Frame().lbDim->text().isEmpty());
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("BMP.bmp"));
+    EXPECT_FALSE(Widget<QLabel>("lbDim")->text().isEmpty());
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
     EXPECT_EQ(messages_.size(), 1);
     EXPECT_TRUE(errors_.isEmpty());
@@ -251,22 +257,22 @@ TEST_F(GuiFileListFrame, OutdatedSelectionsAreNotRead) {
     Drop(paths);
     int selects = 0;
     QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
-    Frame().lbFileList->setFocus();
-    for (int step = 0; step < 3; ++step) QTest::keyClick(Frame().lbFileList, Qt::Key_Down);
+    Widget<QListView>("lbFileList")->setFocus();
+    for (int step = 0; step < 3; ++step) QTest::keyClick(Widget<QListView>("lbFileList"), Qt::Key_Down);
     EXPECT_EQ(selects, 0);
     WaitForChoice();
     EXPECT_EQ(selects, 1);
-    EXPECT_EQ(Frame().ActiveFile, paths[3]);
+    EXPECT_EQ(Frame().ActiveFilePath(), paths[3]);
 }
 
 TEST_F(GuiFileListFrame, ClearListEmptiesTheListOnly) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    Frame().pmiFileListClear->trigger();
-    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), 0);
+    Widget<QAction>("pmiFileListClear")->trigger();
+    EXPECT_EQ(Widget<QListView>("lbFileList")->model()->rowCount(), 0);
     EXPECT_TRUE(Frame().FilePaths().isEmpty());
-    EXPECT_EQ(Frame().ActiveFile, SamplePath("exif-org/canon-ixus.jpg"));
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
+    EXPECT_EQ(Frame().ActiveFilePath(), SamplePath("exif-org/canon-ixus.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("canon-ixus.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
 }
 
@@ -285,11 +291,11 @@ TEST_F(GuiFileListFrame, ACutCopyStillShowsItsMetadataSizeAndDate) {
     Drop({cut});
     EXPECT_EQ(Value(0), QStringLiteral("Apple"));
     EXPECT_GT(Grid().model()->rowCount(), 0);
-    EXPECT_EQ(Frame().lbFilesize->text().right(5), QStringLiteral("59 KB"));
-    EXPECT_FALSE(Frame().lbFileDate->text().isEmpty());
+    EXPECT_EQ(Widget<QLabel>("lbFilesize")->text().right(5), QStringLiteral("59 KB"));
+    EXPECT_FALSE(Widget<QLabel>("lbFileDate")->text().isEmpty());
     WaitForPictures();
-    EXPECT_TRUE(Frame().imThumb->Text().contains(QLatin1String("past the end of the file")))
-        << Frame().imThumb->Text().toStdString();
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().contains(QLatin1String("past the end of the file")))
+        << Widget<TPictureBox>("imThumb")->Text().toStdString();
     EXPECT_EQ(shell_->windowTitle(), QStringLiteral("IMG_2927.heic \u2014 Quendra Ivel"));
 }
 

@@ -12,8 +12,8 @@ namespace {
 
 class GuiFindTag : public ViewerFixture {
 protected:
-    TTagListTabs& Tabs() const { return *viewer_->pnEXIFTabs; }
-    QLineEdit& Filter() const { return *Tabs().edFilter; }
+    TTagListTabs& Tabs() const { return *Widget<TTagListTabs>("pnEXIFTabs"); }
+    QLineEdit& Filter() const { return *Widget<QLineEdit>("edFilter"); }
 
     void PressInWindow(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(shell_->windowHandle(), key, modifiers);
@@ -55,17 +55,17 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
 
     // Another tab, another file: the same text keeps their rows.
     Filter().setText(QStringLiteral("resolution"));
-    Tabs().tsEXIF->setCurrentIndex(3);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(3);
     EXPECT_EQ(Rows(), QStringList({"Resolution Unit = Inch", "XResolution = 180.00", "YResolution = 180.00"}));
     Filter().setText(QStringLiteral("model"));
     Drop({SamplePath("cameras/Canon_40D.jpg")});
     // The next file has thumbnail lines too: the tab in use stays.
-    EXPECT_EQ(Tabs().tsEXIF->currentIndex(), 3);
-    Tabs().tsEXIF->setCurrentIndex(0);
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->currentIndex(), 3);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(0);
     EXPECT_EQ(Rows(), QStringList{QStringLiteral("Model = Canon EOS 40D")});
-    Tabs().tsEXIF->setCurrentIndex(1);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(1);
     EXPECT_TRUE(Rows().isEmpty());
-    Tabs().tsEXIF->setCurrentIndex(0);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(0);
 
     // Enter goes to the grid, its first row selected; Escape back in the line ends the search.
     Filter().setFocus();
@@ -77,7 +77,7 @@ TEST_F(GuiFindTag, CtrlFKeepsTheRowsThatMentionTheTextOnEveryTabAndFile) {
     PressInWindow(Qt::Key_Escape);
     EXPECT_FALSE(Filter().isVisible());
     EXPECT_TRUE(Filter().text().isEmpty());
-    Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(0, 0));
+    Widget<QListView>("lbFileList")->setCurrentIndex(Widget<QListView>("lbFileList")->model()->index(0, 0));
     WaitForChoice();
     EXPECT_EQ(Grid().model()->rowCount(), all);
 }
@@ -91,7 +91,7 @@ TEST_F(GuiFindTag, CaseIsIgnoredBeyondAsciiToo) {
     const int length = static_cast<int>(comment.size()) + 2;
     jpeg.insert(2, QByteArray("\xFF\xFE", 2) + char(length >> 8) + char(length & 0xFF) + comment);
     Drop({MakeFile(QStringLiteral("commented.jpg"), jpeg)});
-    Tabs().tsEXIF->setCurrentIndex(4);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(4);
     const struct {
         const char* text;
         int rows;

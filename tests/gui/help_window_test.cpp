@@ -21,7 +21,7 @@ TEST_F(GuiHelpWindow, F1OpensThePageWithTheKeysTheTabsAndTheSettingsFile) {
     EXPECT_TRUE(page.contains(SettingsPath())) << page.toStdString();
     help.close();
 
-    shell_->actShortcuts->trigger();
+    NamedChild<QAction>(*shell_, QStringLiteral("actShortcuts"))->trigger();
     EXPECT_TRUE(help.isVisible());
 }
 

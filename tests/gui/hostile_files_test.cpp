@@ -49,7 +49,7 @@ protected:
         messages_.clear();
         Drop({SamplePath("exif-org/canon-ixus.jpg")});
         EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("canon-ixus.jpg"));
+        EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("canon-ixus.jpg"));
         EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     }
 
@@ -150,7 +150,7 @@ TEST_F(GuiHostileFiles, HugeFileBeginningWithAPictureIsShown) {
                                         ReadBytes(SamplePath("exif-org/canon-ixus.jpg")), 6LL << 30);
     Drop({path});
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(Frame().lbFilesize->text(), QStringLiteral("0.31 MPix / 6291456 KB"));
+    EXPECT_EQ(Widget<QLabel>("lbFilesize")->text(), QStringLiteral("0.31 MPix / 6291456 KB"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
 }
 
@@ -160,15 +160,15 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     const QString first = MakeFile(QStringLiteral("a.jpg"), jpeg);
     const QString second = MakeFile(QStringLiteral("b.jpg"), jpeg);
     Drop({first, second});
-    ASSERT_EQ(Frame().ActiveFile, first);
+    ASSERT_EQ(Frame().ActiveFilePath(), first);
 
     // Replaced by a folder between being listed and being chosen.
     ASSERT_TRUE(QFile::remove(second));
     ASSERT_TRUE(QDir(dir_.path()).mkdir(QStringLiteral("b.jpg")));
     Choose(1);
     EXPECT_EQ(messages_, QStringList{CannotShowMessage(second, TLoadProblem::NotRegularFile)});
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
-    EXPECT_TRUE(Frame().lbDim->text().isEmpty());
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("b.jpg"));
+    EXPECT_TRUE(Widget<QLabel>("lbDim")->text().isEmpty());
 
     // Cut short after being chosen: the full view says so in place of the picture.
     messages_.clear();
@@ -196,7 +196,7 @@ TEST_F(GuiHostileFiles, FilesThatChangeUnderTheWindowGiveOneMessageAndNothingOfA
     Drop({third});
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(QFile::exists(third));
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("c.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_FALSE(viewer_->Document().MakerLines.IsEmpty());
     QObject::disconnect(removeFirst);

@@ -42,7 +42,7 @@ TEST(FileOrder, NamesCompareByTheirNumbersAndTheLanguageNotByCodePoints) {
 class GuiListOrder : public ViewerFixture {
 protected:
     QByteArray Jpeg() const { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
-    void PressDelete() { QTest::keyClick(Frame().lbFileList, Qt::Key_Delete); }
+    void PressDelete() { QTest::keyClick(Widget<QListView>("lbFileList"), Qt::Key_Delete); }
 };
 
 TEST_F(GuiListOrder, SortingKeepsTheChosenFileAndReadsNothingAgain) {
@@ -54,14 +54,25 @@ TEST_F(GuiListOrder, SortingKeepsTheChosenFileAndReadsNothingAgain) {
     int selects = 0;
     QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
 
-    Frame().pmiSortByName->trigger();
+    Widget<QAction>("pmiSortByName")->trigger();
     EXPECT_EQ(ListTexts(), QStringList({"b.jpg", "IMG_9.png", "IMG_10.jpg"}));
-    EXPECT_EQ(Frame().lbFileList->currentIndex().data().toString(), QStringLiteral("IMG_10.jpg"));
-    Frame().pmiSortByKind->trigger();
+    EXPECT_EQ(Widget<QListView>("lbFileList")->currentIndex().data().toString(), QStringLiteral("IMG_10.jpg"));
+    Widget<QAction>("pmiSortByKind")->trigger();
     EXPECT_EQ(ListTexts(), QStringList({"b.jpg", "IMG_10.jpg", "IMG_9.png"}));
-    EXPECT_EQ(Frame().FilePaths().value(Frame().lbFileList->currentIndex().row()), Frame().ActiveFile);
+    EXPECT_EQ(Frame().FilePaths().value(Widget<QListView>("lbFileList")->currentIndex().row()),
+              Frame().ActiveFilePath());
     WaitForChoice();
     EXPECT_EQ(selects, 0);
+}
+
+// A drop is sorted by its full paths without regard to case, in a C locale too (where the
+// program runs with no language set).
+TEST_F(GuiListOrder, ADropIsSortedWithoutRegardToCaseInTheCLocaleToo) {
+    SKIP_WITHOUT_SAMPLES();
+    QLocale::setDefault(QLocale::c());
+    Drop({MakeFile(QStringLiteral("b.jpg"), Jpeg()), MakeFile(QStringLiteral("C.jpg"), Jpeg()),
+          MakeFile(QStringLiteral("a.jpg"), Jpeg())});
+    EXPECT_EQ(ListTexts(), QStringList({"a.jpg", "b.jpg", "C.jpg"}));
 }
 
 TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
@@ -69,9 +80,9 @@ TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
     // 2001, 2008 and one without metadata.
     Drop({SamplePath("exif-org/canon-ixus.jpg"), SamplePath("cameras/Nikon_D70.jpg"),
           MakeFile(QStringLiteral("a-plain.bmp"), QByteArray("BM"))});
-    Frame().pmiSortByKind->trigger();  // the file without a date first
+    Widget<QAction>("pmiSortByKind")->trigger();  // the file without a date first
     ASSERT_EQ(ListTexts().front(), QStringLiteral("a-plain.bmp"));
-    Frame().pmiSortByDate->trigger();
+    Widget<QAction>("pmiSortByDate")->trigger();
     // The dates are read off the window's thread: the list changes once they have all come.
     const QStringList byDate({"canon-ixus.jpg", "Nikon_D70.jpg", "a-plain.bmp"});
     EXPECT_TRUE(QTest::qWaitFor([&] { return ListTexts() == byDate; }));
@@ -81,17 +92,18 @@ TEST_F(GuiListOrder, ByDateTakenTheEarliestComesFirstAndFilesWithoutADateLast) {
 
 TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
     SKIP_WITHOUT_SAMPLES();
-    QAbstractItemModelTester tester(Frame().lbFileList->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester tester(Widget<QListView>("lbFileList")->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::Fatal);
     Drop({MakeFile(QStringLiteral("a.jpg"), Jpeg()), MakeFile(QStringLiteral("b.jpg"), Jpeg()),
           MakeFile(QStringLiteral("c.jpg"), Jpeg()), MakeFile(QStringLiteral("d.jpg"), Jpeg())});
     Choose(1);
     PressDelete();
     WaitForChoice();
     EXPECT_EQ(ListTexts(), QStringList({"a.jpg", "c.jpg", "d.jpg"}));
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("c.jpg"));
 
     // Several at once, as the list selects them.
-    QListView& list = *Frame().lbFileList;
+    QListView& list = *Widget<QListView>("lbFileList");
     list.clearSelection();
     list.selectionModel()->select(list.model()->index(0, 0), QItemSelectionModel::Select);
     list.selectionModel()->select(list.model()->index(2, 0), QItemSelectionModel::Select);
@@ -100,11 +112,11 @@ TEST_F(GuiListOrder, DeleteTakesTheSelectedFilesOffTheListAndChoosesTheNext) {
     PressDelete();
     WaitForChoice();
     EXPECT_EQ(ListTexts(), QStringList({"c.jpg"}));
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("c.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("c.jpg"));
     // The same path dropped again is listed again: nothing of it stays behind.
     Drop({dir_.filePath(QStringLiteral("a.jpg"))});
     EXPECT_EQ(ListTexts(), QStringList({"c.jpg", "a.jpg"}));
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("a.jpg"));
 }
 
 class GuiLastFolder : public GuiListOrder {
@@ -130,11 +142,11 @@ protected:
 
 TEST_F(GuiLastFolder, IsOpenedAgainAtTheStartWhenAskedAndTheSettingsAreKept) {
     EXPECT_FALSE(Frame().UseEXIFThumbnail());
-    EXPECT_TRUE(Frame().pmiReopenLastFolder->isChecked());
+    EXPECT_TRUE(Widget<QAction>("pmiReopenLastFolder")->isChecked());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().FilePaths().isEmpty(); }));
     EXPECT_EQ(ListTexts(), QStringList{QStringLiteral("IMG_1.jpg")});
 
-    Frame().pmiReopenLastFolder->trigger();
+    Widget<QAction>("pmiReopenLastFolder")->trigger();
     shell_->close();
     const QString saved = ReadSettings();
     EXPECT_TRUE(saved.contains(QStringLiteral("UseEXIFThumbnail=0\n"))) << saved;

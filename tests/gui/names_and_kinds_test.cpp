@@ -52,12 +52,12 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     QDir::setCurrent(before);
     EXPECT_EQ(ListTexts(), QStringList{cafe});
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), cafe);
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), cafe);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
-    EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480"));
+    EXPECT_EQ(Widget<QLabel>("lbDim")->text(), QStringLiteral("640 x 480"));
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->IsEmpty());
-    EXPECT_TRUE(Frame().imThumb->toolTip().endsWith(QLatin1Char('/') + cafe));
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->IsEmpty());
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->toolTip().endsWith(QLatin1Char('/') + cafe));
 
     // The URI list percent-encodes the bytes; the folder lists them as they are.
     Frame().pmiFileListClearClick();
@@ -67,14 +67,14 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     Drop({dir_.filePath(QStringLiteral("old"))});
     DropPaths(*shell_, {PathBytes(path).toStdString()});
     EXPECT_EQ(ListTexts(), QStringList{cafe});
-    EXPECT_EQ(Frame().ActiveFile, path);
+    EXPECT_EQ(Frame().ActiveFilePath(), path);
 
     // The dialog gives the name as Qt reads it, a replacement character for the stray byte.
     auto dialog = std::make_unique<TAnsweringDialog>();
     dialog->files = {QFile::decodeName(PathBytes(path))};
-    shell_->OpenMenu->SetDialog(std::move(dialog));
+    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(dialog));
     Frame().pmiFileListClearClick();
-    shell_->OpenMenu->actFileOpen->trigger();
+    Widget<QAction>("actFileOpen")->trigger();
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
@@ -94,16 +94,16 @@ TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
     SKIP_WITHOUT_SAMPLES();
     auto owned = std::make_unique<TAnsweringDialog>();
     TAnsweringDialog& dialog = *owned;
-    shell_->OpenMenu->SetDialog(std::move(owned));
+    NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(owned));
     dialog.files = {SamplePath("exif-org/canon-ixus.jpg"), SamplePath("formats/phone-IMG_2927.heic")};
-    ASSERT_TRUE(Frame().pmiFileListLoad->isEnabled());
-    Frame().pmiFileListLoad->trigger();
+    ASSERT_TRUE(Widget<QAction>("pmiFileListLoad")->isEnabled());
+    Widget<QAction>("pmiFileListLoad")->trigger();
     ASSERT_EQ(dialog.asked.size(), 1);
     for (const char* pattern :
          {"Photos (*.jpg *.JPG *.jpeg", " *.hif *.HIF ", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})
         EXPECT_TRUE(dialog.asked[0].contains(QLatin1String(pattern))) << dialog.asked[0];
     EXPECT_EQ(Frame().FilePaths(), dialog.files);
-    EXPECT_EQ(Frame().ActiveFile, dialog.files[0]);
+    EXPECT_EQ(Frame().ActiveFilePath(), dialog.files[0]);
 }
 
 // Every kind the reader reads is listed: by its extension, or, for another extension, by its
@@ -146,11 +146,11 @@ TEST_F(GuiNamesAndKinds, EveryPhotoKindIsListedAndTheRestIsNamedInOneStatusLine)
         << shell_->StatusText().toStdString();
 
     // A drop of only such files changes nothing but the status line; a long list is cut short.
-    const int count = Frame().lbFileList->model()->rowCount();
+    const int count = Widget<QListView>("lbFileList")->model()->rowCount();
     QStringList others;
     for (int i = 0; i < 7; ++i) others.append(MakeFile(QStringLiteral("n%1.txt").arg(i), "text"));
     Drop(others);
-    EXPECT_EQ(Frame().lbFileList->model()->rowCount(), count);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->model()->rowCount(), count);
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("7 files not added: n0.txt, n1.txt, n2.txt, n3.txt, n4.txt and 2 "
                                                    "more are not photos this program reads."));
     Drop({others[0]});

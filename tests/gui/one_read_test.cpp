@@ -61,13 +61,13 @@ TEST_F(GuiOneRead, ChoosingAFileOpensItOnceForEverythingTheWindowShows) {
     EXPECT_EQ(firstOpens.Take(), 1);
     EXPECT_EQ(secondOpens.Take(), 0);
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->IsEmpty());
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->IsEmpty());
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
-    for (int tab = 0; tab < kTabCount; ++tab) viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(tab);
+    for (int tab = 0; tab < kTabCount; ++tab) Widget<QTabBar>("tsEXIF")->setCurrentIndex(tab);
 
     Choose(1);
     EXPECT_EQ(secondOpens.Take(), 1);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("b.jpg"));
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
 
     // The picture in the thumbnail box and in the full view come from the file opened then.

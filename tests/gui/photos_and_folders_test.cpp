@@ -17,7 +17,7 @@ protected:
     QByteArray Jpeg() const { return ReadBytes(SamplePath("exif-org/canon-ixus.jpg")); }
 
     void ClickRow(int row) {
-        QListView& list = *Frame().lbFileList;
+        QListView& list = *Widget<QListView>("lbFileList");
         const QPoint centre = list.visualRect(list.model()->index(row, 0)).center();
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
     }
@@ -42,19 +42,19 @@ TEST_F(GuiPhotosAndFolders, ThumbnailAndFullViewAreTurnedAsTheOrientationTagSays
     for (const auto& c : cases) {
         const QString name = QStringLiteral("turned-%1.jpg").arg(c.orientation);
         Drop({MakeFile(name, CameraJpegTurned(c.orientation))});
-        ASSERT_EQ(Frame().pnFileInfo->Caption(), name);
+        ASSERT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), name);
         WaitForPictures();
-        EXPECT_EQ(Frame().imThumb->Picture().size(), c.thumb) << c.orientation;
+        EXPECT_EQ(Widget<TPictureBox>("imThumb")->Picture().size(), c.thumb) << c.orientation;
         EXPECT_EQ(FullViewPicture().size(), c.picture) << c.orientation;
-        EXPECT_EQ(Frame().lbDim->text(), QStringLiteral("640 x 480")) << c.orientation;
+        EXPECT_EQ(Widget<QLabel>("lbDim")->text(), QStringLiteral("640 x 480")) << c.orientation;
 
         // The picture itself in the box, scaled, stands the same way.
         Frame().SetUseEXIFThumbnail(false);
         WaitForPictures();
-        const QSize decoded = Frame().imThumb->Picture().size();
+        const QSize decoded = Widget<TPictureBox>("imThumb")->Picture().size();
         EXPECT_EQ(decoded.width() > decoded.height(), c.thumb.width() > c.thumb.height()) << c.orientation;
         Frame().SetUseEXIFThumbnail(true);
-        EXPECT_EQ(Frame().imThumb->Picture().size(), c.thumb) << c.orientation;
+        EXPECT_EQ(Widget<TPictureBox>("imThumb")->Picture().size(), c.thumb) << c.orientation;
     }
     // Turned half round: the first stored row is the bottom one.
     Drop({MakeFile(QStringLiteral("plain.jpg"), Jpeg())});
@@ -77,8 +77,8 @@ TEST_F(GuiPhotosAndFolders, AFolderAddsThePicturesDirectlyInsideItSortedAsOneDro
     Drop({folder, FolderPath(QStringLiteral("empty"))});
     EXPECT_EQ(ListTexts(), QStringList({"single.jpg", "A.jpeg", "b.JPG"}));
     EXPECT_EQ(Frame().FilePaths(), QStringList({single, a, b}));
-    EXPECT_EQ(Frame().ActiveFile, a);
-    EXPECT_EQ(Frame().lbFileList->currentIndex().row(), 1);
+    EXPECT_EQ(Frame().ActiveFilePath(), a);
+    EXPECT_EQ(Widget<QListView>("lbFileList")->currentIndex().row(), 1);
 
     // Folder and files of one drop are sorted together.
     Frame().pmiFileListClearClick();
@@ -112,7 +112,7 @@ TEST_F(GuiPhotosAndFolders, PathsFromTheCommandLineAreOneDropTakenFromTheCurrent
     DropPaths(*shell_, {"b.jpg", "more", "a.jpg", "readme.txt"});
     QDir::setCurrent(before);
     EXPECT_EQ(Frame().FilePaths(), QStringList({a, b, c}));
-    EXPECT_EQ(Frame().ActiveFile, a);
+    EXPECT_EQ(Frame().ActiveFilePath(), a);
     EXPECT_EQ(viewer_->Document().EXIFLines.IsEmpty(), false);
 }
 
@@ -127,22 +127,23 @@ TEST_F(GuiPhotosAndFolders, ClickingTheHighlightedEntryActivatesItAgain) {
     ASSERT_TRUE(QFile::remove(b));
     ClickRow(1);
     WaitForChoice();
-    EXPECT_EQ(Frame().ActiveFile, b);
-    EXPECT_TRUE(Frame().imThumb->Text().startsWith(CannotShowPictureText())) << Frame().imThumb->Text();
+    EXPECT_EQ(Frame().ActiveFilePath(), b);
+    EXPECT_TRUE(Widget<TPictureBox>("imThumb")->Text().startsWith(CannotShowPictureText()))
+        << Widget<TPictureBox>("imThumb")->Text();
 
     MakeFile(QStringLiteral("b.jpg"), jpeg);
     int selects = 0;
     QObject::connect(&Frame(), &TfrmIDL::OnAfterImageSelect, [&selects] { ++selects; });
     ClickRow(1);
     WaitForChoice();
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("b.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("b.jpg"));
     WaitForPictures();
-    EXPECT_FALSE(Frame().imThumb->IsEmpty());
+    EXPECT_FALSE(Widget<TPictureBox>("imThumb")->IsEmpty());
     EXPECT_EQ(selects, 1);
     // Moving to another entry activates it once, not once more for the click.
     ClickRow(0);
     WaitForChoice();
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("a.jpg"));
     EXPECT_EQ(selects, 2);
 }
 
@@ -159,7 +160,7 @@ TEST_F(GuiPhotosAndFolders, AFactTooLongForItsLabelEndsInAnEllipsisWithTheWholeT
     EXPECT_TRUE(label.toolTip().isEmpty());
 
     // The frame's facts are such labels, wide enough for a date and time in usual locales.
-    for (QLabel* fact : {Frame().lbFileDate, Frame().lbDim, Frame().lbFilesize})
+    for (QLabel* fact : {Widget<QLabel>("lbFileDate"), Widget<QLabel>("lbDim"), Widget<QLabel>("lbFilesize")})
         ASSERT_NE(qobject_cast<TFactLabel*>(fact), nullptr) << fact->objectName().toStdString();
     const QString photo = MakeFile(QStringLiteral("late.jpg"), Jpeg());
     QFile file(photo);
@@ -171,7 +172,7 @@ TEST_F(GuiPhotosAndFolders, AFactTooLongForItsLabelEndsInAnEllipsisWithTheWholeT
           QLocale(QLocale::German), QLocale(QLocale::French), QLocale(QLocale::Swedish)}) {
         QLocale::setDefault(locale);
         Drop({photo});
-        const auto& date = static_cast<const TFactLabel&>(*Frame().lbFileDate);
+        const auto& date = static_cast<const TFactLabel&>(*Widget<QLabel>("lbFileDate"));
         EXPECT_EQ(date.ShownText(), date.text()) << locale.name().toStdString();
     }
 }

@@ -37,12 +37,13 @@ TEST_F(GuiPictureViewer, DoubleClickOnTheThumbnailShowsThePictureUntilItIsClicke
     QTimer::singleShot(100, picView_.get(), [&] {
         WaitForPictures();
         shown = picView_->isVisible();
-        picture = picView_->imMain->Picture().size();
+        picture = NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain"))->Picture().size();
         EXPECT_TRUE(picView_->windowState() & Qt::WindowFullScreen);
         // A click on the black part closes it as well: the picture area covers the window.
-        QTest::mouseClick(picView_->imMain, Qt::LeftButton, {}, QPoint(1, 1));
+        QTest::mouseClick(NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain")), Qt::LeftButton, {},
+                          QPoint(1, 1));
     });
-    QTest::mouseDClick(Frame().imThumb, Qt::LeftButton);
+    QTest::mouseDClick(Widget<TPictureBox>("imThumb"), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_EQ(picture, QSize(640, 480));
     EXPECT_FALSE(picView_->isVisible());
@@ -65,8 +66,8 @@ TEST_F(GuiPictureViewer, ReturnOpensTheFullViewWhereArrowAndPageKeysStepThroughT
     auto note = [&] {
         WaitForChoice();
         WaitForPictures();
-        shown.push_back(
-            {Frame().ActiveFile, Frame().lbFileList->currentIndex().row(), picView_->imMain->Picture().size()});
+        shown.push_back({Frame().ActiveFilePath(), Widget<QListView>("lbFileList")->currentIndex().row(),
+                         NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain"))->Picture().size()});
     };
     bool closedByEscape = false;
     QTimer::singleShot(0, picView_.get(), [&] {
@@ -78,8 +79,8 @@ TEST_F(GuiPictureViewer, ReturnOpensTheFullViewWhereArrowAndPageKeysStepThroughT
         QTest::keyClick(picView_.get(), Qt::Key_Escape);
         closedByEscape = !picView_->isVisible();
     });
-    Frame().lbFileList->setFocus();
-    QTest::keyClick(Frame().lbFileList, Qt::Key_Return);
+    Widget<QListView>("lbFileList")->setFocus();
+    QTest::keyClick(Widget<QListView>("lbFileList"), Qt::Key_Return);
 
     const QSize wide(640, 480);
     const QSize tall(480, 640);
@@ -92,7 +93,7 @@ TEST_F(GuiPictureViewer, ReturnOpensTheFullViewWhereArrowAndPageKeysStepThroughT
         EXPECT_EQ(shown[step].picture, expected[step].picture) << step;
     }
     EXPECT_TRUE(closedByEscape);
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("a.jpg"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("a.jpg"));
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -113,8 +114,8 @@ TEST_F(GuiPictureViewer, FilesSteppedOverAreNotWaitedFor) {
         for (int step = 0; step < 3; ++step) QTest::keyClick(picView_.get(), Qt::Key_Right);
         WaitForChoice();
         WaitForPictures();
-        activeFile = Frame().ActiveFile;
-        picture = picView_->imMain->Picture().size();
+        activeFile = Frame().ActiveFilePath();
+        picture = NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain"))->Picture().size();
         picView_->close();
     });
     Frame().imThumbDblClick();
@@ -134,15 +135,15 @@ TEST_F(GuiPictureViewer, ADoubleClickOnTheListOpensTheFullViewOfThatEntry) {
     QSize picture;
     QTimer::singleShot(0, picView_.get(), [&] {
         WaitForPictures();
-        picture = picView_->imMain->Picture().size();
+        picture = NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain"))->Picture().size();
         picView_->close();
     });
     // A double-click arrives as a click, then a second press that is the double-click.
-    QListView& list = *Frame().lbFileList;
+    QListView& list = *Widget<QListView>("lbFileList");
     const QPoint entry = list.visualRect(list.model()->index(1, 0)).center();
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, entry);
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, entry);
-    EXPECT_EQ(Frame().ActiveFile, paths[1]);
+    EXPECT_EQ(Frame().ActiveFilePath(), paths[1]);
     EXPECT_EQ(picture, QSize(480, 640));
 }
 
@@ -154,10 +155,10 @@ TEST(GuiFrameAlone, WithoutAnActiveFileTheDoubleClickShowsAnEmptyBlackScreen) {
     frame.InitFrame(Qt::white);
     bool shown = false;
     QTimer::singleShot(100, &standIn, [&] {
-        shown = standIn.isVisible() && standIn.imMain->IsEmpty();
-        QTest::mouseClick(standIn.imMain, Qt::LeftButton);
+        shown = standIn.isVisible() && NamedChild<TPictureBox>(standIn, QStringLiteral("imMain"))->IsEmpty();
+        QTest::mouseClick(NamedChild<TPictureBox>(standIn, QStringLiteral("imMain")), Qt::LeftButton);
     });
-    QTest::mouseDClick(frame.imThumb, Qt::LeftButton);
+    QTest::mouseDClick(NamedChild<TPictureBox>(frame, QStringLiteral("imThumb")), Qt::LeftButton);
     EXPECT_TRUE(shown);
     EXPECT_FALSE(standIn.isVisible());
 }

@@ -25,12 +25,13 @@ protected:
         QApplication::clipboard()->setText(QStringLiteral("kept"));
     }
 
-    TPlaceActions& Place() const { return *viewer_->PlaceActions; }
+    TPlaceActions& Place() const { return *NamedChild<TPlaceActions>(*viewer_, QString()); }
 
     // Both menus offer both actions, in the same state.
     void ExpectOffered(bool enabled, const char* what) const {
-        for (const QMenu* menu : {viewer_->cabtEXIF->pmSummary, viewer_->pnEXIFTabs->pmEXIF}) {
-            for (const QAction* action : {Place().actShowOnMap, Place().actCopyCoordinates}) {
+        for (const QMenu* menu : {Widget<QMenu>("pmSummary"), Widget<QMenu>("pmEXIF")}) {
+            for (const QAction* action : {NamedChild<QAction>(Place(), QStringLiteral("actShowOnMap")),
+                                          NamedChild<QAction>(Place(), QStringLiteral("actCopyCoordinates"))}) {
                 EXPECT_TRUE(menu->actions().contains(action)) << what;
                 EXPECT_EQ(action->isEnabled(), enabled) << what << ": " << action->text().toStdString();
             }
@@ -47,17 +48,17 @@ TEST_F(GuiPlaceOnMap, AFileWithAPlaceOpensTheMapAndCopiesItsCoordinates) {
     Drop({SamplePath("makernotes/GPS.jpg")});
     ExpectOffered(true, "GPS.jpg");
 
-    Place().actShowOnMap->trigger();
+    NamedChild<QAction>(Place(), QStringLiteral("actShowOnMap"))->trigger();
     ASSERT_EQ(opened_.size(), 1);
     EXPECT_EQ(opened_[0].toString(), QStringLiteral("https://www.openstreetmap.org/"
                                                     "?mlat=54.989667&mlon=-1.914167#map=15/54.989667/-1.914167"));
-    Place().actCopyCoordinates->trigger();
+    NamedChild<QAction>(Place(), QStringLiteral("actCopyCoordinates"))->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("54.989667, -1.914167"));
 
     // Without a browser to start, the status bar says so instead of nothing happening.
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
     browserStarts_ = false;
-    Place().actShowOnMap->trigger();
+    NamedChild<QAction>(Place(), QStringLiteral("actShowOnMap"))->trigger();
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("The map cannot be shown: no web browser could be started."));
 }
 
@@ -76,8 +77,8 @@ TEST_F(GuiPlaceOnMap, NoPlaceIsOfferedForAFileWithoutOne) {
         ExpectOffered(true, "GPS.jpg");
         Drop({file.path});
         ExpectOffered(false, file.what);
-        Place().actShowOnMap->trigger();
-        Place().actCopyCoordinates->trigger();
+        NamedChild<QAction>(Place(), QStringLiteral("actShowOnMap"))->trigger();
+        NamedChild<QAction>(Place(), QStringLiteral("actCopyCoordinates"))->trigger();
         EXPECT_TRUE(opened_.isEmpty()) << file.what;
         EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("kept")) << file.what;
     }

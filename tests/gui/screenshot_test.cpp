@@ -28,11 +28,11 @@ TEST_F(GuiViewerScreenshot, SavesTheViewerWithAFileDroppedAndThePictureViewer) {
     QTest::qWait(300);
     EXPECT_TRUE(shell_->grab().save(folder + QStringLiteral("/viewer-exif.png")));
 
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(1);
     QTest::qWait(200);
     EXPECT_TRUE(shell_->grab().save(folder + QStringLiteral("/viewer-maker.png")));
 
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(2);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(2);
     QTest::qWait(200);
     EXPECT_TRUE(shell_->grab().save(folder + QStringLiteral("/viewer-iptc-empty.png")));
 
@@ -44,9 +44,9 @@ TEST_F(GuiViewerScreenshot, SavesTheViewerWithAFileDroppedAndThePictureViewer) {
 
     QTimer::singleShot(500, picView_.get(), [&] {
         EXPECT_TRUE(picView_->grab().save(folder + QStringLiteral("/picture-viewer.png")));
-        QTest::mouseClick(picView_->imMain, Qt::LeftButton);
+        QTest::mouseClick(NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain")), Qt::LeftButton);
     });
-    QTest::mouseDClick(viewer_->FrameIDL->imThumb, Qt::LeftButton);
+    QTest::mouseDClick(Widget<TPictureBox>("imThumb"), Qt::LeftButton);
     EXPECT_FALSE(picView_->isVisible());
     EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QLatin1Char('\n')).toStdString();
 }

@@ -11,7 +11,7 @@ namespace {
 
 class GuiTabInUse : public ViewerFixture {
 protected:
-    QTabBar& Tabs() const { return *viewer_->pnEXIFTabs->tsEXIF; }
+    QTabBar& Tabs() const { return *Widget<QTabBar>("tsEXIF"); }
 };
 
 constexpr int kXmpTab = 5;
@@ -40,8 +40,8 @@ TEST_F(GuiTabInUse, TheTabChosenStaysForEveryFileThatHasLinesOnIt) {
     // An empty tab chosen by the user says so in the grid's place.
     Choose(row("canon-ixus.jpg"));
     Tabs().setCurrentIndex(kIptcTab);
-    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
-    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No IPTC data in this file."));
+    EXPECT_FALSE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_EQ(Widget<QLabel>("lbNoLines")->text(), QStringLiteral("No IPTC data in this file."));
 }
 
 TEST_F(GuiTabInUse, TheTitleNamesTheChosenFile) {

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "loading/loading_fixture.h"
+#include "shell/named_child.h"
 #include "shell/shell_window_fixture.h"
 #include "viewer/file_list_frame.h"
 #include "viewer/ivel_form.h"
@@ -63,7 +64,7 @@ protected:
 
     // Selects an entry as a click would, and waits until the frame has read it.
     void Choose(int row) {
-        Frame().lbFileList->setCurrentIndex(Frame().lbFileList->model()->index(row, 0));
+        Widget<QListView>("lbFileList")->setCurrentIndex(Widget<QListView>("lbFileList")->model()->index(row, 0));
         WaitForChoice();
     }
 
@@ -89,11 +90,11 @@ protected:
     QImage FullViewPicture(QString* text = nullptr) {
         QTimer::singleShot(0, picView_.get(), [this, text] {
             WaitForPictures();
-            if (text) *text = picView_->imMain->Text();
+            if (text) *text = NamedChild<TPictureBox>(*picView_, QStringLiteral("imMain"))->Text();
             picView_->close();
         });
         Frame().imThumbDblClick();
-        return Frame().imFileInfo->Picture();
+        return Widget<TPictureBox>("imFileInfo")->Picture();
     }
 
     // A file of the temporary folder with the given bytes.
@@ -101,11 +102,25 @@ protected:
         return WriteFile(QDir(dir_.path()), name, bytes);
     }
 
-    TfrmIDL& Frame() const { return *viewer_->FrameIDL; }
-    QTableView& Grid() const { return *viewer_->pnEXIFTabs->vleEXIF; }
+    // A widget of the window by its object name.
+    template <typename T>
+    T* Widget(const QString& name) const {
+        return NamedChild<T>(*shell_, name);
+    }
+    template <typename T>
+    T* Widget(const char* name) const {
+        return NamedChild<T>(*shell_, QString::fromLatin1(name));
+    }
+
+    TfrmIDL& Frame() const { return *Widget<TfrmIDL>(QStringLiteral("FrameIDL")); }
+    QTableView& Grid() const { return *Widget<QTableView>("vleEXIF"); }
     // A cell's text as the grid shows it; empty for the second cell of a free text.
     QString Cell(int row, int column) const { return Grid().model()->index(row, column).data().toString(); }
-    QString Value(int row) const { return viewer_->cabtEXIF->SummaryLabels[1][static_cast<size_t>(row)]->text(); }
+    QString Value(int row) const { return SummaryLabel(1, row)->text(); }
+    // A label of the summary: its caption (column 0) or its value (column 1).
+    QLabel* SummaryLabel(int column, int row) const {
+        return Widget<QLabel>(QStringLiteral("lblSummary%1_%2").arg(column).arg(row));
+    }
 
     QStringList GridColumn(int column) const {
         QStringList texts;
@@ -115,7 +130,7 @@ protected:
 
     QStringList ListTexts() const {
         QStringList texts;
-        const QAbstractItemModel& model = *Frame().lbFileList->model();
+        const QAbstractItemModel& model = *Widget<QListView>("lbFileList")->model();
         for (int row = 0; row < model.rowCount(); ++row) texts.append(model.index(row, 0).data().toString());
         return texts;
     }

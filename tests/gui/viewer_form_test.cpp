@@ -24,28 +24,28 @@ namespace {
 using GuiViewerForm = ViewerFixture;
 
 TEST_F(GuiViewerForm, StartUpConfiguresTheShellAndTheAboutBox) {
-    EXPECT_EQ(viewer_->pnlMain->window(), shell_.get());
+    EXPECT_EQ(Widget<QWidget>("pnlMain")->window(), shell_.get());
     EXPECT_TRUE(viewer_->isHidden());
     EXPECT_EQ(shell_->windowTitle(), QStringLiteral("Quendra Ivel"));
     EXPECT_EQ(shell_->TitleText(), QStringLiteral("Ivel - Tamsor"));
     EXPECT_EQ(shell_->StatusText(), QStringLiteral("Drop picture file(s) here."));
-    EXPECT_EQ(Frame().pnFileList->Caption(), QStringLiteral("Picture files"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileList")->Caption(), QStringLiteral("Picture files"));
     EXPECT_EQ(shell_->WinMinWidth(), 550);
     EXPECT_EQ(shell_->WinMinHeight(), 455);
     EXPECT_TRUE(shell_->AllowFileDrop());
-    EXPECT_EQ(shell_->AboutBox().lbCredits->count(), 4);
-    EXPECT_TRUE(shell_->AboutBox().lbCredits->selectedItems().isEmpty());
+    EXPECT_EQ(NamedChild<QListWidget>(shell_->AboutBox(), QStringLiteral("lbCredits"))->count(), 4);
+    EXPECT_TRUE(NamedChild<QListWidget>(shell_->AboutBox(), QStringLiteral("lbCredits"))->selectedItems().isEmpty());
     EXPECT_TRUE(shell_->AboutBox().MailTo().startsWith(QStringLiteral("mailto:")));
     EXPECT_TRUE(shell_->AboutBox().MailTo().endsWith(QStringLiteral("subject=Quendra Ivel")));
     EXPECT_FALSE(shell_->AboutBox().URLHomePage().isEmpty());
     EXPECT_FALSE(shell_->AboutBox().HomePageTXT().isEmpty());
 
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty());
-    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->count(), kTabCount);
-    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
-    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->count(), kTabCount);
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->currentIndex(), 0);
+    EXPECT_FALSE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
     EXPECT_TRUE(Frame().UseEXIFThumbnail());
-    EXPECT_TRUE(Frame().ActiveFile.isEmpty());
+    EXPECT_TRUE(Frame().ActiveFilePath().isEmpty());
 }
 
 TEST_F(GuiViewerForm, SummaryRowsShowTheirCaptionsOnBandsFadingIntoWhite) {
@@ -58,10 +58,10 @@ TEST_F(GuiViewerForm, SummaryRowsShowTheirCaptionsOnBandsFadingIntoWhite) {
         {"Exp. Mode", 12639424},     {"Flash", 10026749},         {"Focal Length", 1031615}, {"Lens", 1031615},
         {"Metering Mode", 11579646}, {"White Balance", 15066597},
     };
-    const TSummaryPanel& panel = *viewer_->cabtEXIF;
+    const TSummaryPanel& panel = *Widget<TSummaryPanel>("cabtEXIF");
     ASSERT_EQ(panel.Categories().size(), std::size(expected));
     for (size_t row = 0; row < std::size(expected); ++row) {
-        EXPECT_EQ(panel.SummaryLabels[0][row]->text(), QString::fromLatin1(expected[row].caption));
+        EXPECT_EQ(SummaryLabel(0, static_cast<int>(row))->text(), QString::fromLatin1(expected[row].caption));
         EXPECT_EQ(panel.Categories()[row].Color, ColorFromBGR(expected[row].colour)) << expected[row].caption;
         EXPECT_EQ(panel.Categories()[row].GradientColor, QColor(Qt::white)) << expected[row].caption;
     }
@@ -117,7 +117,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
         EXPECT_EQ(Cell(row, 0), parts.key);
         EXPECT_EQ(Cell(row, 1), parts.value);
     }
-    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_TRUE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
     EXPECT_EQ(Grid().columnWidth(0), 110);
     EXPECT_EQ(Grid().columnWidth(1), 200);
 }
@@ -125,7 +125,7 @@ TEST_F(GuiViewerForm, DroppedJpegShowsItsSummaryAndExifListWithTheValueColumnWid
 TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    QTabBar& tabs = *viewer_->pnEXIFTabs->tsEXIF;
+    QTabBar& tabs = *Widget<QTabBar>("tsEXIF");
     const ViewerDocument& document = viewer_->Document();
     ASSERT_EQ(tabs.count(), kTabCount);
     for (int tab : {1, 3, 2, 4, 0}) {
@@ -133,7 +133,7 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
         EXPECT_EQ(tabs.tabText(tab), QString::fromLatin1(kViewerTabs[static_cast<size_t>(tab)].caption));
         tabs.setCurrentIndex(tab);
         EXPECT_EQ(Grid().model()->rowCount(), lines.Count()) << "tab " << tab;
-        EXPECT_EQ(Grid().isVisibleTo(viewer_->pnlMain), !lines.IsEmpty()) << "tab " << tab;
+        EXPECT_EQ(Grid().isVisibleTo(Widget<QWidget>("pnlMain")), !lines.IsEmpty()) << "tab " << tab;
     }
     EXPECT_GT(document.MakerLines.Count(), 0);
     EXPECT_TRUE(document.IPTCLines.IsEmpty());
@@ -142,33 +142,33 @@ TEST_F(GuiViewerForm, ChoosingATabShowsItsListAndHidesTheGridForAnEmptyOne) {
 TEST_F(GuiViewerForm, SecondFileRemovesEverythingOfTheFirstAndSaysItsTabsAreEmpty) {
     SKIP_WITHOUT_SAMPLES();
     Drop({SamplePath("exif-org/canon-ixus.jpg")});
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(1);
-    ASSERT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(1);
+    ASSERT_TRUE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
 
     Drop({SamplePath("makernotes/BMP.bmp")});
-    EXPECT_EQ(Frame().pnFileInfo->Caption(), QStringLiteral("BMP.bmp"));
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileInfo")->Caption(), QStringLiteral("BMP.bmp"));
     for (int row = 0; row < kSummaryRowCount; ++row) EXPECT_TRUE(Value(row).isEmpty()) << "row " << row;
     for (int tab = 0; tab < kTabCount; ++tab) EXPECT_TRUE(viewer_->Document().TabLines(tab).IsEmpty());
     EXPECT_EQ(Grid().model()->rowCount(), 0);
     // No tab has lines: the one in use stays, and says so in the grid's place.
-    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 1);
-    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
-    EXPECT_TRUE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
-    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No Maker data in this file."));
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->currentIndex(), 1);
+    EXPECT_FALSE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_TRUE(Widget<QLabel>("lbNoLines")->isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_EQ(Widget<QLabel>("lbNoLines")->text(), QStringLiteral("No Maker data in this file."));
     for (int tab = 0; tab < kTabCount; ++tab)
-        EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(tab), QColor(Qt::darkGray)) << "tab " << tab;
+        EXPECT_EQ(Widget<QTabBar>("tsEXIF")->tabTextColor(tab), QColor(Qt::darkGray)) << "tab " << tab;
 
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
-    EXPECT_FALSE(Grid().isVisibleTo(viewer_->pnlMain));
-    EXPECT_EQ(viewer_->pnEXIFTabs->lbNoLines->text(), QStringLiteral("No EXIF data in this file."));
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(0);
+    EXPECT_FALSE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_EQ(Widget<QLabel>("lbNoLines")->text(), QStringLiteral("No EXIF data in this file."));
 
     // A file with an EXIF section and the first tab chosen shows its list.
     Choose(0);
-    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->currentIndex(), 0);
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->currentIndex(), 0);
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
-    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
-    EXPECT_FALSE(viewer_->pnEXIFTabs->lbNoLines->isVisibleTo(viewer_->pnlMain));
-    EXPECT_EQ(viewer_->pnEXIFTabs->tsEXIF->tabTextColor(0), QColor(Qt::black));
+    EXPECT_TRUE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_FALSE(Widget<QLabel>("lbNoLines")->isVisibleTo(Widget<QWidget>("pnlMain")));
+    EXPECT_EQ(Widget<QTabBar>("tsEXIF")->tabTextColor(0), QColor(Qt::black));
 }
 
 TEST_F(GuiViewerForm, KeyColumnIsWidenedByDraggingTheLineBetweenTheColumns) {
@@ -207,14 +207,14 @@ TEST_F(GuiViewerForm, CommentIsShownWholeAcrossBothColumns) {
         return std::string_view(tab.caption) == "Comment";
     });
     ASSERT_NE(commentTab, kViewerTabs.end());
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(static_cast<int>(commentTab - kViewerTabs.begin()));
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(static_cast<int>(commentTab - kViewerTabs.begin()));
     ASSERT_EQ(Grid().model()->rowCount(), 1);
     EXPECT_EQ(Cell(0, 0), QString::fromLatin1(comment));
     EXPECT_EQ(Grid().columnSpan(0, 0), 2);
-    EXPECT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    EXPECT_TRUE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
 
     // Back on a tag list, rows are split again and one text line high.
-    viewer_->pnEXIFTabs->tsEXIF->setCurrentIndex(0);
+    Widget<QTabBar>("tsEXIF")->setCurrentIndex(0);
     EXPECT_EQ(Grid().columnSpan(0, 0), 1);
     EXPECT_EQ(Grid().rowHeight(0), TTagListTabs::kRowHeight);
 }

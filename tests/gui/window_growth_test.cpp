@@ -25,14 +25,14 @@ protected:
 TEST_F(GuiWindowGrowth, AtTheDesignSizeEveryPartHasItsDesignGeometry) {
     Settle();
     EXPECT_EQ(shell_->size(), QSize(550, 455 - shell_->FrameHeight()));
-    EXPECT_EQ(Frame().imThumb->geometry(), QRect(0, 16, 120, 90));
+    EXPECT_EQ(Widget<TPictureBox>("imThumb")->geometry(), QRect(0, 16, 120, 90));
     EXPECT_EQ(Frame().height(), 113);
-    EXPECT_EQ(Frame().pnFileList->width(), 260);
-    EXPECT_EQ(viewer_->pnEXIF->height(), 252);  // room for the summary's fourteen rows
-    EXPECT_EQ(viewer_->cabtEXIF->width(), 260);
-    EXPECT_EQ(InWindow(viewer_->pnEXIFTabs).left(), 260 + 32);
-    EXPECT_EQ(viewer_->pnEXIFTabs->width(), 258);
-    EXPECT_EQ(Frame().lbFileDate->x(), 140);
+    EXPECT_EQ(Widget<TCaptionPanel>("pnFileList")->width(), 260);
+    EXPECT_EQ(Widget<QWidget>("pnEXIF")->height(), 252);  // room for the summary's fourteen rows
+    EXPECT_EQ(Widget<TSummaryPanel>("cabtEXIF")->width(), 260);
+    EXPECT_EQ(InWindow(Widget<TTagListTabs>("pnEXIFTabs")).left(), 260 + 32);
+    EXPECT_EQ(Widget<TTagListTabs>("pnEXIFTabs")->width(), 258);
+    EXPECT_EQ(Widget<QLabel>("lbFileDate")->x(), 140);
 }
 
 TEST_F(GuiWindowGrowth, ALargerWindowGivesTheRoomToListThumbnailSummaryAndGrid) {
@@ -44,20 +44,21 @@ TEST_F(GuiWindowGrowth, ALargerWindowGivesTheRoomToListThumbnailSummaryAndGrid) 
     shell_->resize(1100, 850);
     QCoreApplication::processEvents();
     EXPECT_GT(Frame().height(), 113);
-    EXPECT_GT(Frame().pnFileList->height(), 113 - 5);
-    EXPECT_GT(Frame().pnFileList->width(), 260);
-    EXPECT_GT(Frame().imThumb->height(), 90);
-    EXPECT_GT(Frame().imThumb->width(), 120);
-    EXPECT_GT(viewer_->pnEXIF->height(), 237);
-    EXPECT_GT(viewer_->cabtEXIF->width(), 260);
-    EXPECT_GT(viewer_->cabtEXIF->SummaryLabels[1][0]->width(), 160);
-    EXPECT_GT(viewer_->pnEXIFTabs->width(), 258);
+    EXPECT_GT(Widget<TCaptionPanel>("pnFileList")->height(), 113 - 5);
+    EXPECT_GT(Widget<TCaptionPanel>("pnFileList")->width(), 260);
+    EXPECT_GT(Widget<TPictureBox>("imThumb")->height(), 90);
+    EXPECT_GT(Widget<TPictureBox>("imThumb")->width(), 120);
+    EXPECT_GT(Widget<QWidget>("pnEXIF")->height(), 237);
+    EXPECT_GT(Widget<TSummaryPanel>("cabtEXIF")->width(), 260);
+    EXPECT_GT(SummaryLabel(1, 0)->width(), 160);
+    EXPECT_GT(Widget<TTagListTabs>("pnEXIFTabs")->width(), 258);
     EXPECT_GT(Grid().columnWidth(0), keyColumn);
     // The values reach the grid's right edge.
     EXPECT_GE(Grid().columnWidth(0) + Grid().columnWidth(1), Grid().viewport()->width());
-    EXPECT_EQ(InWindow(viewer_->pnEXIFTabs).right(), shell_->width() - 1);
+    EXPECT_EQ(InWindow(Widget<TTagListTabs>("pnEXIFTabs")).right(), shell_->width() - 1);
     // The thumbnail is decoded again for the larger box once the resizing has paused.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().imThumb->Picture().isNull() && !Frame().PicturesPending(); }));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !Widget<TPictureBox>("imThumb")->Picture().isNull() && !Frame().PicturesPending(); }));
 }
 
 TEST_F(GuiWindowGrowth, TheSizeTheUserGaveIsKeptForTheNextStart) {

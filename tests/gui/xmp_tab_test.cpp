@@ -12,7 +12,7 @@ using GuiXmpTab = ViewerFixture;
 
 TEST_F(GuiXmpTab, EveryCaptionIsWholeWithinTheTabBar) {
     shell_->show();
-    const QTabBar& tabs = *viewer_->pnEXIFTabs->tsEXIF;
+    const QTabBar& tabs = *Widget<QTabBar>("tsEXIF");
     ASSERT_EQ(tabs.tabText(kTabCount - 1), QStringLiteral("XMP"));
     const QFontMetrics metrics(tabs.font());
     for (int tab = 0; tab < tabs.count(); ++tab) {
@@ -23,9 +23,9 @@ TEST_F(GuiXmpTab, EveryCaptionIsWholeWithinTheTabBar) {
 
 TEST_F(GuiXmpTab, ShowsTheLeavesInThePacketsOrderAndCopiesThem) {
     Drop({QStringLiteral(IVEL_TEST_DATA_DIR "/xmp/editor.jpg")});
-    TTagListTabs& tabs = *viewer_->pnEXIFTabs;
-    tabs.tsEXIF->setCurrentIndex(kTabCount - 1);
-    ASSERT_TRUE(Grid().isVisibleTo(viewer_->pnlMain));
+    TTagListTabs& tabs = *Widget<TTagListTabs>("pnEXIFTabs");
+    NamedChild<QTabBar>(tabs, QStringLiteral("tsEXIF"))->setCurrentIndex(kTabCount - 1);
+    ASSERT_TRUE(Grid().isVisibleTo(Widget<QWidget>("pnlMain")));
     const SortedTextList& lines = viewer_->Document().XMPLines;
     ASSERT_EQ(Grid().model()->rowCount(), lines.Count());
     EXPECT_EQ(GridColumn(0).mid(5, 4),

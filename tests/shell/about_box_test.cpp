@@ -1,4 +1,5 @@
 #include "shell/about_box.h"
+#include "shell/named_child.h"
 #include "common/file_date_text.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,10 @@ protected:
     };
 
     Captions CurrentCaptions() const {
-        return {about_->windowTitle(), about_->pcAbout->tabText(0), about_->gbVersion->title(),
-                about_->pcAbout->tabText(1), about_->gbCredits->title()};
+        return {about_->windowTitle(), NamedChild<QTabWidget>(*about_, QStringLiteral("pcAbout"))->tabText(0),
+                NamedChild<QGroupBox>(*about_, QStringLiteral("gbVersion"))->title(),
+                NamedChild<QTabWidget>(*about_, QStringLiteral("pcAbout"))->tabText(1),
+                NamedChild<QGroupBox>(*about_, QStringLiteral("gbCredits"))->title()};
     }
 
     std::unique_ptr<TkvAboutForm> about_;
@@ -56,22 +59,25 @@ TEST_F(AboutBox, ComponentsCarryTheirNames) {
         EXPECT_NE(about_->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     EXPECT_EQ(about_->objectName(), QStringLiteral("kvAboutForm"));
     EXPECT_EQ(about_->size(), QSize(440, 324));
-    EXPECT_EQ(about_->btClose->text(), QStringLiteral("OK"));
-    EXPECT_EQ(about_->btClose->size(), QSize(81, 56));
-    EXPECT_TRUE(about_->btClose->isDefault());
-    EXPECT_EQ(about_->imLogo->pixmap().size(), QSize(200, 232));
-    EXPECT_EQ(about_->BrowseURL->text(), QStringLiteral("&Browse URL"));
-    EXPECT_EQ(about_->BrowseURL->property("category").toString(), QStringLiteral("Internet"));
+    EXPECT_EQ(NamedChild<QPushButton>(*about_, QStringLiteral("btClose"))->text(), QStringLiteral("OK"));
+    EXPECT_EQ(NamedChild<QPushButton>(*about_, QStringLiteral("btClose"))->size(), QSize(81, 56));
+    EXPECT_TRUE(NamedChild<QPushButton>(*about_, QStringLiteral("btClose"))->isDefault());
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("imLogo"))->pixmap().size(), QSize(200, 232));
+    EXPECT_EQ(NamedChild<QAction>(*about_, QStringLiteral("BrowseURL"))->text(), QStringLiteral("&Browse URL"));
+    EXPECT_EQ(NamedChild<QAction>(*about_, QStringLiteral("BrowseURL"))->property("category").toString(),
+              QStringLiteral("Internet"));
 }
 
 TEST_F(AboutBox, VersionPageShowsTheProgramFilesFacts) {
     const QFileInfo program(QCoreApplication::applicationFilePath());
-    EXPECT_EQ(about_->lblEXE->text(), program.fileName());
-    EXPECT_EQ(about_->lbProjectName->text(), QStringLiteral(IVEL_PRODUCT_NAME));
-    EXPECT_EQ(about_->lbCopyright->text(), QString::fromUtf8(IVEL_COPYRIGHT));
-    EXPECT_EQ(about_->lblVersionEXE->text(), QStringLiteral("  " IVEL_VERSION));
-    EXPECT_EQ(about_->lblDateEXE->text(), QStringLiteral("  ") + FileDateText(program.lastModified()));
-    EXPECT_EQ(about_->lbProjectName->palette().color(QPalette::WindowText), QColor(191, 189, 15));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblEXE"))->text(), program.fileName());
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lbProjectName"))->text(), QStringLiteral(IVEL_PRODUCT_NAME));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lbCopyright"))->text(), QString::fromUtf8(IVEL_COPYRIGHT));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblVersionEXE"))->text(), QStringLiteral("  " IVEL_VERSION));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblDateEXE"))->text(),
+              QStringLiteral("  ") + FileDateText(program.lastModified()));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lbProjectName"))->palette().color(QPalette::WindowText),
+              QColor(191, 189, 15));
 }
 
 TEST_F(AboutBox, PreReleaseAndMissingVersionFacts) {
@@ -79,15 +85,15 @@ TEST_F(AboutBox, PreReleaseAndMissingVersionFacts) {
     facts.IsPreRelease = true;
     facts.FileVersion = QStringLiteral("2.0");
     about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), facts);
-    EXPECT_EQ(about_->lblEXE->text(), QString::fromUtf8("ivel (Pre-\xC3\x9F"
-                                                        "eta)"));
-    EXPECT_EQ(about_->lblVersionEXE->text(), QStringLiteral("  2.0"));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblEXE"))->text(), QString::fromUtf8("ivel (Pre-\xC3\x9F"
+                                                                                               "eta)"));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblVersionEXE"))->text(), QStringLiteral("  2.0"));
 
     about_->FillVersionPage(QStringLiteral("/opt/ivel/ivel"), TVersionFacts());
-    EXPECT_EQ(about_->lblEXE->text(), QStringLiteral("ivel"));
-    EXPECT_TRUE(about_->lbProjectName->text().isEmpty());
-    EXPECT_TRUE(about_->lbCopyright->text().isEmpty());
-    EXPECT_EQ(about_->lblVersionEXE->text(), QStringLiteral("  "));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblEXE"))->text(), QStringLiteral("ivel"));
+    EXPECT_TRUE(NamedChild<QLabel>(*about_, QStringLiteral("lbProjectName"))->text().isEmpty());
+    EXPECT_TRUE(NamedChild<QLabel>(*about_, QStringLiteral("lbCopyright"))->text().isEmpty());
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblVersionEXE"))->text(), QStringLiteral("  "));
 }
 
 TEST_F(AboutBox, FileDateLeavesOutMidnight) {
@@ -118,17 +124,20 @@ TEST_F(AboutBox, CaptionsPerLanguageWithEnglishFallback) {
 
 TEST_F(AboutBox, CreditsAppearSortedOnePerLine) {
     about_->show();
-    EXPECT_TRUE(about_->lblCredits->text().isEmpty());
+    EXPECT_TRUE(NamedChild<QLabel>(*about_, QStringLiteral("lblCredits"))->text().isEmpty());
     about_->hide();
-    for (const char* name : {"Zoe", "anders", "Bertil"}) about_->lbCredits->addItem(QString::fromLatin1(name));
-    about_->lbCredits->clearSelection();
-    EXPECT_FALSE(about_->lbCredits->isVisible());
+    for (const char* name : {"Zoe", "anders", "Bertil"})
+        NamedChild<QListWidget>(*about_, QStringLiteral("lbCredits"))->addItem(QString::fromLatin1(name));
+    NamedChild<QListWidget>(*about_, QStringLiteral("lbCredits"))->clearSelection();
+    EXPECT_FALSE(NamedChild<QListWidget>(*about_, QStringLiteral("lbCredits"))->isVisible());
     about_->show();
-    EXPECT_EQ(about_->lblCredits->text(), QStringLiteral("anders\r\nBertil\r\nZoe\r\n"));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblCredits"))->text(),
+              QStringLiteral("anders\r\nBertil\r\nZoe\r\n"));
     about_->hide();
-    about_->lbCredits->addItem(QStringLiteral("Adam"));
+    NamedChild<QListWidget>(*about_, QStringLiteral("lbCredits"))->addItem(QStringLiteral("Adam"));
     about_->show();
-    EXPECT_EQ(about_->lblCredits->text(), QStringLiteral("Adam\r\nanders\r\nBertil\r\nZoe\r\n"));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lblCredits"))->text(),
+              QStringLiteral("Adam\r\nanders\r\nBertil\r\nZoe\r\n"));
     about_->hide();
 }
 
@@ -136,28 +145,28 @@ TEST_F(AboutBox, LinksOpenTheirAddressesAndTurnBoldUnderTheMouse) {
     about_->SetMailTo(QStringLiteral("mailto:ivel@quendra.se?subject=Quendra%20Ivel"));
     about_->SetHomePageTXT(QStringLiteral("quendra.se/ivel"));
     about_->SetURLHomePage(QStringLiteral("https://quendra.se/ivel/index.html"));
-    EXPECT_EQ(about_->lbURLHomePage->text(), QStringLiteral("quendra.se/ivel"));
+    EXPECT_EQ(NamedChild<QLabel>(*about_, QStringLiteral("lbURLHomePage"))->text(), QStringLiteral("quendra.se/ivel"));
     about_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(about_.get()));
 
-    QTest::mouseClick(about_->lbURLHomePage, Qt::LeftButton);
-    QTest::mouseClick(about_->lbMailTo, Qt::LeftButton);
+    QTest::mouseClick(NamedChild<QLabel>(*about_, QStringLiteral("lbURLHomePage")), Qt::LeftButton);
+    QTest::mouseClick(NamedChild<QLabel>(*about_, QStringLiteral("lbMailTo")), Qt::LeftButton);
     ASSERT_EQ(opened_.size(), 2);
     EXPECT_EQ(opened_[0], QUrl(QStringLiteral("https://quendra.se/ivel/index.html")));
     EXPECT_EQ(opened_[1], QUrl(QStringLiteral("mailto:ivel@quendra.se?subject=Quendra%20Ivel")));
 
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
-    QApplication::sendEvent(about_->lbMailTo, &enter);
-    EXPECT_TRUE(about_->lbMailTo->font().bold());
+    QApplication::sendEvent(NamedChild<QLabel>(*about_, QStringLiteral("lbMailTo")), &enter);
+    EXPECT_TRUE(NamedChild<QLabel>(*about_, QStringLiteral("lbMailTo"))->font().bold());
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(about_->lbMailTo, &leave);
-    EXPECT_FALSE(about_->lbMailTo->font().bold());
+    QApplication::sendEvent(NamedChild<QLabel>(*about_, QStringLiteral("lbMailTo")), &leave);
+    EXPECT_FALSE(NamedChild<QLabel>(*about_, QStringLiteral("lbMailTo"))->font().bold());
     about_->hide();
 }
 
 TEST_F(AboutBox, OkClosesWithResultOk) {
     about_->show();
-    about_->btClose->click();
+    NamedChild<QPushButton>(*about_, QStringLiteral("btClose"))->click();
     EXPECT_FALSE(about_->isVisible());
     EXPECT_EQ(about_->result(), QDialog::Accepted);
 }

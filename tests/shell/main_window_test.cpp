@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "common/category_buttons.h"
+#include "shell/named_child.h"
 #include "shell/about_box.h"
 #include "shell/close_button.h"
 #include "shell/status_bar.h"
@@ -21,6 +22,11 @@
 namespace ivel {
 namespace {
 
+// One of the window's own actions (the template form beside them has an Exit of its own).
+QAction* Action(const TfrmMain& form, const char* name) {
+    return NamedChild<QAction>(*NamedChild<QObject>(form, QStringLiteral("ActionManager")), QString::fromLatin1(name));
+}
+
 using ShellWindowSettings = ShellWindowFixture;
 
 TEST_F(ShellWindowSettings, FirstStartUsesTheDefaultsAndWritesTheFileAtTheEnd) {
@@ -28,9 +34,9 @@ TEST_F(ShellWindowSettings, FirstStartUsesTheDefaultsAndWritesTheFileAtTheEnd) {
     EXPECT_FALSE(QFile::exists(SettingsPath()));
     EXPECT_FALSE(form->PrefsSlim());
     EXPECT_FALSE(form->PrefsStayOnTop());
-    EXPECT_FALSE(form->ActionMainMenuBar->isHidden());
-    EXPECT_FALSE(form->StatusBar->isHidden());
-    EXPECT_TRUE(form->imgClose->isHidden());
+    EXPECT_FALSE(NamedChild<QMenuBar>(*form, QStringLiteral("ActionMainMenuBar"))->isHidden());
+    EXPECT_FALSE(NamedChild<TSimpleStatusBar>(*form, QStringLiteral("StatusBar"))->isHidden());
+    EXPECT_TRUE(NamedChild<TCloseImage>(*form, QStringLiteral("imgClose"))->isHidden());
     EXPECT_FALSE(form->AllowFileDrop());
     const QPoint position = form->pos();
     form.reset();
@@ -43,17 +49,17 @@ TEST_F(ShellWindowSettings, SavedSettingsComeBackAtTheNextStart) {
     WriteSettings("[Main]\nSlim=1\nStayOnTop=1\nLeft=40\nTop=0x32\n");
     auto form = std::make_unique<TfrmMain>();
     EXPECT_TRUE(form->PrefsSlim());
-    EXPECT_TRUE(form->actViewSlim->isChecked());
+    EXPECT_TRUE(Action(*form, "actViewSlim")->isChecked());
     EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
-    EXPECT_TRUE(form->ActionMainMenuBar->isHidden());
-    EXPECT_TRUE(form->StatusBar->isHidden());
-    EXPECT_FALSE(form->imgClose->isHidden());
+    EXPECT_TRUE(NamedChild<QMenuBar>(*form, QStringLiteral("ActionMainMenuBar"))->isHidden());
+    EXPECT_TRUE(NamedChild<TSimpleStatusBar>(*form, QStringLiteral("StatusBar"))->isHidden());
+    EXPECT_FALSE(NamedChild<TCloseImage>(*form, QStringLiteral("imgClose"))->isHidden());
     EXPECT_TRUE(form->PrefsStayOnTop());
-    EXPECT_TRUE(form->actViewStayOnTop->isChecked());
+    EXPECT_TRUE(Action(*form, "actViewStayOnTop")->isChecked());
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(form->pos(), QPoint(40, 50));
 
-    form->actViewSlim->trigger();
+    Action(*form, "actViewSlim")->trigger();
     form->move(70, 80);
     form.reset();
     EXPECT_EQ(ReadSettings(), QStringLiteral("[Main]\nSlim=0\nStayOnTop=1\nLeft=70\nTop=80\n"));
@@ -108,12 +114,12 @@ TEST_F(ShellWindowGeometry, SlimAndNormalAlternateTheHeight) {
     EXPECT_EQ(form.height() + frame, 455);
     EXPECT_EQ(form.width(), 550);
     for (int round = 0; round < 2; ++round) {
-        form.actViewSlim->trigger();
+        Action(form, "actViewSlim")->trigger();
         EXPECT_TRUE(form.PrefsSlim());
         EXPECT_EQ(form.MinHeightConstraint(), SlimWindowHeight(455, frame, 24, 19));
         EXPECT_EQ(form.height(), form.MinHeightConstraint());
         EXPECT_EQ(form.width(), 550);
-        form.actViewSlim->trigger();
+        Action(form, "actViewSlim")->trigger();
         EXPECT_FALSE(form.PrefsSlim());
         EXPECT_EQ(form.height() + form.FrameHeight(), 455);
     }
@@ -131,10 +137,10 @@ TEST_F(ShellWindowGeometry, HostsRepeatedSlimAssignmentGivesTheFinalSize) {
 
 TEST_F(ShellWindowGeometry, StayOnTopFollowsItsAction) {
     TfrmMain form;
-    form.actViewStayOnTop->trigger();
+    Action(form, "actViewStayOnTop")->trigger();
     EXPECT_TRUE(form.PrefsStayOnTop());
     EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
-    form.actViewStayOnTop->trigger();
+    Action(form, "actViewStayOnTop")->trigger();
     EXPECT_FALSE(form.PrefsStayOnTop());
     EXPECT_FALSE(form.windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -146,22 +152,24 @@ TEST_F(ShellWindowGeometry, CloseButtonSitsFivePixelsFromTheRightAndClosesTheWin
     form.SetPrefsSlim(true);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    EXPECT_EQ(form.imgClose->parentWidget(), form.cabtTitle);
-    EXPECT_EQ(form.imgClose->geometry(), QRect(550 - 21 - 5, 2, 21, 21));
+    EXPECT_EQ(NamedChild<TCloseImage>(form, QStringLiteral("imgClose"))->parentWidget(),
+              NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle")));
+    EXPECT_EQ(NamedChild<TCloseImage>(form, QStringLiteral("imgClose"))->geometry(), QRect(550 - 21 - 5, 2, 21, 21));
 
     const auto showing = [&form](QLabel* holder) {
-        return form.imgClose->pixmap().toImage() == holder->pixmap().toImage();
+        return NamedChild<TCloseImage>(form, QStringLiteral("imgClose"))->pixmap().toImage() ==
+               holder->pixmap().toImage();
     };
-    EXPECT_TRUE(showing(form.imgClose1));
+    EXPECT_TRUE(showing(NamedChild<QLabel>(form, QStringLiteral("imgClose1"))));
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-    QApplication::sendEvent(form.imgClose, &enter);
-    EXPECT_TRUE(showing(form.imgClose2));
-    QTest::mousePress(form.imgClose, Qt::LeftButton);
-    EXPECT_TRUE(showing(form.imgClose3));
+    QApplication::sendEvent(NamedChild<TCloseImage>(form, QStringLiteral("imgClose")), &enter);
+    EXPECT_TRUE(showing(NamedChild<QLabel>(form, QStringLiteral("imgClose2"))));
+    QTest::mousePress(NamedChild<TCloseImage>(form, QStringLiteral("imgClose")), Qt::LeftButton);
+    EXPECT_TRUE(showing(NamedChild<QLabel>(form, QStringLiteral("imgClose3"))));
     QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(form.imgClose, &leave);
-    EXPECT_TRUE(showing(form.imgClose1));
-    QTest::mouseRelease(form.imgClose, Qt::LeftButton);
+    QApplication::sendEvent(NamedChild<TCloseImage>(form, QStringLiteral("imgClose")), &leave);
+    EXPECT_TRUE(showing(NamedChild<QLabel>(form, QStringLiteral("imgClose1"))));
+    QTest::mouseRelease(NamedChild<TCloseImage>(form, QStringLiteral("imgClose")), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
 }
 
@@ -171,15 +179,18 @@ TEST_F(ShellWindowGeometry, DraggingFreeAreasMovesTheWindow) {
     form.SetWinMinHeight(455);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-    QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mousePress(NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle")), Qt::LeftButton, {},
+                      QPoint(100, 10));
     EXPECT_EQ(moves_, 1);
     QTest::mousePress(form.findChild<QWidget*>(QStringLiteral("pnHost")), Qt::LeftButton, {}, QPoint(100, 100));
     EXPECT_EQ(moves_, 2);
-    QTest::mousePress(form.ActionMainMenuBar, Qt::LeftButton, {}, QPoint(500, 10));
+    QTest::mousePress(NamedChild<QMenuBar>(form, QStringLiteral("ActionMainMenuBar")), Qt::LeftButton, {},
+                      QPoint(500, 10));
     EXPECT_EQ(moves_, 3);
-    QTest::mousePress(form.cabtTitle, Qt::RightButton, {}, QPoint(100, 10));
+    QTest::mousePress(NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle")), Qt::RightButton, {},
+                      QPoint(100, 10));
     EXPECT_EQ(moves_, 3);
-    form.pabMain->close();
+    NamedChild<QMenu>(form, QStringLiteral("pabMain"))->close();
 }
 
 TEST_F(ShellWindowGeometry, PressesOnTheHostsControlsAndTheStatusBarDoNotMoveTheWindow) {
@@ -194,9 +205,11 @@ TEST_F(ShellWindowGeometry, PressesOnTheHostsControlsAndTheStatusBarDoNotMoveThe
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     QTest::mousePress(label, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(300, 200));
-    QTest::mousePress(form.StatusBar, Qt::LeftButton, {}, QPoint(100, 5));
+    QTest::mousePress(NamedChild<TSimpleStatusBar>(form, QStringLiteral("StatusBar")), Qt::LeftButton, {},
+                      QPoint(100, 5));
     EXPECT_EQ(moves_, 0);
-    QTest::mousePress(form.cabtTitle, Qt::LeftButton, {}, QPoint(100, 10));
+    QTest::mousePress(NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle")), Qt::LeftButton, {},
+                      QPoint(100, 10));
     EXPECT_EQ(moves_, 1);
 }
 
@@ -211,9 +224,10 @@ TEST_F(ShellWindowGeometry, StatusBarKeepsTheHostsTextWhenHintsArrive) {
     QStatusTipEvent hint(QStringLiteral("a hint"));
     QApplication::sendEvent(panel, &hint);
     QStatusTipEvent menuHint(QStringLiteral("Exit the program"));
-    QApplication::sendEvent(form.pabMain, &menuHint);
-    EXPECT_TRUE(form.StatusBar->currentMessage().isEmpty());
-    const auto* simplePanel = form.StatusBar->findChild<QLabel*>(QStringLiteral("SimplePanel"));
+    QApplication::sendEvent(NamedChild<QMenu>(form, QStringLiteral("pabMain")), &menuHint);
+    EXPECT_TRUE(NamedChild<TSimpleStatusBar>(form, QStringLiteral("StatusBar"))->currentMessage().isEmpty());
+    const auto* simplePanel = NamedChild<TSimpleStatusBar>(form, QStringLiteral("StatusBar"))
+                                  ->findChild<QLabel*>(QStringLiteral("SimplePanel"));
     ASSERT_NE(simplePanel, nullptr);
     EXPECT_TRUE(simplePanel->isVisible());
     EXPECT_EQ(form.StatusText(), QStringLiteral("Drop JPEG file(s) here."));
@@ -265,8 +279,8 @@ TEST_F(ShellWindowActions, ActionsCarryTheirCaptionsShortcutsAndStates) {
         else
             EXPECT_TRUE(action->icon().isNull()) << c.name;
     }
-    EXPECT_EQ(form.actAppExit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-    EXPECT_EQ(form.actHelp->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Action(form, "actAppExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(Action(form, "actHelp")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 QStringList Entries(const QMenu* menu) {
@@ -284,7 +298,7 @@ QStringList Entries(const QMenu* menu) {
 
 TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
     TfrmMain form;
-    const QList<QAction*> menus = form.ActionMainMenuBar->actions();
+    const QList<QAction*> menus = NamedChild<QMenuBar>(form, QStringLiteral("ActionMainMenuBar"))->actions();
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("&File"));
     EXPECT_EQ(menus[1]->text(), QStringLiteral("&Help"));
@@ -297,15 +311,16 @@ TEST_F(ShellWindowActions, MainMenuAndPopupMenuInTheirOrder) {
     EXPECT_EQ(Entries(menus[1]->menu()), (QStringList{"&Help\tF1", "&Keyboard shortcuts", "-", "&About..."}));
 
     QStringList names;
-    for (const QAction* item : form.pabMain->actions()) names.append(item->objectName());
+    for (const QAction* item : NamedChild<QMenu>(form, QStringLiteral("pabMain"))->actions())
+        names.append(item->objectName());
     EXPECT_EQ(names, (QStringList{"N1", "N3", "Options1", "Slim1", "StayOnTop1", "N4", "Exit1"}));
-    EXPECT_EQ(Entries(form.pabMain),
+    EXPECT_EQ(Entries(NamedChild<QMenu>(form, QStringLiteral("pabMain"))),
               (QStringList{"&About...", "-", "Options (hidden)", "Slim", "Stay On Top", "-", "E&xit\tCtrl+Q"}));
 }
 
 TEST_F(ShellWindowActions, MenuItemsExecuteTheirActionAndShowItsCheckMark) {
     TfrmMain form;
-    auto* slimItem = form.pabMain->findChild<QAction*>(QStringLiteral("Slim1"));
+    auto* slimItem = NamedChild<QMenu>(form, QStringLiteral("pabMain"))->findChild<QAction*>(QStringLiteral("Slim1"));
     ASSERT_NE(slimItem, nullptr);
     EXPECT_TRUE(slimItem->isCheckable());
     slimItem->trigger();
@@ -313,16 +328,16 @@ TEST_F(ShellWindowActions, MenuItemsExecuteTheirActionAndShowItsCheckMark) {
     EXPECT_TRUE(slimItem->isChecked());
     form.SetPrefsSlim(false);
     EXPECT_FALSE(slimItem->isChecked());
-    form.pabMain->findChild<QAction*>(QStringLiteral("StayOnTop1"))->trigger();
+    NamedChild<QMenu>(form, QStringLiteral("pabMain"))->findChild<QAction*>(QStringLiteral("StayOnTop1"))->trigger();
     EXPECT_TRUE(form.PrefsStayOnTop());
 }
 
 TEST_F(ShellWindowActions, LanguageActionsAreOneExclusiveGroup) {
     TfrmMain form;
-    form.actLangENU->trigger();
-    form.actLangSVE->trigger();
-    EXPECT_TRUE(form.actLangSVE->isChecked());
-    EXPECT_FALSE(form.actLangENU->isChecked());
+    Action(form, "actLangENU")->trigger();
+    Action(form, "actLangSVE")->trigger();
+    EXPECT_TRUE(Action(form, "actLangSVE")->isChecked());
+    EXPECT_FALSE(Action(form, "actLangENU")->isChecked());
 }
 
 TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
@@ -340,7 +355,7 @@ TEST_F(ShellWindowActions, ExitShortcutClosesTheWindow) {
 TEST_F(ShellWindowActions, OptionsRaisesItsEvent) {
     TfrmMain form;
     QSignalSpy options(&form, &TfrmMain::OnOptionsExecute);
-    form.actOptions->trigger();
+    Action(form, "actOptions")->trigger();
     EXPECT_EQ(options.count(), 1);
 }
 
@@ -353,9 +368,9 @@ TEST_F(ShellWindowActions, AboutShowsTheAboutBoxInEnglish) {
     QTimer::singleShot(0, [&] {
         shown = form.AboutBox().isVisible() && form.AboutBox().isModal();
         caption = form.AboutBox().windowTitle();
-        form.AboutBox().btClose->click();
+        NamedChild<QPushButton>(form.AboutBox(), QStringLiteral("btClose"))->click();
     });
-    form.actAbout->trigger();
+    Action(form, "actAbout")->trigger();
     EXPECT_TRUE(shown);
     EXPECT_EQ(caption, QStringLiteral("About "));
     EXPECT_EQ(form.AboutBox().Language(), 0);
@@ -369,10 +384,12 @@ TEST_F(ShellWindowHost, HostSetsTitleStatusAndPanel) {
     form.setWindowTitle(QStringLiteral("Quendra Ivel"));
     form.SetTitleText(QStringLiteral("Ivel - Tamsor"));
     form.SetStatusText(QStringLiteral("Drop JPEG file(s) here."));
-    EXPECT_EQ(form.cabtTitle->CategoryCaption(0), QStringLiteral("Ivel - Tamsor"));
-    EXPECT_EQ(form.StatusBar->SimpleText(), QStringLiteral("Drop JPEG file(s) here."));
+    EXPECT_EQ(NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle"))->CategoryCaption(0),
+              QStringLiteral("Ivel - Tamsor"));
+    EXPECT_EQ(NamedChild<TSimpleStatusBar>(form, QStringLiteral("StatusBar"))->SimpleText(),
+              QStringLiteral("Drop JPEG file(s) here."));
     EXPECT_EQ(form.FontColor(), QColor(191, 189, 15));
-    const TButtonCategory& band = form.cabtTitle->Categories().at(0);
+    const TButtonCategory& band = NamedChild<TCategoryButtons>(form, QStringLiteral("cabtTitle"))->Categories().at(0);
     EXPECT_EQ(band.Color, QColor(191, 189, 15));
     EXPECT_EQ(band.GradientColor, QColor(55, 53, 7));
 

@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "answering_dialog.h"
+#include "shell/named_child.h"
 #include "shell/open_menu.h"
 #include "shell/recent_paths.h"
 #include "shell_window_fixture.h"
@@ -102,7 +103,7 @@ protected:
         ShellWindowFixture::TearDown();
     }
 
-    TOpenMenu& Menu() const { return *form_->OpenMenu; }
+    TOpenMenu& Menu() const { return *NamedChild<TOpenMenu>(*form_, QStringLiteral("OpenMenu")); }
 
     QList<QStringList> Dropped() const {
         QList<QStringList> lists;
@@ -112,7 +113,8 @@ protected:
 
     QStringList RecentEntries() const {
         QStringList entries;
-        for (const QAction* entry : Menu().mmRecent->actions()) entries.append(entry->text());
+        for (const QAction* entry : NamedChild<QMenu>(*form_, QStringLiteral("mmRecent"))->actions())
+            entries.append(entry->text());
         return entries;
     }
 
@@ -122,14 +124,15 @@ protected:
 };
 
 TEST_F(ShellOpenMenu, TheFileMenuStartsWithTheWaysToOpen) {
-    const QMenu* file = form_->ActionMainMenuBar->actions().value(0)->menu();
+    const QMenu* file = NamedChild<QMenuBar>(*form_, QStringLiteral("ActionMainMenuBar"))->actions().value(0)->menu();
     ASSERT_NE(file, nullptr);
     QStringList entries;
     for (const QAction* item : file->actions().mid(0, 4)) entries.append(item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(entries, (QStringList{QString::fromUtf8("&Open…"), QString::fromUtf8("Open &Folder…"),
                                     QStringLiteral("Open &Recent"), QStringLiteral("-")}));
-    EXPECT_EQ(Menu().actFileOpen->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_FALSE(Menu().mmRecent->menuAction()->isEnabled());
+    EXPECT_EQ(NamedChild<QAction>(Menu(), QStringLiteral("actFileOpen"))->shortcut(),
+              QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_FALSE(NamedChild<QMenu>(*form_, QStringLiteral("mmRecent"))->menuAction()->isEnabled());
 }
 
 // Ctrl+O arrives as a key press does, through the window's shortcuts, in the slim window too
@@ -153,15 +156,15 @@ TEST_F(ShellOpenMenu, CtrlOAsksForFilesAndHandsThemOnAsADrop) {
 TEST_F(ShellOpenMenu, RecentEntriesReopenWhatWasOpenedAndAreKeptForTheNextStart) {
     form_->DropFiles({PathFromBytes("/p/caf\xE9.jpg")});
     dialog_->folder = dir_.path();
-    Menu().actFileOpenFolder->trigger();
+    NamedChild<QAction>(Menu(), QStringLiteral("actFileOpenFolder"))->trigger();
     EXPECT_EQ(dialog_->asked, QStringList{"folder /p/"});
     ASSERT_EQ(Dropped().size(), 2);
     EXPECT_EQ(Dropped()[1], QStringList{dir_.path()});
-    EXPECT_TRUE(Menu().mmRecent->menuAction()->isEnabled());
+    EXPECT_TRUE(NamedChild<QMenu>(*form_, QStringLiteral("mmRecent"))->menuAction()->isEnabled());
     EXPECT_EQ(RecentEntries(),
               (QStringList{"&1 " + dir_.path(), QString::fromUtf8("&2 /p/caf\xC3\xA9.jpg"), "", "&Clear Recent"}));
 
-    Menu().mmRecent->actions()[1]->trigger();
+    NamedChild<QMenu>(*form_, QStringLiteral("mmRecent"))->actions()[1]->trigger();
     ASSERT_EQ(Dropped().size(), 3);
     EXPECT_EQ(PathBytes(Dropped()[2].value(0)), QByteArray("/p/caf\xE9.jpg"));
     EXPECT_EQ(Menu().RecentPaths().value(0), Dropped()[2].value(0));
@@ -173,9 +176,9 @@ TEST_F(ShellOpenMenu, RecentEntriesReopenWhatWasOpenedAndAreKeptForTheNextStart)
     EXPECT_EQ(Menu().RecentPaths(), (QStringList{PathFromBytes("/p/caf\xE9.jpg"), dir_.path()}));
     EXPECT_EQ(RecentEntries().size(), 4);
 
-    Menu().actRecentClear->trigger();
+    NamedChild<QAction>(Menu(), QStringLiteral("actRecentClear"))->trigger();
     EXPECT_EQ(RecentEntries(), (QStringList{"", "&Clear Recent"}));
-    EXPECT_FALSE(Menu().mmRecent->menuAction()->isEnabled());
+    EXPECT_FALSE(NamedChild<QMenu>(*form_, QStringLiteral("mmRecent"))->menuAction()->isEnabled());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "shell/about_box.h"
+#include "shell/named_child.h"
 #include "shell/pictures.h"
 #include "shell/template_icons.h"
 #include "shell_window_fixture.h"
@@ -55,27 +56,36 @@ TEST_F(ShellScreenshot, SavesTheShellInBothModesAndTheAboutBox) {
     EXPECT_TRUE(form.grab().save(folder + QStringLiteral("/shell-slim.png")));
 
     for (const char* name : {"Anna Berg", "Erik Lund", "Chen Wei", "Maria Costa"})
-        form.AboutBox().lbCredits->addItem(QString::fromLatin1(name));
+        NamedChild<QListWidget>(form.AboutBox(), QStringLiteral("lbCredits"))->addItem(QString::fromLatin1(name));
     form.AboutBox().SetHomePageTXT(QStringLiteral("www.quendra.se"));
     form.AboutBox().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form.AboutBox()));
     QTest::qWait(300);
     EXPECT_TRUE(form.AboutBox().grab().save(folder + QStringLiteral("/about-version.png")));
-    form.AboutBox().pcAbout->setCurrentIndex(1);
+    NamedChild<QTabWidget>(form.AboutBox(), QStringLiteral("pcAbout"))->setCurrentIndex(1);
     QTest::qWait(100);
     EXPECT_TRUE(form.AboutBox().grab().save(folder + QStringLiteral("/about-credits.png")));
     form.AboutBox().hide();
 
     form.SetPrefsSlim(false);
-    form.ActionMainMenuBar->actions().first()->menu()->popup(form.mapToGlobal(QPoint(0, 24)));
+    NamedChild<QMenuBar>(form, QStringLiteral("ActionMainMenuBar"))
+        ->actions()
+        .first()
+        ->menu()
+        ->popup(form.mapToGlobal(QPoint(0, 24)));
+    QTest::qWait(300);
+    EXPECT_TRUE(NamedChild<QMenuBar>(form, QStringLiteral("ActionMainMenuBar"))
+                    ->actions()
+                    .first()
+                    ->menu()
+                    ->grab()
+                    .save(folder + QStringLiteral("/menu-file.png")));
+    NamedChild<QMenuBar>(form, QStringLiteral("ActionMainMenuBar"))->actions().first()->menu()->close();
+    NamedChild<QMenu>(form, QStringLiteral("pabMain"))->popup(form.mapToGlobal(QPoint(100, 100)));
     QTest::qWait(300);
     EXPECT_TRUE(
-        form.ActionMainMenuBar->actions().first()->menu()->grab().save(folder + QStringLiteral("/menu-file.png")));
-    form.ActionMainMenuBar->actions().first()->menu()->close();
-    form.pabMain->popup(form.mapToGlobal(QPoint(100, 100)));
-    QTest::qWait(300);
-    EXPECT_TRUE(form.pabMain->grab().save(folder + QStringLiteral("/menu-popup.png")));
-    form.pabMain->close();
+        NamedChild<QMenu>(form, QStringLiteral("pabMain"))->grab().save(folder + QStringLiteral("/menu-popup.png")));
+    NamedChild<QMenu>(form, QStringLiteral("pabMain"))->close();
 
     // The eight menu icons and the close button's three states, four times enlarged.
     QPixmap sheet(8 * 24 + 3 * 29, 29);

@@ -47,6 +47,17 @@ public:
     QStringList SelectedLines() const;
     QStringList AllLines() const;
 
+    TComparisonModel* Model() const { return model_; }
+    TComparisonFilter* Filter() const { return filter_; }
+
+signals:
+    // A comparison was read and is shown.
+    void Shown();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
     QLabel* lbFirstFile = nullptr;
     QLabel* lbSecondFile = nullptr;
     QToolButton* btPreviousFile = nullptr;
@@ -65,17 +76,6 @@ public:
     QAction* actPreviousFile = nullptr;
     QAction* actClose = nullptr;
 
-    TComparisonModel* Model() const { return model_; }
-    TComparisonFilter* Filter() const { return filter_; }
-
-signals:
-    // A comparison was read and is shown.
-    void Shown();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     void CreateHeader();
     void CreateTabs();
     void CreateTable();

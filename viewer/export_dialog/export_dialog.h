@@ -48,6 +48,11 @@ public:
     // Cancel stops an export under way and keeps the dialog open; with none, it closes it.
     void reject() override;
 
+signals:
+    // An export was written to path.
+    void Exported(const QString& path);
+
+private:
     QRadioButton* rbChosenText = nullptr;
     QRadioButton* rbChosenJson = nullptr;
     QRadioButton* rbChosenCsv = nullptr;
@@ -60,11 +65,6 @@ public:
     QDialogButtonBox* bbExport = nullptr;
     QPushButton* btExport = nullptr;
 
-signals:
-    // An export was written to path.
-    void Exported(const QString& path);
-
-private:
     void CreateKindChoice();
     void CreateTargetRow();
     void KindChanged();
