@@ -1,12 +1,14 @@
 #include "viewer/core/descriptor_buffer.h"
 
 #include "reader/bytes/byte_source.h"
+#include "reader/containers/png_reader.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <istream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -147,6 +149,65 @@ TEST(DescriptorBuffer, RandomSeeksAndReadsGiveTheFilesBytes) {
             static_cast<size_t>(offset) < bytes.size() ? bytes.substr(static_cast<size_t>(offset), count) : "";
         ASSERT_EQ(part, expected) << "read " << i << ": " << count << " bytes at " << offset;
     }
+}
+
+// A reader that reads on where it stopped gets a piece ahead; one that jumps gets what it asks
+// for and no more, wherever it jumps, except at the file's start, which is kept as a piece.
+TEST(DescriptorBuffer, ReadsAheadOnlyForAReaderThatReadsOn) {
+    const std::string bytes = Pattern(200000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    const auto read = [&](size_t count) {
+        std::string part(count, '\0');
+        in.read(part.data(), static_cast<std::streamsize>(count));
+        return part;
+    };
+    const auto jumpAndRead = [&](std::streamoff offset, size_t count) {
+        in.seekg(offset);
+        return read(count);
+    };
+    EXPECT_EQ(jumpAndRead(0, 8), bytes.substr(0, 8));
+    EXPECT_EQ(buffer.BytesRead(), 16384);
+    EXPECT_EQ(jumpAndRead(100000, 8), bytes.substr(100000, 8));
+    EXPECT_EQ(jumpAndRead(100100, 20), bytes.substr(100100, 20));
+    EXPECT_EQ(static_cast<std::streamoff>(in.tellg()), 100120);
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20);
+    EXPECT_EQ(read(4), bytes.substr(100120, 4));  // reading on
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384);
+    EXPECT_EQ(jumpAndRead(100130, 10), bytes.substr(100130, 10));  // inside the piece read
+    EXPECT_EQ(jumpAndRead(3, 5), bytes.substr(3, 5));              // back at the start
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384);
+    in.seekg(150000);
+    EXPECT_EQ(in.get(), static_cast<unsigned char>(bytes[150000]));  // a byte at a time reads on
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384 + 16384);
+}
+
+// A PNG chunk as the walk sees it: its CRC is not checked.
+std::string Chunk(std::string_view type, const std::string& data) {
+    const auto size = static_cast<uint32_t>(data.size());
+    std::string length;
+    for (const int shift : {24, 16, 8, 0}) length += static_cast<char>((size >> shift) & 0xFF);
+    return length + std::string(type) + data + std::string(4, '\0');
+}
+
+// The metadata walk of a large PNG reads the headers of the pixel chunks between its text
+// chunks, not the pixels: each header on its own, not a piece of the pixels after it.
+TEST(DescriptorBuffer, APngsChunkWalkReadsThePixelChunksHeadersOnly) {
+    const std::string xmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+    constexpr int kPixelChunks = 400;
+    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", std::string(13, '\1'));
+    for (int i = 0; i < kPixelChunks; ++i) png += Chunk("IDAT", std::string(8192, 'p'));
+    png += Chunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp) + Chunk("IEND", "");
+    OpenedBytes file(png);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    TByteSource source(in);
+    const TContainerMetadata metadata = ReadPng(source);
+    ASSERT_EQ(metadata.XmpPackets.size(), 1u);
+    EXPECT_EQ(metadata.XmpPackets[0], xmp);
+    const int64_t headers = int64_t{kPixelChunks} * 8;
+    EXPECT_LE(buffer.BytesRead(), 16384 + headers + 2 * static_cast<int64_t>(xmp.size()) + 64) << png.size();
 }
 
 TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {
