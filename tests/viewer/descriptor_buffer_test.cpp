@@ -1,7 +1,9 @@
 #include "viewer/core/descriptor_buffer.h"
 
 #include "reader/bytes/byte_source.h"
+#include "reader/containers/jxl_reader.h"
 #include "reader/containers/png_reader.h"
+#include "reader/containers/webp_reader.h"
 
 #include <cstdio>
 #include <fcntl.h>
@@ -183,31 +185,82 @@ TEST(DescriptorBuffer, ReadsAheadOnlyForAReaderThatReadsOn) {
     EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384 + 16384);
 }
 
-// A PNG chunk as the walk sees it: its CRC is not checked.
-std::string Chunk(std::string_view type, const std::string& data) {
-    const auto size = static_cast<uint32_t>(data.size());
-    std::string length;
-    for (const int shift : {24, 16, 8, 0}) length += static_cast<char>((size >> shift) & 0xFF);
-    return length + std::string(type) + data + std::string(4, '\0');
+std::string BigEndian32(uint32_t value) {
+    std::string bytes;
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
 }
 
-// The metadata walk of a large PNG reads the headers of the pixel chunks between its text
-// chunks, not the pixels: each header on its own, not a piece of the pixels after it.
-TEST(DescriptorBuffer, APngsChunkWalkReadsThePixelChunksHeadersOnly) {
-    const std::string xmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
-    constexpr int kPixelChunks = 400;
-    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + Chunk("IHDR", std::string(13, '\1'));
-    for (int i = 0; i < kPixelChunks; ++i) png += Chunk("IDAT", std::string(8192, 'p'));
-    png += Chunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + xmp) + Chunk("IEND", "");
-    OpenedBytes file(png);
-    DescriptorBuffer buffer(file.Descriptor());
-    std::istream in(&buffer);
-    TByteSource source(in);
-    const TContainerMetadata metadata = ReadPng(source);
-    ASSERT_EQ(metadata.XmpPackets.size(), 1u);
-    EXPECT_EQ(metadata.XmpPackets[0], xmp);
-    const int64_t headers = int64_t{kPixelChunks} * 8;
-    EXPECT_LE(buffer.BytesRead(), 16384 + headers + 2 * static_cast<int64_t>(xmp.size()) + 64) << png.size();
+std::string LittleEndian32(uint32_t value) {
+    std::string bytes;
+    for (const int shift : {0, 8, 16, 24}) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
+}
+
+const std::string kXmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+constexpr int kPixelChunks = 400;
+constexpr size_t kPixelChunkBytes = 8192;
+
+// PNG chunks as the walk sees them (their CRCs are not checked): pixel chunks, then the XMP.
+std::string PngAfterPixels() {
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        return BigEndian32(static_cast<uint32_t>(data.size())) + std::string(type) + data + std::string(4, '\0');
+    };
+    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", std::string(13, '\1'));
+    for (int i = 0; i < kPixelChunks; ++i) png += chunk("IDAT", std::string(kPixelChunkBytes, 'p'));
+    return png + chunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + kXmp) + chunk("IEND", "");
+}
+
+// A lossless WebP picture's frame chunk, then the XMP chunk.
+std::string WebPAfterPixels() {
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        return std::string(type) + LittleEndian32(static_cast<uint32_t>(data.size())) + data +
+               std::string(data.size() % 2, '\0');
+    };
+    const std::string canvas = std::string("\x04\0\0\0", 4) + std::string("\x07\0\0\x07\0\0", 6);
+    const std::string chunks =
+        chunk("VP8X", canvas) + chunk("VP8L", std::string(kPixelChunks * kPixelChunkBytes, 'p')) + chunk("XMP ", kXmp);
+    return "RIFF" + LittleEndian32(static_cast<uint32_t>(4 + chunks.size())) + "WEBP" + chunks;
+}
+
+// A JPEG XL container whose codestream is cut into many boxes, then the XMP box.
+std::string JxlAfterPixels() {
+    const auto box = [](std::string_view type, const std::string& data) {
+        return BigEndian32(static_cast<uint32_t>(8 + data.size())) + std::string(type) + data;
+    };
+    std::string jxl = box("JXL ", "\r\n\x87\n") + box("ftyp", std::string("jxl \0\0\0\0jxl ", 12));
+    for (int i = 0; i < kPixelChunks; ++i)
+        jxl += box("jxlp", BigEndian32(i + 1 == kPixelChunks ? 0x80000000u | static_cast<uint32_t>(i) : i) +
+                               std::string(kPixelChunkBytes, 'p'));
+    return jxl + box("xml ", kXmp);
+}
+
+// The metadata walk of a large picture reads the headers of the chunks or boxes that hold its
+// pixels, not the pixels: each header on its own, not a piece of the pixels after it.
+TEST(DescriptorBuffer, AContainersWalkReadsThePixelChunksHeadersOnly) {
+    struct TCase {
+        const char* Kind;
+        std::string Bytes;
+        TContainerMetadata (*Read)(TByteSource&);
+        int64_t HeaderBytes;  // what the walk reads of a chunk's or box's header
+    };
+    const TCase cases[] = {
+        {"PNG", PngAfterPixels(), ReadPng, 8},
+        {"WebP", WebPAfterPixels(), ReadWebP, 8},
+        {"JPEG XL", JxlAfterPixels(), ReadJxl, 32},
+    };
+    for (const TCase& each : cases) {
+        OpenedBytes file(each.Bytes);
+        DescriptorBuffer buffer(file.Descriptor());
+        std::istream in(&buffer);
+        TByteSource source(in);
+        const TContainerMetadata metadata = each.Read(source);
+        ASSERT_EQ(metadata.XmpPackets.size(), 1u) << each.Kind;
+        EXPECT_EQ(metadata.XmpPackets[0], kXmp) << each.Kind;
+        const int64_t headers = int64_t{kPixelChunks + 2} * each.HeaderBytes;
+        EXPECT_LE(buffer.BytesRead(), 16384 + headers + 1024 + static_cast<int64_t>(kXmp.size()))
+            << each.Kind << ", a file of " << each.Bytes.size() << " bytes";
+    }
 }
 
 TEST(DescriptorBuffer, AnUnreadableDescriptorIsAnEmptyFile) {
