@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& error) {
             outcome = QStringLiteral(" [") + QString::fromUtf8(error.what()) + ']';
         }
-        std::printf("%s: window thread %.3f s of processor time, peak resident %ld MB%s\n", qPrintable(name),
+        std::printf("%s: window thread %.4f s of processor time, peak resident %ld MB%s\n", qPrintable(name),
                     ThreadCpuSeconds() - before, PeakResidentMegabytes(), qPrintable(outcome));
     }
     return 0;

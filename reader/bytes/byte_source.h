@@ -1,7 +1,9 @@
 #pragma once
 // Reads at any offset of an opened file (or of bytes in memory), each read bounded by what the
 // caller asks for and by the file's end: the container readers jump from box to box or chunk to
-// chunk and read only the parts that hold metadata.
+// chunk and read only the parts that hold metadata. Each read asks its stream for those bytes
+// alone: over a stream that reads ahead only for a reader that reads on (the descriptor buffer
+// of the window and the dump tool), a chunk header between pixel chunks costs one small read.
 #include <cstdint>
 #include <istream>
 #include <string>

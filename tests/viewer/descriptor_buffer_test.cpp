@@ -1,12 +1,16 @@
 #include "viewer/core/descriptor_buffer.h"
 
 #include "reader/bytes/byte_source.h"
+#include "reader/containers/jxl_reader.h"
+#include "reader/containers/png_reader.h"
+#include "reader/containers/webp_reader.h"
 
 #include <cstdio>
 #include <fcntl.h>
 #include <istream>
 #include <random>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -146,6 +150,116 @@ TEST(DescriptorBuffer, RandomSeeksAndReadsGiveTheFilesBytes) {
         const std::string expected =
             static_cast<size_t>(offset) < bytes.size() ? bytes.substr(static_cast<size_t>(offset), count) : "";
         ASSERT_EQ(part, expected) << "read " << i << ": " << count << " bytes at " << offset;
+    }
+}
+
+// A reader that reads on where it stopped gets a piece ahead; one that jumps gets what it asks
+// for and no more, wherever it jumps, except at the file's start, which is kept as a piece.
+TEST(DescriptorBuffer, ReadsAheadOnlyForAReaderThatReadsOn) {
+    const std::string bytes = Pattern(200000);
+    OpenedBytes file(bytes);
+    DescriptorBuffer buffer(file.Descriptor());
+    std::istream in(&buffer);
+    const auto read = [&](size_t count) {
+        std::string part(count, '\0');
+        in.read(part.data(), static_cast<std::streamsize>(count));
+        return part;
+    };
+    const auto jumpAndRead = [&](std::streamoff offset, size_t count) {
+        in.seekg(offset);
+        return read(count);
+    };
+    EXPECT_EQ(jumpAndRead(0, 8), bytes.substr(0, 8));
+    EXPECT_EQ(buffer.BytesRead(), 16384);
+    EXPECT_EQ(jumpAndRead(100000, 8), bytes.substr(100000, 8));
+    EXPECT_EQ(jumpAndRead(100100, 20), bytes.substr(100100, 20));
+    EXPECT_EQ(static_cast<std::streamoff>(in.tellg()), 100120);
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20);
+    EXPECT_EQ(read(4), bytes.substr(100120, 4));  // reading on
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384);
+    EXPECT_EQ(jumpAndRead(100130, 10), bytes.substr(100130, 10));  // inside the piece read
+    EXPECT_EQ(jumpAndRead(3, 5), bytes.substr(3, 5));              // back at the start
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384);
+    in.seekg(150000);
+    EXPECT_EQ(in.get(), static_cast<unsigned char>(bytes[150000]));  // a byte at a time reads on
+    EXPECT_EQ(buffer.BytesRead(), 16384 + 8 + 20 + 16384 + 16384);
+}
+
+std::string BigEndian32(uint32_t value) {
+    std::string bytes;
+    for (const int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
+}
+
+std::string LittleEndian32(uint32_t value) {
+    std::string bytes;
+    for (const int shift : {0, 8, 16, 24}) bytes += static_cast<char>((value >> shift) & 0xFF);
+    return bytes;
+}
+
+const std::string kXmp = "<x:xmpmeta xmlns:x='adobe:ns:meta/'/>";
+constexpr int kPixelChunks = 400;
+constexpr size_t kPixelChunkBytes = 8192;
+
+// PNG chunks as the walk sees them (their CRCs are not checked): pixel chunks, then the XMP.
+std::string PngAfterPixels() {
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        return BigEndian32(static_cast<uint32_t>(data.size())) + std::string(type) + data + std::string(4, '\0');
+    };
+    std::string png = std::string("\x89PNG\r\n\x1A\n", 8) + chunk("IHDR", std::string(13, '\1'));
+    for (int i = 0; i < kPixelChunks; ++i) png += chunk("IDAT", std::string(kPixelChunkBytes, 'p'));
+    return png + chunk("iTXt", std::string("XML:com.adobe.xmp\0\0\0\0\0", 22) + kXmp) + chunk("IEND", "");
+}
+
+// A lossless WebP picture's frame chunk, then the XMP chunk.
+std::string WebPAfterPixels() {
+    const auto chunk = [](std::string_view type, const std::string& data) {
+        return std::string(type) + LittleEndian32(static_cast<uint32_t>(data.size())) + data +
+               std::string(data.size() % 2, '\0');
+    };
+    const std::string canvas = std::string("\x04\0\0\0", 4) + std::string("\x07\0\0\x07\0\0", 6);
+    const std::string chunks =
+        chunk("VP8X", canvas) + chunk("VP8L", std::string(kPixelChunks * kPixelChunkBytes, 'p')) + chunk("XMP ", kXmp);
+    return "RIFF" + LittleEndian32(static_cast<uint32_t>(4 + chunks.size())) + "WEBP" + chunks;
+}
+
+// A JPEG XL container whose codestream is cut into many boxes, then the XMP box.
+std::string JxlAfterPixels() {
+    const auto box = [](std::string_view type, const std::string& data) {
+        return BigEndian32(static_cast<uint32_t>(8 + data.size())) + std::string(type) + data;
+    };
+    std::string jxl = box("JXL ", "\r\n\x87\n") + box("ftyp", std::string("jxl \0\0\0\0jxl ", 12));
+    for (int i = 0; i < kPixelChunks; ++i)
+        jxl += box("jxlp", BigEndian32(i + 1 == kPixelChunks ? 0x80000000u | static_cast<uint32_t>(i) : i) +
+                               std::string(kPixelChunkBytes, 'p'));
+    return jxl + box("xml ", kXmp);
+}
+
+// The metadata walk of a large picture reads the headers of the chunks or boxes that hold its
+// pixels, not the pixels: each header on its own, not a piece of the pixels after it.
+TEST(DescriptorBuffer, AContainersWalkReadsThePixelChunksHeadersOnly) {
+    struct TCase {
+        const char* Kind;
+        std::string Bytes;
+        TContainerMetadata (*Read)(TByteSource&);
+        int64_t HeaderBytes;  // what the walk reads of a chunk's or box's header
+    };
+    const TCase cases[] = {
+        {"PNG", PngAfterPixels(), ReadPng, 8},
+        {"WebP", WebPAfterPixels(), ReadWebP, 8},
+        {"JPEG XL", JxlAfterPixels(), ReadJxl, 32},
+    };
+    for (const TCase& each : cases) {
+        OpenedBytes file(each.Bytes);
+        DescriptorBuffer buffer(file.Descriptor());
+        std::istream in(&buffer);
+        TByteSource source(in);
+        const TContainerMetadata metadata = each.Read(source);
+        ASSERT_EQ(metadata.XmpPackets.size(), 1u) << each.Kind;
+        EXPECT_EQ(metadata.XmpPackets[0], kXmp) << each.Kind;
+        const int64_t headers = int64_t{kPixelChunks + 2} * each.HeaderBytes;
+        EXPECT_LE(buffer.BytesRead(), 16384 + headers + 1024 + static_cast<int64_t>(kXmp.size()))
+            << each.Kind << ", a file of " << each.Bytes.size() << " bytes";
     }
 }
 
