@@ -24,8 +24,15 @@ public:
     TLensfunCropFactors& operator=(const TLensfunCropFactors&) = delete;
 
     double CropFactorOf(std::string_view make, std::string_view model) const override;
+    // Reads the database now, if it has not been read: the window does this on a thread of its
+    // own at the start, so that the first photo without a 35 mm focal length is not kept
+    // waiting while lensfun reads its files.
+    void Preload() const;
 
 private:
+    // The database, read on the first call; called with mutex_ held.
+    const lfDatabase* LoadedDatabase() const;
+
     mutable std::mutex mutex_;
     mutable std::unique_ptr<lfDatabase> database_;
     mutable bool loaded_ = false;
@@ -33,6 +40,6 @@ private:
 };
 
 // The one instance the program's loads share.
-const TCropFactors& SharedLensfunCropFactors();
+const TLensfunCropFactors& SharedLensfunCropFactors();
 
 }  // namespace ivel

@@ -58,6 +58,14 @@ start() {
   ivel_pid=$!
   wait_for 300 eval 'window=$(shown_window); [ -n "$window" ]' || fail "no window shown"
   sleep 1  # the photo is read once the event loop runs
+  # A busy machine places and sizes the window late: wait until it stands still.
+  local last="" now
+  for ((i = 0; i < 50; i++)); do
+    now=$(geometry)
+    [ "$now" = "$last" ] && break
+    last=$now
+    sleep 0.2
+  done
 }
 stop() {
   kill -TERM "$ivel_pid"
@@ -75,7 +83,9 @@ geometry() { xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absol
 
 openbox > "$work/openbox.log" 2>&1 &
 wm_pid=$!
-sleep 1
+# The window manager is ready once it names itself on the root window.
+wait_for 100 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2> /dev/null | grep -q "window id"' ||
+  fail "openbox did not start"
 printf '[Main]\nSlim=0\nStayOnTop=0\nLeft=2500\nTop=1700\n' > "$work/bin/ivel.ini"
 start
 read -r x y w h <<< "$(geometry)"
