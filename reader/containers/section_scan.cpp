@@ -4,6 +4,7 @@
 #include <exception>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -186,16 +187,17 @@ bool TimgData::ReadExifSection() {
     return WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
 }
 
-bool TimgData::WalkExifBlock(int64_t sizeFigure) const {
+bool TimgData::WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDirectory) const {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
     ExifInfo->BlockOrigin = BlockOrigin;
     const TBlockReader exif = ExifInfo->ExifBlock();
     // The TIFF header ends with the first directory's offset.
-    if (exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
+    if (!firstDirectory && exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
         throw ReaderError("Too short for its first-directory offset");
     const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
-    if (ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image)) return false;
+    const int64_t first = firstDirectory ? *firstDirectory : FirstDirectoryPosition(exif);
+    if (ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image)) return false;
     ExifInfo->DeriveFocalLength35();
     JoinCompanionValues(ExifInfo->Tags);
     return true;

@@ -75,7 +75,23 @@ void WalkSubDirectory(const EntryContext& c, const char* name) {
     WalkSubDirectory(c, name, TDirectoryKind::Image, true);
 }
 
-void WalkSubImageDirectory(const EntryContext& c) { WalkSubDirectory(c, "sub-image directory"); }
+// A SubIFDs entry points at one directory or at several (a raw file's full-size picture, its
+// previews): each is walked, the first as a sub-directory named by itself, at most kMaxSubImages.
+constexpr size_t kMaxSubImages = 16;
+
+void WalkSubImageDirectory(const EntryContext& c) {
+    WalkSubDirectory(c, "sub-image directory");
+    const TByteReader pointers(c.raw, ByteOrderOf(c.walk.Block.BigEndian));
+    const size_t count = std::min(c.raw.size() / 4, kMaxSubImages);
+    for (size_t i = 1; i < count; ++i) {
+        const std::optional<uint32_t> pointer = pointers.U32(4 * i);
+        if (!pointer) break;
+        const int64_t sub = int64_t{static_cast<int32_t>(*pointer)} + c.walk.Base;
+        if (sub == c.start) continue;
+        if (const std::optional<std::string> stopped = c.reader.ReadDirectory(c.walk, sub, TDirectoryKind::Image))
+            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", sub), *stopped));
+    }
+}
 void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
 void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, "interoperability directory"); }
 

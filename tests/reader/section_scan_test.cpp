@@ -246,11 +246,11 @@ TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
 
 class SectionScanTiffTest : public ::testing::TestWithParam<bool> {};
 
-TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromOffsetEight) {
+TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromTheDirectoryItsHeaderNames) {
     TiffBuilder tiff(GetParam());
     tiff.AddDirectory({tiff.Ascii(0x010F, "NIKON CORPORATION"), tiff.Short(0x0100, {3000})});
-    tiff.SetFirstDirectoryField(1234);  // not consulted
-    tiff.SetNextLinkRaw(0, 100);        // a TIFF file has no EXIF thumbnail link
+    tiff.SetFirstDirectoryField(0);  // taken as 8
+    tiff.SetNextLinkRaw(0, 100);     // a TIFF file has no EXIF thumbnail link
     const Loaded loaded = Load(tiff.Build(), "photo.NEF");
     ASSERT_TRUE(loaded.result);
     EXPECT_EQ(loaded.img->ErrorText, "<none>");

@@ -98,6 +98,7 @@ private:
     std::deque<TPending> pending_;
     std::vector<uint64_t> visited_;
     bool budgetSpent_ = false;
+    uint64_t nearest_ = UINT64_MAX;  // where the first directory or value walked starts
     uint64_t furthest_ = 0;
     std::optional<TTiffStream> jpgFromRawExif_;
 };
@@ -187,11 +188,13 @@ void TRawTiffWalk::FollowPointers(const TFileDirectory& directory, const TPendin
 void TRawTiffWalk::Measure(const TFileDirectory& directory, bool isFirst) {
     const uint64_t size = source_.Size();
     furthest_ = std::max(furthest_, std::min(directory.End, size));
+    nearest_ = std::min(nearest_, directory.Offset);
     for (const TFileEntry& entry : directory.Entries) {
         if (isFirst && metadata_.Kind == TFileKind::Rw2 && entry.Tag == kPanasonicJpgFromRaw) continue;
         const uint64_t offset = ValueOffset(frame_, entry);
         if (offset >= size) continue;
         furthest_ = std::max(furthest_, offset + std::min(ValueBytes(entry), size - offset));
+        nearest_ = std::min(nearest_, offset);
     }
 }
 
@@ -271,15 +274,31 @@ void TRawTiffWalk::TakeStream() {
         metadata_.TiffStreams.push_back(std::move(*jpgFromRawExif_));
         return;
     }
-    uint64_t length = std::min(std::max(furthest_, kRawTiffStreamFloor), source_.Size());
+    const uint64_t size = source_.Size();
+    TTiffStream stream;
+    // Most files hold their directories near the header: the stream is the file from its start.
+    // A file that writes them after its picture data holds them from the nearest one on.
+    const uint64_t whole = std::min(std::max(furthest_, kRawTiffStreamFloor), size);
+    const bool far = whole > kRawTiffStreamCap && nearest_ != UINT64_MAX && nearest_ > kTiffHeaderBytes;
+    const uint64_t from = far ? nearest_ : 0;
+    uint64_t length = far ? std::min(std::max(furthest_, from + kRawTiffStreamFloor), size) - from : whole;
     if (length > kRawTiffStreamCap) {
+        const std::string reach = far ? "from offset " + std::to_string(from) + " to offset " : "to offset ";
+        const std::string kept = far ? " bytes from offset " + std::to_string(from) : " bytes";
         KeepReason(metadata_, "TIFF stream",
-                   "the directories reach to offset " + std::to_string(furthest_) + "; only the first " +
-                       std::to_string(kRawTiffStreamCap) + " bytes are read");
+                   "the directories reach " + reach + std::to_string(furthest_) + "; only the first " +
+                       std::to_string(kRawTiffStreamCap) + kept + " are read");
         length = kRawTiffStreamCap;
     }
-    TTiffStream stream;
-    source_.ReadAt(0, length, stream.Bytes);
+    if (far) {
+        std::string held;
+        source_.ReadAt(0, kTiffHeaderBytes, stream.Bytes);
+        source_.ReadAt(from, length, held);
+        stream.Bytes += held;
+        stream.HeldFrom = from;
+    } else {
+        source_.ReadAt(0, length, stream.Bytes);
+    }
     metadata_.TiffStreams.push_back(std::move(stream));
 }
 

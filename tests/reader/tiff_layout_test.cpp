@@ -1,0 +1,98 @@
+// TIFF structures laid out as writers lay them out: directories after the picture data, far
+// from the header, and SubIFDs pointing at several pictures. Every name a TIFF file may have
+// takes the same walk.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures.h"
+#include "reader/img_data.h"
+
+namespace ivel {
+namespace {
+
+using namespace fixtures;
+
+struct FarTiff {
+    std::string bytes;
+    uint32_t directoryOffset = 0;
+};
+
+// A header, picture data of `pictureBytes`, then IFD0 (Make, Model, strips, GPS pointer) and
+// its GPS directory: the layout of a file whose writer puts the directories last.
+FarTiff TiffWithDirectoriesAfter(bool bigEndian, uint32_t pictureBytes) {
+    const EntryMaker maker{NumberWriter{bigEndian}};
+    const NumberWriter& order = maker.order;
+    const uint32_t first = 8 + pictureBytes;
+    std::vector<Entry> gps = {maker.Raw(0x0001, 2, 2, std::string("N\0", 2))};
+    std::vector<Entry> ifd0 = {maker.Ascii(0x010F, "Far Make"), maker.Ascii(0x0110, "Far Model"),
+                               maker.Long(0x0111, {8}), maker.Long(0x0117, {pictureBytes}), maker.Long(0x8825, {0})};
+    const uint32_t gpsOffset = first + DirectorySize(ifd0);
+    ifd0.back() = maker.Long(0x8825, {gpsOffset});
+    std::string bytes = bigEndian ? std::string("MM") : std::string("II");
+    bytes += order.U16(42) + order.U32(first);
+    bytes += std::string(pictureBytes, '\x55');
+    bytes += DirectoryBytes(order, ifd0, first);
+    bytes += DirectoryBytes(order, gps, gpsOffset);
+    return {bytes, first};
+}
+
+class TiffLayoutTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TiffLayoutTest, DirectoriesAfterLargePictureDataAreRead) {
+    // Near the header, past the bytes a stream holds from the start, and past 8 MB.
+    for (const uint32_t pictureBytes : {1000u, 300000u, 9u << 20}) {
+        const FarTiff tiff = TiffWithDirectoriesAfter(GetParam(), pictureBytes);
+        for (const char* name : {"far.tif", "far.dng"}) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(pictureBytes));
+            TimgData img(TBuildMode::RenderAndStore);
+            ASSERT_TRUE(img.LoadImageBytes(name, tiff.bytes));
+            EXPECT_EQ(img.ErrorText, "<none>");
+            ASSERT_NE(img.ExifInfo, nullptr);
+            EXPECT_EQ(img.ExifInfo->CameraMake, "Far Make");
+            EXPECT_EQ(img.ExifInfo->ValueByName("Model"), "Far Model");
+            EXPECT_EQ(img.ExifInfo->ValueByName("GPSLatitudeRef"), "N");
+            EXPECT_TRUE(img.Warnings.empty()) << img.Warnings.front();
+            // Only the directories' part of a large file is held, not its picture data.
+            if (pictureBytes > (8u << 20)) {
+                EXPECT_LT(img.ExifSection->Data.size(), size_t{1} << 20);
+            }
+        }
+    }
+}
+
+// A raw file's SubIFDs: a preview, the full-size picture and a mask; each is listed.
+TEST_P(TiffLayoutTest, EverySubIfdIsWalked) {
+    TiffBuilder tiff(GetParam());
+    const int preview = 1, raw = 2, mask = 3;
+    tiff.AddDirectory({tiff.Long(0x00FE, {1}), tiff.Ascii(0x010F, "Raw Maker"), tiff.Long(0x0100, {160}),
+                       tiff.Long(0x0101, {120}), tiff.Raw(0x014A, 4, 3, std::string(12, '\0'))});
+    tiff.AddDirectory({tiff.Long(0x00FE, {1}), tiff.Long(0x0100, {640}), tiff.Long(0x0101, {480})});
+    tiff.AddDirectory({tiff.Long(0x00FE, {0}), tiff.Long(0x0100, {6000}), tiff.Long(0x0101, {4000})});
+    tiff.AddDirectory({tiff.Long(0x00FE, {4}), tiff.Long(0x0100, {3000}), tiff.Long(0x0101, {2000})});
+    const NumberWriter order{GetParam()};
+    std::vector<Entry> ifd0 = {tiff.Long(0x00FE, {1}), tiff.Ascii(0x010F, "Raw Maker"), tiff.Long(0x0100, {160}),
+                               tiff.Long(0x0101, {120})};
+    ifd0.push_back(tiff.Raw(0x014A, 4, 3,
+                            order.U32(tiff.DirectoryOffset(preview)) + order.U32(tiff.DirectoryOffset(raw)) +
+                                order.U32(tiff.DirectoryOffset(mask))));
+    tiff.SetEntries(0, ifd0);
+    for (const char* name : {"a.nef", "a.dng"}) {
+        SCOPED_TRACE(name);
+        TimgData img(TBuildMode::RenderAndStore);
+        ASSERT_TRUE(img.LoadImageBytes(name, tiff.Build()));
+        std::vector<std::string> widths;
+        for (const TTagEntry& entry : img.ExifInfo->Tags)
+            if (entry.Name == "ImageWidth") widths.push_back(entry.Text);
+        // IFD0's own width comes before its SubIFDs pointer, whose directories are walked in turn.
+        EXPECT_EQ(widths, (std::vector<std::string>{"160", "640", "6000", "3000"}));
+        EXPECT_TRUE(img.Warnings.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, TiffLayoutTest, ::testing::Bool());
+
+}  // namespace
+}  // namespace ivel
