@@ -43,6 +43,25 @@ int32_t RoundedValue(const EntryContext& c) {
 
 void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundedValue(c); }
 void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundedValue(c); }
+
+void SetSubfileType(const EntryContext& c) {
+    c.reader.SubfileTypeDirectory = c.start;
+    c.reader.SubfileType = static_cast<uint32_t>(RoundedValue(c));
+}
+
+// A directory of the main picture: an image directory not marked as a preview, mask or page.
+bool IsMainPictureDirectory(const EntryContext& c) {
+    return c.kind == TDirectoryKind::Image && (c.reader.SubfileTypeDirectory != c.start || c.reader.SubfileType == 0);
+}
+
+void SetPictureWidth(const EntryContext& c) {
+    SetImageWidth(c);
+    if (c.reader.MainPictureWidth == 0 && IsMainPictureDirectory(c)) c.reader.MainPictureWidth = RoundedValue(c);
+}
+void SetPictureHeight(const EntryContext& c) {
+    SetImageHeight(c);
+    if (c.reader.MainPictureHeight == 0 && IsMainPictureDirectory(c)) c.reader.MainPictureHeight = RoundedValue(c);
+}
 void SetThumbnailCompression(const EntryContext& c) {
     if (c.kind == TDirectoryKind::Thumbnail) c.reader.ThumbnailCompression = RoundedValue(c);
 }
@@ -112,19 +131,13 @@ struct SideEffectRow {
 // Done whatever the build mode; the text is empty when nothing was rendered. In ascending
 // order of tags: most entries have none, and are turned away after a few comparisons.
 constexpr SideEffectRow kSideEffects[] = {
-    {0x0100, SetImageWidth},
-    {0x0101, SetImageHeight},
-    {0x0103, SetThumbnailCompression},
-    {0x010F, SetCameraMake},
-    {0x0110, SetCameraModel},
-    {0x014A, WalkSubImageDirectory},
-    {0x8769, WalkExifDirectory},
-    {0x8825, WalkGpsDirectory},
-    {0x9000, SetExifVersion},
-    {0x927C, DecodeMakerNote},
-    {0xA002, SetImageWidth},
-    {0xA003, SetImageHeight},
-    {0xA005, WalkInteroperabilityDirectory},
+    {0x00FE, SetSubfileType},        {0x0100, SetPictureWidth},
+    {0x0101, SetPictureHeight},      {0x0103, SetThumbnailCompression},
+    {0x010F, SetCameraMake},         {0x0110, SetCameraModel},
+    {0x014A, WalkSubImageDirectory}, {0x8769, WalkExifDirectory},
+    {0x8825, WalkGpsDirectory},      {0x9000, SetExifVersion},
+    {0x927C, DecodeMakerNote},       {0xA002, SetImageWidth},
+    {0xA003, SetImageHeight},        {0xA005, WalkInteroperabilityDirectory},
 };
 
 static_assert(KeysAscend(std::span<const SideEffectRow>(kSideEffects), &SideEffectRow::tag),

@@ -88,8 +88,21 @@ TEST_P(TiffLayoutTest, EverySubIfdIsWalked) {
             if (entry.Name == "ImageWidth") widths.push_back(entry.Text);
         // IFD0's own width comes before its SubIFDs pointer, whose directories are walked in turn.
         EXPECT_EQ(widths, (std::vector<std::string>{"160", "640", "6000", "3000"}));
+        // The summary's size is the full-size picture's, not the preview's of IFD0.
+        EXPECT_EQ(img.ExifInfo->MainPictureWidth, 6000);
+        EXPECT_EQ(img.ExifInfo->MainPictureHeight, 4000);
         EXPECT_TRUE(img.Warnings.empty());
     }
+}
+
+// Without NewSubfileType, the first image directory is the main picture's.
+TEST_P(TiffLayoutTest, FirstDirectoryWithoutSubfileTypeIsTheMainPicture) {
+    TiffBuilder tiff(GetParam());
+    tiff.AddDirectory({tiff.Short(0x0100, {320}), tiff.Short(0x0101, {200})});
+    TimgData img(TBuildMode::RenderAndStore);
+    ASSERT_TRUE(img.LoadImageBytes("scan.tif", tiff.Build()));
+    EXPECT_EQ(img.ExifInfo->MainPictureWidth, 320);
+    EXPECT_EQ(img.ExifInfo->MainPictureHeight, 200);
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, TiffLayoutTest, ::testing::Bool());
