@@ -109,3 +109,52 @@ INSTANTIATE_TEST_SUITE_P(ByteOrders, TiffLayoutTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace ivel
+
+namespace ivel {
+namespace {
+
+// DNGPrivateData holding a Canon note as the converter keeps it: its offsets count from the
+// original file's TIFF header, where the note stood at originalOffset, in the note's own order.
+std::string PrivateDataWithCanonNote(bool noteBigEndian, uint32_t originalOffset) {
+    const EntryMaker note{NumberWriter{noteBigEndian}};
+    const std::string noteBytes = DirectoryBytes(note.order, {note.Ascii(0x0006, "Original type")}, originalOffset, 0);
+    const NumberWriter be{true};
+    return std::string("Adobe\0MakN", 10) + be.U32(static_cast<uint32_t>(6 + noteBytes.size())) +
+           (noteBigEndian ? "MM" : "II") + be.U32(originalOffset) + noteBytes;
+}
+
+class OriginalMakerNoteTest : public ::testing::TestWithParam<bool> {};
+
+TEST_P(OriginalMakerNoteTest, DngPrivateDataHandsItsNoteToTheMakerDispatch) {
+    const bool bigEndian = GetParam();
+    TiffBuilder tiff(bigEndian);
+    // The note in the other byte order than the file's, as a converted file may have it.
+    const std::string data = PrivateDataWithCanonNote(!bigEndian, 5000);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Raw(0xC634, 1, static_cast<uint32_t>(data.size()), data)});
+    for (const char* name : {"converted.dng", "converted.tif"}) {
+        SCOPED_TRACE(name);
+        TimgData img(TBuildMode::RenderAndStore);
+        ASSERT_TRUE(img.LoadImageBytes(name, tiff.Build()));
+        EXPECT_EQ(img.ExifInfo->MakerNoteDecoded, 1);
+        std::vector<std::string> types;
+        for (const TTagEntry& entry : img.ExifInfo->Tags)
+            if (entry.Name == "ImageType") types.push_back(entry.Text);
+        EXPECT_EQ(types, std::vector<std::string>{"\"Original type\""});
+    }
+}
+
+TEST(OriginalMakerNoteTest, PrivateDataOfAnotherKindIsLeftAlone) {
+    for (const std::string& data : {std::string("Adobe\0MakN", 10), std::string("Adobe\0MakN\0\0\0\x10XX\0\0\0\0", 20),
+                                    std::string("Other private data of 24b", 24)}) {
+        TiffBuilder tiff(false);
+        tiff.AddDirectory({tiff.Ascii(0x010F, "Canon"), tiff.Raw(0xC634, 1, static_cast<uint32_t>(data.size()), data)});
+        TimgData img(TBuildMode::RenderAndStore);
+        ASSERT_TRUE(img.LoadImageBytes("a.dng", tiff.Build()));
+        EXPECT_EQ(img.ExifInfo->MakerNoteDecoded, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, OriginalMakerNoteTest, ::testing::Bool());
+
+}  // namespace
+}  // namespace ivel
