@@ -65,14 +65,9 @@ struct TPending {
     int ChainIndex = 0;
 };
 
-// A walk for the pictures alone leaves out what only the metadata needs: the stream's extent and
-// bytes, the XMP packets and the APP1 segments of RW2's JpgFromRaw.
-enum class TWalkFor { Everything, PicturesOnly };
-
 class TRawTiffWalk {
 public:
-    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata, TWalkFor walkFor)
-        : source_(source), metadata_(metadata), picturesOnly_(walkFor == TWalkFor::PicturesOnly) {}
+    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata) : source_(source), metadata_(metadata) {}
 
     void Run();
 
@@ -93,7 +88,6 @@ private:
 
     TByteSource& source_;
     TContainerMetadata& metadata_;
-    const bool picturesOnly_;
     TTiffFrame frame_;
     std::deque<TPending> pending_;
     std::vector<uint64_t> visited_;
@@ -122,7 +116,7 @@ void TRawTiffWalk::Run() {
         pending_.pop_front();
         Visit(next);
     }
-    if (!picturesOnly_) TakeStream();
+    TakeStream();
 }
 
 void TRawTiffWalk::Follow(const TPending& pending) {
@@ -160,11 +154,10 @@ void TRawTiffWalk::Visit(const TPending& pending) {
         return;
     }
     const bool isFirst = pending.Role == TRole::Chain && pending.ChainIndex == 0;
-    if (!picturesOnly_) Measure(*directory, isFirst);
+    Measure(*directory, isFirst);
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (!picturesOnly_)
-            if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
+        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
@@ -257,14 +250,12 @@ void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
     metadata_.XmpPackets.push_back(std::move(*packet));
 }
 
-// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value. The
-// scan's mode changes none of the picture's fields, only whether the APP1 segments are kept.
+// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value.
 void TRawTiffWalk::TakeJpgFromRaw(const TFileEntry& entry) {
     const uint64_t offset = ValueOffset(frame_, entry);
-    const TJpegScan scan = picturesOnly_ ? TJpegScan::SizeOnly : TJpegScan::WithMetadata;
     std::optional<TEmbeddedJpeg> jpeg = TakePicture(offset, ValueBytes(entry), TEmbeddedPicture::TUse::Preview,
-                                                    AtOffset("RW2 JpgFromRaw", offset), scan);
-    if (!jpeg || picturesOnly_) return;
+                                                    AtOffset("RW2 JpgFromRaw", offset), TJpegScan::WithMetadata);
+    if (!jpeg) return;
     jpgFromRawExif_ = std::move(jpeg->Exif);
     for (std::string& packet : jpeg->XmpPackets) metadata_.XmpPackets.push_back(std::move(packet));
 }
@@ -307,14 +298,8 @@ void TRawTiffWalk::TakeStream() {
 TContainerMetadata ReadRawTiff(TByteSource& source) {
     TContainerMetadata metadata;
     metadata.Kind = TFileKind::Tiff;
-    TRawTiffWalk(source, metadata, TWalkFor::Everything).Run();
+    TRawTiffWalk(source, metadata).Run();
     return metadata;
-}
-
-std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source) {
-    TContainerMetadata metadata;
-    TRawTiffWalk(source, metadata, TWalkFor::PicturesOnly).Run();
-    return std::move(metadata.Pictures);
 }
 
 }  // namespace ivel
