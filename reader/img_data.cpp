@@ -129,10 +129,7 @@ bool TimgData::ReadByContent(const std::string& fileName, std::istream& in) {
         FileKind = FileKindOf(ReadHead(in, head));
         switch (ChooseReader(FileKind, fileName)) {
             case TReaderChoice::Jpeg: result = ReadJpegFile(in); break;
-            case TReaderChoice::TiffFamily:
-                result = ReadTiffFile(in);
-                TakeRawTiffPictures(in);
-                break;
+            case TReaderChoice::TiffFamily: result = ReadTiffFile(in); break;
             case TReaderChoice::Container: result = ReadContainerFile(in); break;
             case TReaderChoice::None: return false;
         }

@@ -6,6 +6,7 @@
 #include <exception>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,15 +140,15 @@ private:
     // False when the walk of the EXIF block stopped early (its reason kept): the load fails.
     // A header that is no EXIF header only sets the status.
     bool ReadExifSection();
-    // Walks the EXIF block from its first directory (ExifInfo takes the block over first);
-    // sizeFigure is what its directories must fit in. False, as ReadExifSection.
-    bool WalkExifBlock(int64_t sizeFigure) const;
+    // Walks the EXIF block from its first directory (ExifInfo takes the block over first), the
+    // one its header names unless firstDirectory says where it is (a block that does not hold
+    // its header); sizeFigure is what its directories must fit in. False, as ReadExifSection.
+    bool WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDirectory = std::nullopt) const;
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
     void ReadJpegXmp(TXmpJpegSegments& segments);
+    // A TIFF named as one (a NEF too): the raw file reader's walk gives its EXIF block, its
+    // previews and its reasons; the block is walked from the first directory the header names.
     bool ReadTiffFile(std::istream& in);
-    // The previews a TIFF named as one points at (a NEF's), found by the raw file reader; its
-    // metadata and reasons are left to ReadTiffFile, whose results stay as they were.
-    void TakeRawTiffPictures(std::istream& in);
     // A container file (FileKind says which): its own reader, then its TIFF streams through the
     // directory walk, its XMP packets, pictures and picture facts (reader/containers/container_load.cpp).
     bool ReadContainerFile(std::istream& in);

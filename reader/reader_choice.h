@@ -15,7 +15,7 @@ namespace ivel {
 
 enum class TReaderChoice {
     Jpeg,        // the JPEG section scan
-    TiffFamily,  // the whole header area taken as one EXIF block, first directory at offset 8
+    TiffFamily,  // the raw file walk's stream as the EXIF block, in the TIFF file's positions
     Container,   // the container's own reader (ContainerReaderOf), its EXIF then walked
     None,        // nothing this program reads metadata from (BMP, a bare JPEG XL codestream, ...)
 };

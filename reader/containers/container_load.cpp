@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,11 +68,6 @@ bool TimgData::ReadContainerFile(std::istream& in) {
     return walked && (HasMetadata() || !metadata.XmpPackets.empty());
 }
 
-void TimgData::TakeRawTiffPictures(std::istream& in) {
-    TByteSource source(in);
-    EmbeddedPictures = ReadRawTiffPictures(source);
-}
-
 bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
     bool besideTheBlock = false;
     for (const TTiffStream& stream : streams) {
@@ -110,16 +106,23 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
 
 bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place) {
     tSection& slot = Sections[1];
-    slot.Data.assign(tiff);  // over the slot's bytes of the earlier file
+    const std::optional<TTiffHeader> header = ParseTiffHeader(tiff);
+    // A stream held from a later offset than its header's end: the block is those bytes alone,
+    // standing at the positions their offsets give, and the first directory is the header's.
+    const bool heldApart = stream.HeldFrom != 0 && stream.Role == TTiffStream::TRole::Whole;
+    slot.Data.assign(heldApart ? tiff.substr(std::min(tiff.size(), kTiffHeaderBytes)) : tiff);
     slot.Kind = kApp1;
-    slot.Size = ClampToInt32(kExifTiffHeaderPosition - 1 + static_cast<int64_t>(tiff.size()));
+    const int64_t heldFrom = heldApart ? static_cast<int64_t>(stream.HeldFrom) : 0;
+    slot.Size = ClampToInt32(kExifTiffHeaderPosition - 1 + heldFrom + static_cast<int64_t>(slot.Data.size()));
     SectionCount = 1;
     ExifSection = &slot;
     ExifInfo = NewExifInfo();
     Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
-    BigEndian = ParseTiffHeader(tiff)->BigEndian;
-    BlockOrigin = kExifTiffHeaderPosition;
+    BigEndian = header->BigEndian;
+    BlockOrigin = kExifTiffHeaderPosition + heldFrom;
     try {
+        if (heldApart)
+            return WalkExifBlock(slot.Size - kExifSizeFigureShortfall, ExifPositionOf(header->FirstDirectory));
         if (stream.Role == TTiffStream::TRole::Whole) return WalkExifBlock(SizeFigureOf(tiff));
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = BigEndian;

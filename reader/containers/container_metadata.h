@@ -30,6 +30,10 @@ struct TTiffStream {
     TRole Role = TRole::Whole;
     std::string Bytes;
     uint64_t FileOffset = 0;  // where Bytes[0] stood in the file, for reasons and places
+    // 0 when Bytes hold the structure whole from its header on. Otherwise Bytes hold the
+    // header's eight bytes and then the structure's bytes from this offset on (counted from the
+    // header): a file whose directories lie far from its header, after its picture data.
+    uint64_t HeldFrom = 0;
 };
 
 // Where a TIFF header starts in bytes: 0 for one at the start, 6 after an "Exif\0\0" prefix;

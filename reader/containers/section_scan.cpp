@@ -4,6 +4,7 @@
 #include <exception>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,9 +20,12 @@ namespace ivel {
 
 namespace {
 
-constexpr int kMaxScannedSections = 20;
-// By the fifth segment a file without metadata near its start is given up.
-constexpr int kGiveUpSection = 5;
+// Segments are read up to the start of scan, at most this many: each takes at least four
+// bytes of the file, so a real file never comes near it.
+constexpr int kMaxScannedSegments = 4096;
+// The slots segments are recorded in; past them, a segment nothing refers to gives its slot to
+// the next one.
+constexpr int kRecordedSections = 20;
 constexpr uint8_t kFill = 0xFF;
 
 constexpr int kEndOfImage = 0xD9;
@@ -70,6 +74,15 @@ bool ReadSegment(std::istream& in, int code, tSection& slot) {
     return size >= 2 && whole;
 }
 
+// An APP1 segment is EXIF data by its signature: "Exif", 0, then a 0 (or the 0xFF some
+// writers put there) before the TIFF header. The data begins with the two length bytes.
+bool IsExifSegment(std::string_view data) {
+    constexpr std::string_view kExifSignature{"Exif\0", 5};
+    constexpr size_t kSignatureEnd = 2 + kExifSignature.size();
+    return data.size() > kSignatureEnd && data.substr(2, kExifSignature.size()) == kExifSignature &&
+           (data[kSignatureEnd] == '\0' || data[kSignatureEnd] == '\xFF');
+}
+
 }  // namespace
 
 bool TimgData::ReadJpegFile(std::istream& in) {
@@ -94,7 +107,13 @@ bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSe
     if (!ReadBytes(in, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return false;
     SectionCount = 0;
     int64_t at = static_cast<int64_t>(start.size());
-    while (SectionCount < kMaxScannedSections) {
+    for (int scanned = 0; scanned < kMaxScannedSegments; ++scanned) {
+        // Every slot holds a segment referred to (comments, each replacing the one before).
+        if (static_cast<size_t>(SectionCount) + 1 >= Sections.size()) {
+            AddWarning(AtOffset("segment", static_cast<uint64_t>(at)) +
+                       ": every slot holds a segment in use; the rest are not read");
+            return HasMetadata();
+        }
         int code = 0;
         if (!ReadMarkerCode(in, code, at)) return HasMetadata();
         segmentOffset = at - 2;  // the 0xFF before the marker code
@@ -106,10 +125,14 @@ bool TimgData::ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSe
         if (code == kApp1 && slot.Data.size() > 2) xmp.Offer(std::string_view(slot.Data).substr(2), segmentOffset + 1);
         if (!whole) return HasMetadata();
         at += static_cast<int64_t>(slot.Data.size());
-        if (SectionCount == kGiveUpSection && !HasMetadata()) return false;
         bool result = false;
         if (!ExamineSegment(slot, result)) return result;
+        const bool recorded = &slot == &Sections[static_cast<size_t>(SectionCount)];
+        const bool referred = &slot == ExifSection || &slot == IptcSection || &slot == CommentSection;
+        if (recorded && !referred && SectionCount >= kRecordedSections) --SectionCount;
     }
+    AddWarning(AtOffset("segment", static_cast<uint64_t>(at)) + ": more than " + std::to_string(kMaxScannedSegments) +
+               " segments before the start of scan; the rest are not read");
     return HasMetadata();
 }
 
@@ -118,8 +141,9 @@ bool TimgData::ExamineSegment(tSection& slot, bool& result) {
         case kEndOfImage:
         case kStartOfScan: result = HasMetadata(); return false;
         case kApp1:
-            if (SectionCount > kGiveUpSection || ExifSection != nullptr) {
-                --SectionCount;  // dropped: the next segment reuses the slot
+            // XMP, another writer's data, or EXIF after the first: the next segment reuses the slot.
+            if (ExifSection != nullptr || !IsExifSegment(slot.Data)) {
+                --SectionCount;
                 break;
             }
             ExifSection = &slot;
@@ -163,16 +187,17 @@ bool TimgData::ReadExifSection() {
     return WalkExifBlock(static_cast<int64_t>(ExifSection->Size) - kExifSizeFigureShortfall);
 }
 
-bool TimgData::WalkExifBlock(int64_t sizeFigure) const {
+bool TimgData::WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDirectory) const {
     ExifInfo->Block = Block;
     ExifInfo->BigEndian = BigEndian;
     ExifInfo->BlockOrigin = BlockOrigin;
     const TBlockReader exif = ExifInfo->ExifBlock();
     // The TIFF header ends with the first directory's offset.
-    if (exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
+    if (!firstDirectory && exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
         throw ReaderError("Too short for its first-directory offset");
     const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
-    if (ExifInfo->ReadDirectory(walk, FirstDirectoryPosition(exif), TDirectoryKind::Image)) return false;
+    const int64_t first = firstDirectory ? *firstDirectory : FirstDirectoryPosition(exif);
+    if (ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image)) return false;
     ExifInfo->DeriveFocalLength35();
     JoinCompanionValues(ExifInfo->Tags);
     return true;

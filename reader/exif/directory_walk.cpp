@@ -7,6 +7,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "reader/exif/image_info.h"
@@ -43,6 +44,25 @@ int32_t RoundedValue(const EntryContext& c) {
 
 void SetImageWidth(const EntryContext& c) { c.reader.ImageWidth = RoundedValue(c); }
 void SetImageHeight(const EntryContext& c) { c.reader.ImageHeight = RoundedValue(c); }
+
+void SetSubfileType(const EntryContext& c) {
+    c.reader.SubfileTypeDirectory = c.start;
+    c.reader.SubfileType = static_cast<uint32_t>(RoundedValue(c));
+}
+
+// A directory of the main picture: an image directory not marked as a preview, mask or page.
+bool IsMainPictureDirectory(const EntryContext& c) {
+    return c.kind == TDirectoryKind::Image && (c.reader.SubfileTypeDirectory != c.start || c.reader.SubfileType == 0);
+}
+
+void SetPictureWidth(const EntryContext& c) {
+    SetImageWidth(c);
+    if (c.reader.MainPictureWidth == 0 && IsMainPictureDirectory(c)) c.reader.MainPictureWidth = RoundedValue(c);
+}
+void SetPictureHeight(const EntryContext& c) {
+    SetImageHeight(c);
+    if (c.reader.MainPictureHeight == 0 && IsMainPictureDirectory(c)) c.reader.MainPictureHeight = RoundedValue(c);
+}
 void SetThumbnailCompression(const EntryContext& c) {
     if (c.kind == TDirectoryKind::Thumbnail) c.reader.ThumbnailCompression = RoundedValue(c);
 }
@@ -75,7 +95,23 @@ void WalkSubDirectory(const EntryContext& c, const char* name) {
     WalkSubDirectory(c, name, TDirectoryKind::Image, true);
 }
 
-void WalkSubImageDirectory(const EntryContext& c) { WalkSubDirectory(c, "sub-image directory"); }
+// A SubIFDs entry points at one directory or at several (a raw file's full-size picture, its
+// previews): each is walked, the first as a sub-directory named by itself, at most kMaxSubImages.
+constexpr size_t kMaxSubImages = 16;
+
+void WalkSubImageDirectory(const EntryContext& c) {
+    WalkSubDirectory(c, "sub-image directory");
+    const TByteReader pointers(c.raw, ByteOrderOf(c.walk.Block.BigEndian));
+    const size_t count = std::min(c.raw.size() / 4, kMaxSubImages);
+    for (size_t i = 1; i < count; ++i) {
+        const std::optional<uint32_t> pointer = pointers.U32(4 * i);
+        if (!pointer) break;
+        const int64_t sub = int64_t{static_cast<int32_t>(*pointer)} + c.walk.Base;
+        if (sub == c.start) continue;
+        if (const std::optional<std::string> stopped = c.reader.ReadDirectory(c.walk, sub, TDirectoryKind::Image))
+            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", sub), *stopped));
+    }
+}
 void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
 void WalkInteroperabilityDirectory(const EntryContext& c) { WalkSubDirectory(c, "interoperability directory"); }
 
@@ -88,6 +124,32 @@ void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
 }
 
+// A DNG converter keeps the original file's maker note in DNGPrivateData: "Adobe", 0, "MakN",
+// the big-endian count of the bytes that follow, the note's byte-order mark, the big-endian
+// offset the note had in the original file, then the note. Its offsets count from the original
+// file's TIFF header, so the note is placed where that offset puts it.
+constexpr std::string_view kOriginalMakerNoteSignature{"Adobe\0MakN", 10};
+constexpr size_t kOriginalMakerNoteHead = kOriginalMakerNoteSignature.size() + 4 + 2 + 4;
+
+void DecodeOriginalMakerNote(const EntryContext& c) {
+    if (c.kind != TDirectoryKind::Image || c.reader.MakerNoteDecoded != 0) return;
+    const std::string_view data(c.raw);
+    if (data.size() < kOriginalMakerNoteHead || !data.starts_with(kOriginalMakerNoteSignature)) return;
+    const TByteReader head(data, ByteOrder::BigEndian);
+    const uint32_t count = head.U32(kOriginalMakerNoteSignature.size()).value_or(0);
+    const std::string_view mark = data.substr(kOriginalMakerNoteSignature.size() + 4, 2);
+    const uint32_t originalOffset = head.U32(kOriginalMakerNoteSignature.size() + 6).value_or(0);
+    if ((mark != "II" && mark != "MM") || count < 6) {
+        c.reader.AddWarning(PlaceAt("original maker note", c.valuePos) + " not read: its header is not one");
+        return;
+    }
+    const size_t noteBytes = std::min<size_t>(count - 6, data.size() - kOriginalMakerNoteHead);
+    c.reader.MakerNoteRaw = std::string(data.substr(kOriginalMakerNoteHead, noteBytes));
+    c.reader.MakerNotePosition = ClampToInt32(int64_t{originalOffset} + c.walk.Base);
+    TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
+    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
+}
+
 struct SideEffectRow {
     uint16_t tag;
     void (*apply)(const EntryContext&);
@@ -96,19 +158,14 @@ struct SideEffectRow {
 // Done whatever the build mode; the text is empty when nothing was rendered. In ascending
 // order of tags: most entries have none, and are turned away after a few comparisons.
 constexpr SideEffectRow kSideEffects[] = {
-    {0x0100, SetImageWidth},
-    {0x0101, SetImageHeight},
-    {0x0103, SetThumbnailCompression},
-    {0x010F, SetCameraMake},
-    {0x0110, SetCameraModel},
-    {0x014A, WalkSubImageDirectory},
-    {0x8769, WalkExifDirectory},
-    {0x8825, WalkGpsDirectory},
-    {0x9000, SetExifVersion},
-    {0x927C, DecodeMakerNote},
-    {0xA002, SetImageWidth},
-    {0xA003, SetImageHeight},
-    {0xA005, WalkInteroperabilityDirectory},
+    {0x00FE, SetSubfileType},          {0x0100, SetPictureWidth},
+    {0x0101, SetPictureHeight},        {0x0103, SetThumbnailCompression},
+    {0x010F, SetCameraMake},           {0x0110, SetCameraModel},
+    {0x014A, WalkSubImageDirectory},   {0x8769, WalkExifDirectory},
+    {0x8825, WalkGpsDirectory},        {0x9000, SetExifVersion},
+    {0x927C, DecodeMakerNote},         {0xA002, SetImageWidth},
+    {0xA003, SetImageHeight},          {0xA005, WalkInteroperabilityDirectory},
+    {0xC634, DecodeOriginalMakerNote},
 };
 
 static_assert(KeysAscend(std::span<const SideEffectRow>(kSideEffects), &SideEffectRow::tag),

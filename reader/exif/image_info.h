@@ -64,6 +64,13 @@ public:
     std::string CameraModel;  // at most 40 bytes
     int32_t ImageHeight = 0;
     int32_t ImageWidth = 0;
+    // The size of the main picture: that of the first image directory whose NewSubfileType is
+    // 0 (or that has none), the full-size picture rather than a preview; 0 where none says.
+    int32_t MainPictureWidth = 0;
+    int32_t MainPictureHeight = 0;
+    // The NewSubfileType of the directory at that position, the last one met.
+    int64_t SubfileTypeDirectory = 0;
+    uint32_t SubfileType = 0;
     TBuildMode BuildMode = {};
     std::string MakerNoteRaw;
     bool IsTiffFile = false;

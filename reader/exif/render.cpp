@@ -52,11 +52,14 @@ int32_t IntegerOfAnyLength(std::string_view bytes, bool bigEndian) {
     }
 }
 
-// A value of the type as a number: LONG and RATIONAL parts unsigned, SLONG and SRATIONAL
-// parts signed; the shorter types are read without sign extension, as BytesToInt reads them.
+// A value of the type as a number: BYTE, SHORT, LONG and RATIONAL parts unsigned, SBYTE,
+// SSHORT, SLONG and SRATIONAL parts signed (two's complement of their own width). Bytes of
+// another width than the type's (a whole array read as one number) are read unsigned.
 int64_t TypedIntegerOf(std::string_view bytes, TFieldType type, bool bigEndian) {
     const auto bits = static_cast<uint32_t>(IntegerOf(bytes, bigEndian));
     if (type == kSLong || type == kSRational) return static_cast<int32_t>(bits);
+    if (type == kSShort && bytes.size() == 2) return static_cast<int16_t>(static_cast<uint16_t>(bits));
+    if (type == kSByte && bytes.size() == 1) return static_cast<int8_t>(static_cast<uint8_t>(bits));
     return bits;
 }
 

@@ -122,12 +122,9 @@ TEST(ContainerLoadTest, TiffContentIsReadAsTiffOnlyUnderATiffName) {
         const char* make;
     };
     const Case cases[] = {
-        {"a.tif", bytes, "At eight"},
-        {"a.NEF", bytes, "At eight"},
-        {"a.dng", bytes, "Where the header says"},
-        {"a.cr2", bytes, "Where the header says"},
-        {"a.orf", orf, "Where the header says"},
-        {"an ORF named .tif", orf, "Where the header says"},
+        {"a.tif", bytes, "Where the header says"}, {"a.NEF", bytes, "Where the header says"},
+        {"a.dng", bytes, "Where the header says"}, {"a.cr2", bytes, "Where the header says"},
+        {"a.orf", orf, "Where the header says"},   {"an ORF named .tif", orf, "Where the header says"},
     };
     for (const Case& c : cases) {
         const Loaded loaded = Load(c.file, c.name);

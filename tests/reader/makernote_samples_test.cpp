@@ -114,8 +114,10 @@ TEST_P(MakerNoteSamples, ShowsTheMakerEntries) {
     SKIP_WITHOUT_SAMPLES();
     const SampleCase& c = GetParam();
     TimgData data(TBuildMode::RenderAndStore);
-    ASSERT_TRUE(data.LoadImageFile(fixtures::SampleDir() + "/" + c.file));
-    EXPECT_EQ(data.ErrorText, "<none>");
+    // A file without metadata (an APP1 that is no EXIF) loads as none, with no maker lines.
+    const bool loaded = data.LoadImageFile(fixtures::SampleDir() + "/" + c.file);
+    ASSERT_TRUE(loaded || !c.decoded);
+    EXPECT_EQ(data.ErrorText, loaded ? "<none>" : "Not an EXIF file");
     const Lines lines = MakerLines(data);
     if (data.ExifInfo) {
         EXPECT_EQ(data.ExifInfo->MakerNoteDecoded != 0, c.decoded);

@@ -388,51 +388,5 @@ TEST(RawTiffTest, RealFiles) {
     EXPECT_EQ(thumbnail->Width, 106);
 }
 
-// The pictures-only walk leaves out the stream, the XMP and RW2's APP1 segments: it must still
-// find every picture the full walk finds, with the same fields and in the same order.
-TEST(RawTiffTest, PicturesOnlyWalkFindsTheSamePictures) {
-    TiffBuilder chain(true);
-    const std::string strip = PreviewJpeg(320, 240), thumbnail = PreviewJpeg(160, 120);
-    const int stripBlob = chain.AddBlob(strip), thumbnailBlob = chain.AddBlob(thumbnail);
-    chain.AddDirectory({chain.Short(0x0103, {7}), chain.PointerToBlob(0x0111, stripBlob),
-                        chain.Long(0x0117, {uint32_t(strip.size())}), chain.Undefined(0x02BC, "<x:xmpmeta/>")});
-    chain.AddDirectory({chain.PointerToBlob(0x0201, thumbnailBlob), chain.Long(0x0202, {uint32_t(thumbnail.size())})});
-    chain.SetNextDirectory(0, 1);
-
-    TiffBuilder exif(false);
-    exif.AddDirectory({exif.Ascii(0x010F, "Panasonic")});
-    const std::string plain = PreviewJpeg(64, 48);
-    TiffBuilder rw2(false);
-    rw2.AddDirectory({rw2.Undefined(0x002E, plain.substr(0, 2) + ExifSegment(exif.Build()) + plain.substr(2))});
-
-    std::vector<std::pair<std::string, std::string>> files{{"chain and thumbnail", chain.Build()},
-                                                           {"RW2 JpgFromRaw", rw2.Build().replace(0, 4, "IIU\0"s)}};
-    if (samples::Present()) {
-        for (const char* name : {"/formats/IMG_1361.dng", "/makernotes/Nikon.nef", "/makernotes/ExifTool.tif"})
-            files.emplace_back(name, ReadFileBytes(SampleDir() + name));
-        const std::string nikon = ReadFileBytes(SampleDir() + "/formats/Nikon_247-1.nef");
-        std::istringstream in(nikon);
-        TByteSource source(in);
-        files.emplace_back(
-            "Nikon_247-1 EXIF",
-            ScanEmbeddedJpeg(source, 0, nikon.size(), TJpegScan::WithMetadata).Exif.value_or(TTiffStream{}).Bytes);
-    }
-    for (const auto& [name, bytes] : files) {
-        SCOPED_TRACE(name);
-        const std::vector<TEmbeddedPicture> expected = ReadRawBytes(bytes).Pictures;
-        std::istringstream in(bytes);
-        TByteSource source(in);
-        const std::vector<TEmbeddedPicture> pictures = ReadRawTiffPictures(source);
-        ASSERT_EQ(pictures.size(), expected.size());
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            EXPECT_EQ(pictures[i].Use, expected[i].Use) << i;
-            EXPECT_EQ(pictures[i].Offset, expected[i].Offset) << i;
-            EXPECT_EQ(pictures[i].Length, expected[i].Length) << i;
-            EXPECT_EQ(pictures[i].Width, expected[i].Width) << i;
-            EXPECT_EQ(pictures[i].Height, expected[i].Height) << i;
-        }
-    }
-}
-
 }  // namespace
 }  // namespace ivel

@@ -39,7 +39,8 @@ Loaded Load(const std::string& bytes, const std::string& name = "picture.jpg") {
     return {result, std::move(img)};
 }
 
-TEST(SectionScanTest, SegmentOrderDecidesWhetherExifIsTaken) {
+// Every segment up to the start of scan is read, and an APP1 is EXIF by its signature alone.
+TEST(SectionScanTest, ExifIsFoundInAnyApp1BeforeTheStartOfScan) {
     struct Case {
         const char* what;
         std::vector<std::string> segments;
@@ -47,13 +48,28 @@ TEST(SectionScanTest, SegmentOrderDecidesWhetherExifIsTaken) {
         bool hasExif;
     };
     const std::string exif = SimpleExif();
+    const std::string bigEndianExif = SimpleExif(true);
     const std::string comment = CommentSegment("hello");
+    const std::string ffAfterSignature = Segment(
+        0xE1, std::string("Exif\0\xFF", 6) + [] {
+            TiffBuilder tiff(false);
+            tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
+            return tiff.Build();
+        }());
     const Case cases[] = {
         {"EXIF first", {exif, kDqt, kSof0, kSos}, true, true},
         {"EXIF after APP0", {kApp0, exif, kDqt, kSos}, true, true},
-        {"EXIF as fifth segment without metadata before", {kApp0, kDqt, kDqt, kSof0, exif, kSos}, false, false},
-        {"EXIF as fifth segment after a comment", {kApp0, comment, kDqt, kSof0, exif, kSos}, true, true},
-        {"EXIF as sixth segment is never taken", {comment, kApp0, kDqt, kDqt, kSof0, exif, kSos}, true, false},
+        {"EXIF as fifth segment without metadata before", {kApp0, kDqt, kDqt, kSof0, exif, kSos}, true, true},
+        {"EXIF as sixth segment", {comment, kApp0, kDqt, kDqt, kSof0, bigEndianExif, kSos}, true, true},
+        {"EXIF after an XMP APP1", {kApp0, XmpSegment(), exif, kSos}, true, true},
+        {"EXIF after twenty-five segments",
+         {kApp0, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt,  kDqt, kDqt, kDqt,
+          kDqt,  kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kDqt, kSof0, exif, kSos},
+         true,
+         true},
+        {"signature followed by 0xFF", {ffAfterSignature, kSos}, true, true},
+        {"EXIF after the start of scan is not read", {kApp0, kDqt, kSos, exif}, false, false},
+        {"an APP1 of another writer is not EXIF", {Segment(0xE1, "QVCI\0\0data"), kSos}, false, false},
         {"no metadata at all", {kApp0, kDqt, kSof0, kSos}, false, false},
         {"only a comment", {comment}, true, false},
     };
@@ -62,7 +78,27 @@ TEST(SectionScanTest, SegmentOrderDecidesWhetherExifIsTaken) {
         EXPECT_EQ(loaded.result, c.result) << c.what;
         EXPECT_EQ(loaded.img->HasExifSection(), c.hasExif) << c.what;
         EXPECT_EQ(loaded.img->ErrorText, c.result ? "<none>" : "Not an EXIF file") << c.what;
+        if (c.hasExif) {
+            EXPECT_EQ(loaded.img->ExifInfo->CameraMake, "Canon") << c.what;
+        }
     }
+}
+
+// Segments past the slots give theirs back; a file of tiny segments ends within the budget.
+TEST(SectionScanTest, ManySegmentsAreReadWithinBounds) {
+    std::vector<std::string> segments(5000, kDqt);
+    segments.push_back(SimpleExif());
+    Loaded loaded = Load(JpegFile(segments));
+    EXPECT_FALSE(loaded.result);
+    EXPECT_FALSE(loaded.img->HasExifSection());
+    EXPECT_LE(loaded.img->SectionCount, 21);
+
+    std::vector<std::string> comments(40, CommentSegment("c"));
+    comments.push_back(SimpleExif());
+    loaded = Load(JpegFile(comments));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_LE(loaded.img->SectionCount, 21);
+    EXPECT_EQ(loaded.img->CommentText(), "c");
 }
 
 TEST(SectionScanTest, SecondApp1DoesNotOccupyASlot) {
@@ -113,27 +149,31 @@ TEST(SectionScanTest, JpegContentIsScannedWhateverItsName) {
     }
 }
 
+// An EXIF signature with a header that cannot be read still makes the EXIF section, and a
+// later EXIF segment is not read in its place.
 TEST(SectionScanTest, RejectedExifHeaderStillCountsAsTheExifSection) {
-    struct Case {
-        const char* what;
-        std::string segment;
-    };
     TiffBuilder tiff(false);
     tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
     std::string badMark = tiff.Build();
     badMark[0] = 'X';
-    const Case cases[] = {
-        {"header", Segment(0xE1, "Exig\0\0" + tiff.Build())},
-        {"alignment mark", ExifSegment(badMark)},
-        {"too short for a header", Segment(0xE1, "Ex")},
-    };
-    for (const Case& c : cases) {
-        const Loaded loaded = Load(JpegFile({c.segment, SimpleExif(false, "Nikon"), kSos}));
-        EXPECT_TRUE(loaded.result) << c.what;
-        EXPECT_TRUE(loaded.img->HasExifSection()) << c.what;
-        ASSERT_NE(loaded.img->ExifInfo, nullptr) << c.what;
-        EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;  // the later EXIF is blocked
-        EXPECT_EQ(loaded.img->ErrorText, "<none>") << c.what;
+    const Loaded loaded = Load(JpegFile({ExifSegment(badMark), SimpleExif(false, "Nikon"), kSos}));
+    EXPECT_TRUE(loaded.result);
+    EXPECT_TRUE(loaded.img->HasExifSection());
+    ASSERT_NE(loaded.img->ExifInfo, nullptr);
+    EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0);
+    EXPECT_EQ(loaded.img->ErrorText, "<none>");
+}
+
+// Without the signature an APP1 is no EXIF section: the EXIF after it is read.
+TEST(SectionScanTest, App1WithoutTheExifSignatureIsPassedOver) {
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(0x010F, "Canon")});
+    const std::string cases[] = {"Exig\0\0" + tiff.Build(), "Ex", std::string("Exif\0\x01", 6) + tiff.Build()};
+    for (const std::string& body : cases) {
+        const Loaded loaded = Load(JpegFile({Segment(0xE1, body), SimpleExif(false, "Nikon"), kSos}));
+        EXPECT_TRUE(loaded.result) << body;
+        ASSERT_TRUE(loaded.img->HasExifSection()) << body;
+        EXPECT_EQ(loaded.img->ExifInfo->CameraMake, "Nikon") << body;
     }
 }
 
@@ -206,11 +246,11 @@ TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
 
 class SectionScanTiffTest : public ::testing::TestWithParam<bool> {};
 
-TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromOffsetEight) {
+TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromTheDirectoryItsHeaderNames) {
     TiffBuilder tiff(GetParam());
     tiff.AddDirectory({tiff.Ascii(0x010F, "NIKON CORPORATION"), tiff.Short(0x0100, {3000})});
-    tiff.SetFirstDirectoryField(1234);  // not consulted
-    tiff.SetNextLinkRaw(0, 100);        // a TIFF file has no EXIF thumbnail link
+    tiff.SetFirstDirectoryField(0);  // taken as 8
+    tiff.SetNextLinkRaw(0, 100);     // a TIFF file has no EXIF thumbnail link
     const Loaded loaded = Load(tiff.Build(), "photo.NEF");
     ASSERT_TRUE(loaded.result);
     EXPECT_EQ(loaded.img->ErrorText, "<none>");

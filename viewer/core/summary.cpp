@@ -1,5 +1,7 @@
 #include "viewer/core/summary.h"
 
+#include <string>
+
 #include "reader/exif/focal_length_35mm.h"
 #include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
@@ -22,7 +24,7 @@ constexpr std::array<SummaryRow, kSummaryRowCount> kSummaryRows = {{
     {"Make", "b4dafe", 0, "Make", nullptr, nullptr, nullptr},
     {"Model", "b4dafe", 0, "Model", nullptr, nullptr, nullptr},
     {"Digitized", nullptr, 15780518, "DateTimeDigitized", nullptr, nullptr, nullptr, false, kTakenFallbacks},
-    {"Dimension", nullptr, 15780518, "ExifImageWidth", " x ", "ExifImageLength", ""},
+    {"Dimension", nullptr, 15780518, "ExifImageWidth", " x ", "ExifImageLength", "", false, {}, nullptr, nullptr, true},
     {"ISO Speed", "b9fe97", 0, "ISOSpeedRatings", nullptr, nullptr, nullptr, false, kIsoFallbacks, IsoSpeedPart},
     {"FNumber", "b9fe97", 0, "FNumber", nullptr, nullptr, nullptr},
     {"Exp. Time", "b9fe97", 0, "ExposureTime", nullptr, nullptr, nullptr},
@@ -67,6 +69,11 @@ void AssignRowValue(const SummaryRow& row, const TImageInfo& exif, std::string& 
     }
     value.assign(RowValue(row, exif));
     if (row.secondName == nullptr) return;
+    if (row.mainPictureSize && value.empty() && exif.MainPictureWidth > 0 && exif.MainPictureHeight > 0) {
+        value = std::to_string(exif.MainPictureWidth) + row.joinText + std::to_string(exif.MainPictureHeight) +
+                row.closeText;
+        return;
+    }
     const int secondIndex = exif.IndexOfName(row.secondName);
     const TTagEntry* second = secondIndex < 0 ? nullptr : &exif.Tags[static_cast<size_t>(secondIndex)];
     const std::string_view secondText = second != nullptr ? std::string_view(second->Text) : std::string_view();

@@ -37,6 +37,9 @@ struct SummaryRow {
     std::span<const std::string_view> fallbackNames = {};
     SummaryPick pick = nullptr;              // null: any text that is not empty, whole
     const char* derivedCloseText = nullptr;  // closeText for a second value the reader derived
+    // Without its first value, the size of the file's main picture (a TIFF's or a raw file's
+    // full-size directory) in its place, joined as the two values would be.
+    bool mainPictureSize = false;
 };
 
 // An ISO speed as the maker notes also give it: the last of its values ("0, 200" gives 200),

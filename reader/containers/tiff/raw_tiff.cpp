@@ -65,14 +65,9 @@ struct TPending {
     int ChainIndex = 0;
 };
 
-// A walk for the pictures alone leaves out what only the metadata needs: the stream's extent and
-// bytes, the XMP packets and the APP1 segments of RW2's JpgFromRaw.
-enum class TWalkFor { Everything, PicturesOnly };
-
 class TRawTiffWalk {
 public:
-    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata, TWalkFor walkFor)
-        : source_(source), metadata_(metadata), picturesOnly_(walkFor == TWalkFor::PicturesOnly) {}
+    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata) : source_(source), metadata_(metadata) {}
 
     void Run();
 
@@ -93,11 +88,11 @@ private:
 
     TByteSource& source_;
     TContainerMetadata& metadata_;
-    const bool picturesOnly_;
     TTiffFrame frame_;
     std::deque<TPending> pending_;
     std::vector<uint64_t> visited_;
     bool budgetSpent_ = false;
+    uint64_t nearest_ = UINT64_MAX;  // where the first directory or value walked starts
     uint64_t furthest_ = 0;
     std::optional<TTiffStream> jpgFromRawExif_;
 };
@@ -121,7 +116,7 @@ void TRawTiffWalk::Run() {
         pending_.pop_front();
         Visit(next);
     }
-    if (!picturesOnly_) TakeStream();
+    TakeStream();
 }
 
 void TRawTiffWalk::Follow(const TPending& pending) {
@@ -159,11 +154,10 @@ void TRawTiffWalk::Visit(const TPending& pending) {
         return;
     }
     const bool isFirst = pending.Role == TRole::Chain && pending.ChainIndex == 0;
-    if (!picturesOnly_) Measure(*directory, isFirst);
+    Measure(*directory, isFirst);
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (!picturesOnly_)
-            if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
+        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
@@ -187,11 +181,13 @@ void TRawTiffWalk::FollowPointers(const TFileDirectory& directory, const TPendin
 void TRawTiffWalk::Measure(const TFileDirectory& directory, bool isFirst) {
     const uint64_t size = source_.Size();
     furthest_ = std::max(furthest_, std::min(directory.End, size));
+    nearest_ = std::min(nearest_, directory.Offset);
     for (const TFileEntry& entry : directory.Entries) {
         if (isFirst && metadata_.Kind == TFileKind::Rw2 && entry.Tag == kPanasonicJpgFromRaw) continue;
         const uint64_t offset = ValueOffset(frame_, entry);
         if (offset >= size) continue;
         furthest_ = std::max(furthest_, offset + std::min(ValueBytes(entry), size - offset));
+        nearest_ = std::min(nearest_, offset);
     }
 }
 
@@ -254,14 +250,12 @@ void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
     metadata_.XmpPackets.push_back(std::move(*packet));
 }
 
-// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value. The
-// scan's mode changes none of the picture's fields, only whether the APP1 segments are kept.
+// RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value.
 void TRawTiffWalk::TakeJpgFromRaw(const TFileEntry& entry) {
     const uint64_t offset = ValueOffset(frame_, entry);
-    const TJpegScan scan = picturesOnly_ ? TJpegScan::SizeOnly : TJpegScan::WithMetadata;
     std::optional<TEmbeddedJpeg> jpeg = TakePicture(offset, ValueBytes(entry), TEmbeddedPicture::TUse::Preview,
-                                                    AtOffset("RW2 JpgFromRaw", offset), scan);
-    if (!jpeg || picturesOnly_) return;
+                                                    AtOffset("RW2 JpgFromRaw", offset), TJpegScan::WithMetadata);
+    if (!jpeg) return;
     jpgFromRawExif_ = std::move(jpeg->Exif);
     for (std::string& packet : jpeg->XmpPackets) metadata_.XmpPackets.push_back(std::move(packet));
 }
@@ -271,15 +265,31 @@ void TRawTiffWalk::TakeStream() {
         metadata_.TiffStreams.push_back(std::move(*jpgFromRawExif_));
         return;
     }
-    uint64_t length = std::min(std::max(furthest_, kRawTiffStreamFloor), source_.Size());
+    const uint64_t size = source_.Size();
+    TTiffStream stream;
+    // Most files hold their directories near the header: the stream is the file from its start.
+    // A file that writes them after its picture data holds them from the nearest one on.
+    const uint64_t whole = std::min(std::max(furthest_, kRawTiffStreamFloor), size);
+    const bool far = whole > kRawTiffStreamCap && nearest_ != UINT64_MAX && nearest_ > kTiffHeaderBytes;
+    const uint64_t from = far ? nearest_ : 0;
+    uint64_t length = far ? std::min(std::max(furthest_, from + kRawTiffStreamFloor), size) - from : whole;
     if (length > kRawTiffStreamCap) {
+        const std::string reach = far ? "from offset " + std::to_string(from) + " to offset " : "to offset ";
+        const std::string kept = far ? " bytes from offset " + std::to_string(from) : " bytes";
         KeepReason(metadata_, "TIFF stream",
-                   "the directories reach to offset " + std::to_string(furthest_) + "; only the first " +
-                       std::to_string(kRawTiffStreamCap) + " bytes are read");
+                   "the directories reach " + reach + std::to_string(furthest_) + "; only the first " +
+                       std::to_string(kRawTiffStreamCap) + kept + " are read");
         length = kRawTiffStreamCap;
     }
-    TTiffStream stream;
-    source_.ReadAt(0, length, stream.Bytes);
+    if (far) {
+        std::string held;
+        source_.ReadAt(0, kTiffHeaderBytes, stream.Bytes);
+        source_.ReadAt(from, length, held);
+        stream.Bytes += held;
+        stream.HeldFrom = from;
+    } else {
+        source_.ReadAt(0, length, stream.Bytes);
+    }
     metadata_.TiffStreams.push_back(std::move(stream));
 }
 
@@ -288,14 +298,8 @@ void TRawTiffWalk::TakeStream() {
 TContainerMetadata ReadRawTiff(TByteSource& source) {
     TContainerMetadata metadata;
     metadata.Kind = TFileKind::Tiff;
-    TRawTiffWalk(source, metadata, TWalkFor::Everything).Run();
+    TRawTiffWalk(source, metadata).Run();
     return metadata;
-}
-
-std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source) {
-    TContainerMetadata metadata;
-    TRawTiffWalk(source, metadata, TWalkFor::PicturesOnly).Run();
-    return std::move(metadata.Pictures);
 }
 
 }  // namespace ivel

@@ -31,8 +31,4 @@ inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 // - XmpPackets: the values of XMP tags (0x02BC) in the chain and SubIFDs.
 TContainerMetadata ReadRawTiff(TByteSource& source);
 
-// The Pictures of ReadRawTiff alone, found by the same walk without reading the TIFF stream, the
-// XMP packets or the APP1 segments of RW2's JpgFromRaw.
-std::vector<TEmbeddedPicture> ReadRawTiffPictures(TByteSource& source);
-
 }  // namespace ivel

@@ -1,56 +1,66 @@
-// TIFF-family files (".tif", ".tiff", ".nef"): the header area read as one EXIF block.
+// TIFF-family files named as TIFF (".tif", ".tiff", ".nef"): one walk of the file finds the
+// directories wherever the header and their pointers say, takes the bytes they reach and the
+// previews they point at; the EXIF walk then reads those bytes as the file's EXIF block.
 #include <cstdint>
 #include <exception>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
+#include "reader/bytes/byte_source.h"
+#include "reader/containers/tiff/raw_tiff.h"
+#include "reader/containers/tiff/tiff_header.h"
 #include "reader/exif/companion_values.h"
 #include "reader/img_data.h"
-#include "reader/bytes/stream_reads.h"
 
 namespace ivel {
 
 namespace {
 
-constexpr std::streamsize kTiffBlockBytes = 256000;
-// The block starts at file offset 8, so a file offset o lies at block position o - 7.
+// The block starts at file offset 8, so a file offset o lies at block position o - 7; a block
+// held from a later offset starts at the position that offset has.
 constexpr int64_t kTiffBase = -7;
-constexpr int64_t kFirstDirectoryPosition = 1;
-
-std::string ReadUpTo(std::istream& in, size_t count) {
-    std::string bytes;
-    ReadOver(in, bytes, 0, count);
-    return bytes;
-}
+constexpr uint32_t kDefaultFirstDirectory = 8;
 
 }  // namespace
 
 bool TimgData::ReadTiffFile(std::istream& in) {
     bool result = false;
     try {
-        const std::string mark = ReadUpTo(in, 2);
-        if (mark != "II" && mark != "MM") return false;
-        // The magic number and the first-directory offset: the first directory is taken at offset 8.
-        if (ReadUpTo(in, 6).size() != 6) return false;
+        TByteSource source(in);
+        // The walk of the EXIF block tells of the faults of the directories it reads, so the
+        // reasons of the file's walk are not kept beside them.
+        TContainerMetadata metadata = ReadRawTiff(source);
+        EmbeddedPictures = std::move(metadata.Pictures);
+        if (metadata.TiffStreams.empty()) return false;
+        TTiffStream& stream = metadata.TiffStreams.front();
+        const std::optional<TTiffHeader> header = ParseTiffHeader(stream.Bytes);
+        if (!header) return false;
 
+        // The bytes after the header, held from offset 8 or from where the directories begin.
         tSection& section = Sections[1];
-        // Over the slot's bytes of the earlier file, as the JPEG scan reads its segments: a
-        // folder of such files is read one by one. A shorter file gives a shorter block.
-        ReadOver(in, section.Data, 0, static_cast<size_t>(kTiffBlockBytes));
+        section.Data.assign(stream.Bytes, std::min(stream.Bytes.size(), kTiffHeaderBytes));
         section.Kind = 0;
         section.Size = 0;
         SectionCount = 1;
         ExifSection = &section;
+        const uint64_t heldFrom = stream.HeldFrom == 0 ? kTiffHeaderBytes : stream.HeldFrom;
 
         ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
         Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
+        BigEndian = header->BigEndian;
+        BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffBase;
         ExifInfo->Block = Block;
-        ExifInfo->BigEndian = mark == "MM";
+        ExifInfo->BigEndian = BigEndian;
+        ExifInfo->BlockOrigin = BlockOrigin;
         const TBlockReader exif = ExifInfo->ExifBlock();
+        const uint32_t first = header->FirstDirectory == 0 ? kDefaultFirstDirectory : header->FirstDirectory;
+        const int64_t end = static_cast<int64_t>(heldFrom + section.Data.size());
         // A walk that stops early has kept its reason; the load then fails.
-        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, kTiffBlockBytes}, kFirstDirectoryPosition,
+        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, end}, int64_t{first} + kTiffBase,
                                      TDirectoryKind::Image)) {
             ExifInfo->DeriveFocalLength35();
             JoinCompanionValues(ExifInfo->Tags);
