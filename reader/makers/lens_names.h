@@ -38,12 +38,12 @@ constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64
 // Fujifilm X lenses have no table: the cameras write the lens as text (EXIF LensModel).
 inline constexpr std::size_t kCanonLensNames = 210;
 inline constexpr std::size_t kCanonRFLensNames = 27;
-inline constexpr std::size_t kNikonFLensNames = 3;
+inline constexpr std::size_t kNikonFLensNames = 24;
 inline constexpr std::size_t kNikonZLensNames = 16;
 inline constexpr std::size_t kSonyALensNames = 60;
 inline constexpr std::size_t kSonyELensNames = 59;
-inline constexpr std::size_t kMicroFourThirdsLensNames = 33;
-inline constexpr std::size_t kPentaxKLensNames = 12;
+inline constexpr std::size_t kMicroFourThirdsLensNames = 51;
+inline constexpr std::size_t kPentaxKLensNames = 45;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_value_text.h"
 
 namespace ivel {
@@ -15,6 +16,13 @@ std::string DecodePentaxFNumber(const TTagValue& value, TAddedEntries&) {
 std::string DecodePentaxFocalLength(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
     return ScaledText(text, 100, 1) + " mm";
+}
+
+std::string DecodePentaxLensType(const TTagValue& value, TAddedEntries& added) {
+    const std::string_view name = PentaxLensName(value.Bytes);
+    if (name.empty()) return DefaultText(value);
+    added.push_back({"Lens ID", std::string(name), kAscii});
+    return std::string(name);
 }
 
 }  // namespace ivel

@@ -52,7 +52,7 @@ std::span<const TTagTableRow> PentaxTagTable() {
         {0x0034, "DriveMode", "Drive Mode"},
         {0x0037, "PentaxColorSpace", "Color Space", "0:sRGB,1:Adobe RGB"},
         {0x0039, "RawImageSize", "Raw Image Size"},
-        {0x003F, "LensType", "Lens Type"},
+        {0x003F, "LensType", "Lens Type", "", "", DecodePentaxLensType},
         {0x0041, "ImageEditCount", "Image Edit Count"},
         {0x0047, "CameraTemperature", "Camera Temperature"},
         {0x0048, "AELock", "AE Lock", "0:Off,1:On"},

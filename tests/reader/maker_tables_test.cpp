@@ -87,7 +87,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
         }
     }
     EXPECT_EQ(total, 603u);
-    EXPECT_EQ(decoderRows, 43);
+    EXPECT_EQ(decoderRows, 45);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
