@@ -15,4 +15,8 @@ std::string DecodePentaxFocalLength(const TTagValue& value, TAddedEntries& added
 // it; else the bytes as they are.
 std::string DecodePentaxLensType(const TTagValue& value, TAddedEntries& added);
 
+// 0x005D, the shutter count: deciphered with the date (0x0006) and time (0x0007) kept before
+// it; "enciphered" when either is missing.
+std::string DecodePentaxShutterCount(const TTagValue& value, TAddedEntries& added);
+
 }  // namespace ivel

@@ -60,6 +60,7 @@ std::span<const TTagTableRow> PentaxTagTable() {
         {0x004D, "FlashExposureComp", "Flash Exposure Comp"},
         {0x004F, "ImageTone", "Image Tone"},
         {0x0050, "ColorTemperature", "Color Temperature"},
+        {0x005D, "ShutterCount", "Shutter Count", "", "", DecodePentaxShutterCount},
         {0x0069, "DynamicRangeExpansion", "Dynamic Range Expansion"},
         {0x0071, "HighISONoiseReduction", "High ISO Noise Reduction"},
         {0x0080, "AspectRatio", "Aspect Ratio"},

@@ -44,7 +44,7 @@ const NamedTable kTables[] = {
     {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
     {"AppleTagTable", AppleTagTable, 33},
     {"PanasonicTagTable", PanasonicTagTable, 55},
-    {"PentaxTagTable", PentaxTagTable, 58},
+    {"PentaxTagTable", PentaxTagTable, 59},
     {"RicohTagTable", RicohTagTable, 3},
     {"SamsungTagTable", SamsungTagTable, 27},
     {"DjiTagTable", DjiTagTable, 10},
@@ -86,8 +86,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 603u);
-    EXPECT_EQ(decoderRows, 45);
+    EXPECT_EQ(total, 604u);
+    EXPECT_EQ(decoderRows, 46);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
