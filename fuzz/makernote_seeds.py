@@ -94,8 +94,8 @@ def sony_enciphered(clear):
 
 
 def lens_and_block_notes():
-    """(name, control bytes, note) for the newer tags and enciphered blocks of Sony, Nikon, Canon
-    and Fujifilm notes."""
+    """(name, control bytes, note) for the newer tags and enciphered blocks of Sony, Nikon, Canon,
+    Pentax, Olympus and Fujifilm notes."""
     sony_at = note_offset(MAKER_KEYS.index("SONY"))
     shot = bytearray(0x60)
     shot[0x3A:0x3E] = struct.pack("<I", 4321)
@@ -122,6 +122,21 @@ def lens_and_block_notes():
              (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
              (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
     yield "canon-lens", control_for(canon_index, False), directory(canon, "<", 0, -note_offset(canon_index))
+
+    pentax = [(0x0006, 7, 4, b"\x07\xe3\x06\x11"), (0x0007, 7, 3, b"\x0c\x22\x33"), (0x003F, 1, 2, b"\x07\xf3"),
+              (0x005D, 7, 4, bytes.fromhex("f43efad7"))]
+    yield "pentax-lens-count", control_for(MAKER_KEYS.index("PENTA"), False), b"PENTAX \0II" + directory(
+        pentax, "<", 10, 0)
+
+    plain_lens_data = b"0100\0\0" + bytes.fromhex("b05450501414b2")
+    nikon_f = [(0x0083, 1, 1, b"\x06"), (0x0098, 7, len(plain_lens_data), plain_lens_data)]
+    yield "nikon-f-lens", control_for(0, True), nikon_header + directory(nikon_f, ">", 18, 10)
+
+    olympus_header = b"OLYMPUS\0II\x03\0"
+    equipment_at = len(olympus_header) + 2 + 12 + 4
+    olympus = directory([(0x2010, 4, 1, struct.pack("<I", equipment_at))], "<", len(olympus_header), 0)
+    equipment = directory([(0x0201, 1, 6, b"\x02\0\x05\x10\0\0")], "<", equipment_at, 0)
+    yield "olympus-lens-type", control_for(1, False), olympus_header + olympus + equipment
 
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]
