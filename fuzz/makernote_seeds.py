@@ -15,7 +15,7 @@ MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z
          ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
          ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
          ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9"),
-         ("SONY", "ILCE-7M3")]
+         ("SONY", "ILCE-7M3"), ("Leica Camera AG", "M8 Digital Camera")]
 MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
 # Makes of the samples read with another maker's table.
 KEY_ALIASES = {"KONIC": "MINOL", "OM DI": "OLYMP", "FUJI ": "FUJIF"}
@@ -131,6 +131,17 @@ def lens_and_block_notes():
     plain_lens_data = b"0100\0\0" + bytes.fromhex("b05450501414b2")
     nikon_f = [(0x0083, 1, 1, b"\x06"), (0x0098, 7, len(plain_lens_data), plain_lens_data)]
     yield "nikon-f-lens", control_for(0, True), nikon_header + directory(nikon_f, ">", 18, 10)
+
+    leica_m8_index = len(MAKES) - 1
+    leica_m8 = [(0x0300, 3, 1, struct.pack("<H", 1)), (0x0303, 4, 1, struct.pack("<I", 3101234)),
+                (0x0320, 9, 1, struct.pack("<i", 31)), (0x0340, 4, 1, struct.pack("<I", 99))]
+    yield "leica-m8", control_for(leica_m8_index, False), b"LEICA\0\0\0" + directory(
+        leica_m8, "<", 8, -note_offset(leica_m8_index))
+    leica_m = [(0x0303, 2, 17, b"Summilux-M 1:1.4\0"), (0x0304, 4, 1, struct.pack("<I", 1200))]
+    yield "leica-m", control_for(leica_m8_index, False), b"LEICA\0\x08\0" + directory(
+        leica_m, "<", 8, -note_offset(leica_m8_index))
+    leica_compact = [(0x0303, 2, 17, b"Summilux 1:1.7/28"), (0x0305, 2, 12, b"SER12345678\0")]
+    yield "leica-compact", control_for(leica_m8_index, False), b"LEICA\0\x06\0" + directory(leica_compact, "<", 8, 0)
 
     olympus_header = b"OLYMPUS\0II\x03\0"
     equipment_at = len(olympus_header) + 2 + 12 + 4

@@ -50,6 +50,9 @@ const NamedTable kTables[] = {
     {"DjiTagTable", DjiTagTable, 10},
     {"SigmaTagTable", SigmaTagTable, 23},
     {"SonyTagTable", SonyTagTable, 29},
+    {"LeicaM8TagTable", LeicaM8TagTable, 8},
+    {"LeicaMTagTable", LeicaMTagTable, 2},
+    {"LeicaCompactTagTable", LeicaCompactTagTable, 6},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -86,7 +89,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 604u);
+    EXPECT_EQ(total, 620u);
     EXPECT_EQ(decoderRows, 46);
 }
 
@@ -106,7 +109,10 @@ TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
                             RicohTagTable,
                             SamsungTagTable,
                             DjiTagTable,
-                            SigmaTagTable};
+                            SigmaTagTable,
+                            LeicaM8TagTable,
+                            LeicaMTagTable,
+                            LeicaCompactTagTable};
     for (const auto table : tables) {
         for (const TTagTableRow& row : table()) {
             EXPECT_EQ(FindRowByName(TiffTagTable(), row.Name), nullptr) << row.Name;

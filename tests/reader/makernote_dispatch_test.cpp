@@ -367,6 +367,9 @@ const HeaderCase kHeaders[] = {
     {"Ricoh", std::string("Ricoh\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0001, "Maker Note Type", false},
     {"Sigma", std::string("SIGMA\0\0\0\1\0", 10), 10, kNoteOffsetFromHeader, false, 0x0002, "Serial Number", false},
     {"Foveon", std::string("FOVEON\0\0\1\0", 10), 10, kNoteOffsetFromHeader, true, 0x0002, "Serial Number", false},
+    {"LeicaM", std::string("LEICA\0\x08\0", 8), 8, kNoteOffsetFromHeader, true, 0x0303, "Lens Type", false},
+    {"LeicaM240", std::string("LEICA\0\x02\xff", 8), 8, kNoteOffsetFromHeader, false, 0x0303, "Lens Type", false},
+    {"LeicaCompact", std::string("LEICA\0\x06\0", 8), 8, 0, true, 0x0305, "Serial Number", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -455,10 +458,16 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     NoteReader panasonicMade("LEICA", note, false);
     EXPECT_TRUE(panasonicMade.Decode());
     EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
-    // Leica's own cameras write other layouts after the same bytes: not read, the reason kept.
-    NoteReader leicaMade("Leica Camera AG", note, false);
-    EXPECT_FALSE(leicaMade.Decode());
-    EXPECT_FALSE(leicaMade.parent.Warnings.empty());
+    // Leica's own M8 writes its own layout after the same bytes.
+    const std::string m8Note =
+        BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0303, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    NoteReader leicaMade("Leica Camera AG", m8Note, false);
+    EXPECT_TRUE(leicaMade.Decode());
+    EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
+    // A Leica layout not read keeps its reason.
+    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x09\0", 8) + std::string(30, '\0'), false);
+    EXPECT_FALSE(unknownLayout.Decode());
+    EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
@@ -516,6 +525,8 @@ std::vector<HostileCase> HostileCases() {
     cases.push_back({"Dji", "DJI", "", 0, kNoteOffsetFromHeader, true, true, 0x0001, "Make"});
     cases.push_back({"LeicaByPanasonic", "LEICA", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, false,
                      0x0051, "Lens Type"});
+    cases.push_back({"LeicaM8", "Leica Camera AG", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false,
+                     false, 0x0303, "Serial Number"});
     return cases;
 }
 
