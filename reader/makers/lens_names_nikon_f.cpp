@@ -1,4 +1,4 @@
-// Nikon F lenses by eight bytes of their lens data (see NikonFLensKey).
+// Nikon F lenses by eight bytes of their lens data (see NikonFLensKey and NikonFLensNameOf).
 #include <iterator>
 
 #include "reader/makers/lens_names.h"
@@ -23,6 +23,7 @@ constexpr TLensName kRows[] = {
     {0x9348375C24249506, "AF-S Zoom-Nikkor 24-70mm f/2.8G ED"},
     {0x9A402D532C3C9C0E, "AF-S DX VR Zoom-Nikkor 18-55mm f/3.5-5.6G"},
     {0x9E402D6A2C3CA00E, "AF-S DX VR Zoom-Nikkor 18-105mm f/3.5-5.6G ED"},
+    {0x9F4844441414A106, "AF-S DX Nikkor 35mm f/1.8G"},
     {0xA0402D532C3CCA0E, "AF-P DX Nikkor 18-55mm f/3.5-5.6G VR"},
     {0xA0402D532C3CCA8E, "AF-P DX Nikkor 18-55mm f/3.5-5.6G"},
     {0xA05450500C0CA206, "AF-S Nikkor 50mm f/1.4G"},

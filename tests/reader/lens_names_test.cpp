@@ -80,6 +80,15 @@ TEST(LensNames, NikonFLensesOfTheCommonKits) {
     for (const auto& c : cases) EXPECT_EQ(LensNameOf(TLensSystem::NikonF, c.key), c.name) << std::hex << c.key;
 }
 
+TEST(LensNames, NikonFLensIsFoundWithAnotherFStopsByte) {
+    EXPECT_EQ(NikonFLensNameOf(0x7658505014147A02), "AF Nikkor 50mm f/1.8D");
+    EXPECT_EQ(NikonFLensNameOf(0x7648505014147A02), "AF Nikkor 50mm f/1.8D");
+    EXPECT_EQ(NikonFLensNameOf(0x7758505014147A02), "");  // another lens ID number
+    EXPECT_EQ(NikonFLensNameOf(0x7658505014147A06), "");  // another lens type
+    // Two lenses that differ only in their lens type stay apart.
+    EXPECT_EQ(NikonFLensNameOf(0xA0002D532C3CCA8E), "AF-P DX Nikkor 18-55mm f/3.5-5.6G");
+}
+
 TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
     EXPECT_EQ(CanonLensIdText(" 237"), "Canon EF 24-105mm f/4L IS USM");
     EXPECT_EQ(CanonLensIdText(" 9999"), "9999");
