@@ -1,5 +1,5 @@
-// Micro Four Thirds lenses as Olympus and OM System bodies name them, by maker (0 Olympus, 1 Sigma,
-// 2 Panasonic), model and sub-model byte (see MicroFourThirdsLensKey).
+// Four Thirds and Micro Four Thirds lenses as Olympus and OM System bodies name them: by maker
+// (0 Olympus, 1 Sigma, 2 Panasonic), model and sub-model byte (see MicroFourThirdsLensKey).
 #include <iterator>
 
 #include "reader/makers/lens_names.h"
@@ -11,12 +11,18 @@ namespace {
 
 // clang-format off
 constexpr TLensName kRows[] = {
+    {0x000100, "Olympus Zuiko Digital ED 50mm F2.0 Macro"},
     {0x000110, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6"},
+    {0x000200, "Olympus Zuiko Digital ED 150mm F2.0"},
     {0x000210, "Olympus M.Zuiko Digital 17mm F2.8 Pancake"},
+    {0x000300, "Olympus Zuiko Digital ED 300mm F2.8"},
     {0x000310, "Olympus M.Zuiko Digital ED 14-150mm F4.0-5.6"},
     {0x000410, "Olympus M.Zuiko Digital ED 9-18mm F4.0-5.6"},
+    {0x000500, "Olympus Zuiko Digital 14-54mm F2.8-3.5"},
     {0x000510, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6 L"},
+    {0x000600, "Olympus Zuiko Digital ED 50-200mm F2.8-3.5"},
     {0x000610, "Olympus M.Zuiko Digital ED 40-150mm F4.0-5.6"},
+    {0x000700, "Olympus Zuiko Digital 11-22mm F2.8-3.5"},
     {0x000710, "Olympus M.Zuiko Digital ED 12mm F2.0"},
     {0x000810, "Olympus M.Zuiko Digital ED 75-300mm F4.8-6.7"},
     {0x000910, "Olympus M.Zuiko Digital 14-42mm F3.5-5.6 II"},
@@ -32,7 +38,9 @@ constexpr TLensName kRows[] = {
     {0x002010, "Olympus M.Zuiko Digital ED 40-150mm F2.8 Pro"},
     {0x002110, "Olympus M.Zuiko Digital ED 14-42mm F3.5-5.6 EZ"},
     {0x002210, "Olympus M.Zuiko Digital 25mm F1.8"},
+    {0x002300, "Olympus Zuiko Digital ED 14-42mm F3.5-5.6"},
     {0x002310, "Olympus M.Zuiko Digital ED 7-14mm F2.8 Pro"},
+    {0x002400, "Olympus Zuiko Digital ED 40-150mm F4.0-5.6"},
     {0x002410, "Olympus M.Zuiko Digital ED 300mm F4.0 IS Pro"},
     {0x002510, "Olympus M.Zuiko Digital ED 8mm F1.8 Fisheye Pro"},
     {0x002610, "Olympus M.Zuiko Digital ED 12-100mm F4.0 IS Pro"},
