@@ -45,7 +45,7 @@ inline constexpr std::size_t kCanonRFLensNames = 27;
 inline constexpr std::size_t kNikonFLensNames = 25;
 inline constexpr std::size_t kNikonZLensNames = 16;
 inline constexpr std::size_t kSonyALensNames = 60;
-inline constexpr std::size_t kSonyELensNames = 59;
+inline constexpr std::size_t kSonyELensNames = 63;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
 inline constexpr std::size_t kPentaxKLensNames = 45;
 
