@@ -149,6 +149,14 @@ def lens_and_block_notes():
     equipment = directory([(0x0201, 1, 6, b"\x02\0\x05\x10\0\0")], "<", equipment_at, 0)
     yield "olympus-lens-type", control_for(1, False), olympus_header + olympus + equipment
 
+    # The older layout points at the same directories, its offsets from the TIFF header.
+    older_at = note_offset(1)
+    older_equipment_at = 8 + 2 + 12 + 4
+    older = directory([(0x2010, 13, 1, struct.pack("<I", older_at + older_equipment_at))], "<", 8, -older_at)
+    older_equipment = directory([(0x0201, 1, 6, b"\0\0\x05\0\0\0"), (0x0202, 2, 10, b"ABC987654\0")], "<",
+                                older_equipment_at, -older_at)
+    yield "olympus-older-equipment", control_for(1, False), b"OLYMP\0\x01\0" + older + older_equipment
+
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]
     yield ("fujifilm-film", control_for(MAKER_KEYS.index("FUJIF"), False),

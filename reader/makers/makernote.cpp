@@ -132,7 +132,7 @@ constexpr SubDirectory kOlympusSubDirectories[] = {
 
 // The older Olympus layout: "OLYMP\0" and two version bytes, the directory, offsets from the
 // EXIF data's TIFF header.
-constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9};
+constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
 
 // Leica's compact cameras count their offsets from the note's first byte.
 constexpr Placement kLeicaCompact{LeicaCompactTagTable, 8, NoteByte, 0, Exif, 0, kNoFallback};

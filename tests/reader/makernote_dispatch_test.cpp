@@ -406,22 +406,26 @@ TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
 
 // The newer Olympus layout: the main directory points at sub-directories whose offsets, like
 // its own, count from the note's first byte, in the note's own byte order.
-std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start) {
+// An Olympus note whose main directory points at an equipment and a camera-settings
+// directory after it; its offsets count from note byte -offsetShift.
+std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start, int64_t offsetShift = 0) {
     const std::vector<NoteEntry> equipment = {{0x0101, 2, std::string("BH1234567\0", 10)},
                                               {0x0201, 1, std::string("\0\x10\0\x01", 4)},
                                               {0x0202, 2, std::string("ABC987654\0", 10)}};
     const std::vector<NoteEntry> settings = {{0x0200, 3, Bytes16(3, bigEndian)}};
     const auto withPointers = [&](uint32_t equipmentAt, uint32_t settingsAt) {
+        const auto shifted = [offsetShift](uint32_t at) { return static_cast<uint32_t>(at + offsetShift); };
         return BuildNote(header, start,
                          {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
-                          {0x2010, kIfdType, Bytes32(equipmentAt, bigEndian)},
-                          {0x2020, kIfdType, Bytes32(settingsAt, bigEndian)}},
-                         bigEndian, 0);
+                          {0x2010, kIfdType, Bytes32(shifted(equipmentAt), bigEndian)},
+                          {0x2020, kIfdType, Bytes32(shifted(settingsAt), bigEndian)}},
+                         bigEndian, offsetShift);
     };
     const auto mainSize = static_cast<uint32_t>(withPointers(0, 0).size());
     const auto equipmentSize = static_cast<uint32_t>(BuildNote("", 0, equipment, bigEndian, 0).size());
-    return withPointers(mainSize, mainSize + equipmentSize) + BuildNote("", 0, equipment, bigEndian, mainSize) +
-           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize);
+    return withPointers(mainSize, mainSize + equipmentSize) +
+           BuildNote("", 0, equipment, bigEndian, mainSize + offsetShift) +
+           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize + offsetShift);
 }
 
 TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
@@ -439,6 +443,20 @@ TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
                              "Lens Serial Number = \"ABC987654\"", "Exposure Mode = Aperture-priority AE"}));
             EXPECT_EQ(reader.parent.ErrorText, "<none>");
         }
+    }
+}
+
+TEST(MakerNoteDispatch, OlympusOlderLayoutReadsItsSubDirectoriesFromTheTiffHeader) {
+    // The E-System bodies that write the older header point at the same directories, with
+    // offsets from the EXIF data's TIFF header like the rest of their note.
+    for (const bool bigEndian : {false, true}) {
+        NoteReader reader("OLYMPUS IMAGING CORP.",
+                          OlympusNewerNote(bigEndian, std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader),
+                          bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(),
+                  (Lines{"Firmware = \"E-M1\"", "Serial Number = \"BH1234567\"", "Lens Type = 0, 16, 0, 1",
+                         "Lens Serial Number = \"ABC987654\"", "Exposure Mode = Aperture-priority AE"}));
     }
 }
 
