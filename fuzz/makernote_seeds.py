@@ -65,7 +65,8 @@ def crafted_notes():
         ("ricoh-pentax", 10, b"RICOH\0II", "<", [serial]),
         ("ricoh", 10, b"Ricoh\0\0\0", ">", [(0x0001, 2, 6, b"Rdc\0\0\0")]),
         ("sigma", 15, b"SIGMA\0\0\0\x01\0", "<", [(0x0002, 2, 9, b"1000000\0\0")]),
-        ("samsung", 11, b"", "<", [(0x0001, 7, 4, b"0100"), (0xA002, 2, 12, b"R58M12345AB\0")]),
+        ("samsung", 11, b"", "<", [(0x0001, 7, 4, b"0100"), (0xA002, 2, 12, b"R58M12345AB\0"),
+                                     (0xA003, 3, 1, struct.pack("<H", 13))]),
         ("dji", 12, b"", "<", [(0x0001, 2, 4, b"DJI\0"), (0x0006, 11, 1, struct.pack("<f", -12.5))]),
     ]:
         big_endian = order == ">"

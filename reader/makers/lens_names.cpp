@@ -16,6 +16,7 @@ std::span<const TLensName> LensNames(TLensSystem system) {
         case TLensSystem::FujifilmX: return {};
         case TLensSystem::MicroFourThirds: return MicroFourThirdsLensNames();
         case TLensSystem::PentaxK: return PentaxKLensNames();
+        case TLensSystem::SamsungNX: return SamsungNXLensNames();
     }
     return {};
 }

@@ -11,7 +11,7 @@ namespace ivel {
 // by eight bytes of its lens data (NikonFLensKey); an Olympus-style Micro Four Thirds lens by its maker, model and
 // sub-model bytes (MicroFourThirdsLensKey); a Pentax K lens by its series and number
 // (PentaxLensKey); the others by the one number their makers write.
-enum class TLensSystem { Canon, CanonRF, NikonF, NikonZ, SonyA, SonyE, FujifilmX, MicroFourThirds, PentaxK };
+enum class TLensSystem { Canon, CanonRF, NikonF, NikonZ, SonyA, SonyE, FujifilmX, MicroFourThirds, PentaxK, SamsungNX };
 
 struct TLensName {
     uint64_t Id = 0;
@@ -48,6 +48,7 @@ inline constexpr std::size_t kSonyALensNames = 60;
 inline constexpr std::size_t kSonyELensNames = 63;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
 inline constexpr std::size_t kPentaxKLensNames = 45;
+inline constexpr std::size_t kSamsungNXLensNames = 16;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();
@@ -57,5 +58,6 @@ std::span<const TLensName> SonyALensNames();
 std::span<const TLensName> SonyELensNames();
 std::span<const TLensName> MicroFourThirdsLensNames();
 std::span<const TLensName> PentaxKLensNames();
+std::span<const TLensName> SamsungNXLensNames();
 
 }  // namespace ivel

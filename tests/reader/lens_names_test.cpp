@@ -31,6 +31,8 @@ TEST(LensNames, EverySystemLooksUpItsOwnNumbers) {
          "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
         {TLensSystem::PentaxK, PentaxLensKey(2, 0), "A Series Lens"},
         {TLensSystem::PentaxK, PentaxLensKey(4, 229), "smc PENTAX-DA 18-55mm F3.5-5.6 AL II"},
+        {TLensSystem::SamsungNX, 13, "Samsung NX 16-50mm F2-2.8 S ED OIS"},
+        {TLensSystem::SamsungNX, 16, ""},
         {TLensSystem::FujifilmX, 1, ""},
         {TLensSystem::Canon, UINT64_MAX, ""},
     };

@@ -232,6 +232,18 @@ TEST(MakerNotesWalk, PentaxLensTypeAndShutterCountDecipheredWithTheDateAndTime) 
     for (const std::string& line : dateless.Lines()) EXPECT_EQ(line.find("Lens ID"), std::string::npos) << line;
 }
 
+TEST(MakerNotesWalk, SamsungLensTypeNamedOnNXBodiesOnly) {
+    const NoteShape samsung{"", 0, false, kFromTiffHeader};
+    const std::vector<Entry> entries = {{0x0001, kUndefined, "0100"}, {0xA003, kShort, Word(13, 2, false)}};
+    NoteReader nx("SAMSUNG", "NX1", BuildNote(samsung, entries), false);
+    ASSERT_TRUE(nx.Decode());
+    EXPECT_TRUE(nx.Shows("Lens ID = Samsung NX 16-50mm F2-2.8 S ED OIS"));
+    NoteReader phone("SAMSUNG", "SM-G973F", BuildNote(samsung, entries), false);
+    ASSERT_TRUE(phone.Decode());
+    EXPECT_TRUE(phone.Shows("Lens Type = 13"));
+    for (const std::string& line : phone.Lines()) EXPECT_EQ(line.find("Lens ID"), std::string::npos) << line;
+}
+
 TEST(MakerNotesWalk, OlympusEquipmentLensTypeNamed) {
     const std::vector<Entry> equipment = {{0x0201, kByte, std::string("\x02\0\x05\x10\0\0", 6)}};
     NoteReader reader("OLYMPUS CORPORATION", "E-M5", OlympusNoteWithEquipment(equipment), false);

@@ -90,7 +90,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
         }
     }
     EXPECT_EQ(total, 620u);
-    EXPECT_EQ(decoderRows, 46);
+    EXPECT_EQ(decoderRows, 47);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
