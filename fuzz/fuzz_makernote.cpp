@@ -41,6 +41,7 @@ constexpr MakerChoice kMakers[] = {
     {"LEICA", "DIGILUX 2"},
     {"SIGMA", "SIGMA SD9"},
     {"SONY", "ILCE-7M3"},
+    {"Leica Camera AG", "M8 Digital Camera"},
 };
 
 // The maker's index in kMakers.

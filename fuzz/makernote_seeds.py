@@ -15,7 +15,7 @@ MAKES = [("NIKON CORPORATION", "NIKON D70"), ("OLYMPUS OPTICAL CO.,LTD", "C3040Z
          ("Minolta Co., Ltd.", "DiMAGE 7Hi"), ("Panasonic", "DMC-FZ30"), ("Apple", "iPhone 11 Pro"),
          ("PENTAX Corporation", "PENTAX K10D"), ("SAMSUNG", "SM-G973F"), ("DJI ", "FC220"),
          ("EASTMAN KODAK COMPANY", "KODAK DC240 ZOOM DIGITAL CAMERA"), ("LEICA", "DIGILUX 2"), ("SIGMA", "SIGMA SD9"),
-         ("SONY", "ILCE-7M3")]
+         ("SONY", "ILCE-7M3"), ("Leica Camera AG", "M8 Digital Camera")]
 MAKER_KEYS = [make[:5].upper() for make, _model in MAKES]
 # Makes of the samples read with another maker's table.
 KEY_ALIASES = {"KONIC": "MINOL", "OM DI": "OLYMP", "FUJI ": "FUJIF"}
@@ -65,7 +65,8 @@ def crafted_notes():
         ("ricoh-pentax", 10, b"RICOH\0II", "<", [serial]),
         ("ricoh", 10, b"Ricoh\0\0\0", ">", [(0x0001, 2, 6, b"Rdc\0\0\0")]),
         ("sigma", 15, b"SIGMA\0\0\0\x01\0", "<", [(0x0002, 2, 9, b"1000000\0\0")]),
-        ("samsung", 11, b"", "<", [(0x0001, 7, 4, b"0100"), (0xA002, 2, 12, b"R58M12345AB\0")]),
+        ("samsung", 11, b"", "<", [(0x0001, 7, 4, b"0100"), (0xA002, 2, 12, b"R58M12345AB\0"),
+                                     (0xA003, 3, 1, struct.pack("<H", 13))]),
         ("dji", 12, b"", "<", [(0x0001, 2, 4, b"DJI\0"), (0x0006, 11, 1, struct.pack("<f", -12.5))]),
     ]:
         big_endian = order == ">"
@@ -94,8 +95,8 @@ def sony_enciphered(clear):
 
 
 def lens_and_block_notes():
-    """(name, control bytes, note) for the newer tags and enciphered blocks of Sony, Nikon, Canon
-    and Fujifilm notes."""
+    """(name, control bytes, note) for the newer tags and enciphered blocks of Sony, Nikon, Canon,
+    Pentax, Olympus and Fujifilm notes."""
     sony_at = note_offset(MAKER_KEYS.index("SONY"))
     shot = bytearray(0x60)
     shot[0x3A:0x3E] = struct.pack("<I", 4321)
@@ -122,6 +123,40 @@ def lens_and_block_notes():
              (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
              (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
     yield "canon-lens", control_for(canon_index, False), directory(canon, "<", 0, -note_offset(canon_index))
+
+    pentax = [(0x0006, 7, 4, b"\x07\xe3\x06\x11"), (0x0007, 7, 3, b"\x0c\x22\x33"), (0x003F, 1, 2, b"\x07\xf3"),
+              (0x005D, 7, 4, bytes.fromhex("f43efad7"))]
+    yield "pentax-lens-count", control_for(MAKER_KEYS.index("PENTA"), False), b"PENTAX \0II" + directory(
+        pentax, "<", 10, 0)
+
+    plain_lens_data = b"0100\0\0" + bytes.fromhex("b05450501414b2")
+    nikon_f = [(0x0083, 1, 1, b"\x06"), (0x0098, 7, len(plain_lens_data), plain_lens_data)]
+    yield "nikon-f-lens", control_for(0, True), nikon_header + directory(nikon_f, ">", 18, 10)
+
+    leica_m8_index = len(MAKES) - 1
+    leica_m8 = [(0x0300, 3, 1, struct.pack("<H", 1)), (0x0303, 4, 1, struct.pack("<I", 3101234)),
+                (0x0320, 9, 1, struct.pack("<i", 31)), (0x0340, 4, 1, struct.pack("<I", 99))]
+    yield "leica-m8", control_for(leica_m8_index, False), b"LEICA\0\0\0" + directory(
+        leica_m8, "<", 8, -note_offset(leica_m8_index))
+    leica_m = [(0x0303, 2, 17, b"Summilux-M 1:1.4\0"), (0x0304, 4, 1, struct.pack("<I", 1200))]
+    yield "leica-m", control_for(leica_m8_index, False), b"LEICA\0\x08\0" + directory(
+        leica_m, "<", 8, -note_offset(leica_m8_index))
+    leica_compact = [(0x0303, 2, 17, b"Summilux 1:1.7/28"), (0x0305, 2, 12, b"SER12345678\0")]
+    yield "leica-compact", control_for(leica_m8_index, False), b"LEICA\0\x06\0" + directory(leica_compact, "<", 8, 0)
+
+    olympus_header = b"OLYMPUS\0II\x03\0"
+    equipment_at = len(olympus_header) + 2 + 12 + 4
+    olympus = directory([(0x2010, 4, 1, struct.pack("<I", equipment_at))], "<", len(olympus_header), 0)
+    equipment = directory([(0x0201, 1, 6, b"\x02\0\x05\x10\0\0")], "<", equipment_at, 0)
+    yield "olympus-lens-type", control_for(1, False), olympus_header + olympus + equipment
+
+    # The older layout points at the same directories, its offsets from the TIFF header.
+    older_at = note_offset(1)
+    older_equipment_at = 8 + 2 + 12 + 4
+    older = directory([(0x2010, 13, 1, struct.pack("<I", older_at + older_equipment_at))], "<", 8, -older_at)
+    older_equipment = directory([(0x0201, 1, 6, b"\0\0\x05\0\0\0"), (0x0202, 2, 10, b"ABC987654\0")], "<",
+                                older_equipment_at, -older_at)
+    yield "olympus-older-equipment", control_for(1, False), b"OLYMP\0\x01\0" + older + older_equipment
 
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]

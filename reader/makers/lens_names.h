@@ -11,7 +11,7 @@ namespace ivel {
 // by eight bytes of its lens data (NikonFLensKey); an Olympus-style Micro Four Thirds lens by its maker, model and
 // sub-model bytes (MicroFourThirdsLensKey); a Pentax K lens by its series and number
 // (PentaxLensKey); the others by the one number their makers write.
-enum class TLensSystem { Canon, CanonRF, NikonF, NikonZ, SonyA, SonyE, FujifilmX, MicroFourThirds, PentaxK };
+enum class TLensSystem { Canon, CanonRF, NikonF, NikonZ, SonyA, SonyE, FujifilmX, MicroFourThirds, PentaxK, SamsungNX };
 
 struct TLensName {
     uint64_t Id = 0;
@@ -30,6 +30,10 @@ constexpr uint64_t NikonFLensKey(std::span<const uint8_t, 8> bytes) {
     for (const uint8_t byte : bytes) key = key << 8 | byte;
     return key;
 }
+// The Nikon F lens of that key; else the one lens whose key differs from it only in the f-stops
+// byte (the number of aperture stops, which the lens's other bytes already tell); empty when
+// there is none or more than one.
+std::string_view NikonFLensNameOf(uint64_t key);
 constexpr uint64_t MicroFourThirdsLensKey(uint8_t maker, uint8_t model, uint8_t subModel) {
     return uint64_t{maker} << 16 | uint64_t{model} << 8 | subModel;
 }
@@ -38,12 +42,13 @@ constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64
 // Fujifilm X lenses have no table: the cameras write the lens as text (EXIF LensModel).
 inline constexpr std::size_t kCanonLensNames = 210;
 inline constexpr std::size_t kCanonRFLensNames = 27;
-inline constexpr std::size_t kNikonFLensNames = 3;
+inline constexpr std::size_t kNikonFLensNames = 25;
 inline constexpr std::size_t kNikonZLensNames = 16;
 inline constexpr std::size_t kSonyALensNames = 60;
-inline constexpr std::size_t kSonyELensNames = 59;
-inline constexpr std::size_t kMicroFourThirdsLensNames = 33;
-inline constexpr std::size_t kPentaxKLensNames = 12;
+inline constexpr std::size_t kSonyELensNames = 63;
+inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
+inline constexpr std::size_t kPentaxKLensNames = 45;
+inline constexpr std::size_t kSamsungNXLensNames = 16;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();
@@ -53,5 +58,6 @@ std::span<const TLensName> SonyALensNames();
 std::span<const TLensName> SonyELensNames();
 std::span<const TLensName> MicroFourThirdsLensNames();
 std::span<const TLensName> PentaxKLensNames();
+std::span<const TLensName> SamsungNXLensNames();
 
 }  // namespace ivel

@@ -138,6 +138,25 @@ std::string CanonLensSerialText(std::string_view bytes) {
     return text;
 }
 
+namespace {
+
+uint8_t ByteOf(std::string_view bytes, std::size_t at) { return static_cast<uint8_t>(bytes[at]); }
+
+}  // namespace
+
+std::string_view OlympusLensName(std::string_view bytes) {
+    constexpr std::size_t kKeyBytes = 4;
+    if (bytes.size() < kKeyBytes) return {};
+    return LensNameOf(TLensSystem::MicroFourThirds,
+                      MicroFourThirdsLensKey(ByteOf(bytes, 0), ByteOf(bytes, 2), ByteOf(bytes, 3)));
+}
+
+std::string_view PentaxLensName(std::string_view bytes) {
+    constexpr std::size_t kKeyBytes = 2;
+    if (bytes.size() < kKeyBytes) return {};
+    return LensNameOf(TLensSystem::PentaxK, PentaxLensKey(ByteOf(bytes, 0), ByteOf(bytes, 1)));
+}
+
 std::optional<std::string_view> QuotedBytes(std::string_view text) {
     if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
     return text.substr(1, text.size() - 2);

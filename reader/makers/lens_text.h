@@ -45,6 +45,15 @@ std::string CanonBatteryText(std::string_view bytes);
 // hexadecimal digits; empty when there are fewer bytes or all five are zero.
 std::string CanonLensSerialText(std::string_view bytes);
 
+// The Micro Four Thirds lens of an Olympus or OM System lens type (0x0201 of the equipment
+// directory: the maker byte, a byte left unused, the model and the sub-model, then two more):
+// its name, or empty when there are fewer than four bytes or the table does not know it.
+std::string_view OlympusLensName(std::string_view bytes);
+// The K-mount lens of a Pentax lens type (0x003F: the series and the number; newer bodies write
+// more bytes after them): its name, or empty when there are fewer than two bytes or the table
+// does not know it.
+std::string_view PentaxLensName(std::string_view bytes);
+
 // The bytes of a maker-note value of type UNDEFINED as its rendered text holds them (quoted);
 // nothing when the text is not such a value.
 std::optional<std::string_view> QuotedBytes(std::string_view text);

@@ -26,11 +26,14 @@ inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;
 inline constexpr std::size_t kOlympusFocusInfoTableRows = 18;
 inline constexpr std::size_t kAppleTagTableRows = 33;
 inline constexpr std::size_t kPanasonicTagTableRows = 55;
-inline constexpr std::size_t kPentaxTagTableRows = 58;
+inline constexpr std::size_t kPentaxTagTableRows = 59;
 inline constexpr std::size_t kRicohTagTableRows = 3;
 inline constexpr std::size_t kSamsungTagTableRows = 27;
 inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
+inline constexpr std::size_t kLeicaM8TagTableRows = 8;
+inline constexpr std::size_t kLeicaMTagTableRows = 2;
+inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
@@ -57,6 +60,10 @@ std::span<const TTagTableRow> RicohTagTable();
 std::span<const TTagTableRow> SamsungTagTable();
 std::span<const TTagTableRow> DjiTagTable();
 std::span<const TTagTableRow> SigmaTagTable();
+// Leica's own cameras: the M8, the M from the M (Typ 240) on, the compact X, T and Q.
+std::span<const TTagTableRow> LeicaM8TagTable();
+std::span<const TTagTableRow> LeicaMTagTable();
+std::span<const TTagTableRow> LeicaCompactTagTable();
 // Notes that are a record rather than a directory, read into the reader's maker entries.
 void ReadKodakRecord(TImageInfo& reader, const std::string& note);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);

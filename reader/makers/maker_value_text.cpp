@@ -58,6 +58,20 @@ std::string DateBytesText(std::string_view bytes) {
     return Padded(byte(0) << 8 | byte(1), 4) + ':' + Padded(byte(2), 2) + ':' + Padded(byte(3), 2);
 }
 
+std::optional<uint32_t> PentaxShutterCount(std::string_view count, std::string_view date, std::string_view time) {
+    constexpr std::size_t kCountBytes = 4;
+    constexpr std::size_t kDateBytes = 4;
+    constexpr std::size_t kTimeBytes = 3;
+    if (count.size() < kCountBytes || date.size() < kDateBytes || time.size() < kTimeBytes) return std::nullopt;
+    const auto highFirst = [](std::string_view bytes, std::size_t size) {
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < size; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+        return value;
+    };
+    const uint32_t timeKey = highFirst(time, kTimeBytes) << 8;
+    return highFirst(count, kCountBytes) ^ highFirst(date, kDateBytes) ^ ~timeKey;
+}
+
 std::string TimeBytesText(std::string_view bytes) {
     if (bytes.size() < 3) return {};
     const auto byte = [&bytes](size_t i) { return static_cast<int64_t>(static_cast<unsigned char>(bytes[i])); };

@@ -3,6 +3,7 @@
 // bytes.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,11 @@ std::string ExposureSecondsText(double seconds);
 // fourth: "14:05:09", "21:00:09.62".
 std::string DateBytesText(std::string_view bytes);
 std::string TimeBytesText(std::string_view bytes);
+// Pentax's shutter count (0x005D), which the camera writes enciphered with the picture's date
+// and time: the four count bytes, the date bytes (0x0006) and the time bytes (0x0007), each
+// read most significant byte first, the count XOR the date XOR the time's complement (the time
+// in the upper three bytes). Nothing when a value is short.
+std::optional<uint32_t> PentaxShutterCount(std::string_view count, std::string_view date, std::string_view time);
 // A duration in hundredths of a second as "h:mm:ss.hh".
 std::string HundredthsAsClock(int64_t hundredths);
 

@@ -96,6 +96,9 @@ bool BeginsWithVersionEntry(const NoteFacts& facts) {
     return BytesAre(note, 2, std::string_view("\x01\x00", 2)) || BytesAre(note, 2, std::string_view("\x00\x01", 2));
 }
 
+// The M8, Leica's own, writes the same first bytes under its own Make.
+bool IsLeicaM8Note(const NoteFacts& facts) { return BytesAre(facts.note, 0, std::string_view("LEICA\0\0\0", 8)); }
+
 // The earliest Ricoh cameras write their note as text, beginning with the firmware version.
 bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
 
@@ -129,7 +132,10 @@ constexpr SubDirectory kOlympusSubDirectories[] = {
 
 // The older Olympus layout: "OLYMP\0" and two version bytes, the directory, offsets from the
 // EXIF data's TIFF header.
-constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9};
+constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
+
+// Leica's compact cameras count their offsets from the note's first byte.
+constexpr Placement kLeicaCompact{LeicaCompactTagTable, 8, NoteByte, 0, Exif, 0, kNoFallback};
 
 // Notes with a header of their own, longest headers of a maker first.
 // clang-format off
@@ -157,11 +163,18 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("SONY CAM \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x02\xff", 8),  {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x08\0", 8),    {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x01\0", 8),    kLeicaCompact},
+    {0,  std::string_view("LEICA\0\x04\0", 8),    kLeicaCompact},
+    {0,  std::string_view("LEICA\0\x05\0", 8),    kLeicaCompact},
+    {0,  std::string_view("LEICA\0\x06\0", 8),    kLeicaCompact},
+    {0,  std::string_view("LEICA\0\x07\0", 8),    kLeicaCompact},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
     {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 23);
+static_assert(std::size(kHeaderPlacements) == 30);
 
 // Notes that are records rather than directories.
 constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
@@ -185,12 +198,13 @@ constexpr MakeRow kMakePlacements[] = {
     {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"LEICA CAMERA AG",      IsLeicaM8Note,          {LeicaM8TagTable,    8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"RICOH",                IsTextNote,             kRicohText},
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
     {"SONY",                 IsHeaderlessSony,       {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 17);
+static_assert(std::size(kMakePlacements) == 18);
 
 bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);

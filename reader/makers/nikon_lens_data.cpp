@@ -150,7 +150,7 @@ TSettingLines NikonLensDataLines(std::string_view block, std::optional<uint8_t> 
         std::array<uint8_t, 8> key{};
         for (int i = 0; i < kLensKeyBytes; ++i) key[static_cast<std::size_t>(i)] = ByteAt(block, id + i);
         key[7] = *lensType;
-        const std::string_view name = LensNameOf(TLensSystem::NikonF, NikonFLensKey(key));
+        const std::string_view name = NikonFLensNameOf(NikonFLensKey(key));
         if (!name.empty()) lines.emplace_back("Lens ID", std::string(name));
     }
     return lines;

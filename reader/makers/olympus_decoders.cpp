@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reader/exif/render.h"
+#include "reader/makers/lens_text.h"
 #include "reader/text/text_format.h"
 
 namespace ivel {
@@ -19,6 +20,13 @@ std::string DecodeOlympusAperture(const TTagValue& value, TAddedEntries&) {
     int32_t number = 0;
     if (!ReadInteger(text, number)) return text;
     return OlympusApertureText(number);
+}
+
+std::string DecodeOlympusLensType(const TTagValue& value, TAddedEntries& added) {
+    const std::string_view name = OlympusLensName(value.Bytes);
+    if (name.empty()) return DefaultText(value);
+    added.push_back({"Lens ID", std::string(name), kAscii});
+    return std::string(name);
 }
 
 }  // namespace ivel

@@ -13,4 +13,8 @@ namespace ivel {
 std::string OlympusApertureText(int32_t value);
 std::string DecodeOlympusAperture(const TTagValue& value, TAddedEntries& added);
 
+// The equipment directory's lens type (0x0201): the lens's name, also kept as a "Lens ID" line,
+// when the table knows it; else its bytes as they are.
+std::string DecodeOlympusLensType(const TTagValue& value, TAddedEntries& added);
+
 }  // namespace ivel

@@ -17,7 +17,7 @@ std::span<const TTagTableRow> OlympusEquipmentTable() {
         {0x0102, "InternalSerialNumber", "Internal Serial Number"},
         {0x0103, "FocalPlaneDiagonal", "Focal Plane Diagonal", "", "%0.2f mm"},
         {0x0104, "BodyFirmwareVersion", "Body Firmware Version"},
-        {0x0201, "LensType", "Lens Type"},
+        {0x0201, "LensType", "Lens Type", "", "", DecodeOlympusLensType},
         {0x0202, "EquipmentLensSerialNumber", "Lens Serial Number"},
         {0x0203, "EquipmentLensModel", "Lens Model"},
         {0x0204, "LensFirmwareVersion", "Lens Firmware Version"},

@@ -1,11 +1,35 @@
 // Pentax maker-note decoders.
 #include "reader/makers/pentax_decoders.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "reader/makers/lens_text.h"
 #include "reader/makers/maker_value_text.h"
 
 namespace ivel {
+
+namespace {
+
+constexpr uint32_t kMakerGroup = 1;
+constexpr uint16_t kDateTag = 0x0006;
+constexpr uint16_t kTimeTag = 0x0007;
+
+// The raw bytes of the maker entry of that tag kept last; empty when there is none (a Pentax
+// note writes its tags in ascending order, so the date and time come before the count).
+std::string_view KeptBytes(const TTagValue& value, uint16_t tag) {
+    if (value.Earlier == nullptr) return {};
+    const std::vector<TTagEntry>& kept = *value.Earlier;
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        if (kept[i].Group == kMakerGroup && kept[i].Tag == tag) return kept[i].RawBytes;
+    }
+    return {};
+}
+
+}  // namespace
 
 std::string DecodePentaxFNumber(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
@@ -15,6 +39,19 @@ std::string DecodePentaxFNumber(const TTagValue& value, TAddedEntries&) {
 std::string DecodePentaxFocalLength(const TTagValue& value, TAddedEntries&) {
     const std::string text = DefaultText(value);
     return ScaledText(text, 100, 1) + " mm";
+}
+
+std::string DecodePentaxLensType(const TTagValue& value, TAddedEntries& added) {
+    const std::string_view name = PentaxLensName(value.Bytes);
+    if (name.empty()) return DefaultText(value);
+    added.push_back({"Lens ID", std::string(name), kAscii});
+    return std::string(name);
+}
+
+std::string DecodePentaxShutterCount(const TTagValue& value, TAddedEntries&) {
+    const std::optional<uint32_t> count =
+        PentaxShutterCount(value.Bytes, KeptBytes(value, kDateTag), KeptBytes(value, kTimeTag));
+    return count ? std::to_string(*count) : "enciphered";
 }
 
 }  // namespace ivel

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "reader/makers/maker_tables.h"
+#include "reader/makers/samsung_decoders.h"
 
 namespace ivel {
 
@@ -26,7 +27,7 @@ std::span<const TTagTableRow> SamsungTagTable() {
         {0x0123, "FaceName", "Face Name"},
         {0xA001, "FirmwareName", "Firmware Name"},
         {0xA002, "SerialNumber", "Serial Number"},
-        {0xA003, "LensType", "Lens Type"},
+        {0xA003, "LensType", "Lens Type", "", "", DecodeSamsungLensType},
         {0xA004, "LensFirmware", "Lens Firmware"},
         {0xA005, "InternalLensSerialNumber", "Internal Lens Serial Number"},
         {0xA010, "SensorAreas", "Sensor Areas"},

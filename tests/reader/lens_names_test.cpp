@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "reader/makers/lens_text.h"
 
@@ -30,6 +31,8 @@ TEST(LensNames, EverySystemLooksUpItsOwnNumbers) {
          "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
         {TLensSystem::PentaxK, PentaxLensKey(2, 0), "A Series Lens"},
         {TLensSystem::PentaxK, PentaxLensKey(4, 229), "smc PENTAX-DA 18-55mm F3.5-5.6 AL II"},
+        {TLensSystem::SamsungNX, 13, "Samsung NX 16-50mm F2-2.8 S ED OIS"},
+        {TLensSystem::SamsungNX, 16, ""},
         {TLensSystem::FujifilmX, 1, ""},
         {TLensSystem::Canon, UINT64_MAX, ""},
     };
@@ -40,6 +43,52 @@ TEST(LensNames, NikonFKeyIsTheEightLensDataBytesFirstHighest) {
     constexpr std::array<uint8_t, 8> bytes = {0x76, 0x58, 0x50, 0x50, 0x14, 0x14, 0x7A, 0x02};
     EXPECT_EQ(NikonFLensKey(bytes), 0x7658505014147A02u);
     EXPECT_EQ(LensNameOf(TLensSystem::NikonF, NikonFLensKey(bytes)), "AF Nikkor 50mm f/1.8D");
+}
+
+TEST(LensText, OlympusAndPentaxLensTypesAreNamedFromTheirBytes) {
+    using namespace std::string_view_literals;
+    const struct {
+        std::string_view (*name)(std::string_view);
+        std::string_view bytes;
+        const char* expected;
+    } cases[] = {
+        // Maker, a byte the key leaves out, model, sub-model and two more.
+        {OlympusLensName, "\0\x07\x19\x10\0\0"sv, "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
+        {OlympusLensName, "\x02\0\x05\x10\0\0"sv, "Panasonic Lumix G 20mm F1.7 Asph."},
+        {OlympusLensName, "\0\0\x19\x10"sv, "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},
+        {OlympusLensName, "\0\0\x19"sv, ""},            // cut short
+        {OlympusLensName, "\0\0\0\0\0\0"sv, ""},        // no lens
+        {OlympusLensName, "\x09\0\x99\x10\0\0"sv, ""},  // unknown
+        {PentaxLensName, "\x07\xF3"sv, "smc PENTAX-DA 70mm F2.4 Limited"},
+        {PentaxLensName, "\x08\xE2\0\0"sv, "smc PENTAX-DA* 55mm F1.4 SDM"},  // a newer body's four bytes
+        {PentaxLensName, "\x04"sv, ""},
+        {PentaxLensName, ""sv, ""},
+        {PentaxLensName, "\xFF\xFF"sv, ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.name(c.bytes), c.expected) << c.expected;
+}
+
+TEST(LensNames, NikonFLensesOfTheCommonKits) {
+    const struct {
+        uint64_t key;
+        const char* name;
+    } cases[] = {
+        {0x9A402D532C3C9C0E, "AF-S DX VR Zoom-Nikkor 18-55mm f/3.5-5.6G"},
+        {0xB05450501414B206, "AF-S Nikkor 50mm f/1.8G"},
+        {0xA0402D532C3CCA8E, "AF-P DX Nikkor 18-55mm f/3.5-5.6G"},
+        {0xA0402D532C3CCA0E, "AF-P DX Nikkor 18-55mm f/3.5-5.6G VR"},
+        {0xA0402D532C3CCA00, ""},  // the lens type byte is part of the key
+    };
+    for (const auto& c : cases) EXPECT_EQ(LensNameOf(TLensSystem::NikonF, c.key), c.name) << std::hex << c.key;
+}
+
+TEST(LensNames, NikonFLensIsFoundWithAnotherFStopsByte) {
+    EXPECT_EQ(NikonFLensNameOf(0x7658505014147A02), "AF Nikkor 50mm f/1.8D");
+    EXPECT_EQ(NikonFLensNameOf(0x7648505014147A02), "AF Nikkor 50mm f/1.8D");
+    EXPECT_EQ(NikonFLensNameOf(0x7758505014147A02), "");  // another lens ID number
+    EXPECT_EQ(NikonFLensNameOf(0x7658505014147A06), "");  // another lens type
+    // Two lenses that differ only in their lens type stay apart.
+    EXPECT_EQ(NikonFLensNameOf(0xA0002D532C3CCA8E), "AF-P DX Nikkor 18-55mm f/3.5-5.6G");
 }
 
 TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {

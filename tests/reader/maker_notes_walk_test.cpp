@@ -118,6 +118,16 @@ const NoteShape kSonyPlain{"", 0, false, kFromTiffHeader};
 const NoteShape kNikonNewer{std::string("Nikon\0\2\x10\0\0MM\0\x2a\0\0\0\x08", 18), 18, true, -10};
 const NoteShape kCanon{"", 0, false, kFromTiffHeader};
 const NoteShape kFujifilm{std::string("FUJIFILM\x0c\0\0\0", 12), 12, false, 0};
+const NoteShape kPentax{std::string("PENTAX \0II", 10), 10, false, 0};
+const NoteShape kOlympusNewer{std::string("OLYMPUS\0II\x03\0", 12), 12, false, 0};
+
+// The newer Olympus layout: a main directory whose one entry points at the equipment
+// directory right after it.
+std::string OlympusNoteWithEquipment(const std::vector<Entry>& equipment) {
+    constexpr uint32_t kEquipmentAt = 12 + 2 + 12 + 4;
+    const std::string main = BuildNote(kOlympusNewer, {{0x2010, kLong, Word(kEquipmentAt, 4, false)}});
+    return BuildNote(NoteShape{main, main.size(), false, 0}, equipment);
+}
 
 std::vector<Entry> SonyEntries() {
     std::string shot(0x60, '\0');
@@ -204,6 +214,43 @@ TEST(MakerNotesWalk, FujifilmFilmSimulationDynamicRangeAndLensRange) {
         EXPECT_TRUE(reader.Shows(line)) << line;
 }
 
+TEST(MakerNotesWalk, PentaxLensTypeAndShutterCountDecipheredWithTheDateAndTime) {
+    const Entry date{0x0006, kUndefined, std::string("\x07\xe3\x06\x11", 4)};  // 2019:06:17
+    const Entry time{0x0007, kUndefined, std::string("\x0c\x22\x33", 3)};      // 12:34:51
+    const Entry lens{0x003F, kByte, std::string("\x07\xf3", 2)};
+    const Entry count{0x005D, kUndefined, Hex("f43efad7")};  // 12345
+    NoteReader reader("PENTAX", "PENTAX K-3", BuildNote(kPentax, {date, time, lens, count}), false);
+    ASSERT_TRUE(reader.Decode());
+    EXPECT_TRUE(reader.Shows("Shutter Count = 12345"));
+    EXPECT_TRUE(reader.Shows("Lens ID = smc PENTAX-DA 70mm F2.4 Limited"));
+
+    // Without the date the count cannot be deciphered; an unknown lens keeps its bytes.
+    const Entry otherLens{0x003F, kByte, std::string("\x07\x01", 2)};
+    NoteReader dateless("PENTAX", "PENTAX K-3", BuildNote(kPentax, {time, otherLens, count}), false);
+    ASSERT_TRUE(dateless.Decode());
+    EXPECT_TRUE(dateless.Shows("Shutter Count = enciphered"));
+    for (const std::string& line : dateless.Lines()) EXPECT_EQ(line.find("Lens ID"), std::string::npos) << line;
+}
+
+TEST(MakerNotesWalk, SamsungLensTypeNamedOnNXBodiesOnly) {
+    const NoteShape samsung{"", 0, false, kFromTiffHeader};
+    const std::vector<Entry> entries = {{0x0001, kUndefined, "0100"}, {0xA003, kShort, Word(13, 2, false)}};
+    NoteReader nx("SAMSUNG", "NX1", BuildNote(samsung, entries), false);
+    ASSERT_TRUE(nx.Decode());
+    EXPECT_TRUE(nx.Shows("Lens ID = Samsung NX 16-50mm F2-2.8 S ED OIS"));
+    NoteReader phone("SAMSUNG", "SM-G973F", BuildNote(samsung, entries), false);
+    ASSERT_TRUE(phone.Decode());
+    EXPECT_TRUE(phone.Shows("Lens Type = 13"));
+    for (const std::string& line : phone.Lines()) EXPECT_EQ(line.find("Lens ID"), std::string::npos) << line;
+}
+
+TEST(MakerNotesWalk, OlympusEquipmentLensTypeNamed) {
+    const std::vector<Entry> equipment = {{0x0201, kByte, std::string("\x02\0\x05\x10\0\0", 6)}};
+    NoteReader reader("OLYMPUS CORPORATION", "E-M5", OlympusNoteWithEquipment(equipment), false);
+    ASSERT_TRUE(reader.Decode());
+    EXPECT_TRUE(reader.Shows("Lens ID = Panasonic Lumix G 20mm F1.7 Asph."));
+}
+
 // Hostile notes: each maker's block tags with offsets far outside the note, the note cut in
 // its directory, and a count far above the entries there are. The walk keeps what it can read,
 // says why it stopped, and never reads outside the bytes it has.
@@ -251,6 +298,21 @@ std::vector<HostileCase> HostileCases() {
           {0x1401, kShort, Word(512, 2, false)},
           {0x1404, kRational, std::string(8, 'x'), outside},
           {0x8010, kUndefined, std::string(16, 'x'), outside}}},
+        {"Pentax",
+         "PENTAX Corporation",
+         "PENTAX K-3",
+         kPentax,
+         {{0x0006, kUndefined, std::string(8, 'x'), outside},
+          {0x003F, kByte, std::string(6, 'x'), outside},
+          {0x005D, kUndefined, std::string(4, 'x')},
+          {0x0229, kAscii, std::string(10, 'x'), outside}}},
+        {"Olympus",
+         "OLYMPUS CORPORATION",
+         "E-M5",
+         kOlympusNewer,
+         {{0x2010, kLong, Word(outside, 4, false)},
+          {0x2020, kLong, Word(outside, 4, false)},
+          {0x0201, kByte, std::string(6, 'x'), outside}}},
     };
 }
 

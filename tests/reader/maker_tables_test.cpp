@@ -44,12 +44,15 @@ const NamedTable kTables[] = {
     {"OlympusFocusInfoTable", OlympusFocusInfoTable, 18},
     {"AppleTagTable", AppleTagTable, 33},
     {"PanasonicTagTable", PanasonicTagTable, 55},
-    {"PentaxTagTable", PentaxTagTable, 58},
+    {"PentaxTagTable", PentaxTagTable, 59},
     {"RicohTagTable", RicohTagTable, 3},
     {"SamsungTagTable", SamsungTagTable, 27},
     {"DjiTagTable", DjiTagTable, 10},
     {"SigmaTagTable", SigmaTagTable, 23},
     {"SonyTagTable", SonyTagTable, 29},
+    {"LeicaM8TagTable", LeicaM8TagTable, 8},
+    {"LeicaMTagTable", LeicaMTagTable, 2},
+    {"LeicaCompactTagTable", LeicaCompactTagTable, 6},
 };
 
 // Items of a number, a colon and a text, separated by commas.
@@ -86,8 +89,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 603u);
-    EXPECT_EQ(decoderRows, 43);
+    EXPECT_EQ(total, 620u);
+    EXPECT_EQ(decoderRows, 47);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
@@ -106,7 +109,10 @@ TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
                             RicohTagTable,
                             SamsungTagTable,
                             DjiTagTable,
-                            SigmaTagTable};
+                            SigmaTagTable,
+                            LeicaM8TagTable,
+                            LeicaMTagTable,
+                            LeicaCompactTagTable};
     for (const auto table : tables) {
         for (const TTagTableRow& row : table()) {
             EXPECT_EQ(FindRowByName(TiffTagTable(), row.Name), nullptr) << row.Name;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -127,6 +128,17 @@ TEST(MakerValueText, FieldsAsPeopleReadThem) {
     EXPECT_EQ(TimeBytesText(std::string("\x15\x00\x09", 3)), "21:00:09");
     EXPECT_EQ(TimeBytesText(std::string("\x15\x00\x09\x3e", 4)), "21:00:09.62");
     EXPECT_EQ(TimeBytesText(std::string("\x15", 1)), "");
+}
+
+TEST(MakerValueText, PentaxShutterCountDecipheredWithDateAndTime) {
+    const std::string date("\x07\xe3\x06\x11", 4);
+    const std::string time("\x0c\x22\x33", 3);
+    EXPECT_EQ(PentaxShutterCount(std::string("\xf4\x3e\xfa\xd7", 4), date, time), 12345u);
+    // The time's hundredths, where a body writes them, take no part.
+    EXPECT_EQ(PentaxShutterCount(std::string("\xf4\x3e\xfa\xd7", 4), date, time + "\x10"), 12345u);
+    EXPECT_EQ(PentaxShutterCount(std::string("\0\0\0", 3), date, time), std::nullopt);
+    EXPECT_EQ(PentaxShutterCount(std::string(4, '\0'), date.substr(0, 3), time), std::nullopt);
+    EXPECT_EQ(PentaxShutterCount(std::string(4, '\0'), date, time.substr(0, 2)), std::nullopt);
 }
 
 }  // namespace

@@ -367,6 +367,9 @@ const HeaderCase kHeaders[] = {
     {"Ricoh", std::string("Ricoh\0\0\0", 8), 8, kNoteOffsetFromHeader, false, 0x0001, "Maker Note Type", false},
     {"Sigma", std::string("SIGMA\0\0\0\1\0", 10), 10, kNoteOffsetFromHeader, false, 0x0002, "Serial Number", false},
     {"Foveon", std::string("FOVEON\0\0\1\0", 10), 10, kNoteOffsetFromHeader, true, 0x0002, "Serial Number", false},
+    {"LeicaM", std::string("LEICA\0\x08\0", 8), 8, kNoteOffsetFromHeader, true, 0x0303, "Lens Type", false},
+    {"LeicaM240", std::string("LEICA\0\x02\xff", 8), 8, kNoteOffsetFromHeader, false, 0x0303, "Lens Type", false},
+    {"LeicaCompact", std::string("LEICA\0\x06\0", 8), 8, 0, true, 0x0305, "Serial Number", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -403,22 +406,26 @@ TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
 
 // The newer Olympus layout: the main directory points at sub-directories whose offsets, like
 // its own, count from the note's first byte, in the note's own byte order.
-std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start) {
+// An Olympus note whose main directory points at an equipment and a camera-settings
+// directory after it; its offsets count from note byte -offsetShift.
+std::string OlympusNewerNote(bool bigEndian, const std::string& header, size_t start, int64_t offsetShift = 0) {
     const std::vector<NoteEntry> equipment = {{0x0101, 2, std::string("BH1234567\0", 10)},
                                               {0x0201, 1, std::string("\0\x10\0\x01", 4)},
                                               {0x0202, 2, std::string("ABC987654\0", 10)}};
     const std::vector<NoteEntry> settings = {{0x0200, 3, Bytes16(3, bigEndian)}};
     const auto withPointers = [&](uint32_t equipmentAt, uint32_t settingsAt) {
+        const auto shifted = [offsetShift](uint32_t at) { return static_cast<uint32_t>(at + offsetShift); };
         return BuildNote(header, start,
                          {{0x0207, 2, std::string("E-M1\0\0\0\0", 8)},
-                          {0x2010, kIfdType, Bytes32(equipmentAt, bigEndian)},
-                          {0x2020, kIfdType, Bytes32(settingsAt, bigEndian)}},
-                         bigEndian, 0);
+                          {0x2010, kIfdType, Bytes32(shifted(equipmentAt), bigEndian)},
+                          {0x2020, kIfdType, Bytes32(shifted(settingsAt), bigEndian)}},
+                         bigEndian, offsetShift);
     };
     const auto mainSize = static_cast<uint32_t>(withPointers(0, 0).size());
     const auto equipmentSize = static_cast<uint32_t>(BuildNote("", 0, equipment, bigEndian, 0).size());
-    return withPointers(mainSize, mainSize + equipmentSize) + BuildNote("", 0, equipment, bigEndian, mainSize) +
-           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize);
+    return withPointers(mainSize, mainSize + equipmentSize) +
+           BuildNote("", 0, equipment, bigEndian, mainSize + offsetShift) +
+           BuildNote("", 0, settings, bigEndian, mainSize + equipmentSize + offsetShift);
 }
 
 TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
@@ -439,6 +446,20 @@ TEST(MakerNoteDispatch, OlympusNewerLayoutReadsItsSubDirectories) {
     }
 }
 
+TEST(MakerNoteDispatch, OlympusOlderLayoutReadsItsSubDirectoriesFromTheTiffHeader) {
+    // The E-System bodies that write the older header point at the same directories, with
+    // offsets from the EXIF data's TIFF header like the rest of their note.
+    for (const bool bigEndian : {false, true}) {
+        NoteReader reader("OLYMPUS IMAGING CORP.",
+                          OlympusNewerNote(bigEndian, std::string("OLYMP\0\1\0", 8), 8, kNoteOffsetFromHeader),
+                          bigEndian);
+        EXPECT_TRUE(reader.Decode());
+        EXPECT_EQ(reader.Lines(),
+                  (Lines{"Firmware = \"E-M1\"", "Serial Number = \"BH1234567\"", "Lens Type = 0, 16, 0, 1",
+                         "Lens Serial Number = \"ABC987654\"", "Exposure Mode = Aperture-priority AE"}));
+    }
+}
+
 TEST(MakerNoteDispatch, OlympusNewerValueOutsideTheNoteIsNotTakenFromTheExifBlock) {
     std::string note = BuildNote(std::string("OLYMPUS\0II\3\0", 12), 12, {{0x0207, 2, "12345678"}}, false, 0);
     note.resize(12 + 2 + 12 + 4);
@@ -455,10 +476,16 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     NoteReader panasonicMade("LEICA", note, false);
     EXPECT_TRUE(panasonicMade.Decode());
     EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
-    // Leica's own cameras write other layouts after the same bytes: not read, the reason kept.
-    NoteReader leicaMade("Leica Camera AG", note, false);
-    EXPECT_FALSE(leicaMade.Decode());
-    EXPECT_FALSE(leicaMade.parent.Warnings.empty());
+    // Leica's own M8 writes its own layout after the same bytes.
+    const std::string m8Note =
+        BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0303, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    NoteReader leicaMade("Leica Camera AG", m8Note, false);
+    EXPECT_TRUE(leicaMade.Decode());
+    EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
+    // A Leica layout not read keeps its reason.
+    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x09\0", 8) + std::string(30, '\0'), false);
+    EXPECT_FALSE(unknownLayout.Decode());
+    EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
@@ -516,6 +543,8 @@ std::vector<HostileCase> HostileCases() {
     cases.push_back({"Dji", "DJI", "", 0, kNoteOffsetFromHeader, true, true, 0x0001, "Make"});
     cases.push_back({"LeicaByPanasonic", "LEICA", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false, false,
                      0x0051, "Lens Type"});
+    cases.push_back({"LeicaM8", "Leica Camera AG", std::string("LEICA\0\0\0", 8), 8, kNoteOffsetFromHeader, false,
+                     false, 0x0303, "Serial Number"});
     return cases;
 }
 

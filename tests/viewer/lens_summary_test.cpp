@@ -65,6 +65,8 @@ TEST(LensSummary, TakesTheFirstSourceThatNamesTheLens) {
         {"maker label without blanks", {{1, "LensModel", "\"M.12-40mm F2.8\""}}, "M.12-40mm F2.8"},
         {"lens type as a name", {{1, "Lens Type", "\"LUMIX G VARIO 14-42/F3.5-5.6\""}}, "LUMIX G VARIO 14-42/F3.5-5.6"},
         {"lens type as letters", {{1, "Lens Type", "G VR"}}, ""},
+        {"lens type as letters with a digit", {{1, "Lens Type", "G AF-P FT-1"}}, ""},
+        {"lens name with one focal length", {{1, "Lens Type", "\"Summilux-M 1:1.4\""}}, "Summilux-M 1:1.4"},
         {"lens type as numbers", {{1, "Lens Type", "3 44"}}, ""},
         {"a label that only begins alike", {{1, "Lens Models", "x1"}, {1, "Lens information", "18-70"}}, ""},
     };

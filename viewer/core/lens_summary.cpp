@@ -75,10 +75,12 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A lens's name has a letter and the digits of at least a focal length or an aperture; the
+// letters of a lens type ("G AF-P FT-1", "E 1") have one digit at most.
 bool LooksLikeAName(std::string_view text) {
     const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
     const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    return std::ranges::any_of(text, letter) && std::ranges::any_of(text, digit);
+    return std::ranges::any_of(text, letter) && std::ranges::count_if(text, digit) >= 2;
 }
 
 bool BeginsWithIgnoringCase(std::string_view text, std::string_view prefix) {
