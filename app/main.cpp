@@ -2,9 +2,6 @@
 // the shell (which creates the About box and the template form), the picture viewer, and the
 // viewer, which moves its content into the shell. The forms go in reverse order; the shell
 // writes its settings file when it is destroyed.
-#include <QThreadPool>
-
-#include "lens_database/lensfun_crop_factors.h"
 #include "shell/application.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -16,9 +13,6 @@ int main(int argc, char* argv[]) {
     if (commandLine.Action != ivel::TCommandLine::TAction::OpenWindow)
         return ivel::AnswerWithoutWindow(commandLine, stdout, stderr);
     ivel::TApplication application(argc, argv);
-    // The camera database takes a moment to read: read it while the window opens, not when
-    // the first photo without a 35 mm focal length is chosen.
-    QThreadPool::globalInstance()->start([] { ivel::SharedLensfunCropFactors().Preload(); });
     ivel::TfrmMain shell;
     // The viewer's frame opens the picture viewer, so it exists before the viewer; creating it
     // shows nothing and reads nothing.

@@ -2,12 +2,29 @@
 
 #include <lensfun.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "lens_database/lensfun_data_files.h"
+
 namespace ivel {
 
 namespace {
 
 // Answers kept at most: more bodies than any collection of photos holds.
 constexpr size_t kMostAnswersKept = 4096;
+
+// The names of the package's data files; empty when its folder cannot be listed.
+std::vector<std::string> DataFileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".xml") names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 }  // namespace
 
@@ -20,36 +37,38 @@ double TLensfunCropFactors::CropFactorOf(std::string_view make, std::string_view
     const std::lock_guard<std::mutex> lock(mutex_);
     std::pair<std::string, std::string> key{std::string(make), std::string(model)};
     if (const auto known = answers_.find(key); known != answers_.end()) return known->second;
-    const lfDatabase* database = LoadedDatabase();
+    const lfDatabase& database = DatabaseFor(make);
     double factor = 0.0;
-    if (database != nullptr) {
-        // The best match comes first; a body the database does not know gives none.
-        const lfCamera** cameras = database->FindCameras(key.first.c_str(), key.second.c_str());
-        if (cameras != nullptr) {
-            if (cameras[0] != nullptr) factor = cameras[0]->CropFactor;
-            lf_free(static_cast<void*>(cameras));
-        }
+    // The best match comes first; a body the database does not know gives none.
+    const lfCamera** cameras = database.FindCameras(key.first.c_str(), key.second.c_str());
+    if (cameras != nullptr) {
+        if (cameras[0] != nullptr) factor = cameras[0]->CropFactor;
+        lf_free(static_cast<void*>(cameras));
     }
     if (answers_.size() < kMostAnswersKept) answers_.emplace(std::move(key), factor);
     return factor;
 }
 
-void TLensfunCropFactors::Preload() const {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    LoadedDatabase();
-}
-
-const lfDatabase* TLensfunCropFactors::LoadedDatabase() const {
-    if (!loaded_) {
-        loaded_ = true;
-        // A database read only in part (a folder of it unreadable) still knows what it read.
+// The whole database is some sixty files and several megabytes of XML: reading all of it for
+// the first photo cost more than reading every photo of a folder. Only the files that can hold
+// the make's bodies are read, each once.
+const lfDatabase& TLensfunCropFactors::DatabaseFor(std::string_view make) const {
+    if (database_ == nullptr) {
         database_ = std::make_unique<lfDatabase>();
-        database_->Load();
+        fileNames_ = DataFileNames(IVEL_LENSFUN_DATA_DIR);
+        // A folder that cannot be listed: the library finds its files itself.
+        if (fileNames_.empty()) database_->Load();
     }
-    return database_.get();
+    for (const std::string& name : LensfunDataFilesFor(make, fileNames_)) {
+        if (!loadedFiles_.insert(name).second) continue;
+        // A file that cannot be read leaves the database knowing what it knew.
+        const std::string path = (std::filesystem::path(IVEL_LENSFUN_DATA_DIR) / name).string();
+        database_->Load(path.c_str());
+    }
+    return *database_;
 }
 
-const TLensfunCropFactors& SharedLensfunCropFactors() {
+const TCropFactors& SharedLensfunCropFactors() {
     static const TLensfunCropFactors factors;
     return factors;
 }

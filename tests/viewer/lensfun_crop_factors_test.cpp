@@ -1,0 +1,46 @@
+// Which of the lens database's files a make reads, and the crop factors read from them.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lens_database/lensfun_crop_factors.h"
+#include "lens_database/lensfun_data_files.h"
+
+namespace ivel {
+namespace {
+
+TEST(LensfunDataFiles, AMakeReadsTheFilesNamedAfterItsMaker) {
+    const std::vector<std::string> names = {
+        "6x6.xml",           "actioncams.xml", "compact-canon.xml", "compact-konica-minolta.xml",
+        "compact-nikon.xml", "misc.xml",       "mil-olympus.xml",   "slr-canon.xml",
+        "slr-nikon.xml"};
+    const struct {
+        const char* make;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"Canon", {"compact-canon.xml", "slr-canon.xml"}},
+        {"NIKON CORPORATION", {"compact-nikon.xml", "slr-nikon.xml"}},
+        {"KONICA MINOLTA ", {"compact-konica-minolta.xml"}},
+        {"Minolta Co., Ltd.", {"compact-konica-minolta.xml"}},
+        {"OM Digital Solutions", {"mil-olympus.xml"}},
+        {"OLYMPUS IMAGING CORP.", {"mil-olympus.xml"}},
+        // Phones, drones and the rest: the files named after no maker.
+        {"Apple", {"6x6.xml", "actioncams.xml", "misc.xml"}},
+        {"", {"6x6.xml", "actioncams.xml", "misc.xml"}},
+        // A word must be whole: "Canonical" names no Canon file.
+        {"Canonical", {"6x6.xml", "actioncams.xml", "misc.xml"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LensfunDataFilesFor(c.make, names), c.files) << c.make;
+}
+
+TEST(LensfunCropFactors, BodiesTheDatabaseKnowsHaveTheirCropFactor) {
+    const TCropFactors& factors = SharedLensfunCropFactors();
+    EXPECT_NEAR(factors.CropFactorOf("Canon", "Canon EOS 40D"), 1.6, 0.05);
+    EXPECT_NEAR(factors.CropFactorOf("NIKON CORPORATION", "NIKON D70"), 1.5, 0.05);
+    EXPECT_EQ(factors.CropFactorOf("Canon", "No Such Body"), 0.0);
+    EXPECT_EQ(factors.CropFactorOf("", "NIKON D70"), 0.0);
+}
+
+}  // namespace
+}  // namespace ivel
