@@ -200,7 +200,8 @@ struct DumpThread {
 void ReturnRoomOfALargeFile(const ivel::ViewerDocument& document) {
     constexpr size_t kLargeXmpBytes = size_t{256} << 10;
     size_t xmpBytes = 0;
-    for (const ivel::TXmpEntry& entry : document.ViewerImgData.Xmp.Entries) xmpBytes += entry.Value.size();
+    const ivel::SortedTextList& xmp = document.XMPLines;
+    for (int i = 0; i < xmp.Count(); ++i) xmpBytes += xmp[i].Line().size();
     if (xmpBytes > kLargeXmpBytes) ::malloc_trim(0);
 }
 
