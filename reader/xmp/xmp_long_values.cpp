@@ -126,8 +126,14 @@ std::vector<TLongValue> TakeOutLongValues(std::string& bytes) {
         from = f.End;
     }
     rest.append(bytes, from);
-    for (size_t i = 0; i < found.size(); ++i)
-        if (i != largest) values[i].Value.assign(bytes, found[i].Begin, values[i].Size);
+    // Each copy has room for a short text before it (a key, as a line of a list), so that it
+    // is not copied again for that.
+    constexpr size_t kRoomBefore = 256;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i == largest) continue;
+        values[i].Value.reserve(values[i].Size + kRoomBefore);
+        values[i].Value.assign(bytes, found[i].Begin, values[i].Size);
+    }
     // The largest value (a picture, most of its packet) is not copied: it takes over the
     // packet's own room, moved to its start.
     std::memmove(bytes.data(), bytes.data() + found[largest].Begin, values[largest].Size);
