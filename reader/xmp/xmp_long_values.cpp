@@ -6,6 +6,9 @@
 #include <string_view>
 #include <utility>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "reader/bytes/byte_words.h"
 
 namespace ivel {
@@ -98,6 +101,18 @@ std::vector<TFound> FindLongValues(std::string_view bytes) {
     return found;
 }
 
+// Gives the whole pages within [begin, end) back to the system while their memory stays the
+// caller's: they read as zeros when next touched. A value's bytes in a packet of megabytes are
+// not needed once they are copied away, and would otherwise stay in memory beside the copy.
+void HandBackPages(char* begin, char* end) {
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0) return;
+    const auto page = static_cast<uintptr_t>(pageSize);
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
+    const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
+    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 }  // namespace
 
 std::vector<TLongValue> TakeOutLongValues(std::string& bytes) {
@@ -133,10 +148,12 @@ std::vector<TLongValue> TakeOutLongValues(std::string& bytes) {
         if (i == largest) continue;
         values[i].Value.reserve(values[i].Size + kRoomBefore);
         values[i].Value.assign(bytes, found[i].Begin, values[i].Size);
+        HandBackPages(bytes.data() + found[i].Begin, bytes.data() + found[i].End);
     }
     // The largest value (a picture, most of its packet) is not copied: it takes over the
-    // packet's own room, moved to its start.
+    // packet's own room, moved to its start, and the room past it is handed back.
     std::memmove(bytes.data(), bytes.data() + found[largest].Begin, values[largest].Size);
+    HandBackPages(bytes.data() + values[largest].Size, bytes.data() + bytes.size());
     bytes.resize(values[largest].Size);
     values[largest].Value = std::move(bytes);
     bytes = std::move(rest);
