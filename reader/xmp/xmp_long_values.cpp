@@ -104,13 +104,15 @@ std::vector<TFound> FindLongValues(std::string_view bytes) {
 // Gives the whole pages within [begin, end) back to the system while their memory stays the
 // caller's: they read as zeros when next touched. A value's bytes in a packet of megabytes are
 // not needed once they are copied away, and would otherwise stay in memory beside the copy.
-void HandBackPages(char* begin, char* end) {
+void HandBackPages(char* begin, const char* end) {
     const long pageSize = ::sysconf(_SC_PAGESIZE);
-    if (pageSize <= 0) return;
-    const auto page = static_cast<uintptr_t>(pageSize);
-    const uintptr_t from = (reinterpret_cast<uintptr_t>(begin) + page - 1) & ~(page - 1);
-    const uintptr_t to = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
-    if (to > from) ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    if (pageSize <= 0 || end <= begin) return;
+    const auto page = static_cast<size_t>(pageSize);
+    const size_t skip = (page - reinterpret_cast<uintptr_t>(begin) % page) % page;
+    const auto length = static_cast<size_t>(end - begin);
+    if (length <= skip) return;
+    const size_t whole = (length - skip) / page * page;
+    if (whole > 0) ::madvise(begin + skip, whole, MADV_DONTNEED);
 }
 
 }  // namespace
