@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "reader/bytes/byte_words.h"
 
@@ -77,10 +81,7 @@ size_t ScanStartTag(std::string_view bytes, size_t pos, std::vector<TFound>& fou
     return bytes.size();
 }
 
-}  // namespace
-
-std::vector<TLongValue> TakeOutLongValues(char* data, size_t& size) {
-    const std::string_view bytes(data, size);
+std::vector<TFound> FindLongValues(std::string_view bytes) {
     std::vector<TFound> found;
     size_t pos = 0;
     while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
@@ -97,24 +98,67 @@ std::vector<TLongValue> TakeOutLongValues(char* data, size_t& size) {
             pos = ScanStartTag(bytes, pos, found);
         }
     }
+    return found;
+}
+
+// Gives the whole pages within [begin, end) back to the system while their memory stays the
+// caller's: they read as zeros when next touched. A value's bytes in a packet of megabytes are
+// not needed once they are copied away, and would otherwise stay in memory beside the copy.
+void HandBackPages(char* begin, const char* end) {
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0 || end <= begin) return;
+    const auto page = static_cast<size_t>(pageSize);
+    const size_t skip = (page - reinterpret_cast<uintptr_t>(begin) % page) % page;
+    const auto length = static_cast<size_t>(end - begin);
+    if (length <= skip) return;
+    const size_t whole = (length - skip) / page * page;
+    if (whole > 0) ::madvise(begin + skip, whole, MADV_DONTNEED);
+}
+
+}  // namespace
+
+std::vector<TLongValue> TakeOutLongValues(std::string& bytes) {
+    const std::vector<TFound> found = FindLongValues(bytes);
+    if (found.empty()) return {};
+    // What is left is gathered apart; the places become those of its bytes. A tag moves by
+    // the values of the tags before it, a value by all the values before it.
     std::vector<TLongValue> values;
     values.reserve(found.size());
-    for (const TFound& f : found)
-        values.push_back(TLongValue{f.TagAt, f.Attribute, f.Begin, f.End - f.Begin,
-                                    std::string(bytes.substr(f.Begin, f.End - f.Begin))});
-    // Closes up behind each value; the places become those of the bytes that are left.
-    // A tag moves by the values of the tags before it, a value by all the values before it.
     size_t removed = 0;
     size_t removedBeforeTag = 0;
-    for (size_t i = 0; i < values.size(); ++i) {
-        const size_t restEnd = i + 1 < values.size() ? found[i + 1].Begin : size;
-        std::memmove(data + found[i].Begin - removed, data + found[i].End, restEnd - found[i].End);
+    size_t largest = 0;
+    for (size_t i = 0; i < found.size(); ++i) {
+        const size_t size = found[i].End - found[i].Begin;
         if (i == 0 || found[i].TagAt != found[i - 1].TagAt) removedBeforeTag = removed;
-        values[i].TagAt -= removedBeforeTag;
-        values[i].At -= removed;
-        removed += values[i].Size;
+        values.push_back(TLongValue{found[i].TagAt - removedBeforeTag, found[i].Attribute, found[i].Begin - removed,
+                                    size, std::string()});
+        removed += size;
+        if (size > values[largest].Size) largest = i;
     }
-    size -= removed;
+    std::string rest;
+    rest.reserve(bytes.size() - removed);
+    size_t from = 0;
+    for (const TFound& f : found) {
+        rest.append(bytes, from, f.Begin - from);
+        from = f.End;
+    }
+    rest.append(bytes, from);
+    // Each copy has room for a short text before it (a key, as a line of a list), so that it
+    // is not copied again for that.
+    constexpr size_t kRoomBefore = 256;
+    for (size_t i = 0; i < found.size(); ++i) {
+        if (i == largest) continue;
+        values[i].Value.reserve(values[i].Size + kRoomBefore);
+        values[i].Value.assign(bytes, found[i].Begin, values[i].Size);
+        HandBackPages(bytes.data() + found[i].Begin, bytes.data() + found[i].End);
+    }
+    // The largest value (a picture, most of its packet) is not copied: it takes over the
+    // packet's own room, moved to its start, and the room past it is handed back.
+    std::memmove(bytes.data(), bytes.data() + found[largest].Begin, values[largest].Size);
+    HandBackPages(bytes.data() + values[largest].Size, bytes.data() + bytes.size());
+    bytes.resize(values[largest].Size);
+    values[largest].Value = std::move(bytes);
+    bytes = std::move(rest);
     return values;
 }
 

@@ -22,9 +22,9 @@ struct TLongValue {
     std::string Value;
 };
 
-// Takes the long values out of data[0, size), which closes up behind them; size becomes the
-// new length. The values come in the order of the bytes.
-std::vector<TLongValue> TakeOutLongValues(char* data, size_t& size);
+// Takes the long values out of bytes, which become what is left, closed up behind them. The
+// values come in the order of the bytes; the largest keeps the room bytes had.
+std::vector<TLongValue> TakeOutLongValues(std::string& bytes);
 
 // The offset in the bytes as they were of offset in the bytes as they are.
 size_t OffsetBefore(const std::vector<TLongValue>& values, size_t offset);

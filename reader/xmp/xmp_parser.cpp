@@ -7,8 +7,11 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <exception>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "reader/xmp/xmp_rdf.h"
@@ -127,27 +130,28 @@ public:
     TPacketParser(const TPacketParser&) = delete;
     TPacketParser& operator=(const TPacketParser&) = delete;
 
-    // The parser's own input buffer, with room for size bytes: bytes written there are parsed
-    // in place by ParseBuffer. Null when there is no room to be had.
-    char* Buffer(size_t size) {
-        if (parser_ == nullptr || size > static_cast<size_t>(INT_MAX)) return nullptr;
-        return static_cast<char*>(XML_GetBuffer(parser_, static_cast<int>(size)));
-    }
-
     // Parses bytes, whose leaves go to entries. The reason the packet was cut; empty when it
-    // was read whole.
+    // was read whole. The parser is given the bytes a piece at a time, so that its own buffer
+    // holds a piece, not a copy of the whole packet.
     std::string Parse(std::string_view bytes, std::vector<TXmpEntry>& entries) {
         return ParseWith(bytes, entries, [this, &bytes](int end, XML_Bool final) {
-            return XML_Parse(parser_, bytes.data(), end, final);
+            constexpr int kPieceBytes = 64 << 10;
+            for (int at = 0;;) {
+                const int piece = std::min(kPieceBytes, end - at);
+                const bool last = at + piece == end;
+                const XML_Status status =
+                    XML_Parse(parser_, bytes.data() + at, piece, last && final == XML_TRUE ? XML_TRUE : XML_FALSE);
+                if (status != XML_STATUS_OK || last) return status;
+                at += piece;
+            }
         });
     }
 
-    // The same for the size bytes at the start of Buffer's room, which are parsed where they
-    // are, their long values taken out first (the places in the reasons are the bytes' own).
-    std::string ParseBuffer(char* data, size_t size, std::vector<TXmpEntry>& entries) {
-        if (size <= limits_.MaxPacketBytes) longValues_ = TakeOutLongValues(data, size);
-        return ParseWith(std::string_view(data, size), entries,
-                         [this](int end, XML_Bool final) { return XML_ParseBuffer(parser_, end, final); });
+    // The same for a packet of the caller's, whose long values are taken out first (the
+    // places in the reasons are its own bytes'): packet becomes what is left of it.
+    std::string ParseTakingOutLongValues(std::string& packet, std::vector<TXmpEntry>& entries) {
+        if (packet.size() <= limits_.MaxPacketBytes) longValues_ = TakeOutLongValues(packet);
+        return Parse(packet, entries);
     }
 
     const std::string& ExtendedXmpGuid() const { return rdf_->ExtendedXmpGuid(); }
@@ -285,35 +289,40 @@ TXmpPacketBuffer::TXmpPacketBuffer(const TXmpLimits& limits) : parser_(std::make
 TXmpPacketBuffer::~TXmpPacketBuffer() = default;
 
 bool TXmpPacketBuffer::Reserve(size_t capacity) {
-    if (data_ != nullptr) return capacity <= capacity_;
-    data_ = parser_->Buffer(capacity);
-    capacity_ = data_ == nullptr ? 0 : capacity;
-    return data_ != nullptr;
+    if (reserved_) return capacity <= capacity_;
+    reserved_ = true;
+    try {
+        bytes_.reserve(capacity);
+    } catch (const std::exception&) {
+        return false;
+    }
+    capacity_ = capacity;
+    return true;
 }
 
 bool TXmpPacketBuffer::Append(std::string_view bytes) {
-    if (data_ == nullptr || bytes.size() > capacity_ - size_) return false;
-    std::memcpy(data_ + size_, bytes.data(), bytes.size());
-    size_ += bytes.size();
+    if (!reserved_ || bytes.size() > capacity_ - bytes_.size()) return false;
+    bytes_ += bytes;
     return true;
 }
 
 void TXmpPacketBuffer::Keep(size_t from, size_t length) {
-    from = std::min(from, size_);
-    length = std::min(length, size_ - from);
-    if (from > 0 && length > 0) std::memmove(data_, data_ + from, length);
-    size_ = length;
+    from = std::min(from, bytes_.size());
+    length = std::min(length, bytes_.size() - from);
+    if (from > 0 && length > 0) std::memmove(bytes_.data(), bytes_.data() + from, length);
+    bytes_.resize(length);
 }
 
 TXmpPacketFacts TXmpPacketBuffer::Parse(const std::string& place, TXmpList& list) {
     TXmpPacketFacts facts;
-    const std::string_view bytes = WithoutTrailingNuls(Bytes());
-    if (bytes.empty()) return facts;
-    const std::string cut = parser_->ParseBuffer(data_, bytes.size(), list.Entries);
+    std::string packet = std::move(bytes_);
+    bytes_ = std::string();
+    capacity_ = 0;
+    packet.resize(WithoutTrailingNuls(packet).size());
+    if (packet.empty()) return facts;
+    const std::string cut = parser_->ParseTakingOutLongValues(packet, list.Entries);
     facts.ExtendedXmpGuid = parser_->ExtendedXmpGuid();
     if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
-    capacity_ = size_ = 0;
-    data_ = nullptr;
     return facts;
 }
 

@@ -25,9 +25,10 @@ TXmpPacketFacts ParseXmpPacket(std::string_view packet, const std::string& place
 
 class TPacketParser;
 
-// A packet whose pieces are written one after another straight into the parser's own input
-// buffer and parsed there once they are all in, as ParseXmpPacket parses: a packet joined from
-// many pieces (a JPEG's extended XMP) is held once, never copied whole.
+// A packet whose pieces are written one after another into a buffer of its own and parsed
+// from there once they are all in, as ParseXmpPacket parses: a packet joined from many pieces
+// (a JPEG's extended XMP) is held once, never copied whole, and its largest long value (a
+// picture in base64) becomes its leaf's value in the buffer's own room.
 class TXmpPacketBuffer {
 public:
     explicit TXmpPacketBuffer(const TXmpLimits& limits = {});
@@ -40,7 +41,7 @@ public:
     bool Reserve(size_t capacity);
     // Appends bytes when the room allows; false, leaving the buffer as it was, when it does not.
     bool Append(std::string_view bytes);
-    std::string_view Bytes() const { return {data_, size_}; }
+    std::string_view Bytes() const { return bytes_; }
     // Keeps only the length bytes from `from` on, moved to the start.
     void Keep(size_t from, size_t length);
     // Parses the bytes held, once; the buffer is then empty and has no room.
@@ -48,9 +49,9 @@ public:
 
 private:
     std::unique_ptr<TPacketParser> parser_;
-    char* data_ = nullptr;
-    size_t size_ = 0;
-    size_t capacity_ = 0;
+    std::string bytes_;
+    size_t capacity_ = 0;  // the room asked for
+    bool reserved_ = false;
 };
 
 }  // namespace ivel

@@ -179,6 +179,21 @@ TEST(XmpBudgets, OneHundredThousandPropertiesAreListedAndNoMore) {
     EXPECT_TRUE(over.Reasons[0].ends_with("more than 100000 properties")) << over.Reasons[0];
 }
 
+// The parser is handed a packet a piece at a time: a fault is placed by its byte in the whole
+// packet, near its start as far past its first pieces.
+TEST(XmpBudgets, AFaultIsPlacedAtItsByteInThePacket) {
+    for (const size_t before : {size_t{0}, size_t{20000}}) {
+        const std::string packet =
+            XmpPacket(Repeated("<a:p>v</a:p>", before) + "<xmp:Nickname>&xxe;</xmp:Nickname><a:p>after</a:p>");
+        const TXmpList list = ParsedXmp(packet);
+        EXPECT_EQ(list.Entries.size(), before);
+        ASSERT_EQ(list.Reasons.size(), 1U);
+        EXPECT_TRUE(
+            list.Reasons[0].ends_with(": cut at byte " + std::to_string(packet.find("&xxe;")) + ": undefined entity"))
+            << list.Reasons[0];
+    }
+}
+
 TEST(XmpBudgets, TheWrapperAndItsPaddingAreAccepted) {
     const std::string packet = XmpPacket(kBefore);
     for (const std::string& padded : {packet, packet + std::string(4096, '\0'), packet + "\n  \r\n\t",

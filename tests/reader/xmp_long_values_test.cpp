@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ivel {
@@ -17,10 +18,8 @@ struct Taken {
 };
 
 Taken TakeOut(std::string bytes) {
-    size_t size = bytes.size();
-    std::vector<TLongValue> values = TakeOutLongValues(bytes.data(), size);
-    bytes.resize(size);
-    return {bytes, values};
+    std::vector<TLongValue> values = TakeOutLongValues(bytes);
+    return {bytes, std::move(values)};
 }
 
 TEST(TakeOutLongValues, LeavesWhatTheParserMustSeeOrCannotGiveBackAsItIs) {

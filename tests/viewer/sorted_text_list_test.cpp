@@ -19,6 +19,33 @@ std::vector<std::string> Sorted(const std::vector<std::string>& lines) {
     return LinesOf(list);
 }
 
+// A value taken over rather than copied (a long one) gives the line a copied one gives, in its
+// place among the others, and is gone with the list's other lines when the list is emptied.
+TEST(SortedTextList, ATakenValueIsListedAsACopiedOneIs) {
+    const std::string shortValue = "short";
+    const std::string longValue(SortedTextList::kMinTakenValue, 'Q');
+    for (const TLineOrder order : {TLineOrder::AsAdded, TLineOrder::Sorted}) {
+        SortedTextList copied(order);
+        SortedTextList taken(order);
+        for (int pass = 0; pass < 2; ++pass) {
+            copied.Clear();
+            taken.Clear();
+            for (const std::string* value : {&longValue, &shortValue, &longValue}) {
+                copied.AddPair("b:long", *value);
+                taken.AddPairTakingValue("b:long", std::string(*value));
+            }
+            copied.AddPair("a:first", shortValue);
+            taken.AddPairTakingValue("a:first", std::string(shortValue));
+            ASSERT_EQ(taken.Count(), copied.Count());
+            for (int i = 0; i < copied.Count(); ++i) {
+                EXPECT_EQ(taken[i].Line(), copied[i].Line()) << i;
+                EXPECT_EQ(taken[i].Label(), copied[i].Label()) << i;
+                EXPECT_EQ(taken[i].Value(), copied[i].Value()) << i;
+            }
+        }
+    }
+}
+
 TEST(SortedTextList, LineEqualButForCaseIsNotAddedAndTheFirstStays) {
     EXPECT_EQ(Sorted({"MAKE = canon", "Make = Canon", "Make = Canon ", "Make = Canon", "make = canon"}),
               (std::vector<std::string>{"MAKE = canon", "Make = Canon "}));

@@ -200,7 +200,8 @@ struct DumpThread {
 void ReturnRoomOfALargeFile(const ivel::ViewerDocument& document) {
     constexpr size_t kLargeXmpBytes = size_t{256} << 10;
     size_t xmpBytes = 0;
-    for (const ivel::TXmpEntry& entry : document.ViewerImgData.Xmp.Entries) xmpBytes += entry.Value.size();
+    const ivel::SortedTextList& xmp = document.XMPLines;
+    for (int i = 0; i < xmp.Count(); ++i) xmpBytes += xmp[i].Line().size();
     if (xmpBytes > kLargeXmpBytes) ::malloc_trim(0);
 }
 
@@ -281,6 +282,13 @@ int main(int argc, char** argv) {
         Write(std::string("ivel-dump ") + IVEL_VERSION + "\n");
         return kExitAllOpened;
     }
+    // Each thread's heap grows by what it needs and 64 KB, not by the allocator's default 128 KB
+    // to spare: with eight threads that spare room was about a seventh of the peak memory.
+    // Setting it also keeps blocks of 128 KB and more (a picture in an XMP packet) mapped on
+    // their own, so that they go back to the system as soon as they are freed, instead of the
+    // threshold for that rising to the largest block freed so far.
+    constexpr int kHeapGrowthToSpare = 64 << 10;
+    ::mallopt(M_TOP_PAD, kHeapGrowthToSpare);
     // Into a file or pipe, whole blocks go out in large writes (WriteMessages flushes before
     // any message); on a terminal, lines show as they come.
     static char outputBuffer[1 << 16];

@@ -90,6 +90,21 @@ void SortedTextList::AddPair(std::string_view label, std::string_view value) {
     AddSpan(start, label.size());
 }
 
+void SortedTextList::AddPairTakingValue(std::string_view label, std::string&& value) {
+    if (value.size() < kMinTakenValue) {
+        AddPair(label, std::string_view(value));
+        return;
+    }
+    std::string before;
+    before.reserve(label.size() + kTagLineSeparator.size());
+    before += label;
+    before += kTagLineSeparator;
+    value.insert(0, before);
+    spans_.push_back(Span{0, value.size(), label.size(), takenLines_.size()});
+    takenLines_.push_back(std::move(value));
+    ordered_ = !sorted_ || spans_.size() < 2;
+}
+
 void SortedTextList::Reserve(size_t lines, size_t bytes) {
     text_.reserve(text_.size() + bytes);
     spans_.reserve(spans_.size() + lines);
@@ -119,6 +134,7 @@ constexpr size_t kMaxKeptSpans = size_t{1} << 10;
 
 void SortedTextList::Clear() {
     ClearKeepingRoom(text_, kMaxKeptText);
+    takenLines_.clear();
     ClearKeepingRoom(spans_, kMaxKeptSpans);
     ClearKeepingRoom(sortedSpans_, kMaxKeptSpans);
     ClearKeepingRoom(keys_, kMaxKeptSpans);

@@ -34,6 +34,10 @@ public:
     // Takes the line "label = value" into the list; in a sorted list, when a line equal to it
     // ignoring case was added before, the earlier one stays and this one is dropped.
     void AddPair(std::string_view label, std::string_view value);
+    // The same, taking a long value (kMinTakenValue bytes or more: a picture in base64) itself
+    // rather than a copy of it: the line is made in the value's own room and kept apart.
+    void AddPairTakingValue(std::string_view label, std::string&& value);
+    static constexpr size_t kMinTakenValue = size_t{64} << 10;
     // The same for a free text, which is no pair.
     void AddText(std::string_view text);
     // Room for this many more lines of this many bytes in all (separators included), taken at
@@ -61,21 +65,28 @@ private:
     };
     static SortKey KeyOf(std::string_view line, uint32_t index);
 
-    // Where a line's bytes stand in text_, and how many of them are its label.
+    // Where a line's bytes stand in text_ (or, for a line kept apart, in takenLines_), and
+    // how many of them are its label.
+    static constexpr size_t kInText = SIZE_MAX;
     struct Span {
         size_t start = 0;
         size_t length = 0;
         size_t labelLength = TagLine::kFreeText;
+        size_t taken = kInText;  // its place in takenLines_
     };
 
     void AddSpan(size_t start, size_t labelLength);
-    std::string_view LineOf(const Span& span) const { return std::string_view(text_).substr(span.start, span.length); }
+    std::string_view LineOf(const Span& span) const {
+        if (span.taken != kInText) return takenLines_[span.taken];
+        return std::string_view(text_).substr(span.start, span.length);
+    }
     TagLine TagLineOf(const Span& span) const { return TagLine(LineOf(span), span.labelLength); }
     const std::vector<Span>& OrderedSpans() const { return ordered_ ? spans_ : SortSpans(); }
     const std::vector<Span>& SortSpans() const;
 
     bool sorted_;
     std::string text_;
+    std::vector<std::string> takenLines_;
     mutable std::vector<Span> spans_;
     mutable std::vector<Span> sortedSpans_;  // where the sort puts them, kept for its room
     mutable std::vector<SortKey> keys_;      // the sort's keys, kept for their room

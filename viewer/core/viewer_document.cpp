@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "lens_database/lensfun_crop_factors.h"
 
@@ -103,12 +104,17 @@ void ViewerDocument::FillIPTCList() {
         IPTCLines.AddPair(dataSet.Label, dataSet.Value);
 }
 
+// A long value (a picture in base64) is moved, not copied, into the list, which then holds it
+// once: the reader's entry is left with its key and an empty value.
 void ViewerDocument::FillXMPList() {
-    const std::vector<TXmpEntry>& entries = ViewerImgData.Xmp.Entries;
+    std::vector<TXmpEntry>& entries = ViewerImgData.Xmp.Entries;
     size_t bytes = 0;
-    for (const TXmpEntry& entry : entries) bytes += entry.Key.size() + kTagLineSeparator.size() + entry.Value.size();
+    for (const TXmpEntry& entry : entries) {
+        const bool taken = entry.Value.size() >= SortedTextList::kMinTakenValue;
+        bytes += entry.Key.size() + kTagLineSeparator.size() + (taken ? 0 : entry.Value.size());
+    }
     XMPLines.Reserve(entries.size(), bytes);
-    for (const TXmpEntry& entry : entries) XMPLines.AddPair(entry.Key, entry.Value);
+    for (TXmpEntry& entry : entries) XMPLines.AddPairTakingValue(entry.Key, std::move(entry.Value));
 }
 
 void ViewerDocument::FillSummary() {
