@@ -1,6 +1,5 @@
 #include "viewer/value_list_grid.h"
 
-#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -8,13 +7,6 @@
 namespace ivel {
 
 namespace {
-
-bool IsCopyKey(const QKeyEvent* event) {
-    const QKeySequence pressed(event->keyCombination());
-    for (const QKeySequence& copy : CopyKeys())
-        if (pressed == copy) return true;
-    return event->matches(QKeySequence::Copy);
-}
 
 // The tag column keeps its header look on a selected row: the value shows the selection.
 class THeaderColumnDelegate : public QStyledItemDelegate {
@@ -29,9 +21,7 @@ public:
 
 }  // namespace
 
-QList<QKeySequence> CopyKeys() { return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}; }
-
-TValueListGrid::TValueListGrid(QWidget* parent) : QTableView(parent) {
+TValueListGrid::TValueListGrid(QWidget* parent) : TCopyKeyTableView(parent) {
     setItemDelegateForColumn(0, new THeaderColumnDelegate(this));
 }
 
@@ -40,25 +30,6 @@ void TValueListGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int sideways = horizontalScrollBar()->value();
     QTableView::scrollTo(index, hint);
     horizontalScrollBar()->setValue(sideways);
-}
-
-// Taking the copy keys before any shortcut sees them, the grid copies the same way whether
-// the window's shortcuts are active or not.
-bool TValueListGrid::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride && IsCopyKey(static_cast<QKeyEvent*>(event))) {
-        event->accept();
-        return true;
-    }
-    return QTableView::event(event);
-}
-
-void TValueListGrid::keyPressEvent(QKeyEvent* event) {
-    if (IsCopyKey(event)) {
-        emit CopyRequested();
-        event->accept();
-        return;
-    }
-    QTableView::keyPressEvent(event);
 }
 
 }  // namespace ivel

@@ -4,26 +4,16 @@
 // the selected rows, whatever the platform's key handling would otherwise give the grid's own
 // copy (the one cell under the cursor); and moving through the grid never scrolls the tags
 // out of view sideways.
-#include <QTableView>
+#include "common/copy_key_table_view.h"
 
 namespace ivel {
 
-// Ctrl+C and Ctrl+Insert, whatever the platform's theme binds to its copy key.
-QList<QKeySequence> CopyKeys();
-
-class TValueListGrid : public QTableView {
+class TValueListGrid : public TCopyKeyTableView {
     Q_OBJECT
 public:
     explicit TValueListGrid(QWidget* parent = nullptr);
 
     void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
-
-signals:
-    void CopyRequested();
-
-protected:
-    bool event(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace ivel

@@ -150,7 +150,7 @@ void TComparisonWindow::CreateActions() {
         addAction(created);
         return created;
     };
-    actCopy = action("actCopy", tr("Copy"), ComparisonCopyKeys());
+    actCopy = action("actCopy", tr("Copy"), CopyKeys());
     actCopyAll = action("actCopyAll", tr("Copy all"), {});
     actSelectAll = action("actSelectAll", tr("Select all"), {QKeySequence(Qt::CTRL | Qt::Key_A)});
     actFind = action("actFind", tr("Find"), {QKeySequence(Qt::CTRL | Qt::Key_F)});
