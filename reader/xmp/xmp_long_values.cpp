@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "reader/bytes/byte_words.h"
+#include "reader/xmp/xml_start_tags.h"
 
 namespace ivel {
 
@@ -47,11 +48,6 @@ bool DeclaresNamespace(std::string_view bytes, size_t equals) {
     return name == "xmlns" || name.starts_with("xmlns:");
 }
 
-size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
-    const size_t found = bytes.find(text, pos);
-    return found == std::string_view::npos ? bytes.size() : found + text.size();
-}
-
 struct TFound {
     size_t TagAt;
     size_t Attribute;
@@ -84,20 +80,7 @@ size_t ScanStartTag(std::string_view bytes, size_t pos, std::vector<TFound>& fou
 std::vector<TFound> FindLongValues(std::string_view bytes) {
     std::vector<TFound> found;
     size_t pos = 0;
-    while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
-        const std::string_view markup = bytes.substr(pos);
-        if (markup.starts_with("<!--")) {
-            pos = SkipPast(bytes, pos, "-->");
-        } else if (markup.starts_with("<![CDATA[")) {
-            pos = SkipPast(bytes, pos, "]]>");
-        } else if (markup.starts_with("<?")) {
-            pos = SkipPast(bytes, pos, "?>");
-        } else if (markup.starts_with("<!") || markup.starts_with("</")) {
-            ++pos;
-        } else {
-            pos = ScanStartTag(bytes, pos, found);
-        }
-    }
+    while ((pos = NextStartTag(bytes, pos)) != std::string_view::npos) pos = ScanStartTag(bytes, pos, found);
     return found;
 }
 

@@ -16,6 +16,7 @@
 
 #include "reader/xmp/xmp_rdf.h"
 #include "reader/xmp/xmp_long_values.h"
+#include "reader/xmp/xml_start_tags.h"
 
 namespace ivel {
 
@@ -58,12 +59,6 @@ std::string_view WithoutTrailingNuls(std::string_view packet) {
     return packet.substr(0, length);
 }
 
-// Past the end of the first occurrence of text at or after pos; the end of bytes when none.
-size_t SkipPast(std::string_view bytes, size_t pos, std::string_view text) {
-    const size_t found = bytes.find(text, pos);
-    return found == std::string_view::npos ? bytes.size() : found + text.size();
-}
-
 // Past the end of the start tag at pos; npos when it holds more than maxAttributes attributes.
 // Quoted values are not looked into: the scan jumps from a quote to the one that closes it,
 // which the library's search finds many bytes at a time, so a value of megabytes (a picture in
@@ -85,25 +80,11 @@ size_t PastStartTag(std::string_view bytes, size_t pos, size_t maxAttributes) {
 }
 
 // Where the first start tag with more than maxAttributes attributes begins; npos when none.
-// A rough lexical scan, enough to count: comments, CDATA sections and processing instructions
-// are passed over; what is malformed is left to expat.
 size_t CrowdedTagAt(std::string_view bytes, size_t maxAttributes) {
-    size_t pos = 0;
-    while ((pos = bytes.find('<', pos)) != std::string_view::npos) {
-        const std::string_view markup = bytes.substr(pos);
-        if (markup.starts_with("<!--")) {
-            pos = SkipPast(bytes, pos, "-->");
-        } else if (markup.starts_with("<![CDATA[")) {
-            pos = SkipPast(bytes, pos, "]]>");
-        } else if (markup.starts_with("<?")) {
-            pos = SkipPast(bytes, pos, "?>");
-        } else if (markup.starts_with("<!") || markup.starts_with("</")) {
-            ++pos;
-        } else {
-            const size_t past = PastStartTag(bytes, pos, maxAttributes);
-            if (past == std::string_view::npos) return pos;
-            pos = past;
-        }
+    for (size_t pos = 0; (pos = NextStartTag(bytes, pos)) != std::string_view::npos;) {
+        const size_t past = PastStartTag(bytes, pos, maxAttributes);
+        if (past == std::string_view::npos) return pos;
+        pos = past;
     }
     return std::string_view::npos;
 }
