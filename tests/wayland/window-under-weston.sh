@@ -11,17 +11,7 @@ program=$1
 photo=$2/exif-org/canon-ixus.jpg
 socket=ivel-wayland-test
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do echo "--- ${log##*/} (last lines)"; tail -n 15 "$log"; done
-  exit 1
-}
-
-if [ ! -f "$photo" ]; then
-  [ "${IVEL_REQUIRE_SAMPLES:-0}" != 0 ] && { echo "FAILED: no sample file $photo"; exit 1; }
-  skip "no sample file $photo"
-fi
+source "$(dirname "$0")/../window-test-common.sh"
 command -v weston > /dev/null || skip "weston is not installed"
 
 work=$(mktemp -d)
@@ -32,14 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-# Waits up to $1 tenths of a second for the command after it to succeed.
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"

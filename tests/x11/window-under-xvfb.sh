@@ -11,17 +11,7 @@ set -uo pipefail
 program=$1
 photo=$2/exif-org/canon-ixus.jpg
 
-skip() { echo "SKIPPED: $*"; exit 77; }
-fail() {
-  echo "FAILED: $*"
-  for log in "$work"/*.log; do echo "--- ${log##*/} (last lines)"; tail -n 15 "$log"; done
-  exit 1
-}
-
-if [ ! -f "$photo" ]; then
-  [ "${IVEL_REQUIRE_SAMPLES:-0}" != 0 ] && { echo "FAILED: no sample file $photo"; exit 1; }
-  skip "no sample file $photo"
-fi
+source "$(dirname "$0")/../window-test-common.sh"
 for tool in Xvfb openbox xdotool xwininfo; do command -v "$tool" > /dev/null || skip "$tool is not installed"; done
 
 work=$(mktemp -d)
@@ -32,13 +22,6 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-wait_for() {
-  local tenths=$1
-  shift
-  for ((i = 0; i < tenths; i++)); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
 
 # A display of its own, the number chosen by Xvfb itself so that no other server can take it.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3> "$work/display" > "$work/xvfb.log" 2>&1 &
