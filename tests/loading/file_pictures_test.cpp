@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <cstdlib>
 #include <QFile>
 #include <memory>
 #include <optional>
@@ -227,19 +226,6 @@ TEST_F(FilePicturesTest, EveryKindShowsAPictureInTheBoxAndTheFullView) {
         }
         EXPECT_EQ(pictures->Picture(*pictures->Choice().Largest(), QSize()).size(), c.full);
     }
-}
-
-// The mean difference of the channels of two pictures of one size.
-double MeanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
 }
 
 // Pictures made straight at the size shown (from libheif's planes, libjxl's rows, Qt's PNG

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "reader/img_data.h"
@@ -46,6 +47,9 @@ void ReadContainerInto(const QString& path, TimgData& imgData);
 
 // Where the picture data of a JPEG begins: just after its start-of-scan segment.
 int ScanDataStart(const QByteArray& jpeg);
+
+// The mean difference of the channels of two pictures of one size.
+double MeanDifference(const QImage& a, const QImage& b);
 
 // Special files in a folder of their own.
 QString MakeFifo(const QString& path);

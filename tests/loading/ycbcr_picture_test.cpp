@@ -40,19 +40,6 @@ QImage LibheifColours(const QString& path) {
     return image;
 }
 
-// The mean difference of the channels of two pictures of one size.
-double MeanDifference(const QImage& a, const QImage& b) {
-    double sum = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    }
-    return sum / (3.0 * a.width() * a.height());
-}
-
 // The AVIF sample is left out: its container says BT.709, which its colours follow here, where
 // this libheif makes them by BT.601.
 TEST(YCbCrPicture, HeifColoursAreLibheifsAtFullSizeAndScaled) {
