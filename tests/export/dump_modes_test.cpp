@@ -5,35 +5,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "dump_run.h"
 #include "samples.h"
 
 namespace ivel {
 namespace {
 
-const QString kDumpTool = QStringLiteral(IVEL_BIN_DIR "/ivel-dump");
 const QString kCanon = QStringLiteral(IVEL_SAMPLES_DIR "/makernotes/Canon.jpg");
 const QString kNikon = QStringLiteral(IVEL_SAMPLES_DIR "/makernotes/Nikon.jpg");
-
-struct DumpRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-DumpRun RunDump(const QStringList& arguments) {
-    QProcess process;
-    process.start(kDumpTool, arguments);
-    DumpRun run;
-    if (!process.waitForFinished(60000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
 
 TEST(DumpDiff, TwoCamerasDifferInTheirMakesAndExitWithOne) {
     SKIP_WITHOUT_SAMPLES();

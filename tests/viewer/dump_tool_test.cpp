@@ -6,14 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
 #include <unistd.h>
 
+#include "dump_run.h"
 #include "reader/xmp_fixtures.h"
 #include "samples.h"
 #include "viewer/core/display_text.h"
@@ -24,7 +23,6 @@
 namespace ivel {
 namespace {
 
-const QString kDumpTool = QStringLiteral(IVEL_BIN_DIR "/ivel-dump");
 const QString kSamples = QStringLiteral(IVEL_SAMPLES_DIR "/");
 
 // The dump's section of a tab's list is the tab's caption in brackets, its JSON member the
@@ -46,28 +44,6 @@ QJsonArray JsonPairs(const SortedTextList& list) {
         pairs.append(QJsonArray{parts.key, parts.value});
     }
     return pairs;
-}
-
-struct DumpRun {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-DumpRun RunDump(const QStringList& arguments, const QString& locale = QString()) {
-    QProcess process;
-    if (!locale.isEmpty()) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const char* variable : {"LC_ALL", "LC_COLLATE", "LANG", "LANGUAGE"}) environment.insert(variable, locale);
-        process.setProcessEnvironment(environment);
-    }
-    process.start(kDumpTool, arguments);
-    DumpRun run;
-    if (!process.waitForFinished(60000)) return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
 }
 
 QStringList SampleFiles() {
