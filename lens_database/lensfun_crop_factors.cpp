@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 #include "lens_database/lensfun_data_files.h"
@@ -24,6 +26,16 @@ std::vector<std::string> DataFileNames(const std::filesystem::path& folder) {
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A data file's text; empty when it cannot be read or is larger than any of the package's.
+std::string DataFileText(const std::filesystem::path& path) {
+    constexpr std::uintmax_t kLargestDataFile = 16u << 20;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kLargestDataFile) return {};
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 }  // namespace
@@ -62,8 +74,8 @@ const lfDatabase& TLensfunCropFactors::DatabaseFor(std::string_view make) const 
     for (const std::string& name : LensfunDataFilesFor(make, fileNames_)) {
         if (!loadedFiles_.insert(name).second) continue;
         // A file that cannot be read leaves the database knowing what it knew.
-        const std::string path = (std::filesystem::path(IVEL_LENSFUN_DATA_DIR) / name).string();
-        database_->Load(path.c_str());
+        const std::string cameras = CameraEntriesOf(DataFileText(std::filesystem::path(IVEL_LENSFUN_DATA_DIR) / name));
+        database_->Load(name.c_str(), cameras.data(), cameras.size());
     }
     return *database_;
 }

@@ -73,4 +73,19 @@ std::vector<std::string> LensfunDataFilesFor(std::string_view make, const std::v
     return files;
 }
 
+std::string CameraEntriesOf(std::string_view xml) {
+    constexpr std::string_view kOpen = "<camera>";
+    constexpr std::string_view kClose = "</camera>";
+    std::string entries = "<lensdatabase version=\"1\">\n";
+    size_t at = 0;
+    while ((at = xml.find(kOpen, at)) != std::string_view::npos) {
+        const size_t end = xml.find(kClose, at);
+        if (end == std::string_view::npos) break;
+        entries.append(xml.substr(at, end + kClose.size() - at)).push_back('\n');
+        at = end + kClose.size();
+    }
+    entries += "</lensdatabase>\n";
+    return entries;
+}
+
 }  // namespace ivel

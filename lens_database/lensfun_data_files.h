@@ -13,4 +13,9 @@ namespace ivel {
 // actioncams.xml and the like), where the database keeps such bodies.
 std::vector<std::string> LensfunDataFilesFor(std::string_view make, const std::vector<std::string>& names);
 
+// A data file's camera entries alone, as a database text of their own: its lens entries, most
+// of every file's bytes, are not what a crop factor needs, and not parsing them is most of what
+// a first look-up costs.
+std::string CameraEntriesOf(std::string_view xml);
+
 }  // namespace ivel

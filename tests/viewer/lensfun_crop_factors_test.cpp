@@ -34,6 +34,21 @@ TEST(LensfunDataFiles, AMakeReadsTheFilesNamedAfterItsMaker) {
     for (const auto& c : cases) EXPECT_EQ(LensfunDataFilesFor(c.make, names), c.files) << c.make;
 }
 
+TEST(LensfunDataFiles, OnlyTheCameraEntriesAreKept) {
+    const std::string file =
+        "<lensdatabase version=\"1\">\n<mount><name>EF</name></mount>\n"
+        "<camera><maker>Canon</maker><model>EOS 40D</model><cropfactor>1.6</cropfactor></camera>\n"
+        "<lens><maker>Canon</maker><model>EF 50mm</model></lens>\n"
+        "<camera><maker>Canon</maker><model>EOS 5D</model><cropfactor>1</cropfactor></camera>\n"
+        "<camera><maker>Canon</maker>";  // cut short: the open entry is left out
+    EXPECT_EQ(CameraEntriesOf(file),
+              "<lensdatabase version=\"1\">\n"
+              "<camera><maker>Canon</maker><model>EOS 40D</model><cropfactor>1.6</cropfactor></camera>\n"
+              "<camera><maker>Canon</maker><model>EOS 5D</model><cropfactor>1</cropfactor></camera>\n"
+              "</lensdatabase>\n");
+    EXPECT_EQ(CameraEntriesOf(""), "<lensdatabase version=\"1\">\n</lensdatabase>\n");
+}
+
 TEST(LensfunCropFactors, BodiesTheDatabaseKnowsHaveTheirCropFactor) {
     const TCropFactors& factors = SharedLensfunCropFactors();
     EXPECT_NEAR(factors.CropFactorOf("Canon", "Canon EOS 40D"), 1.6, 0.05);
