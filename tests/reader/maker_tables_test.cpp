@@ -36,8 +36,8 @@ const NamedTable kTables[] = {
     {"FujifilmTagTable", FujifilmTagTable, 31},
     {"CanonTagTable", CanonTagTable, 23},
     {"SeikoTagTable", SeikoTagTable, 12},
-    {"SanyoTagTable", SanyoTagTable, 6},
-    {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"SanyoTagTable", SanyoTagTable, 26},
+    {"MinoltaTagTable", MinoltaTagTable, 19},
     {"OlympusEquipmentTable", OlympusEquipmentTable, 25},
     {"OlympusCameraSettingsTable", OlympusCameraSettingsTable, 61},
     {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
@@ -89,17 +89,18 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 620u);
+    EXPECT_EQ(total, 657u);
     EXPECT_EQ(decoderRows, 47);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
 // before the EXIF ones: a maker row named like an EXIF tag would put the maker's value (or its
-// own reading of it) in place of the file's EXIF value. The tables added to the ten of old
-// keep names of their own.
+// own reading of it) in place of the file's EXIF value. The tables added to the ten of old, and
+// the grown Minolta table, keep names of their own.
 TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
     using Table = std::span<const TTagTableRow> (*)();
-    const Table tables[] = {OlympusEquipmentTable,
+    const Table tables[] = {MinoltaTagTable,
+                            OlympusEquipmentTable,
                             OlympusCameraSettingsTable,
                             OlympusImageProcessingTable,
                             OlympusFocusInfoTable,
@@ -169,6 +170,11 @@ TEST(MakerTables, RowsNameAndTranslateValues) {
     EXPECT_EQ(WalkLines(CasioTagTable1(), {make.Long(0x000A, {65537}), make.Short(0x0014, {244})}),
               (Lines{"DigitalZoom = 2X Digital Zoom", "CCDSensitivity = +3.0"}));
     EXPECT_EQ(WalkLines(SeikoTagTable(), {make.Ascii(0x0300, "x")}), (Lines{"?? = \"x\""}));
+    EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Long(0x0101, {9}), make.Long(0x0115, {16}), make.Long(0x0105, {72})}),
+              (Lines{"Color Mode = Natural", "White Balance = Daylight", "Teleconverter = 1.4x APO (D)"}));
+    // Sanyo's quality: the compression in the high byte, the resolution in the low one.
+    EXPECT_EQ(WalkLines(SanyoTagTable(), {make.Short(0x0201, {262}), make.Short(0x0201, {513})}),
+              (Lines{"JpegQuality = Fine/Very High", "JpegQuality = Super Fine/Low"}));
 }
 
 TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
