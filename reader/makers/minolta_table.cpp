@@ -1,7 +1,8 @@
-// Minolta and Konica Minolta maker notes: the main directory's own values. The camera-setting
-// arrays (0x0001, 0x0003, 0x0114) are not read.
+// Minolta and Konica Minolta maker notes: the main directory's values and the camera-settings
+// array of 0x0003 (the older 0x0001 and the A100's 0x0114 are not read).
 #include <iterator>
 
+#include "reader/makers/maker_decoders.h"
 #include "reader/makers/maker_tables.h"
 
 namespace ivel {
@@ -10,6 +11,7 @@ std::span<const TTagTableRow> MinoltaTagTable() {
     // clang-format off
     static constexpr TTagTableRow rows[] = {
         {0x0000, "ModelID", "ModelID"},
+        {0x0003, "MinoltaCameraSettings", "Camera Settings", "", "", DecodeMinoltaCameraSettings},
         {0x0040, "CompressedImageSize", "Compressed Image Size"},
         {0x0088, "PreviewImageStart", "Preview Image Start"},
         {0x0089, "PreviewImageLength", "Preview Image Length"},

@@ -37,7 +37,7 @@ const NamedTable kTables[] = {
     {"CanonTagTable", CanonTagTable, 23},
     {"SeikoTagTable", SeikoTagTable, 12},
     {"SanyoTagTable", SanyoTagTable, 26},
-    {"MinoltaTagTable", MinoltaTagTable, 19},
+    {"MinoltaTagTable", MinoltaTagTable, 20},
     {"OlympusEquipmentTable", OlympusEquipmentTable, 25},
     {"OlympusCameraSettingsTable", OlympusCameraSettingsTable, 61},
     {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
@@ -89,8 +89,8 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 657u);
-    EXPECT_EQ(decoderRows, 47);
+    EXPECT_EQ(total, 658u);
+    EXPECT_EQ(decoderRows, 48);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
@@ -187,6 +187,20 @@ TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
     EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0000, "MLT0"), make.Undefined(0x0E00, "PIM")}),
               Lines{"PIMdata = \"PIM\""});
     EXPECT_EQ(WalkLines(CanonTagTable(), {make.Short(0x0000, {1}), make.Short(0x0010, {1})}), Lines{});
+}
+
+// Minolta's camera settings are big-endian in a note of either order; an array cut short gives
+// the settings it holds and no more.
+TEST(MakerTables, MinoltaCameraSettingsArray) {
+    const EntryMaker make{NumberWriter{false}};
+    const std::string settings(
+        "\0\0\0\0"
+        "\0\0\0\x02"
+        "\0\0\0\x10"
+        "\0\0",
+        14);
+    EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0003, settings)}),
+              (Lines{"Exposure Mode = Shutter Priority", "Flash Mode = 16", "Camera Settings = 3 settings"}));
 }
 
 TEST(MakerTables, CasioFocusModeNameOccursTwice) {
