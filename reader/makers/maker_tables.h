@@ -11,7 +11,7 @@ namespace ivel {
 class TImageInfo;
 
 inline constexpr std::size_t kNikonTagTable1Rows = 11;
-inline constexpr std::size_t kNikonTagTable2Rows = 46;
+inline constexpr std::size_t kNikonTagTable2Rows = 52;
 inline constexpr std::size_t kOlympusTagTableRows = 33;
 inline constexpr std::size_t kCasioTagTable1Rows = 26;
 inline constexpr std::size_t kCasioTagTable2Rows = 45;

@@ -29,7 +29,7 @@ struct NamedTable {
 
 const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},
-    {"NikonTagTable2", NikonTagTable2, 46},
+    {"NikonTagTable2", NikonTagTable2, 52},
     {"OlympusTagTable", OlympusTagTable, 33},
     {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},
@@ -89,7 +89,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 658u);
+    EXPECT_EQ(total, 664u);
     EXPECT_EQ(decoderRows, 48);
 }
 

@@ -101,6 +101,10 @@ const SampleCase kSamples[] = {
      true,
      {"Firmware Version = 2.07", "Red Gain = 76", "Blue Gain = 60", "Green Gain = 42"}},
     {"exif-org/sanyo-vpcsx550.jpg", true, {"JpegQuality = Fine/Medium Low", "DigiZoom = 0/10"}},
+    {"cameras/Nikon_COOLPIX_P1.jpg",
+     true,
+     {"Date Stamp Mode = Off", "Retouch History = 0, 0, 0, 0, 0", "Image Stabilization = \"VR-OFF     \"",
+      "AF Response = \"STANDARD \""}},
     // Its note begins with its directory; the version "MLT0" is the first entry's value.
     {"cameras/Konica_Minolta_DiMAGE_Z3.jpg",
      true,
