@@ -201,6 +201,14 @@ TEST(MakerTables, MinoltaCameraSettingsArray) {
         14);
     EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0003, settings)}),
               (Lines{"Exposure Mode = Shutter Priority", "Flash Mode = 16", "Camera Settings = 3 settings"}));
+
+    // An exposure time in eighths of a stop (40 is 2 s), a compensation in thirds from -2 (4 is -2/3).
+    std::string steps(14 * 4, '\0');
+    steps[(9 * 4) + 3] = 40;
+    steps[(13 * 4) + 3] = 4;
+    const Lines lines = WalkLines(MinoltaTagTable(), {make.Undefined(0x0003, steps)});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Exposure Time = 2"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Exposure Compensation = -0.67"), lines.end());
 }
 
 TEST(MakerTables, CasioFocusModeNameOccursTwice) {
