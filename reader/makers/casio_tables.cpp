@@ -63,7 +63,7 @@ std::span<const TTagTableRow> CasioTagTable2() {
         {0x2011, "WhiteBalanceBias", "White Balance Bias"},
         {0x2013, "Skip", "Skip"},
         {0x2012, "WhiteBalance", "White Balance", "0:Manual,1:Auto,4:Flash,12:Flash"},
-        {0x2021, "Skip", "Skip"},
+        {0x2021, "AFPointPosition", "AF Point Position"},
         {0x2022, "ObjectDistance", "Object Distance (mm)"},
         {0x2023, "Skip", "Skip"},
         {0x2031, "Skip", "Skip"},
@@ -87,7 +87,7 @@ std::span<const TTagTableRow> CasioTagTable2() {
         {0x3018, "Skip", "Skip"},
         {0x3019, "Skip", "Skip"},
         {0x301A, "Skip", "Skip"},
-        {0x301B, "Skip", "Skip"},
+        {0x301B, "ArtMode", "Art Mode", "0:Normal"},
     };
     // clang-format on
     static_assert(std::size(rows) == kCasioTagTable2Rows);

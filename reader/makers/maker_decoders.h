@@ -8,6 +8,8 @@
 
 namespace ivel {
 
+// Minolta 0x0003: the camera-settings array's count; its settings as entries of their own.
+std::string DecodeMinoltaCameraSettings(const TTagValue& value, TAddedEntries& added);
 // Nikon 0x008D: the colour-mode code ("MODE1" ...) as a description.
 std::string DecodeColorMode(const TTagValue& value, TAddedEntries& added);
 // Nikon 0x0084: four fractions (focal range, aperture range) as "18.0-70.0(mm)  F3.5-F4.5".

@@ -11,15 +11,15 @@ namespace ivel {
 class TImageInfo;
 
 inline constexpr std::size_t kNikonTagTable1Rows = 11;
-inline constexpr std::size_t kNikonTagTable2Rows = 46;
+inline constexpr std::size_t kNikonTagTable2Rows = 52;
 inline constexpr std::size_t kOlympusTagTableRows = 33;
 inline constexpr std::size_t kCasioTagTable1Rows = 26;
 inline constexpr std::size_t kCasioTagTable2Rows = 45;
 inline constexpr std::size_t kFujifilmTagTableRows = 31;
 inline constexpr std::size_t kCanonTagTableRows = 23;
 inline constexpr std::size_t kSeikoTagTableRows = 12;
-inline constexpr std::size_t kSanyoTagTableRows = 6;
-inline constexpr std::size_t kMinoltaTagTableRows = 2;
+inline constexpr std::size_t kSanyoTagTableRows = 26;
+inline constexpr std::size_t kMinoltaTagTableRows = 20;
 inline constexpr std::size_t kOlympusEquipmentTableRows = 25;
 inline constexpr std::size_t kOlympusCameraSettingsTableRows = 61;
 inline constexpr std::size_t kOlympusImageProcessingTableRows = 26;

@@ -29,15 +29,15 @@ struct NamedTable {
 
 const NamedTable kTables[] = {
     {"NikonTagTable1", NikonTagTable1, 11},
-    {"NikonTagTable2", NikonTagTable2, 46},
+    {"NikonTagTable2", NikonTagTable2, 52},
     {"OlympusTagTable", OlympusTagTable, 33},
     {"CasioTagTable1", CasioTagTable1, 26},
     {"CasioTagTable2", CasioTagTable2, 45},
     {"FujifilmTagTable", FujifilmTagTable, 31},
     {"CanonTagTable", CanonTagTable, 23},
     {"SeikoTagTable", SeikoTagTable, 12},
-    {"SanyoTagTable", SanyoTagTable, 6},
-    {"MinoltaTagTable", MinoltaTagTable, 2},
+    {"SanyoTagTable", SanyoTagTable, 26},
+    {"MinoltaTagTable", MinoltaTagTable, 20},
     {"OlympusEquipmentTable", OlympusEquipmentTable, 25},
     {"OlympusCameraSettingsTable", OlympusCameraSettingsTable, 61},
     {"OlympusImageProcessingTable", OlympusImageProcessingTable, 26},
@@ -89,17 +89,18 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 620u);
-    EXPECT_EQ(decoderRows, 47);
+    EXPECT_EQ(total, 664u);
+    EXPECT_EQ(decoderRows, 48);
 }
 
 // The summary and the lookups by name take the first entry of a name, and maker entries come
 // before the EXIF ones: a maker row named like an EXIF tag would put the maker's value (or its
-// own reading of it) in place of the file's EXIF value. The tables added to the ten of old
-// keep names of their own.
+// own reading of it) in place of the file's EXIF value. The tables added to the ten of old, and
+// the grown Minolta table, keep names of their own.
 TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
     using Table = std::span<const TTagTableRow> (*)();
-    const Table tables[] = {OlympusEquipmentTable,
+    const Table tables[] = {MinoltaTagTable,
+                            OlympusEquipmentTable,
                             OlympusCameraSettingsTable,
                             OlympusImageProcessingTable,
                             OlympusFocusInfoTable,
@@ -169,6 +170,11 @@ TEST(MakerTables, RowsNameAndTranslateValues) {
     EXPECT_EQ(WalkLines(CasioTagTable1(), {make.Long(0x000A, {65537}), make.Short(0x0014, {244})}),
               (Lines{"DigitalZoom = 2X Digital Zoom", "CCDSensitivity = +3.0"}));
     EXPECT_EQ(WalkLines(SeikoTagTable(), {make.Ascii(0x0300, "x")}), (Lines{"?? = \"x\""}));
+    EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Long(0x0101, {9}), make.Long(0x0115, {16}), make.Long(0x0105, {72})}),
+              (Lines{"Color Mode = Natural", "White Balance = Daylight", "Teleconverter = 1.4x APO (D)"}));
+    // Sanyo's quality: the compression in the high byte, the resolution in the low one.
+    EXPECT_EQ(WalkLines(SanyoTagTable(), {make.Short(0x0201, {262}), make.Short(0x0201, {513})}),
+              (Lines{"JpegQuality = Fine/Very High", "JpegQuality = Super Fine/Low"}));
 }
 
 TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
@@ -181,6 +187,28 @@ TEST(MakerTables, SkipRowsAndTagZeroNeverAppear) {
     EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0000, "MLT0"), make.Undefined(0x0E00, "PIM")}),
               Lines{"PIMdata = \"PIM\""});
     EXPECT_EQ(WalkLines(CanonTagTable(), {make.Short(0x0000, {1}), make.Short(0x0010, {1})}), Lines{});
+}
+
+// Minolta's camera settings are big-endian in a note of either order; an array cut short gives
+// the settings it holds and no more.
+TEST(MakerTables, MinoltaCameraSettingsArray) {
+    const EntryMaker make{NumberWriter{false}};
+    const std::string settings(
+        "\0\0\0\0"
+        "\0\0\0\x02"
+        "\0\0\0\x10"
+        "\0\0",
+        14);
+    EXPECT_EQ(WalkLines(MinoltaTagTable(), {make.Undefined(0x0003, settings)}),
+              (Lines{"Exposure Mode = Shutter Priority", "Flash Mode = 16", "Camera Settings = 3 settings"}));
+
+    // An exposure time in eighths of a stop (40 is 2 s), a compensation in thirds from -2 (4 is -2/3).
+    std::string steps(14 * 4, '\0');
+    steps[(9 * 4) + 3] = 40;
+    steps[(13 * 4) + 3] = 4;
+    const Lines lines = WalkLines(MinoltaTagTable(), {make.Undefined(0x0003, steps)});
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Exposure Time = 2"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Exposure Compensation = -0.67"), lines.end());
 }
 
 TEST(MakerTables, CasioFocusModeNameOccursTwice) {
