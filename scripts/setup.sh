@@ -6,7 +6,7 @@ packages=(g++ cmake make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
           clang libclang-rt-dev clang-tidy clang-format xvfb xauth imagemagick x11-utils
           desktop-file-utils appstream dpkg-dev file ccache libexpat1-dev zlib1g-dev libbrotli-dev
           libheif-dev libjxl-dev qt6-image-formats-plugins weston qt6-wayland
-          liblensfun-dev liblensfun-data-v1 libglib2.0-dev)
+          liblensfun-dev liblensfun-data-v1 libglib2.0-dev openbox xdotool python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
