@@ -157,9 +157,4 @@ std::string_view PentaxLensName(std::string_view bytes) {
     return LensNameOf(TLensSystem::PentaxK, PentaxLensKey(ByteOf(bytes, 0), ByteOf(bytes, 1)));
 }
 
-std::optional<std::string_view> QuotedBytes(std::string_view text) {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
-    return text.substr(1, text.size() - 2);
-}
-
 }  // namespace ivel

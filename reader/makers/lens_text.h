@@ -54,8 +54,4 @@ std::string_view OlympusLensName(std::string_view bytes);
 // does not know it.
 std::string_view PentaxLensName(std::string_view bytes);
 
-// The bytes of a maker-note value of type UNDEFINED as its rendered text holds them (quoted);
-// nothing when the text is not such a value.
-std::optional<std::string_view> QuotedBytes(std::string_view text);
-
 }  // namespace ivel

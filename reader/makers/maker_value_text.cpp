@@ -10,11 +10,6 @@
 
 namespace ivel {
 
-std::string_view Unquoted(std::string_view text) {
-    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
-    return text;
-}
-
 std::string FieldText(std::string_view bytes) {
     const auto padding = [](char c) { return c == '\0' || c == ' '; };
     while (!bytes.empty() && padding(bytes.front())) bytes.remove_prefix(1);

@@ -9,8 +9,6 @@
 
 namespace ivel {
 
-// An UNDEFINED value's rendered text is its bytes between double quotes: the bytes.
-std::string_view Unquoted(std::string_view text);
 // The text a camera wrote into a fixed-size field: its printable characters, without the zero
 // bytes and blanks that pad it at either end ("\0\0S0106\0" gives "S0106").
 std::string FieldText(std::string_view bytes);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "reader/exif/image_info.h"
+#include "reader/exif/render.h"
 #include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
 #include "reader/makers/sony_blocks.h"

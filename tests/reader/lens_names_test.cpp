@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/render.h"
 #include "reader/makers/lens_text.h"
 
 namespace ivel {
