@@ -52,8 +52,9 @@ void TCompareActions::CompareChosenFiles() {
 }
 
 void TCompareActions::ExportChosen() {
-    const bool fileShown = !frame_.ActiveFilePath().isEmpty();
-    TExportDialog dialog(fileShown ? &frame_.Document() : nullptr, frame_.ActiveFilePath(), frame_.FilePaths(),
+    // The file whose metadata are shown: a file still being read has none to export yet.
+    const bool fileShown = !frame_.ShownFilePath().isEmpty();
+    TExportDialog dialog(fileShown ? &frame_.Document() : nullptr, frame_.ShownFilePath(), frame_.FilePaths(),
                          SaveFileDialogChooser(), &host_);
     connect(&dialog, &TExportDialog::Exported, this, [this](const QString& path) {
         emit OnStatusMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(path)));

@@ -1,7 +1,5 @@
 #include "viewer/file_list_frame.h"
 
-#include <sys/stat.h>
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCollator>
@@ -34,6 +32,7 @@
 #include "viewer/file_list_model.h"
 #include "viewer/label_fit.h"
 #include "viewer/loading/active_file.h"
+#include "viewer/loading/chosen_file_reader.h"
 #include "viewer/loading/load_problem.h"
 #include "viewer/picture_viewer.h"
 #include "viewer/text/path_bytes.h"
@@ -61,6 +60,9 @@ constexpr int kThumbBottomGap = 2;
 constexpr int kThumbFactsGap = kFactsLeft - TfrmIDL::kThumbWidth;
 // The thumbnail is decoded again for a resized box once the resizing has paused.
 constexpr int kBoxResizeDelay = 150;
+// A file read within this time is shown at once in the place of the one before; one that takes
+// longer first shows that it is being read.
+constexpr int kReadingDelay = 150;
 
 // Every entry of the list is one line high; a row costs no size of its own.
 class TFixedHeightDelegate : public QStyledItemDelegate {
@@ -114,7 +116,11 @@ void TCaptionPanel::paintEvent(QPaintEvent*) {
                      fontMetrics().elidedText(caption_, Qt::ElideMiddle, width()));
 }
 
-TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent), pictureViewer_(pictureViewer) {
+TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent, TChosenFileRead readFile)
+    : QWidget(parent),
+      pictureViewer_(pictureViewer),
+      emptyDocument_(std::make_shared<const ViewerDocument>()),
+      document_(emptyDocument_) {
     setObjectName(QStringLiteral("FrameIDL"));
     setMinimumHeight(kDesignHeight);
     // A wider frame gives a third of its room to the facts and the thumbnail, two thirds to
@@ -144,11 +150,22 @@ TfrmIDL::TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent) : QWidget(parent),
                 PictureFailed(purpose, message, reason);
             });
     connect(&pictureViewer_, &TfrmPicView::StepRequested, this, &TfrmIDL::StepFullView);
+
+    fileReader_ = new TChosenFileReader(std::move(readFile), this);
+    fileReader_->setObjectName(QStringLiteral("fileReader"));
+    connect(fileReader_, &TChosenFileReader::FileRead, this, &TfrmIDL::FileRead);
+    readingTimer_ = new QTimer(this);
+    readingTimer_->setObjectName(QStringLiteral("readingTimer"));
+    readingTimer_->setSingleShot(true);
+    readingTimer_->setInterval(kReadingDelay);
+    connect(readingTimer_, &QTimer::timeout, this, &TfrmIDL::ShowReading);
 }
 
 TfrmIDL::~TfrmIDL() = default;
 
 QString TfrmIDL::ActiveFileName() const { return ActiveFile.isEmpty() ? QString() : DisplayFileName(ActiveFile); }
+
+bool TfrmIDL::ReadPending() const { return fileReader_->Pending(); }
 
 void TfrmIDL::CreateFileInfoPanel() {
     pnFileInfo = new TCaptionPanel(this);
@@ -401,22 +418,27 @@ void TfrmIDL::OonAfterFileDrop(const QStringList& paths) {
     TDroppedFiles dropped = SortOutDroppedPaths(paths);
     SortPaths(dropped.Files);
     SortPaths(dropped.NotPhotos);
-    QStringList messages = {AppendFiles(dropped.Files)};
-    messages += dropped.Problems;
+    QStringList messages = dropped.Problems;
     messages.append(NotAddedMessage(dropped.NotPhotos));
     messages.removeAll(QString());
+    // The line waits for the file activated, whose problem comes first.
+    if (AppendFiles(dropped.Files)) {
+        dropMessages_ += messages;
+        return;
+    }
     emit OnStatusMessage(messages.join(QLatin1Char(' ')));
 }
 
 // A listed file costs its path and its name: everything else is read when it is chosen.
-// Returns the status line of the file activated.
-QString TfrmIDL::AppendFiles(const QStringList& paths) {
+// Returns whether a file was activated.
+bool TfrmIDL::AppendFiles(const QStringList& paths) {
     const QSignalBlocker blocker(lbFileList->selectionModel());
     const int first = files_->Append(paths);
-    if (first < 0) return QString();
+    if (first < 0) return false;
     ActiveFile = FilePaths()[first];
     SetCurrentRow(first);
-    return ActivateFile();
+    ActivateFile();
+    return true;
 }
 
 // Choosing waits for the event loop: while an arrow key is held, the selections that are
@@ -427,48 +449,76 @@ void TfrmIDL::ChooseSelectedFile() {
     const int index = CurrentRow();
     if (index < 0 || index >= FilePaths().size()) return;
     ActiveFile = FilePaths()[index];
-    emit OnStatusMessage(ActivateFile());
+    ActivateFile();
 }
 
-// Returns the status line: why the file cannot be shown, or why its metadata stop short. A
-// file that cannot be shown leaves nothing of the previous file on screen, and no box waits
-// for an answer: the user may go on to the next file at once.
-QString TfrmIDL::ActivateFile() {
-    try {
-        ShowActiveFile();
-    } catch (...) {
-        const QString message = MessageForCurrentException(ActiveFile);
-        ShowNotShown(CurrentExceptionAsCannotShow(ActiveFile).Reason());
+// The file is read off the window's thread; what is on screen stays until it has been read, or
+// for a moment, and a file chosen meanwhile takes its place.
+void TfrmIDL::ActivateFile() {
+    fileReader_->Request(ActiveFile, FullViewBox());
+    // While choices follow each other quickly, the moment counts from the first still unread.
+    if (!readingTimer_->isActive()) readingTimer_->start();
+}
+
+// The status line says why the file cannot be shown, or why its metadata stop short. A file
+// that cannot be shown leaves nothing of the previous file on screen, and no box waits for an
+// answer: the user may go on to the next file at once. The document shown before is let go only
+// once the host has taken the new one.
+void TfrmIDL::FileRead(const TChosenFile& chosen) {
+    readingTimer_->stop();
+    const std::shared_ptr<const ViewerDocument> previous = std::exchange(document_, chosen.Document);
+    shownPath_ = chosen.Path;
+    if (chosen.File) {
+        ShowActiveFile(chosen.File);
+        emit OnAfterImageSelect();
+    } else {
+        ShowNotShown(chosen);
         // In the full view, which covers the screen, the reason takes the picture's place too.
-        if (pictureViewer_.isVisible()) pictureViewer_.SetText(message);
+        if (pictureViewer_.isVisible()) pictureViewer_.SetText(chosen.Message);
         emit OnImageNotShown();
-        return message;
     }
-    emit OnAfterImageSelect();
-    const std::string& loadError = Document().LoadError();
-    return loadError.empty() ? QString() : MetadataProblemMessage(ActiveFile, loadError);
+    QStringList messages = {chosen.Message};
+    messages += std::exchange(dropMessages_, QStringList());
+    messages.removeAll(QString());
+    emit OnStatusMessage(messages.join(QLatin1Char(' ')));
 }
 
-// The file's name, its size and date, and in the thumbnail box why it cannot be shown; the
-// metadata the load could read are shown all the same.
-void TfrmIDL::ShowNotShown(const QString& reason) {
-    // Pictures still coming for the file shown before are no longer wanted.
+// A file slow to read: nothing of the file before stays on screen, and the box says why it is
+// still empty.
+void TfrmIDL::ShowReading() {
+    if (!fileReader_->Pending()) return;
+    EndShownPictures();
+    pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
+    imThumb->setToolTip(DisplayPath(ActiveFile));
+    imThumb->SetText(tr("Reading\u2026"));
+    if (pictureViewer_.isVisible()) pictureViewer_.SetText(tr("Reading \"%1\"\u2026").arg(DisplayFileName(ActiveFile)));
+    const std::shared_ptr<const ViewerDocument> previous = std::exchange(document_, emptyDocument_);
+    shownPath_.clear();
+    emit OnImageReading();
+}
+
+// Pictures still coming for the file shown before are no longer wanted.
+void TfrmIDL::EndShownPictures() {
     pictureLoader_->Cancel(TPicturePurpose::Box);
     pictureLoader_->Cancel(TPicturePurpose::FullView);
     boxAwaitsFullView_ = false;
     ClearFileInfo();
     shown_.reset();
     imFileInfo->Clear();
+    if (pictureViewer_.isVisible()) pictureViewer_.Clear();
+}
+
+// The file's name, its size and date, and in the thumbnail box why it cannot be shown; the
+// metadata the load could read are shown all the same.
+void TfrmIDL::ShowNotShown(const TChosenFile& chosen) {
+    EndShownPictures();
     pnFileInfo->SetCaption(DisplayFileName(ActiveFile));
     imThumb->setToolTip(DisplayPath(ActiveFile));
-    notShownReason_ = reason.isEmpty() ? CannotShowPictureText() : CannotShowPictureText() + QLatin1Char('\n') + reason;
+    notShownReason_ =
+        chosen.Reason.isEmpty() ? CannotShowPictureText() : CannotShowPictureText() + QLatin1Char('\n') + chosen.Reason;
     imThumb->SetText(notShownReason_);
-    struct stat facts {};
-    if (::stat(PathBytes(ActiveFile).constData(), &facts) == 0 && S_ISREG(facts.st_mode)) {
-        lbFileDate->setText(FileTimeText(QDateTime::fromSecsSinceEpoch(facts.st_mtime)));
-        lbFilesize->setText(FileSizeText(facts.st_size));
-    }
-    shownDocument_ = 1 - shownDocument_;
+    lbFileDate->setText(chosen.DateText);
+    lbFilesize->setText(chosen.SizeText);
 }
 
 void TfrmIDL::ClearFileInfo() {
@@ -481,12 +531,9 @@ void TfrmIDL::ClearFileInfo() {
     ImHeight = 1;
 }
 
-// Everything is read before anything on screen changes; pictures larger than the file's own
+// Everything has been read before anything on screen changes; pictures larger than the file's own
 // thumbnail follow when they are decoded.
-void TfrmIDL::ShowActiveFile() {
-    // A file that cannot even be opened leaves nothing of an earlier one in the document.
-    SpareDocument().ClearViewer();
-    auto chosen = std::make_unique<TActiveFile>(ActiveFile, SpareDocument(), FullViewBox());
+void TfrmIDL::ShowActiveFile(std::shared_ptr<TActiveFile> chosen) {
     ClearFileInfo();
     imThumb->setToolTip(DisplayPath(ActiveFile));
     pnFileInfo->SetCaption(chosen->Name());
@@ -497,7 +544,6 @@ void TfrmIDL::ShowActiveFile() {
     lbDim->setText(ImWidth < 1 ? QString() : QStringLiteral("%1 x %2").arg(ImWidth).arg(ImHeight));
     lbFilesize->setText(MegapixelText(ImWidth, ImHeight) + QStringLiteral(" MPix / ") + chosen->SizeText());
     shown_ = std::move(chosen);
-    shownDocument_ = 1 - shownDocument_;
     if (pictureViewer_.isVisible()) ShowFullViewPicture();
     ShowBoxPicture();
 }
@@ -527,12 +573,13 @@ void TfrmIDL::ShowBoxPicture(bool clearFirst) {
     pictureLoader_->Request(TPicturePurpose::Box, pictures.Job(*role, ThumbBox()));
 }
 
-// The largest picture the file has, as large as the screen can show it.
+// The largest picture the file has, as large as the screen can show it; nothing while the active
+// file is being read, which shows its picture once read.
 void TfrmIDL::ShowFullViewPicture() {
     pictureLoader_->Cancel(TPicturePurpose::FullView);
     imFileInfo->Clear();
     pictureViewer_.Clear();
-    if (!shown_) return;
+    if (!shown_ || fileReader_->Pending()) return;
     TFilePictures& pictures = shown_->Pictures();
     const std::optional<TPictureRole> role = pictures.Choice().Largest();
     if (!role) {
@@ -586,18 +633,14 @@ void TfrmIDL::SetUseEXIFThumbnail(bool value) {
         const QSignalBlocker blocker(cxForcePreview);
         cxForcePreview->setChecked(value);
     }
+    // A file still being read is shown with the new choice once it has been read.
+    if (fileReader_->Pending()) return;
     imThumb->Clear();
     if (ActiveFile.isEmpty()) return;  // nothing chosen yet: nothing to show, nothing to say
     if (!(shown_ && shown_->Path() == ActiveFile)) {
         // The active file could not be shown. Asked for its picture, it is read afresh: its load
-        // fails again and says why.
-        if (!value) {
-            try {
-                const TActiveFile again(ActiveFile, SpareDocument());
-            } catch (...) {
-                emit OnStatusMessage(MessageForCurrentException(ActiveFile));
-            }
-        }
+        // fails again and says why, or shows the file now that it can be.
+        if (!value) ActivateFile();
         imThumb->SetText(notShownReason_);
         return;
     }
@@ -634,7 +677,8 @@ void TfrmIDL::OpenFullViewOfSelection() {
         selectionTimer_->stop();
         ChooseSelectedFile();
     }
-    if (shown_ && shown_->Path() == ActiveFile) imThumbDblClick();
+    // A file still being read fills the view once it has been read, or says there why not.
+    if (fileReader_->Pending() || (shown_ && shown_->Path() == ActiveFile)) imThumbDblClick();
 }
 
 // The list's selection moves, and the file is chosen as any selection is: the frame's active

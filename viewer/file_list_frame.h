@@ -1,19 +1,20 @@
 #pragma once
 // The frame along the top of the viewer: the list of dropped picture files on the right,
 // the facts of the active file (name, time, pixel size, megapixels, file size) and its
-// thumbnail on the left. Choosing a file reads it once, its metadata included: the frame
-// keeps what was read and tells its host through OnAfterImageSelect that a file became
-// active, whose metadata the host then shows.
+// thumbnail on the left. Choosing a file reads it once, its metadata included, off the window's
+// thread: what was shown stays until the file has been read (or says that it is being read, when
+// that takes longer than a moment); the frame then keeps what was read and tells its host through
+// OnAfterImageSelect that a file became active, whose metadata the host then shows.
 #include <QHash>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
-#include <array>
 #include <memory>
 
 #include "viewer/core/viewer_document.h"
 #include "viewer/file_order.h"
 #include "viewer/loading/active_file.h"
+#include "viewer/loading/chosen_file.h"
 #include "viewer/loading/file_facts.h"
 #include "viewer/loading/picture_loader.h"
 
@@ -26,6 +27,7 @@ class QTimer;
 
 namespace ivel {
 
+class TChosenFileReader;
 class TFileListModel;
 class TfrmPicView;
 class TPictureBox;
@@ -54,17 +56,23 @@ public:
     static constexpr int kThumbWidth = 120;
     static constexpr int kThumbHeight = 90;
 
-    // A double-click on the thumbnail shows the picture in pictureViewer.
-    explicit TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent = nullptr);
+    // A double-click on the thumbnail shows the picture in pictureViewer. Chosen files are read
+    // with readFile, on the frame's reading threads.
+    explicit TfrmIDL(TfrmPicView& pictureViewer, QWidget* parent = nullptr, TChosenFileRead readFile = ReadChosenFile);
     ~TfrmIDL() override;
 
     // The active file's picture size in pixels; 1 x 1 when it has none that can be shown.
     int PictureWidth() const { return ImWidth; }
     int PictureHeight() const { return ImHeight; }
-    // The full path of the active file; empty before one is chosen.
+    // The full path of the active file (the one chosen last, perhaps still being read); empty
+    // before one is chosen.
     const QString& ActiveFilePath() const { return ActiveFile; }
     // The active file's name as the window shows it; empty before one is chosen.
     QString ActiveFileName() const;
+    // The full path of the file whose metadata Document() holds; empty while none does.
+    const QString& ShownFilePath() const { return shownPath_; }
+    // Whether the active file is still being read.
+    bool ReadPending() const;
     bool UseEXIFThumbnail() const { return useEXIFThumbnail_; }
     void SetUseEXIFThumbnail(bool value);
 
@@ -110,8 +118,10 @@ public:
     // file's name (viewer/text/path_bytes.h).
     const QStringList& FilePaths() const;
 
-    // The metadata of the file whose facts are shown, read when it was chosen; empty before.
-    const ViewerDocument& Document() const { return documents_[shownDocument_]; }
+    // The metadata of the file whose facts are shown, read whole when it was chosen; empty before,
+    // and while a file that takes long to read is being read. The document stays the same until
+    // the host is told of the next through OnAfterImageSelect, OnImageNotShown or OnImageReading.
+    const ViewerDocument& Document() const { return *document_; }
 
     // Whether a picture for the thumbnail box or the full view is still being decoded.
     bool PicturesPending() const { return pictureLoader_->Pending(); }
@@ -122,6 +132,9 @@ signals:
     // A file became active that cannot be shown: the frame shows its name, size and date and
     // says why, and Document() holds what its load could read.
     void OnImageNotShown();
+    // The active file takes longer than a moment to read: the frame shows its name and that it
+    // is being read, and Document() is empty until it has been read.
+    void OnImageReading();
     // A line for the status bar after a drop or a choice: what went wrong, in words; empty
     // when all went well.
     void OnStatusMessage(const QString& message);
@@ -160,12 +173,15 @@ private:
     void CreateFileInfoPanel();
     void CreateFileListPanel();
     void CreatePopupMenu();
-    QString AppendFiles(const QStringList& paths);
+    bool AppendFiles(const QStringList& paths);
     void ChooseSelectedFile();
-    QString ActivateFile();
-    void ShowNotShown(const QString& reason);
+    void ActivateFile();
+    void FileRead(const TChosenFile& chosen);
+    void ShowReading();
+    void ShowNotShown(const TChosenFile& chosen);
     void ClearFileInfo();
-    void ShowActiveFile();
+    void ShowActiveFile(std::shared_ptr<TActiveFile> file);
+    void EndShownPictures();
     // The shown file's picture for the thumbnail box and for the full view: at hand, or asked
     // of the picture loader.
     void ShowBoxPicture(bool clearFirst = true);
@@ -182,17 +198,22 @@ private:
     void StepFullView(int step);
     QSize ThumbBox() const;
     QSize FullViewBox() const;
-    ViewerDocument& SpareDocument() { return documents_[1 - shownDocument_]; }
 
     TfrmPicView& pictureViewer_;
     // The listed paths: a path given again is found, not listed twice.
     TFileListModel* files_ = nullptr;
-    // The shown file's metadata, and the document a newly chosen file is read into: until that
-    // file can be shown, what is shown stays whole.
-    std::array<ViewerDocument, 2> documents_;
-    size_t shownDocument_ = 0;
+    // The metadata shown, and the empty document shown before a file is chosen and while one is
+    // read: documents are made whole on a reading thread and never changed after.
+    std::shared_ptr<const ViewerDocument> emptyDocument_;
+    std::shared_ptr<const ViewerDocument> document_;
+    QString shownPath_;
     // The file whose facts are shown, with its pictures once decoded.
-    std::unique_ptr<TActiveFile> shown_;
+    std::shared_ptr<TActiveFile> shown_;
+    TChosenFileReader* fileReader_ = nullptr;
+    // Runs out when the active file has taken longer than a moment to read.
+    QTimer* readingTimer_ = nullptr;
+    // What a drop leaves to say after the line of the file it activated, once that is read.
+    QStringList dropMessages_;
     TPictureLoader* pictureLoader_ = nullptr;
     // The box shows the same picture as the full view, which is being decoded for both.
     bool boxAwaitsFullView_ = false;

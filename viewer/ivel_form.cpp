@@ -99,6 +99,7 @@ void TfrmIvel::FormCreate() {
     FrameIDL->InitFrame(shell_.FontColor());
     connect(FrameIDL, &TfrmIDL::OnAfterImageSelect, this, &TfrmIvel::DoAfterImageSelect);
     connect(FrameIDL, &TfrmIDL::OnImageNotShown, this, &TfrmIvel::DoAfterImageNotShown);
+    connect(FrameIDL, &TfrmIDL::OnImageReading, this, &TfrmIvel::ShowChosenFile);
     connect(FrameIDL, &TfrmIDL::OnStatusMessage, this, &TfrmIvel::ShowStatusMessage);
     SetUpPanels();
 }

@@ -35,6 +35,7 @@ protected:
         QMimeData data;
         data.setUrls(urls);
         shell_->FilesDropped(data);
+        WaitForChoice();
     }
 };
 
@@ -49,6 +50,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.filePath(QStringLiteral("old"))));
     DropPaths(*shell_, {"caf\xE9.jpg"});
+    WaitForChoice();
     QDir::setCurrent(before);
     EXPECT_EQ(ListTexts(), QStringList{cafe});
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
@@ -66,6 +68,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     Drop({dir_.filePath(QStringLiteral("old"))});
     DropPaths(*shell_, {PathBytes(path).toStdString()});
+    WaitForChoice();
     EXPECT_EQ(ListTexts(), QStringList{cafe});
     EXPECT_EQ(Frame().ActiveFilePath(), path);
 
@@ -75,6 +78,7 @@ TEST_F(GuiNamesAndKinds, ALatin1NameIsListedReadableAndOpensFromEveryRoad) {
     NamedChild<TOpenMenu>(*shell_, QStringLiteral("OpenMenu"))->SetDialog(std::move(dialog));
     Frame().pmiFileListClearClick();
     Widget<QAction>("actFileOpen")->trigger();
+    WaitForChoice();
     EXPECT_EQ(Frame().FilePaths(), QStringList{path});
     EXPECT_EQ(Value(0), QStringLiteral("Canon"));
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(QLatin1Char('\n')).toStdString();
@@ -98,6 +102,7 @@ TEST_F(GuiNamesAndKinds, LoadImagesAsksForPhotosOfEveryKind) {
     dialog.files = {SamplePath("exif-org/canon-ixus.jpg"), SamplePath("formats/phone-IMG_2927.heic")};
     ASSERT_TRUE(Widget<QAction>("pmiFileListLoad")->isEnabled());
     Widget<QAction>("pmiFileListLoad")->trigger();
+    WaitForChoice();
     ASSERT_EQ(dialog.asked.size(), 1);
     for (const char* pattern :
          {"Photos (*.jpg *.JPG *.jpeg", " *.hif *.HIF ", " *.cr3 *.CR3 ", "*.raf *.RAF);;All files (*)"})

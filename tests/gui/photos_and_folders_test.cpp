@@ -110,6 +110,7 @@ TEST_F(GuiPhotosAndFolders, PathsFromTheCommandLineAreOneDropTakenFromTheCurrent
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir_.path()));
     DropPaths(*shell_, {"b.jpg", "more", "a.jpg", "readme.txt"});
+    WaitForChoice();
     QDir::setCurrent(before);
     EXPECT_EQ(Frame().FilePaths(), QStringList({a, b, c}));
     EXPECT_EQ(Frame().ActiveFilePath(), a);

@@ -51,7 +51,11 @@ protected:
 
     virtual bool WritesSettingsFirst() const { return true; }
 
-    void Drop(const QStringList& paths) { shell_->DropFiles(paths); }
+    // Drops paths and waits until the file it activates has been read.
+    void Drop(const QStringList& paths) {
+        shell_->DropFiles(paths);
+        WaitForChoice();
+    }
 
     // Shortcuts need the window active, which a bare X server gives only on request.
     void ShowActive() {
@@ -69,7 +73,7 @@ protected:
     }
 
     // Selections are read once the events that made them have all been handled: the frame's
-    // timer for them has then run out.
+    // timer for them has then run out. The file chosen is read on the frame's own threads.
     bool SelectionPending() const {
         const auto* timer = Frame().findChild<QTimer*>(QStringLiteral("selectionTimer"));
         return timer && timer->isActive();
@@ -77,11 +81,13 @@ protected:
     void WaitForChoice() {
         for (int round = 0; round < 1000 && SelectionPending(); ++round) QCoreApplication::processEvents();
         ASSERT_FALSE(SelectionPending());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().ReadPending(); }, 30000));
     }
 
-    // Until the pictures asked for the thumbnail box and the full view have come.
+    // Until the active file has been read and the pictures asked for the thumbnail box and the
+    // full view have come.
     void WaitForPictures() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().PicturesPending(); }, 30000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Frame().ReadPending() && !Frame().PicturesPending(); }, 30000));
     }
 
     // What the full-screen view shows for the active file, decoded when first asked for by a
