@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMenu>
 #include <algorithm>
+#include <memory>
 
 #include "viewer/compare/comparison_window.h"
 #include "viewer/export_dialog/export_dialog.h"
@@ -52,9 +53,11 @@ void TCompareActions::CompareChosenFiles() {
 }
 
 void TCompareActions::ExportChosen() {
-    // The file whose metadata are shown: a file still being read has none to export yet.
-    const bool fileShown = !frame_.ShownFilePath().isEmpty();
-    TExportDialog dialog(fileShown ? &frame_.Document() : nullptr, frame_.ShownFilePath(), frame_.FilePaths(),
+    // The file whose metadata are shown: a file still being read has none to export yet. Its
+    // document stays with the dialog, also when a file chosen before is read meanwhile.
+    const QString shownPath = frame_.ShownFilePath();
+    const std::shared_ptr<const ViewerDocument> document = frame_.SharedDocument();
+    TExportDialog dialog(shownPath.isEmpty() ? nullptr : document.get(), shownPath, frame_.FilePaths(),
                          SaveFileDialogChooser(), &host_);
     connect(&dialog, &TExportDialog::Exported, this, [this](const QString& path) {
         emit OnStatusMessage(tr("Exported to %1").arg(QDir::toNativeSeparators(path)));

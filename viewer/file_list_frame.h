@@ -122,6 +122,8 @@ public:
     // and while a file that takes long to read is being read. The document stays the same until
     // the host is told of the next through OnAfterImageSelect, OnImageNotShown or OnImageReading.
     const ViewerDocument& Document() const { return *document_; }
+    // The same document, for what keeps it while the window goes on (a dialog open meanwhile).
+    std::shared_ptr<const ViewerDocument> SharedDocument() const { return document_; }
 
     // Whether a picture for the thumbnail box or the full view is still being decoded.
     bool PicturesPending() const { return pictureLoader_->Pending(); }
