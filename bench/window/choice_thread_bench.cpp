@@ -56,7 +56,7 @@ QString MakeHeifWithFreeBoxes(int count) {
 // Chooses path in frame, by a drop, and waits without spinning until it is shown with its box's
 // picture. Each answer is taken by the frame before it is looked at here. Prints the window thread's processor time and
 // the time that took.
-void ChooseInFrame(ivel::TfrmIDL& frame, const QString& path) {
+void ChooseInFrame(ivel::TfrmIDL& frame, const QString& path, bool print) {
     auto* loader = frame.findChild<ivel::TPictureLoader*>(QStringLiteral("pictureLoader"));
     QEventLoop loop;
     auto quitWhenDone = [&] {
@@ -75,6 +75,7 @@ void ChooseInFrame(ivel::TfrmIDL& frame, const QString& path) {
     const double windowThread = ThreadCpuSeconds() - before;
     const qint64 shownAfter = wall.elapsed();
     for (const auto& connection : connections) QObject::disconnect(connection);
+    if (!print) return;
 
     const double beforeRead = ThreadCpuSeconds();
     const ivel::TChosenFile read = ivel::ReadChosenFile(path, QSize());
@@ -105,7 +106,9 @@ int main(int argc, char** argv) {
     ivel::TfrmPicView pictureViewer;
     ivel::TfrmIDL frame(pictureViewer);
     frame.InitFrame(Qt::black);
-    for (const QString& path : files) ChooseInFrame(frame, path);
+    // The frame's first choice also lays out its widgets and loads fonts: not counted.
+    ChooseInFrame(frame, SamplePath("exif-org/canon-ixus.jpg"), false);
+    for (const QString& path : files) ChooseInFrame(frame, path, true);
     for (const QString& path : made) QFile::remove(path);
     return 0;
 }
