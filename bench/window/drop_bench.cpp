@@ -72,6 +72,9 @@ int main(int argc, char* argv[]) {
     QElapsedTimer timer;
     timer.start();
     shell.DropFiles(paths);
+    // The first file is read off the window's thread and shown when it has been read.
+    const ivel::TfrmIDL& frame = *shell.findChild<ivel::TfrmIDL*>(QStringLiteral("FrameIDL"));
+    while (frame.ReadPending()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const qint64 dropped = timer.elapsed();
     QApplication::processEvents();
     const qint64 painted = timer.elapsed();
@@ -79,7 +82,6 @@ int main(int argc, char* argv[]) {
     paths.clear();
     const long after = ResidentKilobytes();
 
-    const ivel::TfrmIDL& frame = *shell.findChild<ivel::TfrmIDL*>(QStringLiteral("FrameIDL"));
     std::printf("%d files listed: %lld ms until the first is shown, %lld ms until the window has drawn them\n",
                 static_cast<int>(frame.FilePaths().size()), static_cast<long long>(dropped),
                 static_cast<long long>(painted));
