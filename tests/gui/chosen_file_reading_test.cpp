@@ -148,6 +148,27 @@ TEST_F(GuiChosenFileReading, ADropWhileAFileIsReadSupersedesItAndKeepsItsLine) {
     EXPECT_TRUE(messages[0].contains(QStringLiteral("notes.txt"))) << messages[0].toStdString();
 }
 
+// A read that throws is answered all the same: the file is not shown, and the frame says why.
+TEST_F(GuiChosenFileReading, AReadThatThrowsIsAnsweredWithItsReason) {
+    const QString path = WriteFile(QDir(dir_.path()), QStringLiteral("big.jpg"), "\xFF\xD8");
+    TfrmPicView pictureViewer;
+    TfrmIDL frame(pictureViewer, nullptr, [](const QString&, const QSize&) -> TChosenFile { throw std::bad_alloc(); });
+    frame.InitFrame(Qt::black);
+    QStringList messages;
+    QObject::connect(&frame, &TfrmIDL::OnStatusMessage, [&](const QString& message) { messages.append(message); });
+    int notShown = 0;
+    QObject::connect(&frame, &TfrmIDL::OnImageNotShown, [&] { ++notShown; });
+    frame.OonAfterFileDrop({path});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !frame.ReadPending(); }, 30000));
+    EXPECT_EQ(notShown, 1);
+    EXPECT_EQ(frame.ShownFilePath(), path);
+    EXPECT_TRUE(frame.Document().EXIFLines.IsEmpty());
+    EXPECT_EQ(
+        messages,
+        QStringList{QStringLiteral("\"big.jpg\" cannot be shown. There is not enough memory to show this picture.")});
+    EXPECT_TRUE(BoxText(frame).contains(QStringLiteral("not enough memory"))) << BoxText(frame).toStdString();
+}
+
 using GuiSteppingThroughFiles = ViewerFixture;
 
 // The empty boxes of a HEIF after its file-type box, before its meta box: a walk long enough to

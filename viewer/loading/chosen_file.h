@@ -28,8 +28,8 @@ struct TChosenFile {
     QString SizeText;
 };
 
-// Reads the file at path as the window shows it; largestBox as TActiveFile takes it. Never
-// throws: what went wrong is in the answer's words.
+// Reads the file at path as the window shows it; largestBox as TActiveFile takes it. What went
+// wrong is in the answer's words: it throws only when there is no memory left for the document.
 TChosenFile ReadChosenFile(const QString& path, const QSize& largestBox);
 
 // How chosen files are read: ReadChosenFile, or a stand-in that tests make slow.

@@ -2,12 +2,24 @@
 
 #include <utility>
 
+#include "viewer/loading/load_problem.h"
+
 namespace ivel {
 
 namespace {
 
 // Enough for a choice to go ahead while two earlier ones wait on a slow disk.
 constexpr int kReadingThreads = 3;
+
+// Inside a catch block: the answer for a read that gave none, with nothing read.
+TChosenFile FailedRead(const QString& path) {
+    TChosenFile file;
+    file.Path = path;
+    file.Document = std::make_shared<const ViewerDocument>();
+    file.Message = MessageForCurrentException(path);
+    file.Reason = CurrentExceptionAsCannotShow(path).Reason();
+    return file;
+}
 
 }  // namespace
 
@@ -27,7 +39,12 @@ void TChosenFileReader::Request(const QString& path, const QSize& largestBox) {
     pool_.start([this, ticket = wanted_, latest = latest_, running = running_, read = read_, path, largestBox] {
         // Overtaken while it waited for a thread: nobody wants it read.
         if (latest->load() == ticket) {
-            TChosenFile file = read(path, largestBox);
+            TChosenFile file;
+            try {
+                file = read(path, largestBox);
+            } catch (...) {
+                file = FailedRead(path);
+            }
             if (latest->load() == ticket)
                 QMetaObject::invokeMethod(
                     this, [this, ticket, file = std::move(file)] { Deliver(ticket, file); }, Qt::QueuedConnection);

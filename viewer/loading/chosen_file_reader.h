@@ -4,7 +4,8 @@
 // A request not yet started when it is overtaken is never started; one already reading runs to
 // its end (the reader's walk is bounded) and its answer is thrown away. Several reads may run
 // side by side, so that a file on a slow disk does not hold up the next choice. Answers come
-// back on the thread that asked, by signal.
+// back on the thread that asked, by signal, each with its document; a read that throws is
+// answered with its reason in words.
 #include <QObject>
 #include <QSize>
 #include <QString>
