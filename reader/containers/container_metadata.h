@@ -1,9 +1,11 @@
 #pragma once
-// What a container file (HEIF/AVIF, CR3, PNG, WebP, JPEG XL, RAF, raw TIFF variants) holds for
-// the reader, found without parsing any of it: the TIFF streams to walk, the XMP packets, and
-// where its own thumbnail and previews lie. Each container's reader fills one; the file-level
-// reader hands the TIFF streams to the directory walk and the packets to the XMP parser.
+// What a container file (JPEG, HEIF/AVIF, CR3, PNG, WebP, JPEG XL, RAF, raw TIFF variants) holds
+// for the reader, found without parsing any of it: the TIFF streams to walk, the XMP packets, a
+// JPEG's resource block and comment, and where its own thumbnail and previews lie. Each
+// container's reader fills one; the file-level reader hands the TIFF streams to the directory
+// walk and the packets to the XMP parser.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +30,12 @@ struct TTiffStream {
     // its own.
     enum class TRole { Whole, ExifDirectory, CanonMakerNote, GpsDirectory };
     TRole Role = TRole::Whole;
+    // How Bytes hold the structure: from its TIFF header on, or as a JPEG's EXIF segment from
+    // the segment's two length bytes on, "Exif", 0, 0 and the header after them. Positions in
+    // such a segment count from its first length byte (the header at 9), and of its header
+    // only the byte-order mark is looked at.
+    enum class TFraming { FromHeader, JpegExifSegment };
+    TFraming Framing = TFraming::FromHeader;
     std::string Bytes;
     uint64_t FileOffset = 0;  // where Bytes[0] stood in the file, for reasons and places
     // 0 when Bytes hold the structure whole from its header on. Otherwise Bytes hold the
@@ -53,6 +61,24 @@ struct TEmbeddedPicture {
     int32_t Height = 0;
 };
 
+// A JPEG segment kept for the reader: its bytes from its two length bytes on, and where its
+// marker's 0xFF stands in the file.
+struct TJpegSegment {
+    std::string Data;
+    uint64_t FileOffset = 0;
+};
+
+// What a JPEG's segments give besides its EXIF segment, on one side of it.
+struct TJpegSegmentPart {
+    // The first APP13 segment (Photoshop resources: the IPTC data sets, an XMP packet); none
+    // in the part after the EXIF segment when the part before it has one.
+    std::optional<TJpegSegment> Resources;
+    std::optional<TJpegSegment> Comment;  // the last COM segment
+    std::vector<TJpegSegment> Xmp;        // the APP1 segments of standard or extended XMP, in file order
+    TDiagnostics Warnings;
+    bool EndedByError = false;  // an error ended the scan in this part (its reason is in Warnings)
+};
+
 struct TContainerMetadata {
     TFileKind Kind = TFileKind::Unknown;
     std::vector<TTiffStream> TiffStreams;  // in the order they are to be walked
@@ -67,6 +93,11 @@ struct TContainerMetadata {
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
     TDiagnostics Warnings;
+    // A JPEG's segments up to its EXIF segment (all of them, without one) and after it. A walk
+    // of the EXIF segment that stops early ends the file's reading at that segment, so what
+    // follows it is taken only when the walk finished.
+    TJpegSegmentPart JpegUpToExif;
+    TJpegSegmentPart JpegAfterExif;
     // The first reason of those that say the file's structure lies: a chunk or box that claims
     // more bytes than the file holds, more chunks or boxes than a walk reads. A picture codec
     // takes such claims at their word, so such a file is not handed to one. Empty when none.
