@@ -142,9 +142,9 @@ private:
     // comment, IPTC section and XMP segments, the XMP packets, pictures and picture facts
     // (reader/containers/container_load.cpp). True when the file yielded metadata.
     bool TakeContainerMetadata(TContainerMetadata& metadata);
-    // A JPEG's XMP segments: those up to its EXIF segment, and those after it when its walk
-    // finished; then the XMP of the IPTC section (ReadJpegXmp).
-    void ReadJpegXmpSegments(const TContainerMetadata& metadata, bool exifWalked);
+    // A JPEG's XMP segments: all of them when its EXIF walk finished (or it has none), else
+    // those before its EXIF segment; then the XMP of the IPTC section (ReadJpegXmp).
+    void ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked);
     // A JPEG's comment, IPTC section and reasons of one side of its EXIF segment.
     void TakeJpegPart(TJpegSegmentPart& part);
     // Walks a JPEG's EXIF segment held in ExifBytes; false when the walk stopped early (its

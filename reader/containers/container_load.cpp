@@ -72,13 +72,14 @@ bool TimgData::ReadContainerFile(std::istream& in) {
 
 bool TimgData::TakeContainerMetadata(TContainerMetadata& metadata) {
     Warnings.Take(metadata.Warnings);
-    TakeJpegPart(metadata.JpegUpToExif);
+    TJpegSegments& jpeg = metadata.Jpeg;
+    TakeJpegPart(jpeg.UpToExif);
     const bool walked = WalkTiffStreams(metadata.TiffStreams);
     // A JPEG whose EXIF walk stopped early is read no further than its EXIF segment.
-    if (walked) TakeJpegPart(metadata.JpegAfterExif);
-    const bool endedByError = metadata.JpegUpToExif.EndedByError || (walked && metadata.JpegAfterExif.EndedByError);
+    if (walked) TakeJpegPart(jpeg.AfterExif);
+    const bool endedByError = jpeg.UpToExif.EndedByError || (walked && jpeg.AfterExif.EndedByError);
 
-    ReadJpegXmpSegments(metadata, walked);
+    ReadJpegXmpSegments(jpeg, walked);
     const std::string kind(FileKindName(FileKind));
     for (size_t i = 0; i < metadata.XmpPackets.size(); ++i)
         ReadXmpPacket(metadata.XmpPackets[i], "XMP packet " + std::to_string(i + 1) + " of the " + kind + " file");
@@ -91,19 +92,22 @@ bool TimgData::TakeContainerMetadata(TContainerMetadata& metadata) {
     return walked && !endedByError && (HasMetadata() || !metadata.XmpPackets.empty());
 }
 
-void TimgData::ReadJpegXmpSegments(const TContainerMetadata& metadata, bool exifWalked) {
-    TXmpJpegSegments segments;
+void TimgData::ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked) {
+    if (exifWalked) {
+        ReadJpegXmp(jpeg.Xmp);
+        return;
+    }
+    TXmpJpegSegments upToExif;
     try {
-        const auto offer = [&segments](const TJpegSegmentPart& part) {
-            for (const TJpegSegment& segment : part.Xmp)
-                segments.Offer(std::string_view(segment.Data).substr(2), static_cast<int64_t>(segment.FileOffset) + 1);
-        };
-        offer(metadata.JpegUpToExif);
-        if (exifWalked) offer(metadata.JpegAfterExif);
+        for (const TJpegSegment& segment : jpeg.XmpBeforeExif)
+            upToExif.Offer(std::string_view(segment.Data).substr(2), static_cast<int64_t>(segment.FileOffset) + 1);
+        if (jpeg.XmpBeforeExifCut)
+            AddWarning("XMP: the segments before the EXIF segment past " +
+                       std::to_string(TJpegSegments::kMaxXmpBeforeExifBytes >> 20) + " MB are left out");
     } catch (const std::exception& error) {
         AddWarning(StopReason("XMP", error));
     }
-    ReadJpegXmp(segments);
+    ReadJpegXmp(upToExif);
 }
 
 void TimgData::TakeJpegPart(TJpegSegmentPart& part) {

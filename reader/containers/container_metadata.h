@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "reader/diagnostics.h"
+#include "reader/containers/jpeg_segments.h"
 #include "reader/file_kind.h"
 
 namespace ivel {
@@ -61,24 +62,6 @@ struct TEmbeddedPicture {
     int32_t Height = 0;
 };
 
-// A JPEG segment kept for the reader: its bytes from its two length bytes on, and where its
-// marker's 0xFF stands in the file.
-struct TJpegSegment {
-    std::string Data;
-    uint64_t FileOffset = 0;
-};
-
-// What a JPEG's segments give besides its EXIF segment, on one side of it.
-struct TJpegSegmentPart {
-    // The first APP13 segment (Photoshop resources: the IPTC data sets, an XMP packet); none
-    // in the part after the EXIF segment when the part before it has one.
-    std::optional<TJpegSegment> Resources;
-    std::optional<TJpegSegment> Comment;  // the last COM segment
-    std::vector<TJpegSegment> Xmp;        // the APP1 segments of standard or extended XMP, in file order
-    TDiagnostics Warnings;
-    bool EndedByError = false;  // an error ended the scan in this part (its reason is in Warnings)
-};
-
 struct TContainerMetadata {
     TFileKind Kind = TFileKind::Unknown;
     std::vector<TTiffStream> TiffStreams;  // in the order they are to be walked
@@ -93,11 +76,8 @@ struct TContainerMetadata {
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
     TDiagnostics Warnings;
-    // A JPEG's segments up to its EXIF segment (all of them, without one) and after it. A walk
-    // of the EXIF segment that stops early ends the file's reading at that segment, so what
-    // follows it is taken only when the walk finished.
-    TJpegSegmentPart JpegUpToExif;
-    TJpegSegmentPart JpegAfterExif;
+    // A JPEG's segments besides its EXIF segment (which is its TIFF stream); none for other kinds.
+    TJpegSegments Jpeg;
     // The first reason of those that say the file's structure lies: a chunk or box that claims
     // more bytes than the file holds, more chunks or boxes than a walk reads. A picture codec
     // takes such claims at their word, so such a file is not handed to one. Empty when none.

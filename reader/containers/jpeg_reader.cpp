@@ -113,7 +113,7 @@ private:
             at += static_cast<int64_t>(segment_.size());
             // A packet cut by the file's end still shows what it holds.
             if (code_ == kApp1 && segment_.size() > 2 && IsXmpSegment(segment_)) {
-                KeepXmp();
+                OfferXmp();
                 if (!whole) return;
                 continue;
             }
@@ -129,13 +129,13 @@ private:
         switch (code_) {
             case kApp1:
                 // EXIF after the first, another writer's data: not kept.
-                if (part_ != &result_.JpegUpToExif || !IsExifSegment(segment_)) return;
+                if (!result_.TiffStreams.empty() || !IsExifSegment(segment_)) return;
                 result_.TiffStreams.push_back(
                     {.Framing = TTiffStream::TFraming::JpegExifSegment, .Bytes = Kept(), .FileOffset = offset_});
-                part_ = &result_.JpegAfterExif;
+                part_ = &jpeg_.AfterExif;
                 return;
             case kApp13:
-                if (!result_.JpegUpToExif.Resources && !result_.JpegAfterExif.Resources)
+                if (!jpeg_.UpToExif.Resources && !jpeg_.AfterExif.Resources)
                     part_->Resources = TJpegSegment{Kept(), offset_};
                 return;
             case kComment:
@@ -151,17 +151,17 @@ private:
         }
     }
 
-    // The XMP segments a file holds beyond this are left out: their packets could not be read.
-    static constexpr uint64_t kMaxXmpSegmentBytes = kMaxMetadataBytesPerFile;
-
-    void KeepXmp() {
-        if (segment_.size() > kMaxXmpSegmentBytes - xmpBytes_) {
-            part_->Warnings.Add(AtOffset("XMP segment", offset_) + ": left out: the XMP segments before it hold " +
-                                std::to_string(xmpBytes_) + " bytes");
+    // Offered at once, so that the gathering reads a packet where it lies and writes an extended
+    // packet's chunks once; kept besides only while no EXIF segment has come.
+    void OfferXmp() {
+        jpeg_.Xmp.Offer(std::string_view(segment_).substr(2), static_cast<int64_t>(offset_) + 1);
+        if (part_ != &jpeg_.UpToExif) return;
+        if (segment_.size() > TJpegSegments::kMaxXmpBeforeExifBytes - xmpBeforeExifBytes_) {
+            jpeg_.XmpBeforeExifCut = true;
             return;
         }
-        xmpBytes_ += segment_.size();
-        part_->Xmp.push_back({Kept(), offset_});
+        xmpBeforeExifBytes_ += segment_.size();
+        jpeg_.XmpBeforeExif.push_back({Kept(), offset_});
     }
 
     // The segment just read, kept; the next one is read into another string.
@@ -170,17 +170,22 @@ private:
     std::istream& in_;
     TJpegSegmentRoom& room_;
     TContainerMetadata& result_;
-    TJpegSegmentPart* part_ = &result_.JpegUpToExif;
+    TJpegSegments& jpeg_ = result_.Jpeg;
+    TJpegSegmentPart* part_ = &jpeg_.UpToExif;
     std::string segment_;
     int code_ = 0;
     uint64_t offset_ = 0;
-    uint64_t xmpBytes_ = 0;
+    uint64_t xmpBeforeExifBytes_ = 0;
 };
 
 void GiveBackPart(TJpegSegmentRoom& room, TJpegSegmentPart& part) {
     if (part.Resources) room.GiveBack(std::move(part.Resources->Data));
     if (part.Comment) room.GiveBack(std::move(part.Comment->Data));
-    for (TJpegSegment& segment : part.Xmp) room.GiveBack(std::move(segment.Data));
+}
+
+void GiveBackXmpBeforeExif(TJpegSegmentRoom& room, TJpegSegments& jpeg) {
+    for (TJpegSegment& segment : jpeg.XmpBeforeExif) room.GiveBack(std::move(segment.Data));
+    jpeg.XmpBeforeExif.clear();
 }
 
 }  // namespace
@@ -201,14 +206,17 @@ void TJpegSegmentRoom::GiveBack(std::string&& bytes) {
 
 void TJpegSegmentRoom::GiveBack(TContainerMetadata& metadata) {
     for (TTiffStream& stream : metadata.TiffStreams) GiveBack(std::move(stream.Bytes));
-    GiveBackPart(*this, metadata.JpegUpToExif);
-    GiveBackPart(*this, metadata.JpegAfterExif);
+    GiveBackPart(*this, metadata.Jpeg.UpToExif);
+    GiveBackPart(*this, metadata.Jpeg.AfterExif);
+    GiveBackXmpBeforeExif(*this, metadata.Jpeg);
 }
 
 TContainerMetadata ReadJpeg(std::istream& in, TJpegSegmentRoom& room) {
     TContainerMetadata result;
     result.Kind = TFileKind::Jpeg;
     TSegmentScan(in, room, result).Run();
+    // Without an EXIF segment there is no walk that could stop early.
+    if (result.TiffStreams.empty()) GiveBackXmpBeforeExif(room, result.Jpeg);
     return result;
 }
 

@@ -167,24 +167,24 @@ TEST(JpegReaderTest, SegmentsAreKeptOnTheirSideOfTheExifSegment) {
     EXPECT_EQ(stream.Bytes, exif.substr(2));  // from its two length bytes on
     EXPECT_EQ(stream.FileOffset, before.size());
 
-    const TJpegSegmentPart& upTo = read.JpegUpToExif;
+    const TJpegSegmentPart& upTo = read.Jpeg.UpToExif;
     ASSERT_TRUE(upTo.Comment && upTo.Resources);
     EXPECT_EQ(upTo.Comment->Data, CommentSegment("a").substr(2));
     EXPECT_EQ(upTo.Resources->Data, firstIptc.substr(2));
-    ASSERT_EQ(upTo.Xmp.size(), 1u);
-    EXPECT_EQ(upTo.Xmp[0].FileOffset, 2 + kApp0.size() + CommentSegment("a").size());
+    // The XMP before the EXIF segment is also kept, for a walk of it that stops early.
+    ASSERT_EQ(read.Jpeg.XmpBeforeExif.size(), 1u);
+    EXPECT_EQ(read.Jpeg.XmpBeforeExif[0].FileOffset, 2 + kApp0.size() + CommentSegment("a").size());
 
-    const TJpegSegmentPart& after = read.JpegAfterExif;
+    const TJpegSegmentPart& after = read.Jpeg.AfterExif;
     ASSERT_TRUE(after.Comment);
     EXPECT_EQ(after.Comment->Data, CommentSegment("c").substr(2));  // the last one
     EXPECT_FALSE(after.Resources);                                  // the first APP13 came before
-    EXPECT_EQ(after.Xmp.size(), 1u);
     EXPECT_TRUE(upTo.Warnings.empty() && after.Warnings.empty());
 
     // Not a JPEG: nothing at all.
     const TContainerMetadata none = ReadJpegBytes("\xFF\xD9" + exif, room);
     EXPECT_TRUE(none.TiffStreams.empty());
-    EXPECT_FALSE(none.JpegUpToExif.Comment);
+    EXPECT_FALSE(none.Jpeg.UpToExif.Comment);
 }
 
 // A reader kept for file after file reads a file's segments over the strings the last file's
@@ -194,12 +194,12 @@ TEST(JpegReaderTest, SegmentsAreReadOverTheStringsTheLastFileGaveBack) {
     TJpegSegmentRoom room;
     TContainerMetadata first = ReadJpegBytes(bytes, room);
     const char* const exifAt = first.TiffStreams.at(0).Bytes.data();
-    const char* const commentAt = first.JpegUpToExif.Comment->Data.data();
+    const char* const commentAt = first.Jpeg.UpToExif.Comment->Data.data();
     room.GiveBack(first);
     const TContainerMetadata second = ReadJpegBytes(bytes, room);
     const std::set<const char*> given{exifAt, commentAt};
     EXPECT_TRUE(given.contains(second.TiffStreams.at(0).Bytes.data()));
-    EXPECT_TRUE(given.contains(second.JpegUpToExif.Comment->Data.data()));
+    EXPECT_TRUE(given.contains(second.Jpeg.UpToExif.Comment->Data.data()));
 
     TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", bytes));
@@ -282,12 +282,15 @@ TEST(SectionScanTest, ExifSegmentTooShortForItsFirstDirectoryOffsetEndsTheScanWi
         std::string bytes;
         int64_t offset;      // where the EXIF segment starts
         bool commentBefore;  // a comment segment came before it
+        bool xmpBefore = false;
     };
+    const std::string xmp = XmpSegment();
     const Case cases[] = {
         {"first segment", JpegFile({tooShort, comment}), 2, false},
         {"after a comment", JpegFile({comment, tooShort, comment}), 7, true},
         {"after a comment and fill bytes", JpegFile({comment, "\xFF\xFF" + tooShort, comment}), 9, true},
-        {"before an XMP segment", JpegFile({tooShort, XmpSegment()}), 2, false},
+        {"before an XMP segment", JpegFile({tooShort, xmp}), 2, false},
+        {"after an XMP segment", JpegFile({xmp, tooShort, xmp}), 2 + static_cast<int64_t>(xmp.size()), false, true},
     };
     for (const Case& c : cases) {
         const Loaded loaded = Load(c.bytes);
@@ -295,7 +298,7 @@ TEST(SectionScanTest, ExifSegmentTooShortForItsFirstDirectoryOffsetEndsTheScanWi
         EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file") << c.what;
         EXPECT_TRUE(loaded.img->HasExifSection()) << c.what;
         EXPECT_EQ(loaded.img->HasComment(), c.commentBefore) << c.what;  // the one after is not read
-        EXPECT_TRUE(loaded.img->Xmp.Entries.empty()) << c.what;
+        EXPECT_EQ(loaded.img->Xmp.Entries.size(), c.xmpBefore ? 1u : 0u) << c.what;
         EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;
         EXPECT_EQ(loaded.img->Warnings, std::vector<std::string>{"EXIF segment at offset " + std::to_string(c.offset) +
                                                                  ": too short for its first-directory offset; the "
