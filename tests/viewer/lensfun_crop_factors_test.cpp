@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "lens_database/lensfun_crop_factors.h"
@@ -55,6 +57,32 @@ TEST(LensfunCropFactors, BodiesTheDatabaseKnowsHaveTheirCropFactor) {
     EXPECT_NEAR(factors.CropFactorOf("NIKON CORPORATION", "NIKON D70"), 1.5, 0.05);
     EXPECT_EQ(factors.CropFactorOf("Canon", "No Such Body"), 0.0);
     EXPECT_EQ(factors.CropFactorOf("", "NIKON D70"), 0.0);
+}
+
+// Threads asking about different makes at once each read their make's files; every answer is
+// the one a database asked only about that body gives.
+TEST(LensfunCropFactors, ThreadsAskingTogetherGetTheAnswersOfOneAskingAlone) {
+    const std::vector<std::pair<std::string, std::string>> bodies = {
+        {"Canon", "Canon EOS 40D"},         {"NIKON CORPORATION", "NIKON D70"}, {"FUJIFILM", "FinePix E500"},
+        {"OLYMPUS IMAGING CORP.", "E-500"}, {"Apple", "iPhone 6"},           {"Canon", "No Such Body"}};
+    std::vector<double> alone;
+    for (const auto& [make, model] : bodies) alone.push_back(TLensfunCropFactors().CropFactorOf(make, model));
+
+    const TLensfunCropFactors shared;
+    std::vector<std::vector<double>> answers(8, std::vector<double>(bodies.size()));
+    {
+        std::vector<std::jthread> threads;
+        for (size_t t = 0; t < answers.size(); ++t) {
+            threads.emplace_back([&, t] {
+                // Each thread starts at another body, so that different makes are read at once.
+                for (size_t k = 0; k < bodies.size(); ++k) {
+                    const size_t b = (t + k) % bodies.size();
+                    answers[t][b] = shared.CropFactorOf(bodies[b].first, bodies[b].second);
+                }
+            });
+        }
+    }
+    for (const std::vector<double>& thread : answers) EXPECT_EQ(thread, alone);
 }
 
 }  // namespace
