@@ -63,8 +63,9 @@ TEST(LensfunCropFactors, BodiesTheDatabaseKnowsHaveTheirCropFactor) {
 // the one a database asked only about that body gives.
 TEST(LensfunCropFactors, ThreadsAskingTogetherGetTheAnswersOfOneAskingAlone) {
     const std::vector<std::pair<std::string, std::string>> bodies = {
-        {"Canon", "Canon EOS 40D"},         {"NIKON CORPORATION", "NIKON D70"}, {"FUJIFILM", "FinePix E500"},
-        {"OLYMPUS IMAGING CORP.", "E-500"}, {"Apple", "iPhone 6"},           {"Canon", "No Such Body"}};
+        {"Canon", "Canon EOS 40D"},   {"NIKON CORPORATION", "NIKON D70"},
+        {"FUJIFILM", "FinePix E500"}, {"OLYMPUS IMAGING CORP.", "E-500"},
+        {"Apple", "iPhone 6"},        {"Canon", "No Such Body"}};
     std::vector<double> alone;
     for (const auto& [make, model] : bodies) alone.push_back(TLensfunCropFactors().CropFactorOf(make, model));
 
