@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
+#include <shared_mutex>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,13 +11,16 @@
 
 #include "reader/exif/crop_factors.h"
 
-struct lfDatabase;
-
 namespace ivel {
 
 // Reads the database's files of a make when a body of that make is first asked about (most
 // files carry their own 35 mm focal length, and a load that needs none never pays for it);
-// answers are kept by make and model. Safe to ask from several threads at once.
+// answers are kept by make and model. Safe to ask from several threads at once: each make's
+// files are read into a database of their own, so that threads asking about different makes
+// read theirs side by side, and a body's answer depends only on its make's files, not on
+// which makes were asked about before. The files' camera entries are read by the program itself
+// (camera_entries.h), found as lensfun's library finds them; where the data folder cannot be
+// listed, no body has a crop factor.
 class TLensfunCropFactors final : public TCropFactors {
 public:
     TLensfunCropFactors();
@@ -28,15 +31,24 @@ public:
     double CropFactorOf(std::string_view make, std::string_view model) const override;
 
 private:
-    // The database with the data files of that make read; called with mutex_ held.
-    const lfDatabase& DatabaseFor(std::string_view make) const;
+    struct TMakeDatabase;
 
-    mutable std::mutex mutex_;
-    mutable std::unique_ptr<lfDatabase> database_;
+    // The database of the files that can hold the make's bodies, read on first use.
+    TMakeDatabase& DatabaseFor(std::string_view make) const;
+    const std::vector<std::string>& FileNames() const;
+
+    mutable std::once_flag fileNamesListed_;
     mutable std::vector<std::string> fileNames_;  // the package's data files
-    mutable std::set<std::string> loadedFiles_;
+    mutable std::mutex databasesMutex_;
+    // By the names of the files read into it, joined: makes spelled differently ("Canon",
+    // "CANON INC.") share one.
+    mutable std::map<std::string, std::unique_ptr<TMakeDatabase>> databases_;
+    mutable std::shared_mutex answersMutex_;
     mutable std::map<std::pair<std::string, std::string>, double> answers_;
 };
+
+// Where the package keeps its data files.
+std::string_view LensfunDataFolder();
 
 // The one instance the program's loads share.
 const TCropFactors& SharedLensfunCropFactors();
