@@ -158,6 +158,24 @@ def lens_and_block_notes():
                                 older_equipment_at, -older_at)
     yield "olympus-older-equipment", control_for(1, False), b"OLYMP\0\x01\0" + older + older_equipment
 
+    # Notes known by headers of other makes: Sony's phones and Hasselblads, the cameras Olympus
+    # and Fujifilm made for others, Leica's M10 and newer headers.
+    creative = [(0xB020, 2, 9, b"Standard\0"), (0x0102, 4, 1, struct.pack("<I", 2))]
+    for name, header in [("sony-mobile", b"SONY MOBILE\0"), ("sony-vhab", b"VHAB     \0\0\0")]:
+        yield name, control_for(sony_index, False), header + directory(creative, "<", 12, -sony_at)
+    olympus_at = note_offset(1)
+    firmware = [(0x0207, 2, 8, b"D4029\0\0\0"), (0x0209, 2, 10, b"CAMERAID\0\0")]
+    for name, header in [("olympus-camer", b"CAMER\0\x01\0"), ("olympus-sony-pi", b"SONY PI\0\0\0\0\0")]:
+        yield name, control_for(1, False), header + directory(firmware, "<", len(header), -olympus_at)
+    leica_m10 = [(0x0304, 4, 1, struct.pack(">I", 1200)), (0x0311, 10, 1, struct.pack(">ii", 55, 10)),
+                 (0x034C, 2, 7, b"User 1\0")]
+    yield "leica-m10", control_for(leica_m8_index, True), b"LEICA\0\x02\0" + directory(
+        leica_m10, ">", 8, -note_offset(leica_m8_index))
+    yield "leica-camera-ag", control_for(leica_m8_index, False), b"LEICA CAMERA AG\0\0\0" + directory(
+        [(0x0051, 2, 12, b"LEICA DG 12\0")], "<", 18, -note_offset(leica_m8_index))
+    yield ("generale", control_for(MAKER_KEYS.index("FUJIF"), False),
+           b"GENERALE" + struct.pack("<I", 12) + directory([(0x1000, 2, 8, b"NORMAL \0")], "<", 12, 0))
+
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]
     yield ("fujifilm-film", control_for(MAKER_KEYS.index("FUJIF"), False),

@@ -33,6 +33,7 @@ inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
 inline constexpr std::size_t kLeicaM8TagTableRows = 8;
 inline constexpr std::size_t kLeicaMTagTableRows = 2;
+inline constexpr std::size_t kLeicaM10TagTableRows = 4;
 inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
 inline constexpr std::size_t kRicohTextFields = 4;
@@ -60,9 +61,10 @@ std::span<const TTagTableRow> RicohTagTable();
 std::span<const TTagTableRow> SamsungTagTable();
 std::span<const TTagTableRow> DjiTagTable();
 std::span<const TTagTableRow> SigmaTagTable();
-// Leica's own cameras: the M8, the M from the M (Typ 240) on, the compact X, T and Q.
+// Leica's own cameras: the M8, the M from the M (Typ 240) on, the M10 on, the compact X, T and Q.
 std::span<const TTagTableRow> LeicaM8TagTable();
 std::span<const TTagTableRow> LeicaMTagTable();
+std::span<const TTagTableRow> LeicaM10TagTable();
 std::span<const TTagTableRow> LeicaCompactTagTable();
 // Notes that are a record rather than a directory, read into the reader's maker entries.
 void ReadKodakRecord(TImageInfo& reader, const std::string& note);

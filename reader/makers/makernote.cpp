@@ -115,9 +115,17 @@ bool IsKodakRecordModel(const NoteFacts& facts) {
 }
 
 // A Sony camera's note without a header starts with its directory; a note of another header
-// (a phone's "SONY MOBILE", a rebadged camera's) is of a layout not read.
+// (Sony Ericsson's "SEMC MS") is of a layout not read.
 bool IsHeaderlessSony(const NoteFacts& facts) {
-    return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB");
+    return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB") && !facts.note.starts_with("SEMC");
+}
+
+// The cameras Sony made for Hasselblad write Sony's note without a header under the Make
+// "HASSELBLAD" in capitals; Hasselblad's own bodies write a note of their own under "Hasselblad".
+bool IsSonyMadeHasselblad(const NoteFacts& facts) {
+    constexpr std::string_view kModels[] = {"Lunar", "Stellar", "Lusso"};
+    return facts.make.starts_with("HASSELBLAD") && IsHeaderlessSony(facts) &&
+           std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
 }
 
 using enum OffsetsFrom;
@@ -137,6 +145,14 @@ constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0
 // Leica's compact cameras count their offsets from the note's first byte.
 constexpr Placement kLeicaCompact{LeicaCompactTagTable, 8, NoteByte, 0, Exif, 0, kNoFallback};
 
+// Sony's directory after a 12-byte header: its cameras' ("SONY DSC ", "SONY CAM "), its
+// phones' ("SONY MOBILE"), an older compact's ("SONY PIC") and the Sony-made Hasselblads'.
+constexpr Placement kSonyAfterHeader{SonyTagTable, 12, ExifTiffHeader, 0, Exif, 0, 0};
+
+// The cameras Olympus made for others write the older Olympus layout after a header of their
+// own: the directory at byte 8, or at byte 12 after "SONY PI".
+constexpr Placement kOlympusOlderAt12{OlympusTagTable, 12, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
+
 // Notes with a header of their own, longest headers of a maker first.
 // clang-format off
 // at  header                                      table              start offsets from  at  order     at  fallback     sub-directories
@@ -147,9 +163,14 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("OLYMPUS\0MM", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
     {0,  std::string_view("OM SYSTEM\0", 10),       {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
     {0,  std::string_view("OLYMP\0", 6),            kOlympusOlder},
+    {0,  std::string_view("CAMER\0", 6),            kOlympusOlder},
+    {0,  std::string_view("MINOL\0", 6),            kOlympusOlder},
+    {0,  std::string_view("PREMI\0", 6),            kOlympusOlder},
+    {0,  std::string_view("SONY PI\0", 8),          kOlympusOlderAt12},
     {0,  std::string_view("EPSON\0", 6),            {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -159,12 +180,19 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("RICOH\0MM", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
     {0,  std::string_view("RICOH\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Ricoh\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("SONY DSC \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("SONY CAM \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SONY DSC \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SONY CAM \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SONY MOBILE\0", 12),     kSonyAfterHeader},
+    {0,  std::string_view("SONY PIC\0", 9),         kSonyAfterHeader},
+    {0,  std::string_view("VHAB     \0\0\0", 12),  kSonyAfterHeader},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x02\xff", 8),  {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("LEICA\0\x08\0", 8),    {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x02\0", 8),    {LeicaM10TagTable,   8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x08\0", 8),    {LeicaCompactTagTable, 8, ExifTiffHeader, 0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x09\0", 8),    {LeicaCompactTagTable, 8, ExifTiffHeader, 0, Exif,      0, 0}},
+    // Leica's cameras of this header write Panasonic's directory after it.
+    {0,  std::string_view("LEICA CAMERA AG\0", 16), {PanasonicTagTable, 18, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x01\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x04\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x05\0", 8),    kLeicaCompact},
@@ -174,7 +202,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 30);
+static_assert(std::size(kHeaderPlacements) == 41);
 
 // Notes that are records rather than directories.
 constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
@@ -202,9 +230,10 @@ constexpr MakeRow kMakePlacements[] = {
     {"RICOH",                IsTextNote,             kRicohText},
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
     {"SONY",                 IsHeaderlessSony,       {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"HASSELBLAD",           IsSonyMadeHasselblad,   {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 18);
+static_assert(std::size(kMakePlacements) == 19);
 
 bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);

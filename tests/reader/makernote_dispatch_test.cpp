@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reader/exif/image_info.h"
@@ -370,6 +371,21 @@ const HeaderCase kHeaders[] = {
     {"LeicaM", std::string("LEICA\0\x08\0", 8), 8, kNoteOffsetFromHeader, true, 0x0303, "Lens Type", false},
     {"LeicaM240", std::string("LEICA\0\x02\xff", 8), 8, kNoteOffsetFromHeader, false, 0x0303, "Lens Type", false},
     {"LeicaCompact", std::string("LEICA\0\x06\0", 8), 8, 0, true, 0x0305, "Serial Number", false},
+    {"LeicaM10", std::string("LEICA\0\x02\0", 8), 8, kNoteOffsetFromHeader, false, 0x034C, "User Profile", false},
+    {"LeicaLayout9", std::string("LEICA\0\x09\0", 8), 8, kNoteOffsetFromHeader, true, 0x0305, "Serial Number", false},
+    {"LeicaCameraAg", std::string("LEICA CAMERA AG\0\0\0", 18), 18, kNoteOffsetFromHeader, true, 0x0051, "Lens Type",
+     false},
+    {"SonyDsc", std::string("SONY DSC \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style", false},
+    {"SonyMobile", std::string("SONY MOBILE\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style", false},
+    {"SonyPic", std::string("SONY PIC\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0xB020, "Creative Style", false},
+    {"SonyByHasselblad", std::string("VHAB     \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style",
+     false},
+    {"OlympusForOthers", std::string("CAMER\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
+    {"OlympusForMinolta", std::string("MINOL\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
+    {"OlympusForPremier", std::string("PREMI\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
+    {"OlympusForSony", std::string("SONY PI\0\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0x0207, "Firmware",
+     false},
+    {"FujifilmForGeneralImaging", std::string("GENERALE\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -483,9 +499,29 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     EXPECT_TRUE(leicaMade.Decode());
     EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
     // A Leica layout not read keeps its reason.
-    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x09\0", 8) + std::string(30, '\0'), false);
+    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x03\0", 8) + std::string(30, '\0'), false);
     EXPECT_FALSE(unknownLayout.Decode());
     EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
+}
+
+// Sony's headerless note is read under the Sony-made Hasselblads' Make; Hasselblad's own
+// bodies, and Sony Ericsson's phones, write notes of other layouts, not read.
+TEST(MakerNoteDispatch, HeaderlessSonyNoteUnderOtherMakes) {
+    const std::string sony = BuildNote("", 0, {{0xB020, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    for (const auto& [make, model, read] :
+         {std::tuple{"HASSELBLAD", "Lunar", true}, std::tuple{"HASSELBLAD", "Stellar II", true},
+          std::tuple{"HASSELBLAD", "Lusso", true}, std::tuple{"Hasselblad", "X1D", false},
+          std::tuple{"HASSELBLAD", "H6D-100c", false}}) {
+        SCOPED_TRACE(std::string(make) + " " + model);
+        NoteReader reader(make, sony, false);
+        reader.info.CameraModel = model;
+        EXPECT_EQ(reader.Decode(), read);
+        EXPECT_EQ(reader.Lines(), read ? Lines{"Creative Style = \"Outside\""} : Lines{});
+    }
+    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0", 12) + sony, true);
+    EXPECT_FALSE(ericsson.Decode());
+    EXPECT_TRUE(ericsson.info.Tags.empty());
+    EXPECT_FALSE(ericsson.parent.Warnings.empty());
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
