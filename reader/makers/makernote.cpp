@@ -18,6 +18,7 @@
 #include "reader/bytes/byte_fields.h"
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/makers/misplaced_values.h"
 #include "reader/exif/render.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/text/ascii.h"
@@ -61,6 +62,9 @@ struct Placement {
     int64_t fallbackBase;
     std::span<const SubDirectory> subDirectories{};
     RecordReader readRecord = nullptr;  // for a note that is a record, not a directory
+    // The maker's cameras are known to write every value offset off by one amount (see
+    // MisplacedValuesShift); the values are read where they lie.
+    bool mendsShiftedValues = false;
 };
 
 // A note whose bytes at `at` are `header`.
@@ -153,6 +157,10 @@ constexpr Placement kSonyAfterHeader{SonyTagTable, 12, ExifTiffHeader, 0, Exif, 
 // own: the directory at byte 8, or at byte 12 after "SONY PI".
 constexpr Placement kOlympusOlderAt12{OlympusTagTable, 12, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
 
+// Minolta's directory starts at once. Some of its cameras (the DiMAGE Z3) write each value
+// offset 76 bytes past the value.
+constexpr Placement kMinolta{MinoltaTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, true};
+
 // Notes with a header of their own, longest headers of a maker first.
 // clang-format off
 // at  header                                      table              start offsets from  at  order     at  fallback     sub-directories
@@ -199,7 +207,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("LEICA\0\x06\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x07\0", 8),    kLeicaCompact},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
-    {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
 static_assert(std::size(kHeaderPlacements) == 41);
@@ -221,8 +229,8 @@ constexpr MakeRow kMakePlacements[] = {
     {"CANON",                Always,                 {CanonTagTable,      0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"SEIKO",                Always,                 {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"SANYO",                Always,                 {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {"MINOLTA",              Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
-    {"KONICA MINOLTA",       Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"MINOLTA",              Always,                 kMinolta},
+    {"KONICA MINOLTA",       Always,                 kMinolta},
     {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -318,7 +326,17 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool
     }
     const bool bigEndian = NoteIsBigEndian(*placement, note, exifBigEndian);
     const TBlockReader block(TDataBlock::Viewing(note), bigEndian);
-    const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    if (placement->mendsShiftedValues) {
+        // An offset O names note byte O + start - adjust + 1.
+        const std::optional<int64_t> shift =
+            MisplacedValuesShift(note, placement->start, bigEndian, adjust - placement->start - 1);
+        if (shift) {
+            imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) + ": every value offset lies " +
+                                 std::to_string(*shift) + " bytes past its value; read where the values lie");
+            adjust += *shift;
+        }
+    }
     imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, adjust, placement->fallbackBase);
     for (const SubDirectory& sub : placement->subDirectories) {
         const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);

@@ -44,7 +44,10 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1; }
+int UnitSize(uint16_t type) {
+    if (type == kRational || type == kSRational) return 8;
+    return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1;
+}
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -418,6 +421,36 @@ TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
     NoteReader reader("", note, true);
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{"PIMdata = \"Outside\""});
+}
+
+// A Minolta note whose every value offset lies 76 bytes past its value (as the DiMAGE Z3
+// writes them) is read where its values lie, with a reason; a note whose offsets are right,
+// or whose one offset went astray, is read as it stands.
+TEST(MakerNoteDispatch, MinoltaValuesOffByOneAmountAreReadWhereTheyLie) {
+    for (const bool bigEndian : {false, true}) {
+        const std::vector<NoteEntry> entries = {{0x0000, 7, "MLT0"},
+                                                {0x0E00, 2, kOutOfLineText},
+                                                {0x0104, kSRational, Bytes32(3, bigEndian) + Bytes32(10, bigEndian)},
+                                                {0x7777, 7, std::string(100, 'z')}};
+        NoteReader shifted("KONICA MINOLTA", BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader + 76),
+                           bigEndian);
+        EXPECT_TRUE(shifted.Decode());
+        EXPECT_EQ(shifted.Lines(), (Lines{"PIMdata = \"Outside\"", "Flash Exposure Compensation = 3/10"}));
+        ASSERT_EQ(shifted.parent.Warnings.size(), 1u);
+        EXPECT_NE(shifted.parent.Warnings[0].find("76 bytes past"), std::string::npos);
+
+        NoteReader right("KONICA MINOLTA", BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader), bigEndian);
+        EXPECT_TRUE(right.Decode());
+        EXPECT_EQ(right.Lines(), shifted.Lines());
+        EXPECT_TRUE(right.parent.Warnings.empty());
+
+        std::string astray = BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader);
+        astray.replace(2 + 12 + 12 + 8, 4, Bytes32(0x7FFFFF00, bigEndian));
+        NoteReader damaged("KONICA MINOLTA", astray, bigEndian);
+        damaged.parent.Block = std::string(64, 'x');
+        EXPECT_TRUE(damaged.Decode());
+        EXPECT_EQ(damaged.Lines(), (Lines{"PIMdata = \"Outside\"", "Flash Exposure Compensation = "}));
+    }
 }
 
 // The newer Olympus layout: the main directory points at sub-directories whose offsets, like
