@@ -176,6 +176,15 @@ def lens_and_block_notes():
     yield ("generale", control_for(MAKER_KEYS.index("FUJIF"), False),
            b"GENERALE" + struct.pack("<I", 12) + directory([(0x1000, 2, 8, b"NORMAL \0")], "<", 12, 0))
 
+    # Kodak's "KDK" records: fields from byte 8 in the header's byte order.
+    for name, header, order in [("kodak-kdk-info", b"KDK INFO", ">"), ("kodak-kdk", b"KDK\0\0\0\0\0", "<")]:
+        record = bytearray(0x6C)
+        record[0:8] = b"DX6490\0\0"
+        record[0x0C:0x0E] = struct.pack(order + "H", 2304)
+        record[0x1E:0x24] = struct.pack(order + "HI", 280, 1667)
+        record[0x66:0x68] = struct.pack(order + "H", 32)
+        yield name, control_for(MAKER_KEYS.index("EASTM"), order == ">"), header + bytes(record)
+
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]
     yield ("fujifilm-film", control_for(MAKER_KEYS.index("FUJIF"), False),

@@ -36,6 +36,7 @@ inline constexpr std::size_t kLeicaMTagTableRows = 2;
 inline constexpr std::size_t kLeicaM10TagTableRows = 4;
 inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
+inline constexpr std::size_t kKodakInfoRecordFields = 25;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
 
@@ -68,6 +69,9 @@ std::span<const TTagTableRow> LeicaM10TagTable();
 std::span<const TTagTableRow> LeicaCompactTagTable();
 // Notes that are a record rather than a directory, read into the reader's maker entries.
 void ReadKodakRecord(TImageInfo& reader, const std::string& note);
+// The DC, DX and CX cameras' "KDK INFO" (big-endian) and other "KDK" (little-endian) records.
+void ReadKodakInfoRecord(TImageInfo& reader, const std::string& note);
+void ReadKodakLittleEndianInfoRecord(TImageInfo& reader, const std::string& note);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 std::span<const TTagTableRow> SonyTagTable();
 

@@ -157,6 +157,13 @@ constexpr Placement kSonyAfterHeader{SonyTagTable, 12, ExifTiffHeader, 0, Exif, 
 // own: the directory at byte 8, or at byte 12 after "SONY PI".
 constexpr Placement kOlympusOlderAt12{OlympusTagTable, 12, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
 
+// Notes that are records rather than directories.
+constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
+constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+constexpr Placement kKodakInfo{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakInfoRecord};
+constexpr Placement kKodakLittleEndianInfo{
+    nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakLittleEndianInfoRecord};
+
 // Minolta's directory starts at once. Some of its cameras (the DiMAGE Z3) write each value
 // offset 76 bytes past the value.
 constexpr Placement kMinolta{MinoltaTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, true};
@@ -179,6 +186,8 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  "KDK INFO",                                kKodakInfo},
+    {0,  "KDK",                                     kKodakLittleEndianInfo},
     {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -210,11 +219,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 41);
-
-// Notes that are records rather than directories.
-constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
-constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+static_assert(std::size(kHeaderPlacements) == 43);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

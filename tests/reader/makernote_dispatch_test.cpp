@@ -2,6 +2,7 @@
 // maker-note bytes and what its value offsets count from, for every placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <ostream>
@@ -710,6 +711,46 @@ TEST(MakerNoteDispatch, KodakRecordFields) {
     other.info.CameraModel = "KODAK CX7530 ZOOM DIGITAL CAMERA";
     EXPECT_FALSE(other.Decode());
     EXPECT_TRUE(other.info.Tags.empty());
+}
+
+// Kodak's DC, DX and CX cameras: a record from byte 8, big-endian after "KDK INFO" and
+// little-endian after the other "KDK" header, whatever the EXIF data's order and the Make.
+TEST(MakerNoteDispatch, KodakInfoRecordFields) {
+    for (const auto& [header, bigEndian] :
+         {std::pair{std::string("KDK INFO"), true}, std::pair{std::string("KDK\0\0\0\0\0", 8), false}}) {
+        std::string record(0x6C, '\0');
+        record.replace(0x00, 8, std::string("DX6490\0\0", 8));
+        record[0x09] = 2;
+        record.replace(0x0C, 2, Bytes16(2304, bigEndian));
+        record.replace(0x12, 2, "\x03\x07");
+        record.replace(0x14, 4, "\x09\x05\x08\x3e");
+        record.replace(0x1E, 2, Bytes16(280, bigEndian));
+        record.replace(0x20, 4, Bytes32(1667, bigEndian));
+        record.replace(0x24, 2, Bytes16(0xFED4, bigEndian));  // -300
+        record[0x5C] = 3;
+        record.replace(0x66, 2, Bytes16(32, bigEndian));
+        record[0x6B] = '\xff';
+        for (const bool exifBigEndian : {false, true}) {
+            SCOPED_TRACE(header + (exifBigEndian ? " in big-endian EXIF data" : " in little-endian EXIF data"));
+            NoteReader reader("", header + record, exifBigEndian);
+            EXPECT_TRUE(reader.Decode());
+            const Lines lines = reader.Lines();
+            for (const std::string line : {"Kodak Model = DX6490", "Quality = Normal", "Kodak Image Width = 2304",
+                                           "Month Day Created = 03:07", "Time Created = 09:05:08.62", "F Number = F2.8",
+                                           "Exposure Time = 1/60", "Exposure Compensation = -0.30 EV",
+                                           "Flash Mode = Red-Eye", "Color Mode = Saturated Color", "Sharpness = -1"})
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            EXPECT_EQ(lines.size(), 25u);
+            EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+        }
+        // A record cut short keeps the fields before the cut; a header alone gives none.
+        NoteReader cut("EASTMAN KODAK COMPANY", header + record.substr(0, 0x20), false);
+        EXPECT_TRUE(cut.Decode());
+        EXPECT_EQ(cut.Lines().size(), 12u);
+        NoteReader empty("EASTMAN KODAK COMPANY", header, false);
+        EXPECT_TRUE(empty.Decode());
+        EXPECT_TRUE(empty.Lines().empty());
+    }
 }
 
 TEST(MakerNoteDispatch, RicohTextNoteFields) {
