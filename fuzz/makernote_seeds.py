@@ -185,6 +185,15 @@ def lens_and_block_notes():
         record[0x66:0x68] = struct.pack(order + "H", 32)
         yield name, control_for(MAKER_KEYS.index("EASTM"), order == ">"), header + bytes(record)
 
+    # Reconyx's records: the HyperFire's (by its version word, under any Make the target gives),
+    # the HyperFire 2's and the UltraFire's by their headers.
+    hyper_fire = struct.pack("<10H", 0xF101, 3, 10, 273, 0x2011, 0x0415, ord("M"), 2, 3, 0) + bytes(0x58)
+    yield "reconyx-hyperfire", control_for(0, False), hyper_fire
+    yield "reconyx-hyperfire2", control_for(0, False), b"RECONYXH2\0" + bytes(0x2A) + struct.pack(
+        "<3H", 1, 2, 0x61) + bytes(0x64)
+    yield "reconyx-ultrafire", control_for(0, False), b"RECONYXUF\0" + bytes(0x0E) + b"\x01\x02\x10\x20\x06\x15A" + bytes(
+        0x50)
+
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]
     yield ("fujifilm-film", control_for(MAKER_KEYS.index("FUJIF"), False),

@@ -59,7 +59,7 @@ constexpr TRecordField kFields[] = {
     {0x64, kShort, 1, {0x0064, "DateTimeStamp", "Date Time Stamp", "0:Off"}},
     {0x66, kShort, 1, {0x0066, "KodakColorMode", "Color Mode", "1:B&W,2:Sepia,3:B&W Yellow Filter,4:B&W Red Filter,32:Saturated Color,64:Neutral Color,256:Saturated Color,512:Neutral Color,8192:B&W,16384:Sepia"}},
     {0x68, kShort, 1, {0x0068, "KodakDigitalZoom", "Digital Zoom", "", "", DecodeHundredths}},
-    {0x6B, kSByte, 1, {0x006B, "KodakSharpness", "Sharpness"}},
+    {0x6B, kSByte, 1, {0x006B, "KodakSharpness", "Sharpness Setting"}},
 };
 // clang-format on
 static_assert(std::size(kFields) == kKodakInfoRecordFields);

@@ -37,6 +37,7 @@ inline constexpr std::size_t kLeicaM10TagTableRows = 4;
 inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
 inline constexpr std::size_t kKodakInfoRecordFields = 25;
+inline constexpr std::size_t kReconyxRecordFields = 60;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
 
@@ -72,6 +73,10 @@ void ReadKodakRecord(TImageInfo& reader, const std::string& note);
 // The DC, DX and CX cameras' "KDK INFO" (big-endian) and other "KDK" (little-endian) records.
 void ReadKodakInfoRecord(TImageInfo& reader, const std::string& note);
 void ReadKodakLittleEndianInfoRecord(TImageInfo& reader, const std::string& note);
+// Reconyx's trail cameras: the HyperFire's, the HyperFire 2's and the UltraFire's records.
+void ReadReconyxHyperFireRecord(TImageInfo& reader, const std::string& note);
+void ReadReconyxHyperFire2Record(TImageInfo& reader, const std::string& note);
+void ReadReconyxUltraFireRecord(TImageInfo& reader, const std::string& note);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 std::span<const TTagTableRow> SonyTagTable();
 

@@ -132,6 +132,9 @@ bool IsSonyMadeHasselblad(const NoteFacts& facts) {
            std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
 }
 
+// The HyperFire's note begins with its version, 0xF101, little-endian.
+bool IsHyperFireNote(const NoteFacts& facts) { return facts.note.starts_with("\x01\xf1"); }
+
 using enum OffsetsFrom;
 using enum OrderFrom;
 
@@ -164,6 +167,10 @@ constexpr Placement kKodakInfo{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}
 constexpr Placement kKodakLittleEndianInfo{
     nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakLittleEndianInfoRecord};
 
+constexpr Placement kReconyxHyperFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxHyperFireRecord};
+constexpr Placement kReconyxHyperFire2{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxHyperFire2Record};
+constexpr Placement kReconyxUltraFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxUltraFireRecord};
+
 // Minolta's directory starts at once. Some of its cameras (the DiMAGE Z3) write each value
 // offset 76 bytes past the value.
 constexpr Placement kMinolta{MinoltaTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, true};
@@ -188,6 +195,8 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0,  "KDK INFO",                                kKodakInfo},
     {0,  "KDK",                                     kKodakLittleEndianInfo},
+    {0,  std::string_view("RECONYXH2\0", 10),       kReconyxHyperFire2},
+    {0,  std::string_view("RECONYXUF\0", 10),       kReconyxUltraFire},
     {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -219,7 +228,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 43);
+static_assert(std::size(kHeaderPlacements) == 45);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off
@@ -244,9 +253,10 @@ constexpr MakeRow kMakePlacements[] = {
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
     {"SONY",                 IsHeaderlessSony,       {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"HASSELBLAD",           IsSonyMadeHasselblad,   {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"RECONYX",              IsHyperFireNote,        kReconyxHyperFire},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 19);
+static_assert(std::size(kMakePlacements) == 20);
 
 bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);

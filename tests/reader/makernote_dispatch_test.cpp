@@ -735,10 +735,11 @@ TEST(MakerNoteDispatch, KodakInfoRecordFields) {
             NoteReader reader("", header + record, exifBigEndian);
             EXPECT_TRUE(reader.Decode());
             const Lines lines = reader.Lines();
-            for (const std::string line : {"Kodak Model = DX6490", "Quality = Normal", "Kodak Image Width = 2304",
-                                           "Month Day Created = 03:07", "Time Created = 09:05:08.62", "F Number = F2.8",
-                                           "Exposure Time = 1/60", "Exposure Compensation = -0.30 EV",
-                                           "Flash Mode = Red-Eye", "Color Mode = Saturated Color", "Sharpness = -1"})
+            for (const std::string line :
+                 {"Kodak Model = DX6490", "Quality = Normal", "Kodak Image Width = 2304", "Month Day Created = 03:07",
+                  "Time Created = 09:05:08.62", "F Number = F2.8", "Exposure Time = 1/60",
+                  "Exposure Compensation = -0.30 EV", "Flash Mode = Red-Eye", "Color Mode = Saturated Color",
+                  "Sharpness Setting = -1"})
                 EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
             EXPECT_EQ(lines.size(), 25u);
             EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
@@ -751,6 +752,88 @@ TEST(MakerNoteDispatch, KodakInfoRecordFields) {
         EXPECT_TRUE(empty.Decode());
         EXPECT_TRUE(empty.Lines().empty());
     }
+}
+
+// Reconyx's trail cameras keep little-endian records whatever the EXIF data's order: the
+// HyperFire's (known by its version word under the Make), the HyperFire 2's and the
+// UltraFire's (known by their headers).
+TEST(MakerNoteDispatch, ReconyxRecordFields) {
+    const auto words = [](std::initializer_list<uint16_t> values) {
+        std::string bytes;
+        for (const uint16_t v : values) bytes += Bytes16(v, false);
+        return bytes;
+    };
+    std::string hyperFire(0x6C, '\0');
+    hyperFire.replace(0x00, 8, words({0xF101, 3, 10, 273}));
+    hyperFire.replace(0x0C, 2, std::string("M\0", 2));
+    hyperFire.replace(0x0E, 20, words({2, 3, 0x1234, 1, 30, 45, 13, 7, 22, 2012}));
+    hyperFire.replace(0x26, 4, words({72, 0xFFFB}));
+    hyperFire.replace(0x2A, 6,
+                      std::string("H\0"
+                                  "5\0"
+                                  "0\0",
+                                  6));
+    hyperFire.replace(0x54, 2, words({8250}));
+    std::string hyperFire2 = std::string("RECONYXH2\0", 10) + std::string(0x9C - 10, '\0');
+    hyperFire2.replace(0x34, 2, std::string("T\0", 2));
+    hyperFire2.replace(0x3E, 16, words({5, 30, 14, 21, 6, 2019, 3, 5}));
+    hyperFire2.replace(0x7E, 4,
+                       std::string("X\0"
+                                   "9\0",
+                                   4));
+    std::string ultraFire = std::string("RECONYXUF\0", 10) + std::string(0x6F - 10, '\0');
+    ultraFire.replace(0x18, 7,
+                      std::string("\x01\x02\x10\x20\x06\x15"
+                                  "A",
+                                  7));
+    ultraFire.replace(0x35, 2, "\x01\x03");
+    ultraFire.replace(0x3B, 7, std::string("\x0a\x14\x08\x0f\x06\xe3\x07", 7));
+    ultraFire.replace(0x49, 2, words({6120}));
+    struct Case {
+        std::string make;
+        std::string note;
+        size_t fields;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"RECONYX",
+         hyperFire,
+         19,
+         {"Maker Note Version = 0xf101", "Firmware Version = 3.10.273", "Trigger Mode = Motion Detection",
+          "Sequence = 2 of 3", "Event Number = 305397761", "Date Time Original = 2012:07:22 13:45:30",
+          "Ambient Temperature Fahrenheit = 72 F", "Ambient Temperature = -5 C", "Serial Number = H50",
+          "Battery Voltage = 8.25 V"}},
+        {"",
+         hyperFire2,
+         25,
+         {"Trigger Mode = Time Lapse", "Date Time Original = 2019:06:21 14:30:05", "Day Of Week = Wednesday",
+          "Moon Phase = Waning Gibbous", "Serial Number = X9"}},
+        {"",
+         ultraFire,
+         16,
+         {"Firmware Version = V01.02 2010:06:15 Rev.A", "Sequence = 1 of 3", "Date Time Original = 2019:06:15 08:20:10",
+          "Battery Voltage = 6.12 V"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool exifBigEndian : {false, true}) {
+            SCOPED_TRACE(c.note.substr(0, 9));
+            NoteReader reader(c.make, c.note, exifBigEndian);
+            EXPECT_TRUE(reader.Decode());
+            const Lines lines = reader.Lines();
+            EXPECT_EQ(lines.size(), c.fields);
+            for (const std::string& line : c.shown)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+        }
+        // Cut inside its fields, a record keeps those before the cut.
+        NoteReader cut(c.make, c.note.substr(0, c.note.size() / 2), false);
+        EXPECT_TRUE(cut.Decode());
+        EXPECT_LT(cut.Lines().size(), c.fields);
+    }
+    // The HyperFire's two bytes are no header: under another Make the note is not read.
+    NoteReader otherMake("CANON", hyperFire, false);
+    EXPECT_TRUE(otherMake.Decode());
+    EXPECT_EQ(otherMake.Lines().size(), 0u);
 }
 
 TEST(MakerNoteDispatch, RicohTextNoteFields) {
