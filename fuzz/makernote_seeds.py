@@ -123,6 +123,10 @@ def lens_and_block_notes():
              (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
              (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
     yield "canon-lens", control_for(canon_index, False), directory(canon, "<", 0, -note_offset(canon_index))
+    # The camera information block; the target's Model ("Canon EOS 10D") has no known layout, so
+    # the seed reaches the look-up and the block's bounds.
+    camera_info = [(0x000D, 7, 0x40, bytes(0x19) + b"\x97" + bytes(0x26))]
+    yield "canon-camera-info", control_for(canon_index, True), directory(camera_info, ">", 0, -note_offset(canon_index))
 
     pentax = [(0x0006, 7, 4, b"\x07\xe3\x06\x11"), (0x0007, 7, 3, b"\x0c\x22\x33"), (0x003F, 1, 2, b"\x07\xf3"),
               (0x005D, 7, 4, bytes.fromhex("f43efad7"))]

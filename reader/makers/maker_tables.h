@@ -77,6 +77,8 @@ void ReadKodakLittleEndianInfoRecord(TImageInfo& reader, const std::string& note
 void ReadReconyxHyperFireRecord(TImageInfo& reader, const std::string& note);
 void ReadReconyxHyperFire2Record(TImageInfo& reader, const std::string& note);
 void ReadReconyxUltraFireRecord(TImageInfo& reader, const std::string& note);
+// Canon's camera information block (0x000D): the facts known for the body, as named entries.
+void ReadCanonCameraInfo(TImageInfo& reader, std::string_view block);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 std::span<const TTagTableRow> SonyTagTable();
 

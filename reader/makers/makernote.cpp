@@ -20,6 +20,7 @@
 #include "reader/makers/maker_tables.h"
 #include "reader/makers/misplaced_values.h"
 #include "reader/exif/render.h"
+#include "reader/exif/tag_entry.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/text/ascii.h"
 
@@ -52,6 +53,15 @@ struct SubDirectory {
 // its origin lies so far before the block that nothing of it is read.
 constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
+// A block of the main directory that a reader of its own takes: the bytes of that tag's
+// value, where they lie wholly inside the note.
+using BlockReader = void (*)(TImageInfo& reader, std::string_view block);
+
+struct NoteBlock {
+    uint16_t tag;
+    BlockReader read;
+};
+
 struct Placement {
     TableAccessor table;  // null for a note that is a record (see readRecord)
     int64_t start;        // the directory's entry count, as a byte of the note
@@ -65,6 +75,7 @@ struct Placement {
     // The maker's cameras are known to write every value offset off by one amount (see
     // MisplacedValuesShift); the values are read where they lie.
     bool mendsShiftedValues = false;
+    std::span<const NoteBlock> blocks{};  // blocks of the main directory read by readers of their own
 };
 
 // A note whose bytes at `at` are `header`.
@@ -171,6 +182,10 @@ constexpr Placement kReconyxHyperFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallb
 constexpr Placement kReconyxHyperFire2{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxHyperFire2Record};
 constexpr Placement kReconyxUltraFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxUltraFireRecord};
 
+// Canon's note: its directory at once, its camera information read by the body.
+constexpr NoteBlock kCanonBlocks[] = {{0x000D, ReadCanonCameraInfo}};
+constexpr Placement kCanon{CanonTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, false, kCanonBlocks};
+
 // Minolta's directory starts at once. Some of its cameras (the DiMAGE Z3) write each value
 // offset 76 bytes past the value.
 constexpr Placement kMinolta{MinoltaTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, true};
@@ -240,7 +255,7 @@ constexpr MakeRow kMakePlacements[] = {
     {"CASIO",                Always,                 {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"FUJIFILM",             Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {"FUJI PHOTO FILM",      Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
-    {"CANON",                Always,                 {CanonTagTable,      0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"CANON",                Always,                 kCanon},
     {"SEIKO",                Always,                 {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"SANYO",                Always,                 {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"MINOLTA",              Always,                 kMinolta},
@@ -295,21 +310,42 @@ int64_t AdjustFor(const Placement& placement, int64_t start, int64_t makerNoteOf
     return makerNoteOffset + start - 8;
 }
 
-// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
-// byte of the note; none when the directory has no such entry.
-std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
-                                         uint16_t tag) {
+// The first byte of the entry of that tag in the directory at `start`; none when the
+// directory has no such entry among those the note holds.
+std::optional<size_t> EntryOf(const std::string& note, int64_t start, bool bigEndian, uint16_t tag) {
     const auto size = static_cast<int64_t>(note.size());
     if (start < 0 || start > size - 2) return std::nullopt;
     const int64_t count = Field16(note, static_cast<size_t>(start), bigEndian);
     const int64_t room = (size - start - 2) / kEntrySize;
     for (int64_t i = 0; i < count && i < room; ++i) {
         const auto entry = static_cast<size_t>(start + 2 + kEntrySize * i);
-        if (Field16(note, entry, bigEndian) != tag) continue;
-        // An offset O lies at 1-based position O + start - adjust + 2.
-        return int64_t{Field32(note, entry + 8, bigEndian)} + start - adjust + 1;
+        if (Field16(note, entry, bigEndian) == tag) return entry;
     }
     return std::nullopt;
+}
+
+// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
+// byte of the note; none when the directory has no such entry.
+std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                         uint16_t tag) {
+    const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
+    if (!entry) return std::nullopt;
+    // An offset O lies at 1-based position O + start - adjust + 2.
+    return int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+}
+
+// The bytes of the value of that tag's entry, read like a sub-directory's offset; none when
+// there is no such entry or its value does not lie wholly inside the note.
+std::optional<std::string_view> BlockOf(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                        uint16_t tag) {
+    const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
+    if (!entry) return std::nullopt;
+    const auto type = static_cast<TFieldType>(Field16(note, *entry + 2, bigEndian));
+    const int64_t bytes = int64_t{Field32(note, *entry + 4, bigEndian)} * BytesPerFormat(type);
+    if (bytes <= 4) return std::nullopt;
+    const int64_t at = int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+    if (at < 0 || at > static_cast<int64_t>(note.size()) - bytes) return std::nullopt;
+    return std::string_view(note).substr(static_cast<size_t>(at), static_cast<size_t>(bytes));
 }
 
 }  // namespace
@@ -353,6 +389,10 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool
         }
     }
     imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, adjust, placement->fallbackBase);
+    for (const NoteBlock& known : placement->blocks) {
+        if (const std::optional<std::string_view> bytes = BlockOf(note, placement->start, adjust, bigEndian, known.tag))
+            known.read(imageInfo, *bytes);
+    }
     for (const SubDirectory& sub : placement->subDirectories) {
         const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);
         if (!start) continue;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <optional>
+#include <string_view>
 
 #include "reader/bytes/byte_fields.h"
 #include "reader/exif/directory_entry.h"

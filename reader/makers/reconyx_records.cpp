@@ -1,10 +1,12 @@
 // The maker notes of Reconyx's trail cameras: records of fixed little-endian fields. The
 // HyperFire's begins with the version 0xF101 and counts in 16-bit words; the HyperFire 2's
 // ("RECONYXH2") and the UltraFire's ("RECONYXUF") follow their headers.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "reader/bytes/byte_reader.h"
 #include "reader/makers/maker_records.h"

@@ -713,6 +713,34 @@ TEST(MakerNoteDispatch, KodakRecordFields) {
     EXPECT_TRUE(other.info.Tags.empty());
 }
 
+// Canon's camera information block gives the temperature of the bodies whose layout is known,
+// in either byte order; the block outside the note, or of another body, gives none.
+TEST(MakerNoteDispatch, CanonCameraInfoGivesTheTemperatureOfKnownBodies) {
+    std::string block(0x40, '\0');
+    block[0x19] = static_cast<char>(0x80 + 23);
+    for (const bool bigEndian : {false, true}) {
+        const std::string note =
+            BuildNote("", 0, {{0x0006, 2, kOutOfLineText}, {0x000D, 7, block}}, bigEndian, kNoteOffsetFromHeader);
+        NoteReader known("Canon", note, bigEndian);
+        known.info.CameraModel = "Canon EOS 7D";
+        EXPECT_TRUE(known.Decode());
+        EXPECT_EQ(known.Lines(), (Lines{"ImageType = \"Outside\"", "Camera Temperature = 23 C"}));
+
+        NoteReader other("Canon", note, bigEndian);
+        other.info.CameraModel = "Canon EOS R6";
+        EXPECT_TRUE(other.Decode());
+        EXPECT_EQ(other.Lines(), Lines{"ImageType = \"Outside\""});
+
+        std::string outside = note;
+        outside.replace(2 + 12 + 8, 4, Bytes32(0x7FFFFF00, bigEndian));
+        NoteReader astray("Canon", outside, bigEndian);
+        astray.info.CameraModel = "Canon EOS 7D";
+        astray.parent.Block = std::string(64, 'x');
+        EXPECT_TRUE(astray.Decode());
+        EXPECT_EQ(astray.Lines(), Lines{"ImageType = \"Outside\""});
+    }
+}
+
 // Kodak's DC, DX and CX cameras: a record from byte 8, big-endian after "KDK INFO" and
 // little-endian after the other "KDK" header, whatever the EXIF data's order and the Make.
 TEST(MakerNoteDispatch, KodakInfoRecordFields) {
