@@ -123,6 +123,10 @@ def lens_and_block_notes():
              (0x0093, 3, 70, file_info), (0x0095, 2, 23, b"RF24-105mm F4 L IS USM\0"),
              (0x4019, 7, 8, b"\x02\x30\x00\x11\x22\x87\0\0")]
     yield "canon-lens", control_for(canon_index, False), directory(canon, "<", 0, -note_offset(canon_index))
+    # The camera information block; the target's Model ("Canon EOS 10D") has no known layout, so
+    # the seed reaches the look-up and the block's bounds.
+    camera_info = [(0x000D, 7, 0x40, bytes(0x19) + b"\x97" + bytes(0x26))]
+    yield "canon-camera-info", control_for(canon_index, True), directory(camera_info, ">", 0, -note_offset(canon_index))
 
     pentax = [(0x0006, 7, 4, b"\x07\xe3\x06\x11"), (0x0007, 7, 3, b"\x0c\x22\x33"), (0x003F, 1, 2, b"\x07\xf3"),
               (0x005D, 7, 4, bytes.fromhex("f43efad7"))]
@@ -157,6 +161,42 @@ def lens_and_block_notes():
     older_equipment = directory([(0x0201, 1, 6, b"\0\0\x05\0\0\0"), (0x0202, 2, 10, b"ABC987654\0")], "<",
                                 older_equipment_at, -older_at)
     yield "olympus-older-equipment", control_for(1, False), b"OLYMP\0\x01\0" + older + older_equipment
+
+    # Notes known by headers of other makes: Sony's phones and Hasselblads, the cameras Olympus
+    # and Fujifilm made for others, Leica's M10 and newer headers.
+    creative = [(0xB020, 2, 9, b"Standard\0"), (0x0102, 4, 1, struct.pack("<I", 2))]
+    for name, header in [("sony-mobile", b"SONY MOBILE\0"), ("sony-vhab", b"VHAB     \0\0\0")]:
+        yield name, control_for(sony_index, False), header + directory(creative, "<", 12, -sony_at)
+    olympus_at = note_offset(1)
+    firmware = [(0x0207, 2, 8, b"D4029\0\0\0"), (0x0209, 2, 10, b"CAMERAID\0\0")]
+    for name, header in [("olympus-camer", b"CAMER\0\x01\0"), ("olympus-sony-pi", b"SONY PI\0\0\0\0\0")]:
+        yield name, control_for(1, False), header + directory(firmware, "<", len(header), -olympus_at)
+    leica_m10 = [(0x0304, 4, 1, struct.pack(">I", 1200)), (0x0311, 10, 1, struct.pack(">ii", 55, 10)),
+                 (0x034C, 2, 7, b"User 1\0")]
+    yield "leica-m10", control_for(leica_m8_index, True), b"LEICA\0\x02\0" + directory(
+        leica_m10, ">", 8, -note_offset(leica_m8_index))
+    yield "leica-camera-ag", control_for(leica_m8_index, False), b"LEICA CAMERA AG\0\0\0" + directory(
+        [(0x0051, 2, 12, b"LEICA DG 12\0")], "<", 18, -note_offset(leica_m8_index))
+    yield ("generale", control_for(MAKER_KEYS.index("FUJIF"), False),
+           b"GENERALE" + struct.pack("<I", 12) + directory([(0x1000, 2, 8, b"NORMAL \0")], "<", 12, 0))
+
+    # Kodak's "KDK" records: fields from byte 8 in the header's byte order.
+    for name, header, order in [("kodak-kdk-info", b"KDK INFO", ">"), ("kodak-kdk", b"KDK\0\0\0\0\0", "<")]:
+        record = bytearray(0x6C)
+        record[0:8] = b"DX6490\0\0"
+        record[0x0C:0x0E] = struct.pack(order + "H", 2304)
+        record[0x1E:0x24] = struct.pack(order + "HI", 280, 1667)
+        record[0x66:0x68] = struct.pack(order + "H", 32)
+        yield name, control_for(MAKER_KEYS.index("EASTM"), order == ">"), header + bytes(record)
+
+    # Reconyx's records: the HyperFire's (by its version word, under any Make the target gives),
+    # the HyperFire 2's and the UltraFire's by their headers.
+    hyper_fire = struct.pack("<10H", 0xF101, 3, 10, 273, 0x2011, 0x0415, ord("M"), 2, 3, 0) + bytes(0x58)
+    yield "reconyx-hyperfire", control_for(0, False), hyper_fire
+    yield "reconyx-hyperfire2", control_for(0, False), b"RECONYXH2\0" + bytes(0x2A) + struct.pack(
+        "<3H", 1, 2, 0x61) + bytes(0x64)
+    yield "reconyx-ultrafire", control_for(0, False), b"RECONYXUF\0" + bytes(0x0E) + b"\x01\x02\x10\x20\x06\x15A" + bytes(
+        0x50)
 
     fuji = [(0x0010, 2, 13, b"FC  A1234567\0"), (0x1401, 3, 1, struct.pack("<H", 0x600)),
             (0x1404, 5, 1, struct.pack("<II", 180, 10))]

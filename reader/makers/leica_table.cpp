@@ -1,7 +1,8 @@
 // Leica's own maker notes (the cameras Panasonic makes for Leica write Panasonic's note). The
-// M8's "LEICA\0\0\0" note, and the M's from the M (Typ 240) on ("LEICA\0\x02\xff",
-// "LEICA\0\x08\0"), count their offsets from the EXIF data's TIFF header; the compact cameras'
-// notes (X, T, Q: "LEICA\0" and a layout byte) from the note's first byte.
+// M8's "LEICA\0\0\0" note, the "LEICA\0\x02\xff" and "LEICA\0\x02\0" notes and those of layout
+// bytes 8 and 9 count their offsets from the EXIF data's TIFF header; the compact cameras'
+// notes (X, T, Q: "LEICA\0" and a layout byte 1, 4 to 7) from the note's first byte. Layouts 8
+// and 9 carry the compact cameras' tags.
 #include <iterator>
 
 #include "reader/makers/maker_tables.h"
@@ -33,6 +34,20 @@ std::span<const TTagTableRow> LeicaMTagTable() {
     };
     // clang-format on
     static_assert(std::size(rows) == kLeicaMTagTableRows);
+    return rows;
+}
+
+// The M10's and the later bodies' "LEICA\0\x02\0" note.
+std::span<const TTagTableRow> LeicaM10TagTable() {
+    // clang-format off
+    static constexpr TTagTableRow rows[] = {
+        {0x0304, "FocusDistance", "Focus Distance"},
+        {0x0311, "ExternalSensorBrightnessValue", "External Sensor Brightness Value", "", "%0.2f"},
+        {0x0312, "MeasuredLV", "Measured LV", "", "%0.2f"},
+        {0x034C, "UserProfile", "User Profile"},
+    };
+    // clang-format on
+    static_assert(std::size(rows) == kLeicaM10TagTableRows);
     return rows;
 }
 

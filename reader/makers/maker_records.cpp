@@ -45,6 +45,18 @@ void ReadBinaryRecord(TImageInfo& reader, const std::string& note, std::span<con
     }
 }
 
+void ReadBinaryRecordInOrder(TImageInfo& reader, const std::string& note, std::span<const TRecordField> fields,
+                             bool bigEndian) {
+    // The reader's order is the EXIF data's again after the record, however its reading ends.
+    struct OrderRestored {
+        TImageInfo& reader;
+        bool bigEndian;
+        ~OrderRestored() { reader.BigEndian = bigEndian; }
+    } restored{reader, reader.BigEndian};
+    reader.BigEndian = bigEndian;
+    ReadBinaryRecord(reader, note, fields);
+}
+
 void ReadTextRecord(TImageInfo& reader, const std::string& note, std::span<const TTextField> fields) {
     std::string_view rest(note);
     rest = rest.substr(0, rest.find('\0'));

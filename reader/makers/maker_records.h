@@ -26,6 +26,9 @@ struct TRecordField {
 // note is too short for is left out. A named entry's name is its label, which is looked up by
 // name like any other: labels are best kept apart from the EXIF tags' names.
 void ReadBinaryRecord(TImageInfo& reader, const std::string& note, std::span<const TRecordField> fields);
+// The same for a record of a byte order of its own, whatever the EXIF data's.
+void ReadBinaryRecordInOrder(TImageInfo& reader, const std::string& note, std::span<const TRecordField> fields,
+                             bool bigEndian);
 
 struct TTextField {
     std::string_view Code;

@@ -33,8 +33,11 @@ inline constexpr std::size_t kDjiTagTableRows = 10;
 inline constexpr std::size_t kSigmaTagTableRows = 23;
 inline constexpr std::size_t kLeicaM8TagTableRows = 8;
 inline constexpr std::size_t kLeicaMTagTableRows = 2;
+inline constexpr std::size_t kLeicaM10TagTableRows = 4;
 inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
+inline constexpr std::size_t kKodakInfoRecordFields = 25;
+inline constexpr std::size_t kReconyxRecordFields = 60;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
 
@@ -60,12 +63,22 @@ std::span<const TTagTableRow> RicohTagTable();
 std::span<const TTagTableRow> SamsungTagTable();
 std::span<const TTagTableRow> DjiTagTable();
 std::span<const TTagTableRow> SigmaTagTable();
-// Leica's own cameras: the M8, the M from the M (Typ 240) on, the compact X, T and Q.
+// Leica's own cameras: the M8, the M from the M (Typ 240) on, the M10 on, the compact X, T and Q.
 std::span<const TTagTableRow> LeicaM8TagTable();
 std::span<const TTagTableRow> LeicaMTagTable();
+std::span<const TTagTableRow> LeicaM10TagTable();
 std::span<const TTagTableRow> LeicaCompactTagTable();
 // Notes that are a record rather than a directory, read into the reader's maker entries.
 void ReadKodakRecord(TImageInfo& reader, const std::string& note);
+// The DC, DX and CX cameras' "KDK INFO" (big-endian) and other "KDK" (little-endian) records.
+void ReadKodakInfoRecord(TImageInfo& reader, const std::string& note);
+void ReadKodakLittleEndianInfoRecord(TImageInfo& reader, const std::string& note);
+// Reconyx's trail cameras: the HyperFire's, the HyperFire 2's and the UltraFire's records.
+void ReadReconyxHyperFireRecord(TImageInfo& reader, const std::string& note);
+void ReadReconyxHyperFire2Record(TImageInfo& reader, const std::string& note);
+void ReadReconyxUltraFireRecord(TImageInfo& reader, const std::string& note);
+// Canon's camera information block (0x000D): the facts known for the body, as named entries.
+void ReadCanonCameraInfo(TImageInfo& reader, std::string_view block);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 std::span<const TTagTableRow> SonyTagTable();
 

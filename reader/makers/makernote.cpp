@@ -18,7 +18,9 @@
 #include "reader/bytes/byte_fields.h"
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
+#include "reader/makers/misplaced_values.h"
 #include "reader/exif/render.h"
+#include "reader/exif/tag_entry.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/text/ascii.h"
 
@@ -51,6 +53,15 @@ struct SubDirectory {
 // its origin lies so far before the block that nothing of it is read.
 constexpr int64_t kNoFallback = -(int64_t{1} << 40);
 
+// A block of the main directory that a reader of its own takes: the bytes of that tag's
+// value, where they lie wholly inside the note.
+using BlockReader = void (*)(TImageInfo& reader, std::string_view block);
+
+struct NoteBlock {
+    uint16_t tag;
+    BlockReader read;
+};
+
 struct Placement {
     TableAccessor table;  // null for a note that is a record (see readRecord)
     int64_t start;        // the directory's entry count, as a byte of the note
@@ -61,6 +72,10 @@ struct Placement {
     int64_t fallbackBase;
     std::span<const SubDirectory> subDirectories{};
     RecordReader readRecord = nullptr;  // for a note that is a record, not a directory
+    // The maker's cameras are known to write every value offset off by one amount (see
+    // MisplacedValuesShift); the values are read where they lie.
+    bool mendsShiftedValues = false;
+    std::span<const NoteBlock> blocks{};  // blocks of the main directory read by readers of their own
 };
 
 // A note whose bytes at `at` are `header`.
@@ -115,10 +130,21 @@ bool IsKodakRecordModel(const NoteFacts& facts) {
 }
 
 // A Sony camera's note without a header starts with its directory; a note of another header
-// (a phone's "SONY MOBILE", a rebadged camera's) is of a layout not read.
+// (Sony Ericsson's "SEMC MS") is of a layout not read.
 bool IsHeaderlessSony(const NoteFacts& facts) {
-    return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB");
+    return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB") && !facts.note.starts_with("SEMC");
 }
+
+// The cameras Sony made for Hasselblad write Sony's note without a header under the Make
+// "HASSELBLAD" in capitals; Hasselblad's own bodies write a note of their own under "Hasselblad".
+bool IsSonyMadeHasselblad(const NoteFacts& facts) {
+    constexpr std::string_view kModels[] = {"Lunar", "Stellar", "Lusso"};
+    return facts.make.starts_with("HASSELBLAD") && IsHeaderlessSony(facts) &&
+           std::ranges::any_of(kModels, [&facts](std::string_view model) { return facts.model.starts_with(model); });
+}
+
+// The HyperFire's note begins with its version, 0xF101, little-endian.
+bool IsHyperFireNote(const NoteFacts& facts) { return facts.note.starts_with("\x01\xf1"); }
 
 using enum OffsetsFrom;
 using enum OrderFrom;
@@ -137,6 +163,33 @@ constexpr Placement kOlympusOlder{OlympusTagTable, 8, ExifTiffHeader, 0, Exif, 0
 // Leica's compact cameras count their offsets from the note's first byte.
 constexpr Placement kLeicaCompact{LeicaCompactTagTable, 8, NoteByte, 0, Exif, 0, kNoFallback};
 
+// Sony's directory after a 12-byte header: its cameras' ("SONY DSC ", "SONY CAM "), its
+// phones' ("SONY MOBILE"), an older compact's ("SONY PIC") and the Sony-made Hasselblads'.
+constexpr Placement kSonyAfterHeader{SonyTagTable, 12, ExifTiffHeader, 0, Exif, 0, 0};
+
+// The cameras Olympus made for others write the older Olympus layout after a header of their
+// own: the directory at byte 8, or at byte 12 after "SONY PI".
+constexpr Placement kOlympusOlderAt12{OlympusTagTable, 12, ExifTiffHeader, 0, Exif, 0, 9, kOlympusSubDirectories};
+
+// Notes that are records rather than directories.
+constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
+constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+constexpr Placement kKodakInfo{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakInfoRecord};
+constexpr Placement kKodakLittleEndianInfo{
+    nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakLittleEndianInfoRecord};
+
+constexpr Placement kReconyxHyperFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxHyperFireRecord};
+constexpr Placement kReconyxHyperFire2{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxHyperFire2Record};
+constexpr Placement kReconyxUltraFire{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadReconyxUltraFireRecord};
+
+// Canon's note: its directory at once, its camera information read by the body.
+constexpr NoteBlock kCanonBlocks[] = {{0x000D, ReadCanonCameraInfo}};
+constexpr Placement kCanon{CanonTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, false, kCanonBlocks};
+
+// Minolta's directory starts at once. Some of its cameras (the DiMAGE Z3) write each value
+// offset 76 bytes past the value.
+constexpr Placement kMinolta{MinoltaTagTable, 0, ExifTiffHeader, 0, Exif, 0, 0, {}, nullptr, true};
+
 // Notes with a header of their own, longest headers of a maker first.
 // clang-format off
 // at  header                                      table              start offsets from  at  order     at  fallback     sub-directories
@@ -147,9 +200,18 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("OLYMPUS\0MM", 10),       {OlympusTagTable,   12, NoteByte,        0, NoteMark,  8, kNoFallback, kOlympusSubDirectories}},
     {0,  std::string_view("OM SYSTEM\0", 10),       {OlympusTagTable,   16, NoteByte,        0, NoteMark, 12, kNoFallback, kOlympusSubDirectories}},
     {0,  std::string_view("OLYMP\0", 6),            kOlympusOlder},
+    {0,  std::string_view("CAMER\0", 6),            kOlympusOlder},
+    {0,  std::string_view("MINOL\0", 6),            kOlympusOlder},
+    {0,  std::string_view("PREMI\0", 6),            kOlympusOlder},
+    {0,  std::string_view("SONY PI\0", 8),          kOlympusOlderAt12},
     {0,  std::string_view("EPSON\0", 6),            {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    {0,  "KDK INFO",                                kKodakInfo},
+    {0,  "KDK",                                     kKodakLittleEndianInfo},
+    {0,  std::string_view("RECONYXH2\0", 10),       kReconyxHyperFire2},
+    {0,  std::string_view("RECONYXUF\0", 10),       kReconyxUltraFire},
     {0,  std::string_view("SANYO\0", 6),            {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Apple iOS\0", 10),       {AppleTagTable,     14, NoteByte,        0, NoteMark, 12, kNoFallback}},
     {0,  std::string_view("Panasonic\0\0\0", 12),   {PanasonicTagTable, 12, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -159,26 +221,29 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("RICOH\0MM", 8),          {PentaxTagTable,     8, NoteByte,        0, NoteMark,  6, kNoFallback}},
     {0,  std::string_view("RICOH\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("Ricoh\0\0\0", 8),        {RicohTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("SONY DSC \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("SONY CAM \0\0\0", 12),  {SonyTagTable,      12, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("SONY DSC \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SONY CAM \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SONY MOBILE\0", 12),     kSonyAfterHeader},
+    {0,  std::string_view("SONY PIC\0", 9),         kSonyAfterHeader},
+    {0,  std::string_view("VHAB     \0\0\0", 12),  kSonyAfterHeader},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x02\xff", 8),  {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {0,  std::string_view("LEICA\0\x08\0", 8),    {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x02\0", 8),    {LeicaM10TagTable,   8, ExifTiffHeader,  0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x08\0", 8),    {LeicaCompactTagTable, 8, ExifTiffHeader, 0, Exif,      0, 0}},
+    {0,  std::string_view("LEICA\0\x09\0", 8),    {LeicaCompactTagTable, 8, ExifTiffHeader, 0, Exif,      0, 0}},
+    // Leica's cameras of this header write Panasonic's directory after it.
+    {0,  std::string_view("LEICA CAMERA AG\0", 16), {PanasonicTagTable, 18, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x01\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x04\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x05\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x06\0", 8),    kLeicaCompact},
     {0,  std::string_view("LEICA\0\x07\0", 8),    kLeicaCompact},
     // Minolta's directory starts at once; its first entry's value is the version "MLT0".
-    {10, "MLT0",                                    {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 30);
-
-// Notes that are records rather than directories.
-constexpr Placement kRicohText{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadRicohTextRecord};
-constexpr Placement kKodakRecord{nullptr, 0, NoteByte, 0, Exif, 0, kNoFallback, {}, ReadKodakRecord};
+static_assert(std::size(kHeaderPlacements) == 45);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off
@@ -190,11 +255,11 @@ constexpr MakeRow kMakePlacements[] = {
     {"CASIO",                Always,                 {CasioTagTable1,     0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"FUJIFILM",             Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {"FUJI PHOTO FILM",      Always,                 {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
-    {"CANON",                Always,                 {CanonTagTable,      0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"CANON",                Always,                 kCanon},
     {"SEIKO",                Always,                 {SeikoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
     {"SANYO",                Always,                 {SanyoTagTable,      8, ExifTiffHeader,  0, Exif,      0, 0}},
-    {"MINOLTA",              Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
-    {"KONICA MINOLTA",       Always,                 {MinoltaTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"MINOLTA",              Always,                 kMinolta},
+    {"KONICA MINOLTA",       Always,                 kMinolta},
     {"SAMSUNG",              BeginsWithVersionEntry, {SamsungTagTable,    0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"DJI",                  Always,                 {DjiTagTable,        0, ExifTiffHeader,  0, Exif,      0, 0}},
     {"LEICA",                IsPanasonicMadeLeica,   {PanasonicTagTable,  8, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -202,9 +267,11 @@ constexpr MakeRow kMakePlacements[] = {
     {"RICOH",                IsTextNote,             kRicohText},
     {"EASTMAN KODAK",        IsKodakRecordModel,     kKodakRecord},
     {"SONY",                 IsHeaderlessSony,       {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"HASSELBLAD",           IsSonyMadeHasselblad,   {SonyTagTable,       0, ExifTiffHeader,  0, Exif,      0, 0}},
+    {"RECONYX",              IsHyperFireNote,        kReconyxHyperFire},
 };
 // clang-format on
-static_assert(std::size(kMakePlacements) == 18);
+static_assert(std::size(kMakePlacements) == 20);
 
 bool BeginsIgnoringCase(std::string_view text, std::string_view prefix) {
     return text.size() >= prefix.size() && SameAsciiIgnoringCase(text.substr(0, prefix.size()), prefix);
@@ -243,21 +310,42 @@ int64_t AdjustFor(const Placement& placement, int64_t start, int64_t makerNoteOf
     return makerNoteOffset + start - 8;
 }
 
-// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
-// byte of the note; none when the directory has no such entry.
-std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
-                                         uint16_t tag) {
+// The first byte of the entry of that tag in the directory at `start`; none when the
+// directory has no such entry among those the note holds.
+std::optional<size_t> EntryOf(const std::string& note, int64_t start, bool bigEndian, uint16_t tag) {
     const auto size = static_cast<int64_t>(note.size());
     if (start < 0 || start > size - 2) return std::nullopt;
     const int64_t count = Field16(note, static_cast<size_t>(start), bigEndian);
     const int64_t room = (size - start - 2) / kEntrySize;
     for (int64_t i = 0; i < count && i < room; ++i) {
         const auto entry = static_cast<size_t>(start + 2 + kEntrySize * i);
-        if (Field16(note, entry, bigEndian) != tag) continue;
-        // An offset O lies at 1-based position O + start - adjust + 2.
-        return int64_t{Field32(note, entry + 8, bigEndian)} + start - adjust + 1;
+        if (Field16(note, entry, bigEndian) == tag) return entry;
     }
     return std::nullopt;
+}
+
+// Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
+// byte of the note; none when the directory has no such entry.
+std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                         uint16_t tag) {
+    const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
+    if (!entry) return std::nullopt;
+    // An offset O lies at 1-based position O + start - adjust + 2.
+    return int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+}
+
+// The bytes of the value of that tag's entry, read like a sub-directory's offset; none when
+// there is no such entry or its value does not lie wholly inside the note.
+std::optional<std::string_view> BlockOf(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+                                        uint16_t tag) {
+    const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
+    if (!entry) return std::nullopt;
+    const auto type = static_cast<TFieldType>(Field16(note, *entry + 2, bigEndian));
+    const int64_t bytes = int64_t{Field32(note, *entry + 4, bigEndian)} * BytesPerFormat(type);
+    if (bytes <= 4) return std::nullopt;
+    const int64_t at = int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+    if (at < 0 || at > static_cast<int64_t>(note.size()) - bytes) return std::nullopt;
+    return std::string_view(note).substr(static_cast<size_t>(at), static_cast<size_t>(bytes));
 }
 
 }  // namespace
@@ -289,8 +377,22 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool
     }
     const bool bigEndian = NoteIsBigEndian(*placement, note, exifBigEndian);
     const TBlockReader block(TDataBlock::Viewing(note), bigEndian);
-    const int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    if (placement->mendsShiftedValues) {
+        // An offset O names note byte O + start - adjust + 1.
+        const std::optional<int64_t> shift =
+            MisplacedValuesShift(note, placement->start, bigEndian, adjust - placement->start - 1);
+        if (shift) {
+            imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) + ": every value offset lies " +
+                                 std::to_string(*shift) + " bytes past its value; read where the values lie");
+            adjust += *shift;
+        }
+    }
     imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, adjust, placement->fallbackBase);
+    for (const NoteBlock& known : placement->blocks) {
+        if (const std::optional<std::string_view> bytes = BlockOf(note, placement->start, adjust, bigEndian, known.tag))
+            known.read(imageInfo, *bytes);
+    }
     for (const SubDirectory& sub : placement->subDirectories) {
         const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);
         if (!start) continue;

@@ -40,7 +40,7 @@ std::span<const TTagTableRow> NikonTagTable2() {
         {0x0009, "AutoFlashMode", "Auto Flash Mode"},
         {0x000A, "Skip", "Skip"},
         {0x000B, "WhiteBiasValue", "White Bias Value"},
-        {0x000F, "DigitalZoom", "Digital Zoom"},
+        {0x000F, "ISOSelection", "ISO Selection"},
         {0x0010, "Skip", "Skip"},
         {0x0011, "Skip", "Skip"},
         {0x001A, "ImageProcessing", "Image Processing"},

@@ -140,8 +140,11 @@ std::vector<Entry> SonyEntries() {
             {0xB02A, kUndefined, std::string("\x83\x00\x18\x00\x55\x35\x56\x00", 8)}};
 }
 
+// A phone's note: the camera's directory after a header of its own.
+const NoteShape kSonyPhone{std::string("SONY MOBILE\0", 12), 12, false, kFromTiffHeader};
+
 TEST(MakerNotesWalk, SonyInBothLayouts) {
-    for (const NoteShape* shape : {&kSonyWithHeader, &kSonyPlain}) {
+    for (const NoteShape* shape : {&kSonyWithHeader, &kSonyPlain, &kSonyPhone}) {
         NoteReader reader("SONY", "ILCE-7M3", BuildNote(*shape, SonyEntries()), false);
         ASSERT_TRUE(reader.Decode());
         EXPECT_TRUE(reader.Shows("Shutter Count = 12345")) << shape->start;
@@ -153,8 +156,8 @@ TEST(MakerNotesWalk, SonyInBothLayouts) {
 }
 
 TEST(MakerNotesWalk, SonyNoteOfAnotherHeaderIsNotRead) {
-    const NoteShape phone{std::string("SONY MOBILE\0", 12), 12, false, kFromTiffHeader};
-    NoteReader reader("SONY", "Xperia", BuildNote(phone, SonyEntries()), false);
+    const NoteShape phone{std::string("SEMC MS\0\0\0\0\0", 12), 12, false, kFromTiffHeader};
+    NoteReader reader("Sony Ericsson", "K800i", BuildNote(phone, SonyEntries()), false);
     EXPECT_FALSE(reader.Decode());
     EXPECT_TRUE(reader.info.Tags.empty());
     ASSERT_EQ(reader.parent.Warnings.size(), 1u);

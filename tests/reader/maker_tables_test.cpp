@@ -52,6 +52,7 @@ const NamedTable kTables[] = {
     {"SonyTagTable", SonyTagTable, 29},
     {"LeicaM8TagTable", LeicaM8TagTable, 8},
     {"LeicaMTagTable", LeicaMTagTable, 2},
+    {"LeicaM10TagTable", LeicaM10TagTable, 4},
     {"LeicaCompactTagTable", LeicaCompactTagTable, 6},
 };
 
@@ -89,7 +90,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 664u);
+    EXPECT_EQ(total, 668u);
     EXPECT_EQ(decoderRows, 48);
 }
 
@@ -113,6 +114,7 @@ TEST(MakerTables, NewerTablesNameNoRowLikeAnExifTag) {
                             SigmaTagTable,
                             LeicaM8TagTable,
                             LeicaMTagTable,
+                            LeicaM10TagTable,
                             LeicaCompactTagTable};
     for (const auto table : tables) {
         for (const TTagTableRow& row : table()) {

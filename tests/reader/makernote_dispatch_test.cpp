@@ -2,10 +2,12 @@
 // maker-note bytes and what its value offsets count from, for every placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "reader/exif/image_info.h"
@@ -43,7 +45,10 @@ std::string Bytes32(uint32_t v, bool bigEndian) {
     return out;
 }
 
-int UnitSize(uint16_t type) { return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1; }
+int UnitSize(uint16_t type) {
+    if (type == kRational || type == kSRational) return 8;
+    return type == kShort ? 2 : type == kLong || type == kFloat || type == kIfdType ? 4 : 1;
+}
 
 // A maker note: Header, padded with zeros up to Start, the directory, a zero link, then the
 // values that do not fit in their entries. An offset written for a value at maker-note byte X
@@ -370,6 +375,21 @@ const HeaderCase kHeaders[] = {
     {"LeicaM", std::string("LEICA\0\x08\0", 8), 8, kNoteOffsetFromHeader, true, 0x0303, "Lens Type", false},
     {"LeicaM240", std::string("LEICA\0\x02\xff", 8), 8, kNoteOffsetFromHeader, false, 0x0303, "Lens Type", false},
     {"LeicaCompact", std::string("LEICA\0\x06\0", 8), 8, 0, true, 0x0305, "Serial Number", false},
+    {"LeicaM10", std::string("LEICA\0\x02\0", 8), 8, kNoteOffsetFromHeader, false, 0x034C, "User Profile", false},
+    {"LeicaLayout9", std::string("LEICA\0\x09\0", 8), 8, kNoteOffsetFromHeader, true, 0x0305, "Serial Number", false},
+    {"LeicaCameraAg", std::string("LEICA CAMERA AG\0\0\0", 18), 18, kNoteOffsetFromHeader, true, 0x0051, "Lens Type",
+     false},
+    {"SonyDsc", std::string("SONY DSC \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style", false},
+    {"SonyMobile", std::string("SONY MOBILE\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style", false},
+    {"SonyPic", std::string("SONY PIC\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0xB020, "Creative Style", false},
+    {"SonyByHasselblad", std::string("VHAB     \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style",
+     false},
+    {"OlympusForOthers", std::string("CAMER\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
+    {"OlympusForMinolta", std::string("MINOL\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
+    {"OlympusForPremier", std::string("PREMI\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
+    {"OlympusForSony", std::string("SONY PI\0\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0x0207, "Firmware",
+     false},
+    {"FujifilmForGeneralImaging", std::string("GENERALE\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -402,6 +422,36 @@ TEST(MakerNoteDispatch, MinoltaVersionEntryIsItsHeader) {
     NoteReader reader("", note, true);
     EXPECT_TRUE(reader.Decode());
     EXPECT_EQ(reader.Lines(), Lines{"PIMdata = \"Outside\""});
+}
+
+// A Minolta note whose every value offset lies 76 bytes past its value (as the DiMAGE Z3
+// writes them) is read where its values lie, with a reason; a note whose offsets are right,
+// or whose one offset went astray, is read as it stands.
+TEST(MakerNoteDispatch, MinoltaValuesOffByOneAmountAreReadWhereTheyLie) {
+    for (const bool bigEndian : {false, true}) {
+        const std::vector<NoteEntry> entries = {{0x0000, 7, "MLT0"},
+                                                {0x0E00, 2, kOutOfLineText},
+                                                {0x0104, kSRational, Bytes32(3, bigEndian) + Bytes32(10, bigEndian)},
+                                                {0x7777, 7, std::string(100, 'z')}};
+        NoteReader shifted("KONICA MINOLTA", BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader + 76),
+                           bigEndian);
+        EXPECT_TRUE(shifted.Decode());
+        EXPECT_EQ(shifted.Lines(), (Lines{"PIMdata = \"Outside\"", "Flash Exposure Compensation = 3/10"}));
+        ASSERT_EQ(shifted.parent.Warnings.size(), 1u);
+        EXPECT_NE(shifted.parent.Warnings[0].find("76 bytes past"), std::string::npos);
+
+        NoteReader right("KONICA MINOLTA", BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader), bigEndian);
+        EXPECT_TRUE(right.Decode());
+        EXPECT_EQ(right.Lines(), shifted.Lines());
+        EXPECT_TRUE(right.parent.Warnings.empty());
+
+        std::string astray = BuildNote("", 0, entries, bigEndian, kNoteOffsetFromHeader);
+        astray.replace(2 + 12 + 12 + 8, 4, Bytes32(0x7FFFFF00, bigEndian));
+        NoteReader damaged("KONICA MINOLTA", astray, bigEndian);
+        damaged.parent.Block = std::string(64, 'x');
+        EXPECT_TRUE(damaged.Decode());
+        EXPECT_EQ(damaged.Lines(), (Lines{"PIMdata = \"Outside\"", "Flash Exposure Compensation = "}));
+    }
 }
 
 // The newer Olympus layout: the main directory points at sub-directories whose offsets, like
@@ -483,9 +533,29 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     EXPECT_TRUE(leicaMade.Decode());
     EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
     // A Leica layout not read keeps its reason.
-    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x09\0", 8) + std::string(30, '\0'), false);
+    NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x03\0", 8) + std::string(30, '\0'), false);
     EXPECT_FALSE(unknownLayout.Decode());
     EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
+}
+
+// Sony's headerless note is read under the Sony-made Hasselblads' Make; Hasselblad's own
+// bodies, and Sony Ericsson's phones, write notes of other layouts, not read.
+TEST(MakerNoteDispatch, HeaderlessSonyNoteUnderOtherMakes) {
+    const std::string sony = BuildNote("", 0, {{0xB020, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
+    for (const auto& [make, model, read] :
+         {std::tuple{"HASSELBLAD", "Lunar", true}, std::tuple{"HASSELBLAD", "Stellar II", true},
+          std::tuple{"HASSELBLAD", "Lusso", true}, std::tuple{"Hasselblad", "X1D", false},
+          std::tuple{"HASSELBLAD", "H6D-100c", false}}) {
+        SCOPED_TRACE(std::string(make) + " " + model);
+        NoteReader reader(make, sony, false);
+        reader.info.CameraModel = model;
+        EXPECT_EQ(reader.Decode(), read);
+        EXPECT_EQ(reader.Lines(), read ? Lines{"Creative Style = \"Outside\""} : Lines{});
+    }
+    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0", 12) + sony, true);
+    EXPECT_FALSE(ericsson.Decode());
+    EXPECT_TRUE(ericsson.info.Tags.empty());
+    EXPECT_FALSE(ericsson.parent.Warnings.empty());
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
@@ -641,6 +711,157 @@ TEST(MakerNoteDispatch, KodakRecordFields) {
     other.info.CameraModel = "KODAK CX7530 ZOOM DIGITAL CAMERA";
     EXPECT_FALSE(other.Decode());
     EXPECT_TRUE(other.info.Tags.empty());
+}
+
+// Canon's camera information block gives the temperature of the bodies whose layout is known,
+// in either byte order; the block outside the note, or of another body, gives none.
+TEST(MakerNoteDispatch, CanonCameraInfoGivesTheTemperatureOfKnownBodies) {
+    std::string block(0x40, '\0');
+    block[0x19] = static_cast<char>(0x80 + 23);
+    for (const bool bigEndian : {false, true}) {
+        const std::string note =
+            BuildNote("", 0, {{0x0006, 2, kOutOfLineText}, {0x000D, 7, block}}, bigEndian, kNoteOffsetFromHeader);
+        NoteReader known("Canon", note, bigEndian);
+        known.info.CameraModel = "Canon EOS 7D";
+        EXPECT_TRUE(known.Decode());
+        EXPECT_EQ(known.Lines(), (Lines{"ImageType = \"Outside\"", "Camera Temperature = 23 C"}));
+
+        NoteReader other("Canon", note, bigEndian);
+        other.info.CameraModel = "Canon EOS R6";
+        EXPECT_TRUE(other.Decode());
+        EXPECT_EQ(other.Lines(), Lines{"ImageType = \"Outside\""});
+
+        std::string outside = note;
+        outside.replace(2 + 12 + 8, 4, Bytes32(0x7FFFFF00, bigEndian));
+        NoteReader astray("Canon", outside, bigEndian);
+        astray.info.CameraModel = "Canon EOS 7D";
+        astray.parent.Block = std::string(64, 'x');
+        EXPECT_TRUE(astray.Decode());
+        EXPECT_EQ(astray.Lines(), Lines{"ImageType = \"Outside\""});
+    }
+}
+
+// Kodak's DC, DX and CX cameras: a record from byte 8, big-endian after "KDK INFO" and
+// little-endian after the other "KDK" header, whatever the EXIF data's order and the Make.
+TEST(MakerNoteDispatch, KodakInfoRecordFields) {
+    for (const auto& [header, bigEndian] :
+         {std::pair{std::string("KDK INFO"), true}, std::pair{std::string("KDK\0\0\0\0\0", 8), false}}) {
+        std::string record(0x6C, '\0');
+        record.replace(0x00, 8, std::string("DX6490\0\0", 8));
+        record[0x09] = 2;
+        record.replace(0x0C, 2, Bytes16(2304, bigEndian));
+        record.replace(0x12, 2, "\x03\x07");
+        record.replace(0x14, 4, "\x09\x05\x08\x3e");
+        record.replace(0x1E, 2, Bytes16(280, bigEndian));
+        record.replace(0x20, 4, Bytes32(1667, bigEndian));
+        record.replace(0x24, 2, Bytes16(0xFED4, bigEndian));  // -300
+        record[0x5C] = 3;
+        record.replace(0x66, 2, Bytes16(32, bigEndian));
+        record[0x6B] = '\xff';
+        for (const bool exifBigEndian : {false, true}) {
+            SCOPED_TRACE(header + (exifBigEndian ? " in big-endian EXIF data" : " in little-endian EXIF data"));
+            NoteReader reader("", header + record, exifBigEndian);
+            EXPECT_TRUE(reader.Decode());
+            const Lines lines = reader.Lines();
+            for (const std::string line :
+                 {"Kodak Model = DX6490", "Quality = Normal", "Kodak Image Width = 2304", "Month Day Created = 03:07",
+                  "Time Created = 09:05:08.62", "F Number = F2.8", "Exposure Time = 1/60",
+                  "Exposure Compensation = -0.30 EV", "Flash Mode = Red-Eye", "Color Mode = Saturated Color",
+                  "Sharpness Setting = -1"})
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            EXPECT_EQ(lines.size(), 25u);
+            EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+        }
+        // A record cut short keeps the fields before the cut; a header alone gives none.
+        NoteReader cut("EASTMAN KODAK COMPANY", header + record.substr(0, 0x20), false);
+        EXPECT_TRUE(cut.Decode());
+        EXPECT_EQ(cut.Lines().size(), 12u);
+        NoteReader empty("EASTMAN KODAK COMPANY", header, false);
+        EXPECT_TRUE(empty.Decode());
+        EXPECT_TRUE(empty.Lines().empty());
+    }
+}
+
+// Reconyx's trail cameras keep little-endian records whatever the EXIF data's order: the
+// HyperFire's (known by its version word under the Make), the HyperFire 2's and the
+// UltraFire's (known by their headers).
+TEST(MakerNoteDispatch, ReconyxRecordFields) {
+    const auto words = [](std::initializer_list<uint16_t> values) {
+        std::string bytes;
+        for (const uint16_t v : values) bytes += Bytes16(v, false);
+        return bytes;
+    };
+    std::string hyperFire(0x6C, '\0');
+    hyperFire.replace(0x00, 8, words({0xF101, 3, 10, 273}));
+    hyperFire.replace(0x0C, 2, std::string("M\0", 2));
+    hyperFire.replace(0x0E, 20, words({2, 3, 0x1234, 1, 30, 45, 13, 7, 22, 2012}));
+    hyperFire.replace(0x26, 4, words({72, 0xFFFB}));
+    hyperFire.replace(0x2A, 6,
+                      std::string("H\0"
+                                  "5\0"
+                                  "0\0",
+                                  6));
+    hyperFire.replace(0x54, 2, words({8250}));
+    std::string hyperFire2 = std::string("RECONYXH2\0", 10) + std::string(0x9C - 10, '\0');
+    hyperFire2.replace(0x34, 2, std::string("T\0", 2));
+    hyperFire2.replace(0x3E, 16, words({5, 30, 14, 21, 6, 2019, 3, 5}));
+    hyperFire2.replace(0x7E, 4,
+                       std::string("X\0"
+                                   "9\0",
+                                   4));
+    std::string ultraFire = std::string("RECONYXUF\0", 10) + std::string(0x6F - 10, '\0');
+    ultraFire.replace(0x18, 7,
+                      std::string("\x01\x02\x10\x20\x06\x15"
+                                  "A",
+                                  7));
+    ultraFire.replace(0x35, 2, "\x01\x03");
+    ultraFire.replace(0x3B, 7, std::string("\x0a\x14\x08\x0f\x06\xe3\x07", 7));
+    ultraFire.replace(0x49, 2, words({6120}));
+    struct Case {
+        std::string make;
+        std::string note;
+        size_t fields;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"RECONYX",
+         hyperFire,
+         19,
+         {"Maker Note Version = 0xf101", "Firmware Version = 3.10.273", "Trigger Mode = Motion Detection",
+          "Sequence = 2 of 3", "Event Number = 305397761", "Date Time Original = 2012:07:22 13:45:30",
+          "Ambient Temperature Fahrenheit = 72 F", "Ambient Temperature = -5 C", "Serial Number = H50",
+          "Battery Voltage = 8.25 V"}},
+        {"",
+         hyperFire2,
+         25,
+         {"Trigger Mode = Time Lapse", "Date Time Original = 2019:06:21 14:30:05", "Day Of Week = Wednesday",
+          "Moon Phase = Waning Gibbous", "Serial Number = X9"}},
+        {"",
+         ultraFire,
+         16,
+         {"Firmware Version = V01.02 2010:06:15 Rev.A", "Sequence = 1 of 3", "Date Time Original = 2019:06:15 08:20:10",
+          "Battery Voltage = 6.12 V"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool exifBigEndian : {false, true}) {
+            SCOPED_TRACE(c.note.substr(0, 9));
+            NoteReader reader(c.make, c.note, exifBigEndian);
+            EXPECT_TRUE(reader.Decode());
+            const Lines lines = reader.Lines();
+            EXPECT_EQ(lines.size(), c.fields);
+            for (const std::string& line : c.shown)
+                EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+            EXPECT_EQ(reader.info.BigEndian, exifBigEndian);
+        }
+        // Cut inside its fields, a record keeps those before the cut.
+        NoteReader cut(c.make, c.note.substr(0, c.note.size() / 2), false);
+        EXPECT_TRUE(cut.Decode());
+        EXPECT_LT(cut.Lines().size(), c.fields);
+    }
+    // The HyperFire's two bytes are no header: under another Make the note is not read.
+    NoteReader otherMake("CANON", hyperFire, false);
+    EXPECT_TRUE(otherMake.Decode());
+    EXPECT_EQ(otherMake.Lines().size(), 0u);
 }
 
 TEST(MakerNoteDispatch, RicohTextNoteFields) {
