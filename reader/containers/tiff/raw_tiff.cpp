@@ -67,7 +67,8 @@ struct TPending {
 
 class TRawTiffWalk {
 public:
-    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata) : source_(source), metadata_(metadata) {}
+    TRawTiffWalk(TByteSource& source, TRawTiffContents& contents)
+        : source_(source), contents_(contents), metadata_(contents.Metadata) {}
 
     void Run();
 
@@ -80,13 +81,14 @@ private:
     void Measure(const TFileDirectory& directory, bool isFirst);
     void FindPictures(const TFileDirectory& directory, const TPending& pending);
     void TakeMakerNote(const TFileEntry& entry);
-    void TakeXmp(const TFileEntry& entry);
+    void TakeXmp(const TFileEntry& entry, bool isFirst);
     void TakeJpgFromRaw(const TFileEntry& entry);
     std::optional<TEmbeddedJpeg> TakePicture(uint64_t offset, uint64_t length, TEmbeddedPicture::TUse use,
                                              const std::string& place, TJpegScan scan);
     void TakeStream();
 
     TByteSource& source_;
+    TRawTiffContents& contents_;
     TContainerMetadata& metadata_;
     TTiffFrame frame_;
     std::deque<TPending> pending_;
@@ -157,7 +159,7 @@ void TRawTiffWalk::Visit(const TPending& pending) {
     Measure(*directory, isFirst);
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
+        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp, isFirst);
     }
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
@@ -240,11 +242,16 @@ void TRawTiffWalk::TakeMakerNote(const TFileEntry& entry) {
                     TJpegScan::SizeOnly);
 }
 
-void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
+void TRawTiffWalk::TakeXmp(const TFileEntry& entry, bool isFirst) {
     std::string problem;
     std::optional<std::string> packet = XmpTagPacket(source_, frame_, entry, problem);
+    const uint64_t offset = ValueOffset(frame_, entry);
+    if (isFirst) {
+        contents_.FirstDirectoryXmp = TFirstDirectoryXmp{offset, std::nullopt, problem};
+        if (packet) contents_.FirstDirectoryXmp->PacketIndex = metadata_.XmpPackets.size();
+    }
     if (!packet) {
-        KeepReason(metadata_, AtOffset("XMP", ValueOffset(frame_, entry)), problem);
+        KeepReason(metadata_, AtOffset("XMP", offset), problem);
         return;
     }
     metadata_.XmpPackets.push_back(std::move(*packet));
@@ -295,11 +302,13 @@ void TRawTiffWalk::TakeStream() {
 
 }  // namespace
 
-TContainerMetadata ReadRawTiff(TByteSource& source) {
-    TContainerMetadata metadata;
-    metadata.Kind = TFileKind::Tiff;
-    TRawTiffWalk(source, metadata).Run();
-    return metadata;
+TRawTiffContents ReadRawTiffContents(TByteSource& source) {
+    TRawTiffContents contents;
+    contents.Metadata.Kind = TFileKind::Tiff;
+    TRawTiffWalk(source, contents).Run();
+    return contents;
 }
+
+TContainerMetadata ReadRawTiff(TByteSource& source) { return ReadRawTiffContents(source).Metadata; }
 
 }  // namespace ivel

@@ -2,6 +2,10 @@
 // What a TIFF-based file holds for the reader: TIFF itself and the raw files built on it (CR2,
 // ORF, RW2, DNG, NEF, ARW, PEF, SRW). Its TIFF stream is the file's first bytes; its previews are
 // the JPEG pictures its directories point at.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "reader/bytes/byte_source.h"
@@ -30,5 +34,23 @@ inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 //   other a Preview.
 // - XmpPackets: the values of XMP tags (0x02BC) in the chain and SubIFDs.
 TContainerMetadata ReadRawTiff(TByteSource& source);
+
+// The XMP tag (0x02BC) of the file's first directory, as the walk found it: where its value
+// lies, and either the packet's place among the walk's XmpPackets or why it was not read.
+struct TFirstDirectoryXmp {
+    uint64_t Offset = 0;
+    std::optional<size_t> PacketIndex;
+    std::string Problem;
+};
+
+// What the walk of a TIFF-based file found: the container's metadata, and the first directory's
+// XMP tag, when it has one.
+struct TRawTiffContents {
+    TContainerMetadata Metadata;
+    std::optional<TFirstDirectoryXmp> FirstDirectoryXmp;
+};
+
+// The walk of ReadRawTiff, with what a TIFF file's reader takes from it besides.
+TRawTiffContents ReadRawTiffContents(TByteSource& source);
 
 }  // namespace ivel

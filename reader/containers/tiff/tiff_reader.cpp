@@ -1,6 +1,7 @@
 // TIFF-family files named as TIFF (".tif", ".tiff", ".nef"): one walk of the file finds the
-// directories wherever the header and their pointers say, takes the bytes they reach and the
-// previews they point at; the EXIF walk then reads those bytes as the file's EXIF block.
+// directories wherever the header and their pointers say, takes the bytes they reach, the
+// previews they point at and the first directory's XMP; the EXIF walk then reads those bytes as
+// the file's EXIF block.
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -13,6 +14,7 @@
 #include "reader/containers/tiff/raw_tiff.h"
 #include "reader/containers/tiff/tiff_header.h"
 #include "reader/exif/companion_values.h"
+#include "reader/exif/walk_reasons.h"
 #include "reader/img_data.h"
 
 namespace ivel {
@@ -24,15 +26,33 @@ namespace {
 constexpr int64_t kTiffBase = -7;
 constexpr uint32_t kDefaultFirstDirectory = 8;
 
+// The packet of the first directory's XMP tag, which the file's walk read wherever it lies.
+void ReadFirstDirectoryXmp(TimgData& data, const TRawTiffContents& contents) {
+    if (!contents.FirstDirectoryXmp) return;
+    const TFirstDirectoryXmp& xmp = *contents.FirstDirectoryXmp;
+    const std::string place = AtOffset("XMP packet", xmp.Offset);
+    if (!xmp.PacketIndex) {
+        data.AddWarning(place + ": " + xmp.Problem);
+        return;
+    }
+    try {
+        data.ReadXmpPacket(contents.Metadata.XmpPackets.at(*xmp.PacketIndex), place);
+    } catch (const std::exception& error) {
+        data.AddWarning(StopReason("XMP", error));
+    }
+}
+
 }  // namespace
 
 bool TimgData::ReadTiffFile(std::istream& in) {
     bool result = false;
+    TRawTiffContents contents;
     try {
         TByteSource source(in);
         // The walk of the EXIF block tells of the faults of the directories it reads, so the
         // reasons of the file's walk are not kept beside them.
-        TContainerMetadata metadata = ReadRawTiff(source);
+        contents = ReadRawTiffContents(source);
+        TContainerMetadata& metadata = contents.Metadata;
         EmbeddedPictures = std::move(metadata.Pictures);
         if (metadata.TiffStreams.empty()) return false;
         TTiffStream& stream = metadata.TiffStreams.front();
@@ -69,7 +89,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);
     }
-    ReadTiffXmp(in);
+    // Read after the EXIF block, so that it never changes what the block gave.
+    ReadFirstDirectoryXmp(*this, contents);
     return result;
 }
 
