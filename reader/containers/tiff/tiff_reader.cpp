@@ -14,6 +14,7 @@
 #include "reader/containers/tiff/raw_tiff.h"
 #include "reader/containers/tiff/tiff_header.h"
 #include "reader/exif/companion_values.h"
+#include "reader/exif/exif_block.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/img_data.h"
 
@@ -21,9 +22,6 @@ namespace ivel {
 
 namespace {
 
-// The block starts at file offset 8, so a file offset o lies at block position o - 7; a block
-// held from a later offset starts at the position that offset has.
-constexpr int64_t kTiffBase = -7;
 constexpr uint32_t kDefaultFirstDirectory = 8;
 
 // The packet of the first directory's XMP tag, which the file's walk read wherever it lies.
@@ -72,7 +70,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->IsTiffFile = true;
         Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
         BigEndian = header->BigEndian;
-        BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffBase;
+        // A block held from a later offset than 8 starts at the position that offset has.
+        BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffFileHeaderPosition;
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = BigEndian;
         ExifInfo->BlockOrigin = BlockOrigin;
@@ -80,8 +79,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         const uint32_t first = header->FirstDirectory == 0 ? kDefaultFirstDirectory : header->FirstDirectory;
         const int64_t end = static_cast<int64_t>(heldFrom + section.Data.size());
         // A walk that stops early has kept its reason; the load then fails.
-        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, end}, int64_t{first} + kTiffBase,
-                                     TDirectoryKind::Image)) {
+        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffFileHeaderPosition, end},
+                                     int64_t{first} + kTiffFileHeaderPosition, TDirectoryKind::Image)) {
             ExifInfo->DeriveFocalLength35();
             JoinCompanionValues(ExifInfo->Tags);
             result = true;
