@@ -117,6 +117,7 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     SectionCount = 1;
     ExifSection = &slot;
     ExifInfo = NewExifInfo();
+    ExifInfo->ValuesApart = stream.ValuesApart;
     Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
     BigEndian = header->BigEndian;
     BlockOrigin = kExifTiffHeaderPosition + heldFrom;

@@ -38,6 +38,13 @@ TBlockReader OffsetReader(const TDirectoryWalk& walk) {
     return {walk.Block.Block, walk.Block.BigEndian, walk.Block.Origin - walk.Base};
 }
 
+// The value read apart from the block at that offset from the TIFF header, when it is whole.
+const THeldValue* HeldValueAt(const std::vector<THeldValue>& values, int64_t offset, int64_t size) {
+    for (const THeldValue& value : values)
+        if (std::cmp_equal(value.Offset, offset) && std::cmp_equal(value.Bytes.size(), size)) return &value;
+    return nullptr;
+}
+
 // Everything the side effects of one entry may need.
 struct EntryContext {
     TImageInfo& reader;
@@ -314,6 +321,9 @@ std::optional<std::string> TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& 
     const TEntryFields& entry = *fields;
     if (entry.Size == 0) return std::nullopt;
     std::string raw = walk.Block.Clipped(entry.ValuePos, entry.Size);
+    if (std::cmp_less(raw.size(), entry.Size))
+        if (const THeldValue* held = HeldValueAt(ValuesApart, entry.ValuePos - walk.Base, entry.Size))
+            raw = held->Bytes;
 
     // Without rendering no row is looked up, and nothing is kept.
     const bool renders = RendersValues(BuildMode);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reader/bytes/block_reader.h"
+#include "reader/bytes/held_value.h"
 #include "reader/exif/directory_entry.h"
 #include "reader/exif/name_index.h"
 #include "reader/exif/render.h"
@@ -58,6 +59,9 @@ public:
     bool BigEndian = false;
     int64_t BlockOrigin = 1;  // the position of the block's first byte (TBlockReader::Origin)
     TBlockReader ExifBlock() const { return {Block, BigEndian, BlockOrigin}; }
+    // Values of the block's directories that lie past its end, read from the file apart from it:
+    // an entry whose value the block cuts short takes its bytes from here.
+    std::vector<THeldValue> ValuesApart;
     TimgData* Parent = nullptr;
     std::string ExifVersion;  // at most 6 bytes
     std::string CameraMake;   // at most 32 bytes

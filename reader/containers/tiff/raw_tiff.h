@@ -17,8 +17,9 @@ namespace ivel {
 // value of the directories walked here (the chain from the first directory, SubIFDs, the EXIF,
 // GPS and interoperability directories, the maker note's value), but at least the first
 // kRawTiffStreamFloor bytes, since a maker note may point past its own value, and never more
-// than kRawTiffStreamCap bytes, whatever a directory claims. Picture data is not counted: it is
-// read, when wanted, at its own offset.
+// than kRawTiffStreamCap bytes, whatever a directory claims. Picture data and the XMP packets
+// read are not counted: they are read at their own offsets, and a packet the stream does not hold
+// whole goes with it (TTiffStream::ValuesApart) for the walk of its directory.
 inline constexpr uint64_t kRawTiffStreamFloor = 8 + 256000;
 inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 

@@ -68,6 +68,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
 
         ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
+        ExifInfo->ValuesApart = std::move(stream.ValuesApart);
         Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
         BigEndian = header->BigEndian;
         // A block held from a later offset than 8 starts at the position that offset has.
