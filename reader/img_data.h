@@ -168,8 +168,6 @@ private:
     // Walks a stream in the block given (the EXIF block or a stream apart from it) by its role.
     // False when the walk stopped early (its reason kept).
     bool WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const;
-    // The packet of tag 0x02BC in the first directory, wherever in the file it lies.
-    void ReadTiffXmp(std::istream& in);
     // Appends a list's leaves to Xmp and its reasons to Warnings.
     void KeepXmp(TXmpList&& list);
 };

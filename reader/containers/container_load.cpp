@@ -195,6 +195,7 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     const int32_t size = ClampToInt32(kExifTiffHeaderPosition - 1 + heldFrom + static_cast<int64_t>(ExifBytes.size()));
     ExifFound = true;
     ExifInfo = NewExifInfo();
+    ExifInfo->ValuesApart = stream.ValuesApart;
     Block = TDataBlock::Viewing(ExifBytes);  // not overwritten before the next load
     BigEndian = header->BigEndian;
     BlockOrigin = kExifTiffHeaderPosition + heldFrom;

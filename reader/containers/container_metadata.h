@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "reader/bytes/held_value.h"
 #include "reader/diagnostics.h"
 #include "reader/containers/jpeg_segments.h"
 #include "reader/file_kind.h"
@@ -43,6 +44,8 @@ struct TTiffStream {
     // header's eight bytes and then the structure's bytes from this offset on (counted from the
     // header): a file whose directories lie far from its header, after its picture data.
     uint64_t HeldFrom = 0;
+    // Values of its directories read at their own offsets rather than held in Bytes.
+    std::vector<THeldValue> ValuesApart{};
 };
 
 // Where a TIFF header starts in bytes: 0 for one at the start, 6 after an "Exif\0\0" prefix;

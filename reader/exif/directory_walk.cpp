@@ -1,4 +1,9 @@
 // The walk of one TIFF image file directory: naming, rendering, side effects and storing.
+//
+// Inside the walk a directory or a value is found by its 0-based offset from the TIFF header, the
+// number the structure itself writes; the walk's Base turns it into the position a reason shows
+// and an entry keeps (ShownPosition). The entry reader, which the maker-note walk shares, reads
+// and names an entry at that position.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -25,14 +30,30 @@ namespace {
 // A real file nests image, EXIF, interoperability and GPS directories three deep at most.
 constexpr size_t kMaxWalkDepth = 16;
 
+// The position the block gives the byte at that offset from the TIFF header.
+int64_t ShownPosition(const TDirectoryWalk& walk, int64_t offset) { return offset + walk.Base; }
+
+// The walk's block read at offsets from its TIFF header.
+TBlockReader OffsetReader(const TDirectoryWalk& walk) {
+    return {walk.Block.Block, walk.Block.BigEndian, walk.Block.Origin - walk.Base};
+}
+
+// The value read apart from the block at that offset from the TIFF header, when it is whole.
+const THeldValue* HeldValueAt(const std::vector<THeldValue>& values, int64_t offset, int64_t size) {
+    for (const THeldValue& value : values)
+        if (std::cmp_equal(value.Offset, offset) && std::cmp_equal(value.Bytes.size(), size)) return &value;
+    return nullptr;
+}
+
 // Everything the side effects of one entry may need.
 struct EntryContext {
     TImageInfo& reader;
     const TDirectoryWalk& walk;
-    int64_t start;  // the directory's own position
+    const TBlockReader& tiff;  // the walk's block at offsets from the TIFF header
+    int64_t start;             // the directory's own offset
     TDirectoryKind kind;
     TFieldType type;
-    int64_t valuePos;
+    int64_t valueOffset;
     const std::string& raw;
     const std::string& text;
 };
@@ -72,22 +93,22 @@ void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr
 
 // Where a sub-directory's walk stopped: at the directory, or at its pointer when that could not be read.
 std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::optional<int64_t> sub) {
-    if (sub) return PlaceAt(name, *sub);
-    return PlaceAt(std::string("pointer to the ") + name, c.valuePos);
+    if (sub) return PlaceAt(name, ShownPosition(c.walk, *sub));
+    return PlaceAt(std::string("pointer to the ") + name, ShownPosition(c.walk, c.valueOffset));
 }
 
 // A damaged sub-directory must not cost the rest of the directory that points to it; the
 // reason is kept, naming the sub-directory by the tag that points to it.
 void WalkSubDirectory(const EntryContext& c, const char* name, TDirectoryKind kind, bool selfRefused) {
-    const std::optional<uint32_t> pointer = c.walk.Block.U32At(c.valuePos);
+    const std::optional<uint32_t> pointer = c.tiff.U32At(c.valueOffset);
     if (!pointer) {
-        c.reader.AddWarning(
-            StopReason(SubDirectoryPlace(c, name, std::nullopt), TBlockReader::ReadOutsideText(4, c.valuePos)));
+        c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, std::nullopt),
+                                       TBlockReader::ReadOutsideText(4, ShownPosition(c.walk, c.valueOffset))));
         return;
     }
-    const int64_t sub = int64_t{static_cast<int32_t>(*pointer)} + c.walk.Base;
+    const int64_t sub = static_cast<int32_t>(*pointer);
     if (selfRefused && sub == c.start) return;
-    if (const std::optional<std::string> stopped = c.reader.ReadDirectory(c.walk, sub, kind))
+    if (const std::optional<std::string> stopped = c.reader.WalkDirectoryAt(c.walk, sub, kind))
         c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, sub), *stopped));
 }
 
@@ -106,10 +127,10 @@ void WalkSubImageDirectory(const EntryContext& c) {
     for (size_t i = 1; i < count; ++i) {
         const std::optional<uint32_t> pointer = pointers.U32(4 * i);
         if (!pointer) break;
-        const int64_t sub = int64_t{static_cast<int32_t>(*pointer)} + c.walk.Base;
+        const int64_t sub = static_cast<int32_t>(*pointer);
         if (sub == c.start) continue;
-        if (const std::optional<std::string> stopped = c.reader.ReadDirectory(c.walk, sub, TDirectoryKind::Image))
-            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", sub), *stopped));
+        if (const std::optional<std::string> stopped = c.reader.WalkDirectoryAt(c.walk, sub, TDirectoryKind::Image))
+            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", ShownPosition(c.walk, sub)), *stopped));
     }
 }
 void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
@@ -119,7 +140,7 @@ void WalkGpsDirectory(const EntryContext& c) { WalkSubDirectory(c, "GPS director
 
 void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = c.raw;
-    c.reader.MakerNotePosition = ClampToInt32(c.valuePos);
+    c.reader.MakerNotePosition = ClampToInt32(ShownPosition(c.walk, c.valueOffset));
     TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
     c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
 }
@@ -140,12 +161,13 @@ void DecodeOriginalMakerNote(const EntryContext& c) {
     const std::string_view mark = data.substr(kOriginalMakerNoteSignature.size() + 4, 2);
     const uint32_t originalOffset = head.U32(kOriginalMakerNoteSignature.size() + 6).value_or(0);
     if ((mark != "II" && mark != "MM") || count < 6) {
-        c.reader.AddWarning(PlaceAt("original maker note", c.valuePos) + " not read: its header is not one");
+        c.reader.AddWarning(PlaceAt("original maker note", ShownPosition(c.walk, c.valueOffset)) +
+                            " not read: its header is not one");
         return;
     }
     const size_t noteBytes = std::min<size_t>(count - 6, data.size() - kOriginalMakerNoteHead);
     c.reader.MakerNoteRaw = std::string(data.substr(kOriginalMakerNoteHead, noteBytes));
-    c.reader.MakerNotePosition = ClampToInt32(int64_t{originalOffset} + c.walk.Base);
+    c.reader.MakerNotePosition = ClampToInt32(ShownPosition(c.walk, int64_t{originalOffset}));
     TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
     c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
 }
@@ -212,7 +234,11 @@ private:
 }  // namespace
 
 std::optional<std::string> TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
-    const auto place = [&] { return PlaceAt(KindName(kind), start); };
+    return WalkDirectoryAt(walk, start - walk.Base, kind);
+}
+
+std::optional<std::string> TImageInfo::WalkDirectoryAt(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
+    const auto place = [&] { return PlaceAt(KindName(kind), ShownPosition(walk, start)); };
     if (walkStack_.size() >= kMaxWalkDepth) {
         AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
         return std::nullopt;
@@ -237,19 +263,20 @@ std::optional<std::string> TImageInfo::ReadDirectory(const TDirectoryWalk& walk,
 }
 
 std::optional<std::string> TImageInfo::WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
-    const auto place = [&] { return PlaceAt(KindName(kind), start); };
+    const auto place = [&] { return PlaceAt(KindName(kind), ShownPosition(walk, start)); };
+    const TBlockReader tiff = OffsetReader(walk);
     // Reads outside the block answer with no value; what else goes wrong (a value that cannot be
     // rendered, memory running out) ends the directory all the same.
     try {
-        const std::optional<uint16_t> entries = walk.Block.U16At(start);
-        if (!entries) return TBlockReader::ReadOutsideText(2, start);
+        const std::optional<uint16_t> entries = tiff.U16At(start);
+        if (!entries) return TBlockReader::ReadOutsideText(2, ShownPosition(walk, start));
         const int64_t count = *entries;
         if (2 + kEntrySize * count > walk.Base + walk.Length) {
             if (Parent) Parent->ErrorText = "Illegally sized directory";
             AddWarning(place() + " not read: its " + std::to_string(count) + " entries do not fit in the data");
             return std::nullopt;
         }
-        if (std::optional<std::string> stopped = RecordThumbnailLink(walk, start, kind, count)) return stopped;
+        if (std::optional<std::string> stopped = RecordThumbnailLink(walk, tiff, start, kind, count)) return stopped;
         // Room for the entries at once (never more than the walk may still read).
         std::vector<TTagEntry>& store = StoreOf(kind);
         const std::span<const TTagTableRow> table = TableOf(kind);
@@ -263,7 +290,7 @@ std::optional<std::string> TImageInfo::WalkEntries(const TDirectoryWalk& walk, i
             }
             --walkEntriesLeft_;
             if (std::optional<std::string> stopped =
-                    ReadDirectoryEntry(walk, start + 2 + kEntrySize * i, start, kind, table))
+                    ReadDirectoryEntry(walk, tiff, start + 2 + kEntrySize * i, start, kind, table))
                 return stopped;
         }
     } catch (const std::exception& error) {
@@ -272,32 +299,39 @@ std::optional<std::string> TImageInfo::WalkEntries(const TDirectoryWalk& walk, i
     return std::nullopt;
 }
 
-std::optional<std::string> TImageInfo::RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start,
-                                                           TDirectoryKind kind, int64_t count) {
+std::optional<std::string> TImageInfo::RecordThumbnailLink(const TDirectoryWalk& walk, const TBlockReader& tiff,
+                                                           int64_t start, TDirectoryKind kind, int64_t count) {
     if (kind != TDirectoryKind::Image || !walk.LinksThumbnail || ThumbnailStart != 0 || IsTiffFile) return std::nullopt;
     const int64_t at = start + 2 + kEntrySize * count;
-    const std::optional<uint32_t> link = walk.Block.U32At(at);
-    if (!link) return TBlockReader::ReadOutsideText(4, at);
+    const std::optional<uint32_t> link = tiff.U32At(at);
+    if (!link) return TBlockReader::ReadOutsideText(4, ShownPosition(walk, at));
     ThumbnailStart = static_cast<int32_t>(*link);
     ThumbnailLength = ClampToInt32(walk.Base + walk.Length - ThumbnailStart);
     return std::nullopt;
 }
 
-std::optional<std::string> TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t p, int64_t start,
-                                                          TDirectoryKind kind, std::span<const TTagTableRow> table) {
+std::optional<std::string> TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, const TBlockReader& tiff,
+                                                          int64_t entryOffset, int64_t start, TDirectoryKind kind,
+                                                          std::span<const TTagTableRow> table) {
+    // The entry is read, named and kept at the positions shown, as the maker-note walk's are.
     std::string problem;
-    const std::optional<TEntryFields> fields = ReadEntryFieldsAt(walk.Block, p, walk.Base, problem);
+    const std::optional<TEntryFields> fields =
+        ReadEntryFieldsAt(walk.Block, ShownPosition(walk, entryOffset), walk.Base, problem);
     if (!fields) return problem;
     const TEntryFields& entry = *fields;
     if (entry.Size == 0) return std::nullopt;
     std::string raw = walk.Block.Clipped(entry.ValuePos, entry.Size);
+    if (std::cmp_less(raw.size(), entry.Size))
+        if (const THeldValue* held = HeldValueAt(ValuesApart, entry.ValuePos - walk.Base, entry.Size))
+            raw = held->Bytes;
 
     // Without rendering no row is looked up, and nothing is kept.
     const bool renders = RendersValues(BuildMode);
     const TTagTableRow* row = renders ? FindTableRow(table, entry.Tag) : nullptr;
     std::string text = renders ? EntryText(TEntryWalk::Directory, walk.Block, entry, row, raw) : std::string();
 
-    ApplySideEffect(entry.Tag, EntryContext{*this, walk, start, kind, entry.Type, entry.ValuePos, raw, text});
+    ApplySideEffect(entry.Tag,
+                    EntryContext{*this, walk, tiff, start, kind, entry.Type, entry.ValuePos - walk.Base, raw, text});
 
     if (!StoresEntries(BuildMode)) return std::nullopt;
     TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);

@@ -2,7 +2,8 @@
 // The EXIF block as the walks read it: the bytes of an APP1 segment, two length bytes and
 // "Exif", 0, 0 before the TIFF header, which thus stands at position 9. Offsets read from the
 // TIFF structure count from that header: an offset o lies at position o + 9. Where the first
-// directory starts and what a thumbnail link points at are found from here alone.
+// directory starts and what a thumbnail link points at are found from here alone. A TIFF file's
+// block stands elsewhere (kTiffFileHeaderPosition); the positions of both are set here.
 #include <cstdint>
 
 #include "reader/bytes/block_reader.h"
@@ -10,6 +11,9 @@
 namespace ivel {
 
 inline constexpr int64_t kExifTiffHeaderPosition = 9;
+// A TIFF file's block holds its bytes from file offset 8 on, the first of them at position 1:
+// the header, at offset 0, stands at position -7, and an offset o lies at position o - 7.
+inline constexpr int64_t kTiffFileHeaderPosition = -7;
 // The first directory's offset ends the TIFF header.
 inline constexpr int64_t kExifFirstDirectoryOffsetPosition = kExifTiffHeaderPosition + 4;
 // The size figure a segment's walks are given: its declared size less this.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "reader/bytes/block_reader.h"
+#include "reader/bytes/held_value.h"
 #include "reader/exif/directory_entry.h"
 #include "reader/exif/name_index.h"
 #include "reader/exif/render.h"
@@ -58,6 +59,9 @@ public:
     bool BigEndian = false;
     int64_t BlockOrigin = 1;  // the position of the block's first byte (TBlockReader::Origin)
     TBlockReader ExifBlock() const { return {Block, BigEndian, BlockOrigin}; }
+    // Values of the block's directories that lie past its end, read from the file apart from it:
+    // an entry whose value the block cuts short takes its bytes from here.
+    std::vector<THeldValue> ValuesApart;
     TimgData* Parent = nullptr;
     std::string ExifVersion;  // at most 6 bytes
     std::string CameraMake;   // at most 32 bytes
@@ -68,7 +72,7 @@ public:
     // 0 (or that has none), the full-size picture rather than a preview; 0 where none says.
     int32_t MainPictureWidth = 0;
     int32_t MainPictureHeight = 0;
-    // The NewSubfileType of the directory at that position, the last one met.
+    // The NewSubfileType of the directory at that offset from the TIFF header, the last one met.
     int64_t SubfileTypeDirectory = 0;
     uint32_t SubfileType = 0;
     TBuildMode BuildMode = {};
@@ -91,6 +95,9 @@ public:
     // rendered); none when it went through or was refused with a reason of its own. The
     // outermost walk keeps the reason in the warnings itself; a sub-directory's walker names it.
     std::optional<std::string> ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
+    // The same of the directory at that offset from the TIFF header, the number the structure
+    // writes: the walk finds its directories by offset, and shows a position only in a reason.
+    std::optional<std::string> WalkDirectoryAt(const TDirectoryWalk& walk, int64_t offset, TDirectoryKind kind);
 
     int AddTag(const TTagEntry& entry);
     int AddTag(TTagEntry&& entry);
@@ -139,6 +146,7 @@ public:
     void AddWarning(std::string reason) const;
 
 private:
+    // The walk keeps directories by their offsets from the TIFF header (see directory_walk.cpp).
     std::vector<int64_t> walkStack_;           // directories on the current walk, to refuse cycles
     std::set<int64_t> walkedDirectories_;      // every directory of the current walk, to refuse a second visit
     int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
@@ -146,13 +154,15 @@ private:
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
     TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
-    // The directory's entries once it is on the walk; why they stopped, as ReadDirectory.
+    // The directory's entries once it is on the walk; why they stopped, as ReadDirectory. tiff
+    // is the walk's block read at offsets from the TIFF header.
     std::optional<std::string> WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
-    std::optional<std::string> RecordThumbnailLink(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind,
-                                                   int64_t count);
+    std::optional<std::string> RecordThumbnailLink(const TDirectoryWalk& walk, const TBlockReader& tiff, int64_t start,
+                                                   TDirectoryKind kind, int64_t count);
     // `table` is the kind's (TableOf), found once for the directory.
-    std::optional<std::string> ReadDirectoryEntry(const TDirectoryWalk& walk, int64_t entryPos, int64_t start,
-                                                  TDirectoryKind kind, std::span<const TTagTableRow> table);
+    std::optional<std::string> ReadDirectoryEntry(const TDirectoryWalk& walk, const TBlockReader& tiff,
+                                                  int64_t entryOffset, int64_t start, TDirectoryKind kind,
+                                                  std::span<const TTagTableRow> table);
     void ReadMakerEntry(const TBlockReader& note, const TEntryFields& entry, std::span<const TTagTableRow> table,
                         int64_t fallbackBase);
     // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:

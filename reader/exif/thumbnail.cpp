@@ -74,8 +74,8 @@ void TImageInfo::ReadThumbnailDirectory() {
     // damaged thumbnail directory leaves the entries read so far; the viewer asks nothing more.
     // The walk keeps the reason.
     const TBlockReader exif = ExifBlock();
-    ReadDirectory(TDirectoryWalk{exif, kExifTiffHeaderPosition, static_cast<int64_t>(ThumbnailLength) - 12},
-                  ExifPositionOf(ThumbnailStart), TDirectoryKind::Thumbnail);
+    WalkDirectoryAt(TDirectoryWalk{exif, kExifTiffHeaderPosition, static_cast<int64_t>(ThumbnailLength) - 12},
+                    ThumbnailStart, TDirectoryKind::Thumbnail);
 }
 
 bool TimgData::HasThumbnailData() const {

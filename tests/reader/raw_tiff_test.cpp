@@ -12,7 +12,9 @@
 #include "fixtures.h"
 #include "reader/containers/embedded_jpeg.h"
 #include "reader/containers/tiff/raw_tiff.h"
+#include "reader/img_data.h"
 #include "samples.h"
+#include "xmp_fixtures.h"
 
 namespace ivel {
 namespace {
@@ -204,6 +206,64 @@ TEST(RawTiffTest, StreamReachesTheFurthestDirectoryOrValue) {
         EXPECT_EQ(metadata.TiffStreams[0].Bytes.size(), c.streamBytes) << c.name;
         EXPECT_EQ(metadata.TiffStreams[0].Bytes, c.file.substr(0, c.streamBytes)) << c.name;
         EXPECT_EQ(metadata.Warnings.empty() ? "" : metadata.Warnings[0], c.warning) << c.name;
+    }
+}
+
+// A file of size bytes whose first directory's XMP value (tag 0x02BC) stands at packetAt, as a
+// writer that appends the packet after the picture data puts it.
+std::string FileWithXmpAt(size_t size, uint32_t packetAt, const std::string& packet) {
+    const NumberWriter order{false};
+    const EntryMaker maker{order};
+    std::string file =
+        "II*\0"s + order.U32(8) +
+        DirectoryBytes(
+            order, {maker.Short(0x0100, {16}), maker.AtOffset(0x02BC, kByte, uint32_t(packet.size()), packetAt)}, 8);
+    file.resize(size, '\0');
+    file.replace(packetAt, packet.size(), packet);
+    return file;
+}
+
+// The packet is read where it lies; the stream need not reach it, and goes with the packet's
+// bytes when it does not hold them, so that the directory's walk still has the value whole.
+TEST(RawTiffTest, AnXmpPacketDoesNotWidenTheStream) {
+    const std::string packet = XmpPacket("<xmp:Rating>4</xmp:Rating>");
+    const struct {
+        const char* name;
+        size_t size;
+        uint32_t packetAt;
+        bool heldApart;
+    } cases[] = {
+        {"near the header", 400000, 200, false},
+        {"after the picture data", 2000000, 1900000, true},
+        {"past the stream's cap", 9000000, 8900000, true},
+    };
+    for (const auto& c : cases) {
+        const TContainerMetadata metadata = ReadRawBytes(FileWithXmpAt(c.size, c.packetAt, packet));
+        ASSERT_EQ(metadata.TiffStreams.size(), 1u) << c.name;
+        const TTiffStream& stream = metadata.TiffStreams[0];
+        EXPECT_EQ(stream.Bytes.size(), kRawTiffStreamFloor) << c.name;
+        EXPECT_EQ(metadata.XmpPackets, std::vector<std::string>{packet}) << c.name;
+        EXPECT_TRUE(metadata.Warnings.empty()) << c.name << ": " << metadata.Warnings.front();
+        ASSERT_EQ(stream.ValuesApart.size(), c.heldApart ? 1u : 0u) << c.name;
+        if (c.heldApart) {
+            EXPECT_EQ(stream.ValuesApart[0].Offset, c.packetAt) << c.name;
+            EXPECT_EQ(stream.ValuesApart[0].Bytes, packet) << c.name;
+        }
+    }
+}
+
+// Both loads of a TIFF-based file (a TIFF by name, a raw file by its content) list the XMP tag
+// with the packet's bytes although the stream they walk stops far before it.
+TEST(RawTiffTest, TheXmpEntryKeepsThePacketReadApart) {
+    const std::string packet = XmpPacket("<xmp:Rating>4</xmp:Rating>");
+    const std::string file = FileWithXmpAt(9000000, 8900000, packet);
+    for (const char* name : {"x.tif", "x.dng"}) {
+        TimgData img(TBuildMode::RenderAndStore);
+        ASSERT_TRUE(img.LoadImageBytes(name, file)) << name;
+        const int index = img.ExifInfo->IndexByName("ExtensibleMetadataPlatform");
+        ASSERT_GE(index, 0) << name;
+        EXPECT_EQ(img.ExifInfo->Tags[size_t(index)].RawBytes, packet) << name;
+        EXPECT_EQ(PairsOf(img.Xmp), (XmpPairs{{"xmp:Rating", "4"}})) << name;
     }
 }
 

@@ -67,7 +67,8 @@ struct TPending {
 
 class TRawTiffWalk {
 public:
-    TRawTiffWalk(TByteSource& source, TContainerMetadata& metadata) : source_(source), metadata_(metadata) {}
+    TRawTiffWalk(TByteSource& source, TRawTiffContents& contents)
+        : source_(source), contents_(contents), metadata_(contents.Metadata) {}
 
     void Run();
 
@@ -77,16 +78,18 @@ private:
     bool Admit(uint64_t at);
     void FollowPointers(const TFileDirectory& directory, const TPending& pending);
     void Follow(const TPending& pending);
-    void Measure(const TFileDirectory& directory, bool isFirst);
+    void Measure(const TFileDirectory& directory, bool isFirst, bool xmpTaken);
     void FindPictures(const TFileDirectory& directory, const TPending& pending);
     void TakeMakerNote(const TFileEntry& entry);
-    void TakeXmp(const TFileEntry& entry);
+    // True when the packet was read.
+    bool TakeXmp(const TFileEntry& entry, bool isFirst);
     void TakeJpgFromRaw(const TFileEntry& entry);
     std::optional<TEmbeddedJpeg> TakePicture(uint64_t offset, uint64_t length, TEmbeddedPicture::TUse use,
                                              const std::string& place, TJpegScan scan);
     void TakeStream();
 
     TByteSource& source_;
+    TRawTiffContents& contents_;
     TContainerMetadata& metadata_;
     TTiffFrame frame_;
     std::deque<TPending> pending_;
@@ -95,6 +98,8 @@ private:
     uint64_t nearest_ = UINT64_MAX;  // where the first directory or value walked starts
     uint64_t furthest_ = 0;
     std::optional<TTiffStream> jpgFromRawExif_;
+    // Where each XMP packet read lies (its offset, its place among the XmpPackets).
+    std::vector<std::pair<uint64_t, size_t>> xmpPlaces_;
 };
 
 std::string DirectoryPlace(uint64_t offset) { return AtOffset("TIFF directory", offset); }
@@ -154,11 +159,12 @@ void TRawTiffWalk::Visit(const TPending& pending) {
         return;
     }
     const bool isFirst = pending.Role == TRole::Chain && pending.ChainIndex == 0;
-    Measure(*directory, isFirst);
+    bool xmpTaken = false;
     if (pending.Role == TRole::Chain || pending.Role == TRole::SubIfd) {
         FindPictures(*directory, pending);
-        if (const TFileEntry* xmp = directory->Find(kXmpTag)) TakeXmp(*xmp);
+        if (const TFileEntry* xmp = directory->Find(kXmpTag)) xmpTaken = TakeXmp(*xmp, isFirst);
     }
+    Measure(*directory, isFirst, xmpTaken);
     if (isFirst && metadata_.Kind == TFileKind::Rw2)
         if (const TFileEntry* entry = directory->Find(kPanasonicJpgFromRaw)) TakeJpgFromRaw(*entry);
     FollowPointers(*directory, pending);
@@ -176,14 +182,15 @@ void TRawTiffWalk::FollowPointers(const TFileDirectory& directory, const TPendin
     }
 }
 
-// How far the directory and its values reach; a value that is a picture (RW2's 0x002E) is read
-// at its own offset and does not count.
-void TRawTiffWalk::Measure(const TFileDirectory& directory, bool isFirst) {
+// How far the directory and its values reach; a value that is a picture (RW2's 0x002E) or an XMP
+// packet read already is read at its own offset and does not count.
+void TRawTiffWalk::Measure(const TFileDirectory& directory, bool isFirst, bool xmpTaken) {
     const uint64_t size = source_.Size();
     furthest_ = std::max(furthest_, std::min(directory.End, size));
     nearest_ = std::min(nearest_, directory.Offset);
     for (const TFileEntry& entry : directory.Entries) {
         if (isFirst && metadata_.Kind == TFileKind::Rw2 && entry.Tag == kPanasonicJpgFromRaw) continue;
+        if (xmpTaken && entry.Tag == kXmpTag) continue;
         const uint64_t offset = ValueOffset(frame_, entry);
         if (offset >= size) continue;
         furthest_ = std::max(furthest_, offset + std::min(ValueBytes(entry), size - offset));
@@ -240,14 +247,21 @@ void TRawTiffWalk::TakeMakerNote(const TFileEntry& entry) {
                     TJpegScan::SizeOnly);
 }
 
-void TRawTiffWalk::TakeXmp(const TFileEntry& entry) {
+bool TRawTiffWalk::TakeXmp(const TFileEntry& entry, bool isFirst) {
     std::string problem;
     std::optional<std::string> packet = XmpTagPacket(source_, frame_, entry, problem);
-    if (!packet) {
-        KeepReason(metadata_, AtOffset("XMP", ValueOffset(frame_, entry)), problem);
-        return;
+    const uint64_t offset = ValueOffset(frame_, entry);
+    if (isFirst) {
+        contents_.FirstDirectoryXmp = TFirstDirectoryXmp{offset, std::nullopt, problem};
+        if (packet) contents_.FirstDirectoryXmp->PacketIndex = metadata_.XmpPackets.size();
     }
+    if (!packet) {
+        KeepReason(metadata_, AtOffset("XMP", offset), problem);
+        return false;
+    }
+    xmpPlaces_.emplace_back(offset, metadata_.XmpPackets.size());
     metadata_.XmpPackets.push_back(std::move(*packet));
+    return true;
 }
 
 // RW2 keeps its EXIF in the APP1 segment of the JPEG its first directory holds as a value.
@@ -290,16 +304,23 @@ void TRawTiffWalk::TakeStream() {
     } else {
         source_.ReadAt(0, length, stream.Bytes);
     }
+    // A packet the stream does not hold whole goes with it, for the walk of its directory.
+    for (const auto& [offset, index] : xmpPlaces_) {
+        const std::string& packet = metadata_.XmpPackets[index];
+        if (offset < from || offset - from + packet.size() > length) stream.ValuesApart.push_back({offset, packet});
+    }
     metadata_.TiffStreams.push_back(std::move(stream));
 }
 
 }  // namespace
 
-TContainerMetadata ReadRawTiff(TByteSource& source) {
-    TContainerMetadata metadata;
-    metadata.Kind = TFileKind::Tiff;
-    TRawTiffWalk(source, metadata).Run();
-    return metadata;
+TRawTiffContents ReadRawTiffContents(TByteSource& source) {
+    TRawTiffContents contents;
+    contents.Metadata.Kind = TFileKind::Tiff;
+    TRawTiffWalk(source, contents).Run();
+    return contents;
 }
+
+TContainerMetadata ReadRawTiff(TByteSource& source) { return ReadRawTiffContents(source).Metadata; }
 
 }  // namespace ivel

@@ -2,6 +2,10 @@
 // What a TIFF-based file holds for the reader: TIFF itself and the raw files built on it (CR2,
 // ORF, RW2, DNG, NEF, ARW, PEF, SRW). Its TIFF stream is the file's first bytes; its previews are
 // the JPEG pictures its directories point at.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "reader/bytes/byte_source.h"
@@ -13,8 +17,9 @@ namespace ivel {
 // value of the directories walked here (the chain from the first directory, SubIFDs, the EXIF,
 // GPS and interoperability directories, the maker note's value), but at least the first
 // kRawTiffStreamFloor bytes, since a maker note may point past its own value, and never more
-// than kRawTiffStreamCap bytes, whatever a directory claims. Picture data is not counted: it is
-// read, when wanted, at its own offset.
+// than kRawTiffStreamCap bytes, whatever a directory claims. Picture data and the XMP packets
+// read are not counted: they are read at their own offsets, and a packet the stream does not hold
+// whole goes with it (TTiffStream::ValuesApart) for the walk of its directory.
 inline constexpr uint64_t kRawTiffStreamFloor = 8 + 256000;
 inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 
@@ -30,5 +35,23 @@ inline constexpr uint64_t kRawTiffStreamCap = uint64_t{8} << 20;
 //   other a Preview.
 // - XmpPackets: the values of XMP tags (0x02BC) in the chain and SubIFDs.
 TContainerMetadata ReadRawTiff(TByteSource& source);
+
+// The XMP tag (0x02BC) of the file's first directory, as the walk found it: where its value
+// lies, and either the packet's place among the walk's XmpPackets or why it was not read.
+struct TFirstDirectoryXmp {
+    uint64_t Offset = 0;
+    std::optional<size_t> PacketIndex;
+    std::string Problem;
+};
+
+// What the walk of a TIFF-based file found: the container's metadata, and the first directory's
+// XMP tag, when it has one.
+struct TRawTiffContents {
+    TContainerMetadata Metadata;
+    std::optional<TFirstDirectoryXmp> FirstDirectoryXmp;
+};
+
+// The walk of ReadRawTiff, with what a TIFF file's reader takes from it besides.
+TRawTiffContents ReadRawTiffContents(TByteSource& source);
 
 }  // namespace ivel

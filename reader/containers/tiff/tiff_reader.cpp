@@ -1,6 +1,7 @@
 // TIFF-family files named as TIFF (".tif", ".tiff", ".nef"): one walk of the file finds the
-// directories wherever the header and their pointers say, takes the bytes they reach and the
-// previews they point at; the EXIF walk then reads those bytes as the file's EXIF block.
+// directories wherever the header and their pointers say, takes the bytes they reach, the
+// previews they point at and the first directory's XMP; the EXIF walk then reads those bytes as
+// the file's EXIF block.
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -13,26 +14,43 @@
 #include "reader/containers/tiff/raw_tiff.h"
 #include "reader/containers/tiff/tiff_header.h"
 #include "reader/exif/companion_values.h"
+#include "reader/exif/exif_block.h"
+#include "reader/exif/walk_reasons.h"
 #include "reader/img_data.h"
 
 namespace ivel {
 
 namespace {
 
-// The block starts at file offset 8, so a file offset o lies at block position o - 7; a block
-// held from a later offset starts at the position that offset has.
-constexpr int64_t kTiffBase = -7;
 constexpr uint32_t kDefaultFirstDirectory = 8;
+
+// The packet of the first directory's XMP tag, which the file's walk read wherever it lies.
+void ReadFirstDirectoryXmp(TimgData& data, const TRawTiffContents& contents) {
+    if (!contents.FirstDirectoryXmp) return;
+    const TFirstDirectoryXmp& xmp = *contents.FirstDirectoryXmp;
+    const std::string place = AtOffset("XMP packet", xmp.Offset);
+    if (!xmp.PacketIndex) {
+        data.AddWarning(place + ": " + xmp.Problem);
+        return;
+    }
+    try {
+        data.ReadXmpPacket(contents.Metadata.XmpPackets.at(*xmp.PacketIndex), place);
+    } catch (const std::exception& error) {
+        data.AddWarning(StopReason("XMP", error));
+    }
+}
 
 }  // namespace
 
 bool TimgData::ReadTiffFile(std::istream& in) {
     bool result = false;
+    TRawTiffContents contents;
     try {
         TByteSource source(in);
         // The walk of the EXIF block tells of the faults of the directories it reads, so the
         // reasons of the file's walk are not kept beside them.
-        TContainerMetadata metadata = ReadRawTiff(source);
+        contents = ReadRawTiffContents(source);
+        TContainerMetadata& metadata = contents.Metadata;
         EmbeddedPictures = std::move(metadata.Pictures);
         if (metadata.TiffStreams.empty()) return false;
         TTiffStream& stream = metadata.TiffStreams.front();
@@ -46,9 +64,11 @@ bool TimgData::ReadTiffFile(std::istream& in) {
 
         ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
+        ExifInfo->ValuesApart = std::move(stream.ValuesApart);
         Block = TDataBlock::Viewing(ExifBytes);  // not overwritten before the next load
         BigEndian = header->BigEndian;
-        BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffBase;
+        // A block held from a later offset than 8 starts at the position that offset has.
+        BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffFileHeaderPosition;
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = BigEndian;
         ExifInfo->BlockOrigin = BlockOrigin;
@@ -56,8 +76,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         const uint32_t first = header->FirstDirectory == 0 ? kDefaultFirstDirectory : header->FirstDirectory;
         const int64_t end = static_cast<int64_t>(heldFrom + ExifBytes.size());
         // A walk that stops early has kept its reason; the load then fails.
-        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, end}, int64_t{first} + kTiffBase,
-                                     TDirectoryKind::Image)) {
+        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffFileHeaderPosition, end},
+                                     int64_t{first} + kTiffFileHeaderPosition, TDirectoryKind::Image)) {
             ExifInfo->DeriveFocalLength35();
             JoinCompanionValues(ExifInfo->Tags);
             result = true;
@@ -65,7 +85,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
     } catch (const std::exception& error) {
         KeepStopReason("TIFF data", error);
     }
-    ReadTiffXmp(in);
+    // Read after the EXIF block, so that it never changes what the block gave.
+    ReadFirstDirectoryXmp(*this, contents);
     return result;
 }
 
