@@ -3,8 +3,10 @@
 // its text without the decoder.
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "reader/exif/render.h"
@@ -35,6 +37,10 @@ constexpr FlashBitText kFlashTexts[] = {
     {32, 32, ", no flash function"},
     {64, 64, ", red-eye reduction"},
 };
+
+// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
+// comment, and a bound on what many entries pointing at one large value cost.
+constexpr size_t kMostXPTextBytes = 65536;
 
 // Component codes 1..6 of ComponentsConfiguration; index 0 and anything above 6 add nothing.
 constexpr std::array<const char*, 7> kComponentNames = {"", "Y", "Cb", "Cr", "R", "G", "B"};
@@ -127,14 +133,6 @@ std::string DecodeUserComment(const TTagValue& value, TAddedEntries&) {
     // The first eight characters name the character code.
     return text.size() > 8 ? text.substr(8) : std::string();
 }
-
-namespace {
-
-// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
-// comment, and a bound on what many entries pointing at one large value cost.
-constexpr size_t kMostXPTextBytes = 65536;
-
-}  // namespace
 
 // The value's bytes are UTF-16LE text: BYTE values as they are (a wider integer type gives
 // its values' low bytes), or an UNDEFINED value's bytes.
