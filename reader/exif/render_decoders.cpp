@@ -116,9 +116,21 @@ std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
     return result;
 }
 
-// A Flash value that is not one integer ends the directory, as a value no table foresees.
+namespace {
+
+// The Flash number: one integer, or the digits of a text value.
+std::optional<int32_t> FlashNumber(const TTagValue& value) {
+    if (!IsTextType(value.Type)) return SingleInt32(value);
+    int32_t number = 0;
+    if (!ReadInteger(value.Bytes.substr(0, value.Bytes.find('\0')), number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+// A Flash value that is no number ends the directory, as a value no table foresees.
 std::string DecodeFlash(const TTagValue& value, TAddedEntries&) {
-    const std::optional<int32_t> number = SingleInt32(value);
+    const std::optional<int32_t> number = FlashNumber(value);
     if (!number) throw ReaderError("'" + DefaultText(value) + "' is not a valid integer value");
     const int32_t flash = *number;
     std::string result = (flash & 1) != 0 ? "On" : "Off";

@@ -375,10 +375,12 @@ TEST_F(RenderDecoderTest, FlashBits) {
         EXPECT_EQ(decode(DecodeFlash, Numbers(kShort, {c.input}, ByteOrder::BigEndian)), c.expected) << c.input;
     }
     EXPECT_EQ(decode(DecodeFlash, Numbers(kLong, {25})), "On, auto mode");
+    EXPECT_EQ(decode(DecodeFlash, Ascii("25\0"s, TEntryWalk::Directory)), "On, auto mode");  // a text's digits
     // A value that is not one integer ends the directory.
     EXPECT_THROW(decode(DecodeFlash, Numbers(kShort, {25, 0})), ReaderError);
     EXPECT_THROW(decode(DecodeFlash, Numbers(kShort, {})), ReaderError);
     EXPECT_THROW(decode(DecodeFlash, Rationals({{25, 1}})), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, Ascii("x", TEntryWalk::Directory)), ReaderError);
     EXPECT_THROW(decode(DecodeFlash, Numbers(kLong, {4294967295u})), ReaderError);  // past 32 signed bits
 }
 
