@@ -45,6 +45,12 @@ constexpr size_t kMostXPTextBytes = 65536;
 // Component codes 1..6 of ComponentsConfiguration; index 0 and anything above 6 add nothing.
 constexpr std::array<const char*, 7> kComponentNames = {"", "Y", "Cb", "Cr", "R", "G", "B"};
 
+// An APEX value: one fraction, or the fraction a text value spells ("3/1").
+double ApexNumber(const TTagValue& value) {
+    if (IsTextType(value.Type)) return FractionValue(value.Bytes.substr(0, value.Bytes.find('\0')));
+    return SingleFraction(value);
+}
+
 }  // namespace
 
 // The component codes are the value's first four bytes, up to a zero byte. A value of numbers
@@ -66,13 +72,9 @@ std::string DecodeExposureTime(const TTagValue& value, TAddedEntries&) {
     return ExposureTimeText(time->Num, time->Den);
 }
 
-std::string DecodeApexAperture(const TTagValue& value, TAddedEntries&) {
-    return ApexApertureText(SingleFraction(value));
-}
+std::string DecodeApexAperture(const TTagValue& value, TAddedEntries&) { return ApexApertureText(ApexNumber(value)); }
 
-std::string DecodeExposureBias(const TTagValue& value, TAddedEntries&) {
-    return ExposureBiasText(SingleFraction(value));
-}
+std::string DecodeExposureBias(const TTagValue& value, TAddedEntries&) { return ExposureBiasText(ApexNumber(value)); }
 
 std::string DecodeLensSpecification(const TTagValue& value, TAddedEntries&) {
     if (!IsIntegerType(value.Type) && !IsRationalType(value.Type) && value.Type != kFloat && value.Type != kDouble)
@@ -108,7 +110,7 @@ std::string DecodeDottedVersion(const TTagValue& value, TAddedEntries&) {
 std::string DecodeDataSize(const TTagValue& value, TAddedEntries&) { return DataSizeText(value.Bytes.size()); }
 
 std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
-    const double apex = SingleFraction(value);
+    const double apex = ApexNumber(value);
     const double seconds = 1.0 / std::exp(apex * std::log(2.0));
     std::string result;
     AppendFormatted(result, "%4.4f sec", {seconds});
@@ -159,6 +161,7 @@ std::string DecodeXPText(const TTagValue& value, TAddedEntries&) {
 }
 
 std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
+    if (IsTextType(value.Type) || value.Type == kUndefined) return DefaultText(value);
     const auto [degrees, minutesRead, secondsRead] = FractionsInPlaces<3>(value);
     double minutes = minutesRead;
     double seconds = secondsRead;
@@ -171,6 +174,7 @@ std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
 }
 
 std::string DecodeGpsTime(const TTagValue& value, TAddedEntries&) {
+    if (IsTextType(value.Type) || value.Type == kUndefined) return DefaultText(value);
     const auto [hours, minutes, seconds] = FractionsInPlaces<3>(value);
     return GpsTimeText(hours, minutes, seconds);
 }
