@@ -28,12 +28,12 @@ bool IsSignedType(TFieldType type) { return type == kSByte || type == kSShort ||
 
 size_t ValueCount(const TTagValue& value, size_t most) {
     const int unit = BytesPerFormat(value.Type);
-    if (unit == 0) return 0;
-    const size_t count = value.Bytes.size() / static_cast<size_t>(unit);
+    const size_t count = unit == 0 ? 1 : value.Bytes.size() / static_cast<size_t>(unit);
     return count < most ? count : most;
 }
 
 std::optional<int64_t> IntegerAt(const TTagValue& value, size_t index) {
+    if (BytesPerFormat(value.Type) == 0) return index == 0 ? std::optional<int64_t>(0) : std::nullopt;
     if (!IsIntegerType(value.Type)) return std::nullopt;
     const auto width = static_cast<size_t>(BytesPerFormat(value.Type));
     return NumberAt(value, uint64_t{index} * width, width, IsSignedType(value.Type));

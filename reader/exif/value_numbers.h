@@ -25,11 +25,12 @@ struct TRational {
 };
 
 // How many whole values the bytes hold, at most `most`: a value's text shows no more than the
-// renderer's 128 values, and the decoders read no further than it shows.
+// renderer's 128 values, and the decoders read no further than it shows. A value of a type of
+// no size (0, or one no table knows) holds one value, the 0 its text shows.
 size_t ValueCount(const TTagValue& value, size_t most);
 
 // Value `index` of an integer type: BYTE, SHORT and LONG unsigned, SBYTE, SSHORT and SLONG
-// signed. None for another type or past the bytes.
+// signed; the 0 of a type of no size. None for another type or past the bytes.
 std::optional<int64_t> IntegerAt(const TTagValue& value, size_t index);
 // The same when it is a number of 0 to 2^32 - 1 (a negative one is none).
 std::optional<uint32_t> UnsignedAt(const TTagValue& value, size_t index);

@@ -123,6 +123,10 @@ TEST(MakerDecodersNikon, LensInformation) {
         {Rationals({{35, 10}}), "0.0-0.0(mm)  F0.0-F3.5"},  // a lone number is the last
         {shortBytes, "18.0-70.0(mm)  F0.0-F3.5"},
         {Rationals({{180, 10}, {700, 10}, {35, 10}, {45, 10}, {1, 1}}), "18.0-70.0(mm)  F3.5-F0.0"},
+        // Parts of ten digits: the last fraction is read whole, as long as its text is.
+        {Rationals(
+             {{1800000000, 100000000}, {3500000000u, 50000000}, {3500000000u, 1000000000}, {2700000000u, 600000000}}),
+         "18.0-70.0(mm)  F3.5-F4.5"},
     };
     for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeLensInformation, input), expected) << expected;
     // The lens as a line of its own, for a range that says something.
@@ -130,7 +134,8 @@ TEST(MakerDecodersNikon, LensInformation) {
                                          {"Lens", "24mm f/2.8"},
                                          {"Lens", "0.1-0.2mm"},
                                          {"Lens", "18-70mm"},
-                                         {"Lens", "18-70mm f/3.5"}}));
+                                         {"Lens", "18-70mm f/3.5"},
+                                         {"Lens", "18-70mm f/3.5-4.5"}}));
 }
 
 TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {

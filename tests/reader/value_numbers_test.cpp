@@ -39,7 +39,9 @@ TEST(ValueNumbers, IntegersByTypeAndOrder) {
         {Numbers(kSLong, {-2}, ByteOrder::BigEndian), -2},
         {Rationals({{1, 2}}), std::nullopt},  // not an integer type
         {Undefined("\x01\x02"), std::nullopt},
-        {Numbers(kShort, {}), std::nullopt},  // no bytes
+        {Numbers(kShort, {}), std::nullopt},             // no bytes
+        {TestValue{static_cast<TFieldType>(0), ""}, 0},  // a type of no size: the 0 its text shows
+        {TestValue{static_cast<TFieldType>(13), ""}, 0},
     };
     for (const auto& c : cases) EXPECT_EQ(IntegerAt(ValueOf(c.value), 0), c.first) << c.value.Type;
     // The same bytes read in the other order give another number.
