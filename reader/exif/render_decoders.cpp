@@ -161,7 +161,6 @@ std::string DecodeXPText(const TTagValue& value, TAddedEntries&) {
 }
 
 std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
-    if (IsTextType(value.Type) || value.Type == kUndefined) return DefaultText(value);
     const auto [degrees, minutesRead, secondsRead] = FractionsInPlaces<3>(value);
     double minutes = minutesRead;
     double seconds = secondsRead;
@@ -174,7 +173,6 @@ std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
 }
 
 std::string DecodeGpsTime(const TTagValue& value, TAddedEntries&) {
-    if (IsTextType(value.Type) || value.Type == kUndefined) return DefaultText(value);
     const auto [hours, minutes, seconds] = FractionsInPlaces<3>(value);
     return GpsTimeText(hours, minutes, seconds);
 }

@@ -428,8 +428,8 @@ TEST_F(RenderDecoderTest, GpsCoordinates) {
         {Rationals({{5, 1}, {7, 1}}), "5 Degrees 0 Minutes 7.00 Seconds"},
         {Rationals({{10, 1}, {3050, 100}, {25, 1}, {1, 1}}), "10 Degrees 30 Minutes 30.00 Seconds"},
         {Rationals({}), "0 Degrees 0 Minutes 0.00 Seconds"},
-        {Numbers(kLong, {48, 51, 15}), "0 Degrees 0 Minutes 0.00 Seconds"},    // integers are no fractions
-        {Ascii("48/1, 51/1, 0/1", TEntryWalk::Directory), "48/1, 51/1, 0/1"},  // a text: as it is
+        {Numbers(kLong, {48, 51, 15}), "0 Degrees 0 Minutes 0.00 Seconds"},              // integers are no fractions
+        {Undefined("0100", TEntryWalk::Directory), "0 Degrees 0 Minutes 0.00 Seconds"},  // bytes: no fractions
         // Unsigned seconds of 2^31 and more (a phone's) stay positive.
         {Rationals({{47, 1}, {12, 1}, {2500000000LL, 100000000}}), "47 Degrees 12 Minutes 25.00 Seconds"},
     };
