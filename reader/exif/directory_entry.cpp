@@ -11,6 +11,7 @@
 
 #include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/text/text_encodings.h"
 
@@ -22,29 +23,13 @@ constexpr uint16_t kUserCommentTag = 0x9286;
 
 uint32_t GroupOf(TEntryWalk walk) { return walk == TEntryWalk::MakerNote ? 1 : 0; }
 
-bool IsTextType(TFieldType type) { return type == kAscii || type == kUtf8; }
+}  // namespace
 
-// A value of text rather than numbers. A TIFF directory shows a text value as its bytes up to
-// the first zero byte or its count, whichever comes first, and an UNDEFINED one in quotes up
-// to its first zero byte; a maker note quotes a text value up to its first zero byte and an
-// UNDEFINED one whole.
-std::string TextValue(TEntryWalk walk, const TEntryFields& entry, const std::string& raw) {
-    const bool text = IsTextType(entry.Type);
+std::string TextValueOf(TEntryWalk walk, TFieldType type, const std::string& raw) {
+    const bool text = IsTextType(type);
     if (walk == TEntryWalk::Directory) return text ? std::string(UpToFirstZero(raw)) : QuotedUpToZero(raw);
     return text ? QuotedUpToZero(raw) : Quoted(raw);
 }
-
-// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
-// comment, and a bound on what many entries pointing at one large value cost.
-constexpr size_t kMostXPTextBytes = 65536;
-
-// How many values a decoder is given: XP texts are read whole, as their decoder turns every
-// byte back into text; any other value as many as are shown.
-size_t ValuesForDecoder(const TTagTableRow& row) {
-    return row.Decoder == DecodeXPText ? kMostXPTextBytes : kMaxRenderedValues;
-}
-
-}  // namespace
 
 std::string TImageInfo::DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
                                     const std::string& rendered, ByteOrder order) {
@@ -60,18 +45,15 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
                                   const TTagTableRow* row, const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
-    if (decoded && row->Decoder == DecodeDataSize) {
-        text = raw;  // a block of data is shown by its size, whatever its type
-    } else if (IsTextType(entry.Type) || entry.Type == kUndefined) {
-        text = TextValue(walk, entry, raw);
+    if (IsTextType(entry.Type) || entry.Type == kUndefined) {
+        text = TextValueOf(walk, entry.Type, raw);
     } else {
         const std::string_view decodeList = row != nullptr ? row->DecodeList : std::string_view();
         const std::string_view pattern = row != nullptr ? row->FormatPattern : std::string_view();
         // A value shown cut short is rendered only as far as it is shown.
         const size_t enough = decoded ? std::string::npos : kPrintableLength;
-        const size_t values = decoded ? ValuesForDecoder(*row) : kMaxRenderedValues;
         try {
-            text = ivel::RenderValue(raw, entry.Type, decodeList, pattern, block.BigEndian, enough, values);
+            text = ivel::RenderValue(raw, entry.Type, decodeList, pattern, block.BigEndian, enough);
         } catch (const std::exception& error) {
             // A TIFF directory's error ends the directory; a maker value is shown as its bytes
             // and the maker walk goes on.

@@ -19,6 +19,12 @@ enum class TEntryWalk { Directory, MakerNote };
 
 inline constexpr int kEntrySize = 12;  // bytes of one entry
 
+// The text of a value of text rather than numbers (ASCII, UTF-8 or UNDEFINED). A TIFF directory
+// shows a text value as its bytes up to the first zero byte or its count, whichever comes
+// first, and an UNDEFINED one in quotes up to its first zero byte; a maker note quotes a text
+// value up to its first zero byte and an UNDEFINED one whole.
+std::string TextValueOf(TEntryWalk walk, TFieldType type, const std::string& raw);
+
 struct TEntryFields {
     int64_t Pos = 0;  // the entry's own position in the block read
     uint16_t Tag = 0;

@@ -271,13 +271,6 @@ std::string Quoted(std::string_view bytes) {
     return text;
 }
 
-std::optional<std::string_view> QuotedBytes(std::string_view text) {
-    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return std::nullopt;
-    return text.substr(1, text.size() - 2);
-}
-
-std::string_view Unquoted(std::string_view text) { return QuotedBytes(text).value_or(text); }
-
 std::string QuotedUpToZero(std::string_view bytes) { return Quoted(bytes.substr(0, bytes.find('\0'))); }
 
 std::string PrintableText(std::string text) {

@@ -2,7 +2,6 @@
 // Turning value bytes into display text, and the special decoders of the TIFF/EXIF and GPS tables.
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,10 +43,6 @@ void MaskControlBytes(std::string& text);
 
 // The bytes between double quotes, as undefined and text values of maker notes are shown.
 std::string Quoted(std::string_view bytes);
-// The bytes Quoted put between its quotes; nothing when the text is not quoted.
-std::optional<std::string_view> QuotedBytes(std::string_view text);
-// The same, a text that is not quoted given back as it is.
-std::string_view Unquoted(std::string_view text);
 // The same for the bytes before the first zero byte (all of them when there is none).
 std::string QuotedUpToZero(std::string_view bytes);
 
@@ -74,7 +69,7 @@ std::string DecodeLensSpecification(const TTagValue& value, TAddedEntries& added
 std::string DecodeDottedVersion(const TTagValue& value, TAddedEntries& added);
 // The values of a matrix or a list of rationals as decimals.
 std::string DecodeDecimals(const TTagValue& value, TAddedEntries& added);
-// Given a value's bytes whole (see the directory entry), shows how many there are.
+// Shows how many bytes the value has, whatever its type.
 std::string DecodeDataSize(const TTagValue& value, TAddedEntries& added);
 std::string DecodeFlash(const TTagValue& value, TAddedEntries& added);
 std::string DecodeUserComment(const TTagValue& value, TAddedEntries& added);

@@ -1,12 +1,17 @@
-// The special decoders of the TIFF/EXIF and GPS tables. Each takes the text the rendering
-// step produced for an entry and returns the text to display.
+// The special decoders of the TIFF/EXIF and GPS tables. Each reads the value's numbers or
+// bytes and returns the text to display; a value of a type a decoder cannot read is shown as
+// its text without the decoder.
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
+#include "reader/reader_error.h"
 #include "reader/text/text_encodings.h"
 #include "reader/text/text_format.h"
 #include "reader/text/value_texts.h"
@@ -14,48 +19,6 @@
 namespace ivel {
 
 namespace {
-
-constexpr size_t kMaxGpsPartLength = 64;
-
-// The text before the first ", " (empty when there is none) and at most 64 characters
-// after its comma (the blank included); without a separator the second part is the start
-// of the whole text, so a lone value is read as the last part of a triple.
-std::pair<std::string_view, std::string_view> SplitFirstPart(std::string_view text) {
-    const size_t separator = text.find(", ");
-    if (separator == std::string_view::npos) return {std::string_view(), text.substr(0, kMaxGpsPartLength)};
-    return {text.substr(0, separator), text.substr(separator + 1, kMaxGpsPartLength)};
-}
-
-struct Triple {
-    double first = 0;
-    double second = 0;
-    double third = 0;
-};
-
-Triple ParseTriple(std::string_view text) {
-    const auto [firstText, rest] = SplitFirstPart(text);
-    const auto [secondText, thirdText] = SplitFirstPart(rest);
-    return {FractionValue(firstText), FractionValue(secondText), FractionValue(thirdText)};
-}
-
-// The values of a rendered list, split at its ", " separators.
-std::vector<std::string_view> RenderedValues(std::string_view text) {
-    std::vector<std::string_view> values;
-    for (size_t from = 0; from <= text.size();) {
-        size_t separator = text.find(", ", from);
-        if (separator == std::string_view::npos) separator = text.size();
-        values.push_back(text.substr(from, separator - from));
-        from = separator + 2;
-    }
-    return values;
-}
-
-// The two integers of a rendered rational "num/den"; false when the text is not one.
-bool ReadRational(std::string_view text, int64_t& num, int64_t& den) {
-    const size_t slash = text.find('/');
-    return slash != std::string_view::npos && ReadInteger64(text.substr(0, slash), num) &&
-           ReadInteger64(text.substr(slash + 1), den);
-}
 
 struct FlashBitText {
     int mask;
@@ -75,71 +38,79 @@ constexpr FlashBitText kFlashTexts[] = {
     {64, 64, ", red-eye reduction"},
 };
 
+// The bytes of an XP text read at most: a text of 32768 characters, far beyond any title or
+// comment, and a bound on what many entries pointing at one large value cost.
+constexpr size_t kMostXPTextBytes = 65536;
+
 // Component codes 1..6 of ComponentsConfiguration; index 0 and anything above 6 add nothing.
 constexpr std::array<const char*, 7> kComponentNames = {"", "Y", "Cb", "Cr", "R", "G", "B"};
 
+// An APEX value: one fraction, or the fraction a text value spells ("3/1").
+double ApexNumber(const TTagValue& value) {
+    if (IsTextType(value.Type)) return FractionValue(value.Bytes.substr(0, value.Bytes.find('\0')));
+    return SingleFraction(value);
+}
+
 }  // namespace
 
+// The component codes are the value's first four bytes, up to a zero byte. A value of numbers
+// names none.
 std::string DecodeComponents(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    // Characters 2 to 5: the component bytes after the opening quote of the rendering.
+    if (value.Type != kUndefined && !IsTextType(value.Type)) return {};
+    const std::string_view codes = value.Bytes.substr(0, 4);
     std::string result;
-    for (size_t i = 1; i <= 4 && i < text.size(); ++i) {
-        const unsigned char code = static_cast<unsigned char>(text[i]);
+    for (const char byte : codes.substr(0, codes.find('\0'))) {
+        const auto code = static_cast<unsigned char>(byte);
         if (code < kComponentNames.size()) result += kComponentNames[code];
     }
     return result;
 }
 
 std::string DecodeExposureTime(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    int64_t num = 0;
-    int64_t den = 0;
-    const std::string_view first = RenderedValues(text).front();
-    if (!ReadRational(first, num, den)) return text + " sec";
-    return ExposureTimeText(num, den);
+    const std::optional<TRational> time = RationalAt(value, 0);
+    if (!time) return DefaultText(value) + " sec";
+    return ExposureTimeText(time->Num, time->Den);
 }
 
-std::string DecodeApexAperture(const TTagValue& value, TAddedEntries&) {
-    return ApexApertureText(FractionValue(value.Rendered));
-}
+std::string DecodeApexAperture(const TTagValue& value, TAddedEntries&) { return ApexApertureText(ApexNumber(value)); }
 
-std::string DecodeExposureBias(const TTagValue& value, TAddedEntries&) {
-    return ExposureBiasText(FractionValue(value.Rendered));
-}
+std::string DecodeExposureBias(const TTagValue& value, TAddedEntries&) { return ExposureBiasText(ApexNumber(value)); }
 
 std::string DecodeLensSpecification(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const std::vector<std::string_view> values = RenderedValues(text);
-    if (values.size() != 4) return text;
-    return LensSpecificationText(FractionValue(values[0]), FractionValue(values[1]), FractionValue(values[2]),
-                                 FractionValue(values[3]));
+    if (!IsIntegerType(value.Type) && !IsRationalType(value.Type) && value.Type != kFloat && value.Type != kDouble)
+        return DefaultText(value);
+    if (ValueCount(value, 5) != 4) return DefaultText(value);
+    return LensSpecificationText(FractionAt(value, 0), FractionAt(value, 1), FractionAt(value, 2),
+                                 FractionAt(value, 3));
 }
 
 std::string DecodeDecimals(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
+    const bool rational = IsRationalType(value.Type);
+    const size_t count = ValueCount(value, kMaxRenderedValues);
+    if ((!rational && !IsIntegerType(value.Type)) || count == 0) return DefaultText(value);  // shown as they are
     std::vector<double> numbers;
-    for (const std::string_view piece : RenderedValues(text)) {
-        int64_t integer = 0;
-        if (piece.find('/') != std::string_view::npos)
-            numbers.push_back(FractionValue(piece));
-        else if (ReadInteger64(piece, integer))
-            numbers.push_back(static_cast<double>(integer));
-        else
-            return text;  // not numbers: shown as they are
-    }
+    numbers.reserve(count);
+    for (size_t i = 0; i < count; ++i)
+        numbers.push_back(rational ? FractionAt(value, i) : static_cast<double>(IntegerAt(value, i).value_or(0)));
     return DecimalListText(numbers);
 }
 
+// The version's numbers joined by dots: 1, 4, 0, 0 gives "1.4.0.0".
 std::string DecodeDottedVersion(const TTagValue& value, TAddedEntries&) {
-    return DottedVersionText(DefaultText(value));
+    if (!IsIntegerType(value.Type)) return DefaultText(value);
+    std::string text;
+    const size_t count = ValueCount(value, kMaxRenderedValues);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) text += '.';
+        text += std::to_string(IntegerAt(value, i).value_or(0));
+    }
+    return text;
 }
 
 std::string DecodeDataSize(const TTagValue& value, TAddedEntries&) { return DataSizeText(value.Bytes.size()); }
 
 std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const double apex = FractionValue(text);
+    const double apex = ApexNumber(value);
     const double seconds = 1.0 / std::exp(apex * std::log(2.0));
     std::string result;
     AppendFormatted(result, "%4.4f sec", {seconds});
@@ -147,9 +118,23 @@ std::string DecodeShutterSpeed(const TTagValue& value, TAddedEntries&) {
     return result;
 }
 
+namespace {
+
+// The Flash number: one integer, or the digits of a text value.
+std::optional<int32_t> FlashNumber(const TTagValue& value) {
+    if (!IsTextType(value.Type)) return SingleInt32(value);
+    int32_t number = 0;
+    if (!ReadInteger(value.Bytes.substr(0, value.Bytes.find('\0')), number)) return std::nullopt;
+    return number;
+}
+
+}  // namespace
+
+// A Flash value that is no number ends the directory, as a value no table foresees.
 std::string DecodeFlash(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const int32_t flash = TextToInt(text);
+    const std::optional<int32_t> number = FlashNumber(value);
+    if (!number) throw ReaderError("'" + DefaultText(value) + "' is not a valid integer value");
+    const int32_t flash = *number;
     std::string result = (flash & 1) != 0 ? "On" : "Off";
     for (const FlashBitText& bit : kFlashTexts) {
         if ((flash & bit.mask) == bit.value) result += bit.text;
@@ -163,38 +148,33 @@ std::string DecodeUserComment(const TTagValue& value, TAddedEntries&) {
     return text.size() > 8 ? text.substr(8) : std::string();
 }
 
+// The value's bytes are UTF-16LE text: BYTE values as they are (a wider integer type gives
+// its values' low bytes), or an UNDEFINED value's bytes.
 std::string DecodeXPText(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    // The rendered numbers are the bytes of UTF-16LE text, every one of them.
+    if (value.Type == kUndefined) return Utf16Text(value.Bytes.substr(0, kMostXPTextBytes), false);
+    if (!IsIntegerType(value.Type)) return DefaultText(value);
+    const size_t count = ValueCount(value, kMostXPTextBytes);
     std::string bytes;
-    bytes.reserve(text.size() / 3);
-    size_t fieldStart = 0;
-    while (fieldStart <= text.size()) {
-        size_t comma = text.find(',', fieldStart);
-        if (comma == std::string::npos) comma = text.size();
-        bytes.push_back(static_cast<char>(TextToInt(text.substr(fieldStart, comma - fieldStart)) & 0xFF));
-        fieldStart = comma + 1;
-    }
+    bytes.reserve(count);
+    for (size_t i = 0; i < count; ++i) bytes.push_back(static_cast<char>(IntegerAt(value, i).value_or(0) & 0xFF));
     return Utf16Text(bytes, false);
 }
 
 std::string DecodeGpsCoordinate(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const Triple parts = ParseTriple(text);
-    double minutes = parts.second;
-    double seconds = parts.third;
+    const auto [degrees, minutesRead, secondsRead] = FractionsInPlaces<3>(value);
+    double minutes = minutesRead;
+    double seconds = secondsRead;
     if (seconds == 0) {
         // Minutes with a fraction become whole minutes and seconds.
         seconds = (minutes - std::trunc(minutes)) * 100 * 0.6;
         minutes = std::trunc(minutes);
     }
-    return GpsCoordinateText(parts.first, minutes, seconds);
+    return GpsCoordinateText(degrees, minutes, seconds);
 }
 
 std::string DecodeGpsTime(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const Triple parts = ParseTriple(text);
-    return GpsTimeText(parts.first, parts.second, parts.third);
+    const auto [hours, minutes, seconds] = FractionsInPlaces<3>(value);
+    return GpsTimeText(hours, minutes, seconds);
 }
 
 }  // namespace ivel

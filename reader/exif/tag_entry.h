@@ -28,7 +28,8 @@ struct TTagValue {
     std::string_view CameraModel;
 };
 
-// The text a value shows without a decoder: what decoders that work on the text start from.
+// The text a value shows without a decoder: what a decoder shows for a value of a kind it
+// cannot read, and what the few decoders of text values start from.
 inline std::string DefaultText(const TTagValue& value) { return std::string(value.Rendered); }
 
 // An entry a decoder adds besides the value's own text (a Canon settings array's settings),

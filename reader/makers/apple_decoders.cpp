@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,22 +12,21 @@
 #include "reader/makers/binary_plist.h"
 #include "reader/makers/maker_value_text.h"
 #include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/text/text_format.h"
 
 namespace ivel {
 namespace {
 
-// The fractions of a rendered list ("a/b, c/d"), as numbers.
-std::vector<double> Fractions(std::string_view rationals) {
-    std::vector<double> values;
-    while (!rationals.empty()) {
-        const size_t comma = rationals.find(',');
-        values.push_back(FractionValue(rationals.substr(0, comma)));
-        if (comma == std::string_view::npos) break;
-        rationals.remove_prefix(comma + 1);
-    }
+// The value's numbers, as many as its text shows: its fractions, a value of another type
+// giving 0 for each.
+std::vector<double> Fractions(const TTagValue& value) {
+    std::vector<double> values(ValueCount(value, kMaxRenderedValues));
+    for (size_t i = 0; i < values.size(); ++i) values[i] = FractionAt(value, i);
     return values;
 }
+
+bool IsNumbers(const TTagValue& value) { return !IsTextType(value.Type) && value.Type != kUndefined; }
 
 std::optional<int64_t> IntegerNamed(const std::vector<TPlistInteger>& integers, std::string_view key) {
     for (const TPlistInteger& integer : integers)
@@ -53,13 +53,12 @@ std::string RunTimeText(std::string_view plist) {
 }
 
 std::string DecodeAppleRunTime(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return RunTimeText(Unquoted(text));
+    return RunTimeText(BlockBytes(value).value_or(std::string_view()));
 }
 
-std::string AccelerationVectorText(std::string_view rationals) {
+std::string AccelerationVectorText(std::span<const double> vector) {
     std::string text;
-    for (const double value : Fractions(rationals)) {
+    for (const double value : vector) {
         if (!text.empty()) text += ' ';
         text += FormatText("%0.4f", {value});
     }
@@ -67,19 +66,18 @@ std::string AccelerationVectorText(std::string_view rationals) {
 }
 
 std::string DecodeAppleAccelerationVector(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return AccelerationVectorText(text);
+    if (!IsNumbers(value)) return DefaultText(value);
+    return AccelerationVectorText(Fractions(value));
 }
 
-std::string FocusDistanceRangeText(std::string_view rationals) {
-    const std::vector<double> values = Fractions(rationals);
-    if (values.size() != 2) return std::string(rationals);
-    return FormatText("%0.2f - %0.2f m", {std::min(values[0], values[1]), std::max(values[0], values[1])});
+std::string FocusDistanceRangeText(double nearer, double farther) {
+    return FormatText("%0.2f - %0.2f m", {std::min(nearer, farther), std::max(nearer, farther)});
 }
 
 std::string DecodeAppleFocusDistanceRange(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return FocusDistanceRangeText(text);
+    const std::vector<double> values = Fractions(value);
+    if (!IsNumbers(value) || values.size() != 2) return DefaultText(value);
+    return FocusDistanceRangeText(values[0], values[1]);
 }
 
 }  // namespace ivel

@@ -1,6 +1,7 @@
 #pragma once
-// Apple (iOS) maker-note values as text. Each decoder (TagDecoder signature) only hands its
-// rendered value to the pure function below it.
+// Apple (iOS) maker-note values as text. Each decoder (TagDecoder signature) only hands the
+// value's bytes or numbers to the pure function below it.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +15,11 @@ std::string RunTimeText(std::string_view plist);
 std::string DecodeAppleRunTime(const TTagValue& value, TAddedEntries& added);
 
 // 0x0008: the acceleration vector, three signed fractions in units of g, as decimals.
-std::string AccelerationVectorText(std::string_view rationals);
+std::string AccelerationVectorText(std::span<const double> vector);
 std::string DecodeAppleAccelerationVector(const TTagValue& value, TAddedEntries& added);
 
 // 0x000C: the focus distance range, two fractions of metres, nearest first: "7.53 - 18.22 m".
-std::string FocusDistanceRangeText(std::string_view rationals);
+std::string FocusDistanceRangeText(double nearer, double farther);
 std::string DecodeAppleFocusDistanceRange(const TTagValue& value, TAddedEntries& added);
 
 }  // namespace ivel

@@ -8,17 +8,19 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
+#include "reader/makers/maker_value_text.h"
 #include "reader/makers/setting_text.h"
-#include "reader/exif/render.h"
 
 namespace ivel {
 namespace {
 
 enum class SettingKind { List, Number };
 
-// One setting of an array: Piece is the piece of the rendered array that is read (from 1).
+// One setting of an array: Piece is the number of the array that is read (from 1).
 struct SettingRow {
     const char* label;
     SettingKind kind;
@@ -110,8 +112,8 @@ static_assert(ReadsFoundPieces(kCameraSettings) && ReadsFoundPieces(kShotInforma
 
 // List settings read piece K + 1 and number settings piece K, so each kind is called with
 // the K that reaches the tabled piece. The array is split into its pieces once for all rows.
-std::string SettingLines(const std::string& text, std::span<const SettingRow> rows, TAddedEntries& added) {
-    const ArrayPieces pieces(text);
+std::string SettingLines(const TTagValue& value, std::span<const SettingRow> rows, TAddedEntries& added) {
+    const ArrayPieces pieces(value);
     std::string lines;
     for (const SettingRow& row : rows) {
         if (row.kind == List)
@@ -122,114 +124,92 @@ std::string SettingLines(const std::string& text, std::span<const SettingRow> ro
     return lines;
 }
 
-// A piece as an integer: leading blanks skipped, an optional sign, then decimal digits to the
-// end. False when the piece is anything else or does not fit 32 bits.
-bool PieceToInt(const std::string& piece, int32_t& value) {
-    std::size_t pos = piece.find_first_not_of(' ');
-    if (pos == std::string::npos) return false;
-    const bool negative = piece[pos] == '-';
-    if (piece[pos] == '-' || piece[pos] == '+') ++pos;
-    if (pos == piece.size()) return false;
-    int64_t magnitude = 0;
-    for (; pos < piece.size(); ++pos) {
-        const char c = piece[pos];
-        if (c < '0' || c > '9') return false;
-        magnitude = magnitude * 10 + (c - '0');
-        if (magnitude > int64_t{INT32_MAX} + 1) return false;
-    }
-    const int64_t signedValue = negative ? -magnitude : magnitude;
-    if (signedValue > INT32_MAX) return false;
-    value = static_cast<int32_t>(signedValue);
-    return true;
+// Number N (from 1) of the array, when it is one of 0 to 2^32 - 1.
+std::optional<uint32_t> NumberOf(const TTagValue& value, int n) {
+    return UnsignedAt(value, static_cast<size_t>(n - 1));
 }
 
 }  // namespace
 
-// Piece 23 of the camera settings is the lens type, followed by the longest and shortest focal
-// length and their units per millimetre; piece 62 of the file information the RF
+// Number 23 of the camera settings is the lens type, followed by the longest and shortest focal
+// length and their units per millimetre; number 62 of the file information the RF
 // lens type, which tells apart the RF lenses the lens type gives one number.
 constexpr int kLensTypePiece = 23;
 constexpr int kRFLensTypePiece = 62;
 
 std::string DecodeExposureInfo1(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    std::string lines = SettingLines(text, kCameraSettings, added);
-    AppendSetting(lines, "Lens ID", CanonLensIdText(NthFieldView(text, ",", kLensTypePiece)), added);
-    AppendSetting(
-        lines, "Lens",
-        CanonLensRangeText(NthFieldView(text, ",", kLensTypePiece + 2), NthFieldView(text, ",", kLensTypePiece + 1),
-                           NthFieldView(text, ",", kLensTypePiece + 3)),
-        added);
+    std::string lines = SettingLines(value, kCameraSettings, added);
+    AppendSetting(lines, "Lens ID", CanonLensIdText(NumberOf(value, kLensTypePiece)), added);
+    AppendSetting(lines, "Lens",
+                  CanonLensRangeText(NumberOf(value, kLensTypePiece + 2), NumberOf(value, kLensTypePiece + 1),
+                                     NumberOf(value, kLensTypePiece + 3)),
+                  added);
     return lines;
 }
 
 std::string DecodeCanonFileInfo(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    std::string lines = SettingLines(text, kFileInformation, added);
+    std::string lines = SettingLines(value, kFileInformation, added);
     constexpr int kFocusUpperPiece = 21;
     constexpr int kFocusLowerPiece = 22;
-    AppendSetting(lines, "Focus Distance Upper", CanonFocusDistanceText(NthFieldView(text, ",", kFocusUpperPiece)),
-                  added);
-    AppendSetting(lines, "Focus Distance Lower", CanonFocusDistanceText(NthFieldView(text, ",", kFocusLowerPiece)),
-                  added);
-    AppendSetting(lines, "RF Lens Type", CanonRFLensText(NthFieldView(text, ",", kRFLensTypePiece)), added);
+    AppendSetting(lines, "Focus Distance Upper", CanonFocusDistanceText(NumberOf(value, kFocusUpperPiece)), added);
+    AppendSetting(lines, "Focus Distance Lower", CanonFocusDistanceText(NumberOf(value, kFocusLowerPiece)), added);
+    AppendSetting(lines, "RF Lens Type", CanonRFLensText(NumberOf(value, kRFLensTypePiece)), added);
     return lines;
 }
 
 std::string DecodeCanonSerialNumber(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return CanonSerialText(text);
+    const std::optional<uint32_t> serial = SingleUnsigned(value);
+    return serial ? CanonSerialText(*serial) : DefaultText(value);
 }
 
+// The first 64 numbers, each a byte, as hexadecimal digits; a value with a number that is no
+// byte among them as its text.
 std::string DecodeCanonImageUniqueId(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    std::string hex = HexOfByteList(text);
-    return hex.empty() ? text : hex;
+    constexpr std::size_t kMostBytes = 64;
+    const std::size_t count = ValueCount(value, kMostBytes);
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<uint32_t> byte = UnsignedAt(value, i);
+        if (!byte || *byte > 255) return DefaultText(value);
+        bytes += static_cast<char>(*byte);
+    }
+    return bytes.empty() ? DefaultText(value) : HexDigits(bytes);
 }
 
 std::string DecodeCanonTimeInfo(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
+    constexpr int kTimeZonePiece = 2;
+    constexpr int kDaylightSavingPiece = 4;
     std::string lines;
-    AppendSetting(lines, "Time Zone", CanonTimeZoneText(text), added);
-    AppendSetting(lines, "Daylight Savings", CanonDaylightSavingText(text), added);
+    AppendSetting(lines, "Time Zone", CanonTimeZoneText(NumberOf(value, kTimeZonePiece)), added);
+    AppendSetting(lines, "Daylight Savings", CanonDaylightSavingText(NumberOf(value, kDaylightSavingPiece)), added);
     return lines;
 }
 
 std::string DecodeCanonBatteryType(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const std::optional<std::string_view> bytes = QuotedBytes(text);
-    return bytes ? CanonBatteryText(*bytes) : text;
+    const std::optional<std::string_view> bytes = BlockBytes(value);
+    return bytes ? CanonBatteryText(*bytes) : DefaultText(value);
 }
 
 std::string DecodeCanonLensInfo(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return CanonLensSerialText(QuotedBytes(text).value_or(std::string_view()));
+    return CanonLensSerialText(BlockBytes(value).value_or(std::string_view()));
 }
 
 std::string DecodeExposureInfo2(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    return SettingLines(text, kShotInformation, added);
+    return SettingLines(value, kShotInformation, added);
 }
 
-// Each number holds the function in its high byte and the setting in its low byte. The piece
-// after the last comma is not examined. A rendered array has at most 128 numbers; a longer
-// text (a damaged value of another type) is looked at no further than that, so it cannot
-// flood the store with entries.
+// Each number holds the function in its high byte and the setting in its low byte. The last
+// number of the array is not examined, nor any beyond the 128 a value's text shows, so that a
+// damaged value cannot flood the store with entries.
 std::string DecodeCustomFunctions(const TTagValue& array, TAddedEntries& added) {
-    const std::string text = DefaultText(array);
-    constexpr int kMostPiecesExamined = 128;
+    const std::size_t count = ValueCount(array, kMaxRenderedValues);
     std::string lines;
-    const int pieces = std::min(CountSeparators(text, ","), kMostPiecesExamined);
-    std::size_t pieceStart = 0;
-    for (int i = 1; i <= pieces; ++i) {
-        const std::size_t comma = text.find(',', pieceStart);
-        const std::string piece = text.substr(pieceStart, comma - pieceStart);
-        pieceStart = comma + 1;
-        int32_t value = 0;
-        if (!PieceToInt(piece, value)) continue;
-        const int32_t function = value / 256;
-        const int32_t setting = value % 256;
-        if (function < 1 || function > static_cast<int32_t>(std::size(kCustomFunctions))) continue;
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const std::optional<int64_t> value = IntegerAt(array, i);
+        if (!value || *value > INT32_MAX) continue;
+        const int64_t function = *value / 256;
+        const auto setting = static_cast<int32_t>(*value % 256);
+        if (function < 1 || function > static_cast<int64_t>(std::size(kCustomFunctions))) continue;
         const CustomFunctionRow& row = kCustomFunctions[function - 1];
         AppendCustomFunction(lines, row.label, setting, row.decodeList, added);
     }

@@ -1,6 +1,7 @@
 #pragma once
-// Decoders that several makers' tables name (TagDecoder signature); each only hands its
-// rendered value to a pure function of maker_value_text.h.
+// Decoders that several makers' tables name (TagDecoder signature); each hands the value's
+// bytes or its one integer to a pure function of maker_value_text.h, and shows a value of
+// another kind as its text without the decoder.
 #include <string>
 
 #include "reader/exif/tag_entry.h"

@@ -3,31 +3,29 @@
 #include <string>
 
 #include "reader/makers/maker_decoders.h"
-#include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/text/text_format.h"
 
 namespace ivel {
 
 namespace {
 
-// A rendered rational ("180/10") as a number; nothing for a value that is none.
-bool RationalNumber(const std::string& text, double& number) {
-    number = ParseFraction(text);
+// The value as one rational ("180/10"), when that is a number above 0.
+bool RationalNumber(const TTagValue& value, double& number) {
+    number = SingleFraction(value);
     return std::isfinite(number) && number > 0;
 }
 
 }  // namespace
 
 std::string DecodeFocalLengthMm(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
     double number = 0;
-    return RationalNumber(text, number) ? FormatText("%.1f mm", {number}) : text;
+    return RationalNumber(value, number) ? FormatText("%.1f mm", {number}) : DefaultText(value);
 }
 
 std::string DecodeApertureNumber(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
     double number = 0;
-    return RationalNumber(text, number) ? FormatText("%.1f", {number}) : text;
+    return RationalNumber(value, number) ? FormatText("%.1f", {number}) : DefaultText(value);
 }
 
 }  // namespace ivel

@@ -6,33 +6,18 @@
 
 namespace ivel {
 
-std::optional<uint32_t> PieceNumber(std::string_view piece) {
-    piece = TrimmedView(piece);
-    if (piece.empty() || piece.size() > 10) return std::nullopt;
-    uint64_t value = 0;
-    for (const char c : piece) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + static_cast<uint64_t>(c - '0');
-    }
-    if (value > UINT32_MAX) return std::nullopt;
-    return static_cast<uint32_t>(value);
-}
-
 std::string LensIdText(TLensSystem system, uint64_t id) {
     const std::string_view name = LensNameOf(system, id);
     return name.empty() ? std::to_string(id) : std::string(name);
 }
 
-std::string CanonLensIdText(std::string_view piece) {
-    const std::optional<uint32_t> id = PieceNumber(piece);
+std::string CanonLensIdText(std::optional<uint32_t> id) {
     if (!id || *id == 65535) return {};
     return LensIdText(TLensSystem::Canon, *id);
 }
 
-std::string CanonLensRangeText(std::string_view shortPiece, std::string_view longPiece, std::string_view unitsPiece) {
-    const std::optional<uint32_t> shortFocal = PieceNumber(shortPiece);
-    const std::optional<uint32_t> longFocal = PieceNumber(longPiece);
-    const std::optional<uint32_t> units = PieceNumber(unitsPiece);
+std::string CanonLensRangeText(std::optional<uint32_t> shortFocal, std::optional<uint32_t> longFocal,
+                               std::optional<uint32_t> units) {
     if (!shortFocal || !longFocal || !units || *shortFocal == 0 || *units == 0) return {};
     // Tenths of a millimetre, rounded.
     const auto tenths = [&units](uint32_t focal) { return (uint64_t{focal} * 20 / *units + 1) / 2; };
@@ -44,52 +29,30 @@ std::string CanonLensRangeText(std::string_view shortPiece, std::string_view lon
     return text + "mm";
 }
 
-std::string CanonRFLensText(std::string_view piece) {
-    const std::optional<uint32_t> id = PieceNumber(piece);
+std::string CanonRFLensText(std::optional<uint32_t> id) {
     if (!id || *id == 0) return {};
     return LensIdText(TLensSystem::CanonRF, *id);
 }
 
-std::string CanonSerialText(std::string_view piece) {
-    const std::optional<uint32_t> serial = PieceNumber(piece);
-    if (!serial) return std::string(TrimmedView(piece));
+std::string CanonSerialText(uint32_t serial) {
     constexpr std::size_t kDigits = 10;
-    std::string text = std::to_string(*serial);
+    std::string text = std::to_string(serial);
     return std::string(kDigits > text.size() ? kDigits - text.size() : 0, '0') + text;
 }
 
-namespace {
-
-// Piece n (from 1) of a rendered array, "," separated.
-std::string_view Piece(std::string_view text, int n) {
-    for (int i = 1; i < n; ++i) {
-        const std::size_t comma = text.find(',');
-        if (comma == std::string_view::npos) return {};
-        text = text.substr(comma + 1);
-    }
-    return text.substr(0, text.find(','));
-}
-
-}  // namespace
-
-std::string HexOfByteList(std::string_view text) {
+std::string HexDigits(std::string_view bytes) {
     constexpr std::string_view kDigits = "0123456789abcdef";
-    constexpr std::size_t kMostBytes = 64;
     std::string hex;
-    for (std::size_t count = 0; !text.empty() && count < kMostBytes; ++count) {
-        const std::size_t comma = text.find(',');
-        const std::optional<uint32_t> byte = PieceNumber(text.substr(0, comma));
-        if (!byte || *byte > 255) return {};
-        hex += kDigits[*byte >> 4];
-        hex += kDigits[*byte & 0x0F];
-        if (comma == std::string_view::npos) break;
-        text = text.substr(comma + 1);
+    hex.reserve(2 * bytes.size());
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
     }
     return hex;
 }
 
-std::string CanonTimeZoneText(std::string_view text) {
-    const std::optional<uint32_t> raw = PieceNumber(Piece(text, 2));
+std::string CanonTimeZoneText(std::optional<uint32_t> raw) {
     if (!raw) return {};
     // The minutes are a signed number written as an unsigned one.
     const int64_t minutes = static_cast<int32_t>(*raw);
@@ -100,8 +63,7 @@ std::string CanonTimeZoneText(std::string_view text) {
     return std::string(minutes < 0 ? "-" : "+") + twoDigits(magnitude / 60) + ":" + twoDigits(magnitude % 60);
 }
 
-std::string CanonDaylightSavingText(std::string_view text) {
-    const std::optional<uint32_t> minutes = PieceNumber(Piece(text, 4));
+std::string CanonDaylightSavingText(std::optional<uint32_t> minutes) {
     if (!minutes) return {};
     if (*minutes == 0) return "Off";
     return *minutes == 60 ? "On" : std::string();
@@ -114,8 +76,7 @@ std::string CanonBatteryText(std::string_view bytes) {
     return std::string(TrimmedView(text.substr(0, text.find('\0'))));
 }
 
-std::string CanonFocusDistanceText(std::string_view piece) {
-    const std::optional<uint32_t> centimetres = PieceNumber(piece);
+std::string CanonFocusDistanceText(std::optional<uint32_t> centimetres) {
     if (!centimetres || *centimetres == 0 || *centimetres == 65535) return {};
     std::string text = std::to_string(*centimetres / 100);
     if (const uint32_t rest = *centimetres % 100; rest != 0)
@@ -128,14 +89,7 @@ std::string CanonLensSerialText(std::string_view bytes) {
     if (bytes.size() < kSerialBytes) return {};
     const std::string_view serial = bytes.substr(0, kSerialBytes);
     if (std::ranges::all_of(serial, [](char c) { return c == '\0'; })) return {};
-    constexpr std::string_view kDigits = "0123456789abcdef";
-    std::string text;
-    for (const char c : serial) {
-        const auto byte = static_cast<unsigned char>(c);
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0x0F];
-    }
-    return text;
+    return HexDigits(serial);
 }
 
 namespace {

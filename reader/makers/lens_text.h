@@ -10,35 +10,32 @@
 
 namespace ivel {
 
-// A piece of a rendered array (" 61182") as a number: blanks around it allowed, decimal
-// digits only; nothing for anything else.
-std::optional<uint32_t> PieceNumber(std::string_view piece);
-
 // The lens of that number named from the system's table, else the number itself.
 std::string LensIdText(TLensSystem system, uint64_t id);
 
 // Canon's lens type of the camera settings: named, or its number; empty for 65535 (no lens
-// information) and for a piece that is no number.
-std::string CanonLensIdText(std::string_view piece);
+// information) and for none.
+std::string CanonLensIdText(std::optional<uint32_t> id);
 // The focal range of Canon's camera settings (its shortest and longest focal length in focal
-// units, and the units per millimetre) as "7.4-22.2mm"; empty when a piece is no number or
-// the range is zero.
-std::string CanonLensRangeText(std::string_view shortPiece, std::string_view longPiece, std::string_view unitsPiece);
-// The RF lens type of the file information: named, or its number; empty for 0 (no RF lens).
-std::string CanonRFLensText(std::string_view piece);
+// units, and the units per millimetre) as "7.4-22.2mm"; empty when a number is missing or the
+// range is zero.
+std::string CanonLensRangeText(std::optional<uint32_t> shortFocal, std::optional<uint32_t> longFocal,
+                               std::optional<uint32_t> units);
+// The RF lens type of the file information: named, or its number; empty for 0 (no RF lens) and
+// for none.
+std::string CanonRFLensText(std::optional<uint32_t> id);
 // A focus distance of the file information, in centimetres, as "2.94 m"; empty for 0 and
-// 65535 (none, or infinity) and for a piece that is no number.
-std::string CanonFocusDistanceText(std::string_view piece);
+// 65535 (none, or infinity) and for no number.
+std::string CanonFocusDistanceText(std::optional<uint32_t> centimetres);
 // Canon's body serial number (0x000C) with the leading zeros of the ten digits the body shows.
-std::string CanonSerialText(std::string_view piece);
-// The bytes of a rendered byte array ("39, 245, 244") as lower-case hexadecimal digits;
-// empty when a piece is no byte.
-std::string HexOfByteList(std::string_view text);
+std::string CanonSerialText(uint32_t serial);
+// Bytes as lower-case hexadecimal digits, two a byte.
+std::string HexDigits(std::string_view bytes);
 // Canon's time information (0x0035: its size, the time zone in minutes, the city, the daylight
-// saving minutes): the time zone as "+02:00"; empty when the array is too short.
-std::string CanonTimeZoneText(std::string_view text);
-// Whether daylight saving was on, from the same array: "On", "Off", or empty.
-std::string CanonDaylightSavingText(std::string_view text);
+// saving minutes): the time zone, its second number, as "+02:00"; empty for none.
+std::string CanonTimeZoneText(std::optional<uint32_t> minutes);
+// Whether daylight saving was on, from its fourth number: "On", "Off", or empty.
+std::string CanonDaylightSavingText(std::optional<uint32_t> minutes);
 // Canon's battery type (0x0038): the text after the block's four-byte size, up to its zero.
 std::string CanonBatteryText(std::string_view bytes);
 // The lens serial number Canon keeps in the first five bytes of its lens information, as ten

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "reader/exif/render.h"
 #include "reader/text/text_format.h"
 
 namespace ivel {
@@ -35,9 +34,14 @@ std::string Padded(int64_t value, size_t width) {
     return digits;
 }
 
-std::string ScaledText(std::string_view text, int64_t divisor, int decimals) {
-    int32_t value = 0;
-    if (divisor == 0 || !ReadInteger(text, value)) return std::string(text);
+std::optional<std::string_view> BlockBytes(const TTagValue& value) {
+    if (value.Type == kUndefined) return value.Bytes;
+    if (value.Type == kAscii || value.Type == kUtf8) return value.Bytes.substr(0, value.Bytes.find('\0'));
+    return std::nullopt;
+}
+
+std::string ScaledText(int64_t value, int64_t divisor, int decimals) {
+    if (divisor == 0) return std::to_string(value);
     const std::string pattern = "%0." + std::to_string(decimals) + "f";
     return FormatText(pattern, {static_cast<double>(value) / static_cast<double>(divisor)});
 }

@@ -1,13 +1,18 @@
 #pragma once
-// Small text routines the maker decoders share: pure functions of a value's rendered text or
-// bytes.
+// Small text routines the maker decoders share: pure functions of a value's numbers or bytes.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "reader/exif/tag_entry.h"
+
 namespace ivel {
+
+// The bytes a maker note shows of a value between quotes: an UNDEFINED value's whole, a text
+// value's up to its first zero byte; none for a value of numbers.
+std::optional<std::string_view> BlockBytes(const TTagValue& value);
 
 // The text a camera wrote into a fixed-size field: its printable characters, without the zero
 // bytes and blanks that pad it at either end ("\0\0S0106\0" gives "S0106").
@@ -16,9 +21,9 @@ std::string FieldText(std::string_view bytes);
 std::string DottedBytes(std::string_view bytes);
 // At least `width` digits, zeros in front.
 std::string Padded(int64_t value, size_t width);
-// An integer's rendered text divided by `divisor`, with `decimals` decimals (a text that is
-// not an integer stays as it is): "35" by 10 with 1 gives "3.5".
-std::string ScaledText(std::string_view text, int64_t divisor, int decimals);
+// An integer divided by `divisor`, with `decimals` decimals: 35 by 10 with 1 gives "3.5" (a
+// divisor of 0 leaves the integer as it is).
+std::string ScaledText(int64_t value, int64_t divisor, int decimals);
 // An exposure time in seconds as people read it: "1/250" below a quarter of a second,
 // else "0.5", "2" (seconds).
 std::string ExposureSecondsText(double seconds);

@@ -5,9 +5,10 @@
 #include <string_view>
 
 #include "reader/exif/image_info.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
 #include "reader/makers/maker_decoders.h"
-#include "reader/exif/render.h"
+#include "reader/makers/maker_value_text.h"
 #include "reader/makers/nikon_blocks.h"
 #include "reader/makers/nikon_cipher.h"
 #include "reader/makers/nikon_lens_data.h"
@@ -26,22 +27,6 @@ const ColorModeName kColorModes[] = {
     {"MODE2", "Mode 2 (Adobe RGB)"},
     {"MODE3", "Mode 3 (sRGB): higher saturation"},
 };
-
-// Work is cut to this many characters after each number, as the GPS decoders do.
-constexpr std::size_t kLensWorkLength = 64;
-
-// The number before the first ", " of Work; Work moves on to the blank after that comma.
-// Without a separator the number reads as 0 and Work stays.
-double TakeLensNumber(std::string& work) {
-    const std::size_t sep = work.find(", ");
-    if (sep == std::string::npos) {
-        work = work.substr(0, kLensWorkLength);
-        return ParseFraction(std::string());
-    }
-    const double number = ParseFraction(work.substr(0, sep));
-    work = work.substr(sep + 1, kLensWorkLength);
-    return number;
-}
 
 constexpr uint16_t kSerialNumberTag = 0x001D;
 constexpr uint16_t kLensTypeTag = 0x0083;
@@ -72,10 +57,10 @@ void AddLines(const TSettingLines& lines, TAddedEntries& added) {
     for (const auto& [label, text] : lines) added.push_back({label, text, kAscii});
 }
 
-// The version of a block, as its first four bytes; the whole text when it is no block.
-std::string BlockVersion(const std::string& text) {
-    const std::optional<std::string_view> block = QuotedBytes(text);
-    return block ? std::string(block->substr(0, kVersionBytes)) : text;
+// The version of a block, as its first four bytes; a value of numbers as its text.
+std::string BlockVersion(const TTagValue& value) {
+    const std::optional<std::string_view> block = BlockBytes(value);
+    return block ? std::string(block->substr(0, kVersionBytes)) : DefaultText(value);
 }
 
 }  // namespace
@@ -92,12 +77,7 @@ std::string DecodeColorMode(const TTagValue& value, TAddedEntries&) {
 }
 
 std::string DecodeLensInformation(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    std::string work = text;
-    const double shortFocal = TakeLensNumber(work);
-    const double longFocal = TakeLensNumber(work);
-    const double wideAperture = TakeLensNumber(work);
-    const double narrowAperture = ParseFraction(work);
+    const auto [shortFocal, longFocal, wideAperture, narrowAperture] = FractionsInPlaces<4>(value);
     const std::string spec =
         NikonLensSpecText(shortFocal, longFocal, wideAperture, narrowAperture, KeptLensType(value));
     if (!spec.empty()) added.push_back({"Lens", spec, kAscii});
@@ -105,50 +85,44 @@ std::string DecodeLensInformation(const TTagValue& value, TAddedEntries& added) 
 }
 
 std::string DecodeNikonLensType(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    const std::optional<uint32_t> bits = PieceNumber(text);
-    return bits ? NikonLensTypeText(*bits) : text;
+    const std::optional<uint32_t> bits = SingleUnsigned(value);
+    return bits ? NikonLensTypeText(*bits) : DefaultText(value);
 }
 
 // A plain block is read at once; an enciphered one waits for the shutter count, its second key.
 std::string DecodeNikonLensData(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    const std::optional<std::string_view> block = QuotedBytes(text);
+    const std::optional<std::string_view> block = BlockBytes(value);
     if (block && !NikonLensDataEnciphered(*block)) AddLines(NikonLensDataLines(*block, KeptLensType(value)), added);
-    return BlockVersion(text);
+    return BlockVersion(value);
 }
 
 std::string DecodeNikonShutterCount(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    const std::optional<uint32_t> count = PieceNumber(text);
+    const std::optional<uint32_t> count = SingleUnsigned(value);
     const std::optional<std::string_view> block = KeptMakerBytes(value, kLensDataTag);
-    if (!count || !block || !NikonLensDataEnciphered(*block)) return text;
+    if (!count || !block || !NikonLensDataEnciphered(*block)) return DefaultText(value);
     const std::string_view serial = KeptMakerBytes(value, kSerialNumberTag).value_or(std::string_view());
     const uint32_t serialKey = NikonSerialKey(serial.substr(0, serial.find('\0')), value.CameraModel);
     const std::string plain =
         std::string(block->substr(0, kVersionBytes)) + NikonDeciphered(block->substr(kVersionBytes), serialKey, *count);
     AddLines(NikonLensDataLines(plain, KeptLensType(value)), added);
-    return text;
+    return DefaultText(value);
 }
 
 std::string DecodeNikonPictureControl(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    if (const std::optional<std::string_view> block = QuotedBytes(text))
+    if (const std::optional<std::string_view> block = BlockBytes(value))
         AddLines(NikonPictureControlLines(*block), added);
-    return BlockVersion(text);
+    return BlockVersion(value);
 }
 
 std::string DecodeNikonVibrationReduction(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    if (const std::optional<std::string_view> block = QuotedBytes(text))
+    if (const std::optional<std::string_view> block = BlockBytes(value))
         AddLines(NikonVibrationReductionLines(*block), added);
-    return BlockVersion(text);
+    return BlockVersion(value);
 }
 
 std::string DecodeNikonFocusInfo(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    if (const std::optional<std::string_view> block = QuotedBytes(text)) AddLines(NikonFocusLines(*block), added);
-    return BlockVersion(text);
+    if (const std::optional<std::string_view> block = BlockBytes(value)) AddLines(NikonFocusLines(*block), added);
+    return BlockVersion(value);
 }
 
 }  // namespace ivel

@@ -3,9 +3,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
 #include "reader/text/text_format.h"
 
@@ -16,10 +17,8 @@ std::string OlympusApertureText(int32_t value) {
 }
 
 std::string DecodeOlympusAperture(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    int32_t number = 0;
-    if (!ReadInteger(text, number)) return text;
-    return OlympusApertureText(number);
+    const std::optional<int32_t> number = SingleInt32(value);
+    return number ? OlympusApertureText(*number) : DefaultText(value);
 }
 
 std::string DecodeOlympusLensType(const TTagValue& value, TAddedEntries& added) {

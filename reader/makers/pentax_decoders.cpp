@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
 #include "reader/makers/maker_value_text.h"
 
@@ -32,13 +33,13 @@ std::string_view KeptBytes(const TTagValue& value, uint16_t tag) {
 }  // namespace
 
 std::string DecodePentaxFNumber(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return "F" + ScaledText(text, 10, 1);
+    const std::optional<int32_t> number = SingleInt32(value);
+    return "F" + (number ? ScaledText(*number, 10, 1) : DefaultText(value));
 }
 
 std::string DecodePentaxFocalLength(const TTagValue& value, TAddedEntries&) {
-    const std::string text = DefaultText(value);
-    return ScaledText(text, 100, 1) + " mm";
+    const std::optional<int32_t> number = SingleInt32(value);
+    return (number ? ScaledText(*number, 100, 1) : DefaultText(value)) + " mm";
 }
 
 std::string DecodePentaxLensType(const TTagValue& value, TAddedEntries& added) {

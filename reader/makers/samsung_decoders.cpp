@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
 
 namespace ivel {
@@ -19,9 +20,8 @@ bool TakesNXLenses(std::string_view model) { return model.starts_with("NX") || m
 }  // namespace
 
 std::string DecodeSamsungLensType(const TTagValue& value, TAddedEntries& added) {
-    const std::string text = DefaultText(value);
-    const std::optional<uint32_t> id = PieceNumber(text);
-    if (!id || *id == 0 || !TakesNXLenses(value.CameraModel)) return text;
+    const std::optional<uint32_t> id = SingleUnsigned(value);
+    if (!id || *id == 0 || !TakesNXLenses(value.CameraModel)) return DefaultText(value);
     std::string name = LensIdText(TLensSystem::SamsungNX, *id);
     added.push_back({"Lens ID", name, kAscii});
     return name;

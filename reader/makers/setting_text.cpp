@@ -1,56 +1,16 @@
-// Piece-picking and setting lines for the Canon setting arrays.
+// The numbers of a settings array and the setting lines of the Canon setting arrays.
 #include "reader/makers/setting_text.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include "reader/exif/render.h"
+#include "reader/exif/value_numbers.h"
 
 namespace ivel {
-
-std::string TextBefore(const std::string& text, const std::string& sep) {
-    if (sep.empty()) return text;
-    const std::size_t pos = text.find(sep);
-    return pos == std::string::npos ? text : text.substr(0, pos);
-}
-
-std::string TextAfter(const std::string& text, const std::string& sep) {
-    if (sep.empty()) return text;
-    const std::size_t pos = text.find(sep);
-    return pos == std::string::npos ? std::string() : text.substr(pos + sep.size());
-}
-
-// Walks to the piece by position instead of cutting the text N - 1 times, which gives the
-// same piece without copying a long text over and over.
-std::string_view NthFieldView(std::string_view text, std::string_view sep, int n) {
-    if (sep.empty()) return text;
-    std::size_t pieceStart = 0;
-    for (int i = 1; i < n; ++i) {
-        const std::size_t next = text.find(sep, pieceStart);
-        if (next == std::string_view::npos) return {};  // fewer than n pieces
-        pieceStart = next + sep.size();
-    }
-    const std::size_t pieceEnd = text.find(sep, pieceStart);
-    return text.substr(pieceStart, pieceEnd == std::string_view::npos ? std::string_view::npos : pieceEnd - pieceStart);
-}
-
-std::string NthField(const std::string& text, const std::string& sep, int n) {
-    return std::string(NthFieldView(text, sep, n));
-}
-
-int CountSeparators(const std::string& text, const std::string& sep) {
-    if (sep.empty()) return 0;
-    int count = 0;
-    for (std::size_t pos = text.find(sep); pos != std::string::npos; pos = text.find(sep, pos + sep.size())) {
-        ++count;
-    }
-    return count;
-}
-
-std::string ListField(const std::string& text, int k, const std::string& list) {
-    return std::string(DecodeListText(list, NthFieldView(text, ",", k + 1)));
-}
 
 namespace {
 
@@ -77,21 +37,18 @@ void AppendSetting(std::string& lines, const char* label, std::string_view value
         at = std::copy(piece.begin(), piece.end(), at);
 }
 
-ArrayPieces::ArrayPieces(std::string_view text) {
-    std::size_t start = 0;
-    while (count_ < kMost) {
-        // Pieces are a few bytes long: a search call would cost more than looking at each.
-        std::size_t end = start;
-        while (end < text.size() && text[end] != ',') ++end;
-        pieces_[count_++] = text.substr(start, end - start);
-        if (end == text.size()) break;
-        start = end + 1;
+ArrayPieces::ArrayPieces(const TTagValue& value) {
+    const std::size_t count = ValueCount(value, kMost);
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::optional<int64_t> number = IntegerAt(value, i);
+        if (!number) break;
+        pieces_[i] = (i > 0 ? " " : "") + std::to_string(*number);
     }
 }
 
 std::string_view ArrayPieces::At(int n) const {
     const auto index = static_cast<std::size_t>(std::max(n, 1) - 1);
-    return index < count_ ? pieces_[index] : std::string_view();
+    return index < kMost ? std::string_view(pieces_[index]) : std::string_view();
 }
 
 void AppendNumberSetting(std::string& lines, const ArrayPieces& pieces, const char* label, int k,

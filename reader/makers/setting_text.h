@@ -1,6 +1,5 @@
 #pragma once
-// Piece-picking on rendered value texts ("10, 20, 30") and the setting lines the Canon
-// decoders build from them. Pieces are counted from 1 and keep the blank after each comma.
+// The numbers of a settings array and the setting lines the Canon decoders build from them.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -10,32 +9,19 @@
 
 namespace ivel {
 
-// The part before the first Sep; all of Text when Sep does not occur (or is empty).
-std::string TextBefore(const std::string& text, const std::string& sep);
-// The part after the first Sep; empty when Sep does not occur, all of Text when Sep is empty.
-std::string TextAfter(const std::string& text, const std::string& sep);
-// Piece N (N of 1 or less: the first); empty when there are fewer than N pieces.
-std::string NthField(const std::string& text, const std::string& sep, int n);
-// The same piece viewed where it lies in the text.
-std::string_view NthFieldView(std::string_view text, std::string_view sep, int n);
-// How often Sep occurs (0 for an empty Sep).
-int CountSeparators(const std::string& text, const std::string& sep);
-// Piece K + 1 translated through the decode list.
-std::string ListField(const std::string& text, int k, const std::string& list);
-
-// The pieces of a rendered array ("10, 20, 30"), found in one pass: At(N) is NthField(text,
-// ",", N) for N up to kMost, which is as far as the setting tables read (pieces further on
-// are not kept, and read as empty). The text must outlive the pieces.
+// The numbers of an integer array, as far as the setting tables read (kMost; numbers further
+// on, and those of a value that is no integer array, read as empty). At(N) is number N
+// (counted from 1) as the array's text shows it: "10" for the first, " 20" (after the blank
+// that follows each comma) for the others.
 class ArrayPieces {
 public:
     static constexpr std::size_t kMost = 33;
 
-    explicit ArrayPieces(std::string_view text);
+    explicit ArrayPieces(const TTagValue& value);
     std::string_view At(int n) const;
 
 private:
-    std::array<std::string_view, kMost> pieces_{};
-    std::size_t count_ = 0;
+    std::array<std::string, kMost> pieces_{};
 };
 
 // The settings below are written onto the end of an array's lines: each is CR LF, the label,

@@ -150,6 +150,25 @@ TEST_P(DirectoryWalkTextTest, XPTextsAreUtf16TextWhole) {
     EXPECT_EQ(img->ExifInfo->ValueByName("Title"), std::string(100, 'A') + "\xC3\x84");
 }
 
+TEST_P(DirectoryWalkTextTest, XPTextOfAnotherTypeLeavesTheRestOfTheDirectory) {
+    // An XP text written as UNDEFINED is the same UTF-16LE text; one of a type of no text
+    // shows its numbers. Neither ends the directory: the entries after them are kept.
+    TiffBuilder tiff(GetParam());
+    tiff.AddDirectory({
+        tiff.Ascii(0x010F, "Canon"),
+        tiff.Undefined(0x9C9B, std::string("T\0i\0t\0l\0e\0\0\0", 12)),
+        tiff.Rational(0x9C9C, 1, 2),
+        tiff.Ascii(0x9C9D, "Author"),
+        tiff.Short(0xA001, {1}),
+    });
+    const auto img = LoadExif(tiff);
+    const TImageInfo& info = *img->ExifInfo;
+    EXPECT_EQ(info.ValueByName("Title"), "Title");
+    EXPECT_EQ(info.ValueByName("Comments"), "1/2");
+    EXPECT_EQ(info.ValueByName("Author"), "Author");
+    EXPECT_EQ(info.ValueByName("ColorSpace"), "sRGB");
+}
+
 TEST_P(DirectoryWalkTextTest, UserCommentDropsItsCodePrefixAndBlanks) {
     struct Case {
         std::string raw;

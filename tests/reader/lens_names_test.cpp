@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -92,53 +93,48 @@ TEST(LensNames, NikonFLensIsFoundWithAnotherFStopsByte) {
     EXPECT_EQ(NikonFLensNameOf(0xA0002D532C3CCA8E), "AF-P DX Nikkor 18-55mm f/3.5-5.6G");
 }
 
-TEST(LensText, CanonNumbersSerialsAndQuotedBytes) {
-    EXPECT_EQ(CanonLensIdText(" 237"), "Canon EF 24-105mm f/4L IS USM");
-    EXPECT_EQ(CanonLensIdText(" 9999"), "9999");
-    EXPECT_EQ(CanonLensIdText(" 65535"), "");  // no lens information
-    EXPECT_EQ(CanonLensIdText(" -1"), "");
-    EXPECT_EQ(CanonLensIdText(""), "");
-    EXPECT_EQ(CanonLensIdText("99999999999"), "");
-    EXPECT_EQ(CanonLensIdText("4294967296"), "");  // past 32 bits
-    EXPECT_EQ(CanonRFLensText(" 0"), "");
-    EXPECT_EQ(CanonRFLensText(" 266"), "Canon RF 70-200mm F2.8L IS USM");
+TEST(LensText, CanonNumbersSerialsAndBytes) {
+    EXPECT_EQ(CanonLensIdText(237), "Canon EF 24-105mm f/4L IS USM");
+    EXPECT_EQ(CanonLensIdText(9999), "9999");
+    EXPECT_EQ(CanonLensIdText(65535), "");  // no lens information
+    EXPECT_EQ(CanonLensIdText(std::nullopt), "");
+    EXPECT_EQ(CanonRFLensText(0), "");
+    EXPECT_EQ(CanonRFLensText(std::nullopt), "");
+    EXPECT_EQ(CanonRFLensText(266), "Canon RF 70-200mm F2.8L IS USM");
 
-    EXPECT_EQ(CanonLensRangeText(" 237", " 711", " 32"), "7.4-22.2mm");
-    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 1"), "18-55mm");
-    EXPECT_EQ(CanonLensRangeText(" 50", " 50", " 1"), "50mm");
-    EXPECT_EQ(CanonLensRangeText(" 0", " 0", " 1"), "");
-    EXPECT_EQ(CanonLensRangeText(" 18", " 55", " 0"), "");
-    EXPECT_EQ(CanonLensRangeText(" 4294967", " 4294967", " 1"), "4294967mm");  // no overflow
-    EXPECT_EQ(HexOfByteList("39, 245, 0, 15"), "27f5000f");
-    EXPECT_EQ(HexOfByteList("39, 256"), "");
-    EXPECT_EQ(HexOfByteList("\"ab\""), "");
-    EXPECT_EQ(CanonTimeZoneText("16, 120, 19, 60"), "+02:00");
-    EXPECT_EQ(CanonTimeZoneText("16, 4294966996, 3, 0"), "-05:00");  // -300 minutes
-    EXPECT_EQ(CanonTimeZoneText("16, 330"), "+05:30");
-    EXPECT_EQ(CanonTimeZoneText("16, 99999"), "");
-    EXPECT_EQ(CanonTimeZoneText("16"), "");
-    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 60"), "On");
-    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19, 0"), "Off");
-    EXPECT_EQ(CanonDaylightSavingText("16, 120, 19"), "");
+    EXPECT_EQ(CanonLensRangeText(237, 711, 32), "7.4-22.2mm");
+    EXPECT_EQ(CanonLensRangeText(18, 55, 1), "18-55mm");
+    EXPECT_EQ(CanonLensRangeText(50, 50, 1), "50mm");
+    EXPECT_EQ(CanonLensRangeText(0, 0, 1), "");
+    EXPECT_EQ(CanonLensRangeText(18, 55, 0), "");
+    EXPECT_EQ(CanonLensRangeText(18, std::nullopt, 1), "");
+    EXPECT_EQ(CanonLensRangeText(4294967295u, 4294967295u, 1), "4294967295mm");  // no overflow
+    EXPECT_EQ(HexDigits(std::string("\x27\xf5\0\x0f", 4)), "27f5000f");
+    EXPECT_EQ(HexDigits(""), "");
+    EXPECT_EQ(CanonTimeZoneText(120), "+02:00");
+    EXPECT_EQ(CanonTimeZoneText(4294966996u), "-05:00");  // -300 minutes
+    EXPECT_EQ(CanonTimeZoneText(330), "+05:30");
+    EXPECT_EQ(CanonTimeZoneText(99999), "");
+    EXPECT_EQ(CanonTimeZoneText(std::nullopt), "");
+    EXPECT_EQ(CanonDaylightSavingText(60), "On");
+    EXPECT_EQ(CanonDaylightSavingText(0), "Off");
+    EXPECT_EQ(CanonDaylightSavingText(30), "");
+    EXPECT_EQ(CanonDaylightSavingText(std::nullopt), "");
     EXPECT_EQ(CanonBatteryText(std::string("L\0\0\0LP-E6NH\0\0", 13)), "LP-E6NH");
     EXPECT_EQ(CanonBatteryText("L\0\0"), "");
-    EXPECT_EQ(CanonSerialText(" 560018150"), "0560018150");
-    EXPECT_EQ(CanonSerialText(" 123456789"), "0123456789");
-    EXPECT_EQ(CanonSerialText("12, 13"), "12, 13");  // not one number: as it stands
-    EXPECT_EQ(CanonFocusDistanceText(" 294"), "2.94 m");
-    EXPECT_EQ(CanonFocusDistanceText(" 250"), "2.5 m");
-    EXPECT_EQ(CanonFocusDistanceText(" 100"), "1 m");
-    EXPECT_EQ(CanonFocusDistanceText(" 5"), "0.05 m");
-    EXPECT_EQ(CanonFocusDistanceText(" 65535"), "");
-    EXPECT_EQ(CanonFocusDistanceText(" 0"), "");
+    EXPECT_EQ(CanonSerialText(560018150), "0560018150");
+    EXPECT_EQ(CanonSerialText(123456789), "0123456789");
+    EXPECT_EQ(CanonSerialText(4294967295u), "4294967295");
+    EXPECT_EQ(CanonFocusDistanceText(294), "2.94 m");
+    EXPECT_EQ(CanonFocusDistanceText(250), "2.5 m");
+    EXPECT_EQ(CanonFocusDistanceText(100), "1 m");
+    EXPECT_EQ(CanonFocusDistanceText(5), "0.05 m");
+    EXPECT_EQ(CanonFocusDistanceText(65535), "");
+    EXPECT_EQ(CanonFocusDistanceText(0), "");
+    EXPECT_EQ(CanonFocusDistanceText(std::nullopt), "");
     EXPECT_EQ(CanonLensSerialText(std::string("\x02\x30\x00\x11\x22\x87", 6)), "0230001122");
     EXPECT_EQ(CanonLensSerialText(std::string("\0\0\0\0\0\x01", 6)), "");
     EXPECT_EQ(CanonLensSerialText("\x02\x30"), "");
-
-    EXPECT_EQ(QuotedBytes("\"ab\""), "ab");
-    EXPECT_EQ(QuotedBytes("\"\""), "");
-    EXPECT_FALSE(QuotedBytes("12, 13").has_value());
-    EXPECT_FALSE(QuotedBytes("\"").has_value());
 }
 
 }  // namespace

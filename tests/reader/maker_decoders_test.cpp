@@ -27,48 +27,51 @@ struct DecoderReader : DecoderCall {
     }
 };
 
-TEST(MakerDecodersText, PiecesKeepTheBlankAfterEachComma) {
-    const std::string text = "10, 20, 30";
-    EXPECT_EQ(NthField(text, ",", 1), "10");
-    EXPECT_EQ(NthField(text, ",", 2), " 20");
-    EXPECT_EQ(NthField(text, ",", 3), " 30");
-    EXPECT_EQ(NthField(text, ",", 4), "");
-    EXPECT_EQ(NthField(text, ",", 0), "10");
-    EXPECT_EQ(NthField(text, ",", -3), "10");
-    EXPECT_EQ(NthField("a,,b", ",", 3), "b");
-    EXPECT_EQ(NthField("a,b,", ",", 3), "");
-    EXPECT_EQ(NthField("a, b, c", ", ", 3), "c");
-    EXPECT_EQ(NthField("a,b", "", 2), "a,b");
-    // The pieces found in one pass are the same, as far as they are kept.
-    for (const std::string& array :
-         {text, std::string("a,,b"), std::string("a,b,"), std::string(""), std::string(",")}) {
-        const ArrayPieces pieces(array);
-        for (int n = -3; n <= 6; ++n) EXPECT_EQ(pieces.At(n), NthField(array, ",", n)) << array << " piece " << n;
+// A settings array's value read as the walk gives it to the decoder.
+TTagValue ValueOf(const TestValue& test) {
+    TTagValue value;
+    value.Type = test.Type;
+    value.Bytes = test.Bytes;
+    value.Order = test.Order;
+    return value;
+}
+
+TEST(MakerDecodersText, PiecesAreTheNumbersAsTheArrayShowsThem) {
+    for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
+        const TestValue array = Numbers(kShort, {10, 20, 65535}, order);
+        const ArrayPieces pieces(ValueOf(array));
+        EXPECT_EQ(pieces.At(1), "10");
+        EXPECT_EQ(pieces.At(2), " 20");  // after the blank that follows a comma
+        EXPECT_EQ(pieces.At(3), " 65535");
+        EXPECT_EQ(pieces.At(4), "");
+        EXPECT_EQ(pieces.At(0), "10");
+        EXPECT_EQ(pieces.At(-3), "10");
     }
-    std::string many;
-    for (int n = 1; n <= 40; ++n) many += std::to_string(n) + ",";
-    EXPECT_EQ(ArrayPieces(many).At(33), "33");
-    EXPECT_EQ(ArrayPieces(many).At(34), "");  // beyond what the setting tables read
-    EXPECT_EQ(CountSeparators(text, ","), 2);
-    EXPECT_EQ(CountSeparators(text, ""), 0);
-    EXPECT_EQ(CountSeparators("a, b, c", ", "), 2);
-    EXPECT_EQ(TextBefore(text, ";"), text);
-    EXPECT_EQ(TextAfter(text, ";"), "");
-    EXPECT_EQ(TextAfter(text, ""), text);
-    EXPECT_EQ(TextAfter(text, ", "), "20, 30");
-    EXPECT_EQ(ListField("7, 1, 2", 1, "1:One,2:Two"), "One");
+    EXPECT_EQ(ArrayPieces(ValueOf(Numbers(kSShort, {1, -5}))).At(2), " -5");
+    // Bytes that end inside a number hold only the numbers before it.
+    TestValue cut = Numbers(kShort, {7, 8});
+    cut.Bytes.pop_back();
+    EXPECT_EQ(ArrayPieces(ValueOf(cut)).At(1), "7");
+    EXPECT_EQ(ArrayPieces(ValueOf(cut)).At(2), "");
+    // A value that is no integer array has no numbers.
+    EXPECT_EQ(ArrayPieces(ValueOf(Rationals({{1, 2}}))).At(1), "");
+    EXPECT_EQ(ArrayPieces(ValueOf(Undefined("12"))).At(1), "");
+    TestValue many = Numbers(kShort, {});
+    for (int n = 1; n <= 40; ++n) many.Bytes += NumberBytes(n, 2, ByteOrder::LittleEndian);
+    EXPECT_EQ(ArrayPieces(ValueOf(many)).At(33), " 33");
+    EXPECT_EQ(ArrayPieces(ValueOf(many)).At(34), "");  // beyond what the setting tables read
 }
 
 TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
     DecoderReader r;
-    const auto number = [&](std::string_view text, const char* label, int k) {
+    const auto number = [&](const TestValue& array, const char* label, int k) {
         std::string lines;
-        AppendNumberSetting(lines, ArrayPieces(text), label, k, r.added);
+        AppendNumberSetting(lines, ArrayPieces(ValueOf(array)), label, k, r.added);
         return lines;
     };
-    const auto listed = [&](std::string_view text, const char* label, int k, std::string_view list) {
+    const auto listed = [&](const TestValue& array, const char* label, int k, std::string_view list) {
         std::string lines;
-        AppendListSetting(lines, ArrayPieces(text), label, k, list, r.added);
+        AppendListSetting(lines, ArrayPieces(ValueOf(array)), label, k, list, r.added);
         return lines;
     };
     const auto custom = [&](const char* label, int setting, std::string_view list) {
@@ -76,17 +79,17 @@ TEST(MakerDecodersText, SettingLinesLeaveOutBlankValues) {
         AppendCustomFunction(lines, label, setting, list, r.added);
         return lines;
     };
-    EXPECT_EQ(number("5, 6", "Six", 2), "\r\nSix =  6");
-    EXPECT_EQ(number("5, 6", "Missing", 3), "");
-    EXPECT_EQ(number("5, \t ", "Blank", 2), "");
-    EXPECT_EQ(listed("5, 6", "Word", 1, "6:six"), "\r\nWord = six");
-    EXPECT_EQ(listed("5, 7", "NoItem", 1, "6:six"), "");
+    EXPECT_EQ(number(Numbers(kShort, {5, 6}), "Six", 2), "\r\nSix =  6");
+    EXPECT_EQ(number(Numbers(kShort, {5, 6}), "Missing", 3), "");
+    EXPECT_EQ(number(Rationals({{5, 1}, {6, 1}}), "NoNumber", 2), "");
+    EXPECT_EQ(listed(Numbers(kShort, {5, 6}), "Word", 1, "6:six"), "\r\nWord = six");
+    EXPECT_EQ(listed(Numbers(kShort, {5, 7}), "NoItem", 1, "6:six"), "");
     EXPECT_EQ(custom("Fn", 1, "0: Off,1: On"), "\r\nFn =  On");
     EXPECT_EQ(custom("Fn", 9, "0: Off,1: On"), "");
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Six", " 6"}, {"Word", "six"}, {"Fn", " On"}}));
 
     std::string lines = "before";
-    AppendNumberSetting(lines, ArrayPieces("5, 6"), "Five", 1, r.added);
+    AppendNumberSetting(lines, ArrayPieces(ValueOf(Numbers(kShort, {5, 6}))), "Five", 1, r.added);
     EXPECT_EQ(lines, "before\r\nFive = 5");
 }
 
@@ -108,57 +111,71 @@ TEST(MakerDecodersNikon, ColorMode) {
 
 TEST(MakerDecodersNikon, LensInformation) {
     DecoderReader r;
-    const std::pair<std::string, std::string> cases[] = {
-        {"180/10, 700/10, 35/10, 45/10", "18.0-70.0(mm)  F3.5-F4.5"},
-        {"24/1, 24/1, 28/10, 28/10", "24.0-24.0(mm)  F2.8-F2.8"},
-        {"1/20, 3/20, 0/0, x", "0.1-0.2(mm)  F0.0-F0.0"},  // halves round away from zero
-        {"garbage", "0.0-0.0(mm)  F0.0-F0.0"},
-        {"", "0.0-0.0(mm)  F0.0-F0.0"},
-        {"35/10", "0.0-0.0(mm)  F0.0-F3.5"},  // no separator: the whole text is the last number
+    TestValue shortBytes = Rationals({{180, 10}, {700, 10}, {35, 10}, {45, 10}});
+    shortBytes.Bytes.resize(28);  // the last fraction cut: three are read
+    const std::pair<TestValue, std::string> cases[] = {
+        {Rationals({{180, 10}, {700, 10}, {35, 10}, {45, 10}}), "18.0-70.0(mm)  F3.5-F4.5"},
+        {Rationals({{24, 1}, {24, 1}, {28, 10}, {28, 10}}, kRational, ByteOrder::BigEndian),
+         "24.0-24.0(mm)  F2.8-F2.8"},
+        {Rationals({{1, 20}, {3, 20}, {0, 0}, {0, 0}}), "0.1-0.2(mm)  F0.0-F0.0"},  // halves round away from zero
+        {Numbers(kShort, {18, 70, 35, 45}), "0.0-0.0(mm)  F0.0-F0.0"},              // integers are no fractions
+        {Rationals({}), "0.0-0.0(mm)  F0.0-F0.0"},
+        {Rationals({{35, 10}}), "0.0-0.0(mm)  F0.0-F3.5"},  // a lone number is the last
+        {shortBytes, "18.0-70.0(mm)  F0.0-F3.5"},
+        {Rationals({{180, 10}, {700, 10}, {35, 10}, {45, 10}, {1, 1}}), "18.0-70.0(mm)  F3.5-F0.0"},
+        // Parts of ten digits: the last fraction is read whole, as long as its text is.
+        {Rationals(
+             {{1800000000, 100000000}, {3500000000u, 50000000}, {3500000000u, 1000000000}, {2700000000u, 600000000}}),
+         "18.0-70.0(mm)  F3.5-F4.5"},
     };
-    for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeLensInformation, input), expected) << input;
+    for (const auto& [input, expected] : cases) EXPECT_EQ(r(DecodeLensInformation, input), expected) << expected;
     // The lens as a line of its own, for a range that says something.
-    EXPECT_EQ(r.NamedEntries(),
-              (Entries{{"Lens", "18-70mm f/3.5-4.5"}, {"Lens", "24mm f/2.8"}, {"Lens", "0.1-0.2mm"}}));
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Lens", "18-70mm f/3.5-4.5"},
+                                         {"Lens", "24mm f/2.8"},
+                                         {"Lens", "0.1-0.2mm"},
+                                         {"Lens", "18-70mm"},
+                                         {"Lens", "18-70mm f/3.5"},
+                                         {"Lens", "18-70mm f/3.5-4.5"}}));
 }
 
 TEST(MakerDecodersCanon, CameraSettingsOfFourNumbers) {
     DecoderReader r;
-    EXPECT_EQ(r(DecodeExposureInfo1, "92, 1, 0, 3"),
+    EXPECT_EQ(r(DecodeExposureInfo1, Numbers(kShort, {92, 1, 0, 3})),
               "\r\nMacro mode = Macro\r\nSelf Timer =  1\r\nCompression Rate = Basic");
     EXPECT_EQ(r.NamedEntries(),
               (Entries{{"Macro mode", "Macro"}, {"Self Timer", " 1"}, {"Compression Rate", "Basic"}}));
 }
 
-// Camera settings with piece P holding 100 + P, except where a test puts a decodable number.
-std::string SettingsArray(int count, const std::vector<std::pair<int, int>>& at) {
-    std::string text;
+// Camera settings (SHORT numbers) with number P holding 100 + P, except where a test puts a
+// decodable number.
+TestValue SettingsArray(int count, const std::vector<std::pair<int, int>>& at) {
+    TestValue array = Numbers(kShort, {});
     for (int piece = 1; piece <= count; ++piece) {
         int value = 100 + piece;
         for (const auto& [p, v] : at)
             if (p == piece) value = v;
-        text += (piece > 1 ? ", " : "") + std::to_string(value);
+        array.Bytes += NumberBytes(value, 2, ByteOrder::LittleEndian);
     }
-    return text;
+    return array;
 }
 
 TEST(MakerDecodersCanon, CameraSettingsReadTheTabledPieces) {
     DecoderReader r;
-    const std::string text = SettingsArray(33, {{2, 2},
-                                                {4, 5},
-                                                {5, 16},
-                                                {6, 1},
-                                                {8, 2},
-                                                {11, 6},
-                                                {12, 10},
-                                                {14, 65535},
-                                                {15, 0},
-                                                {16, 1},
-                                                {17, 15},
-                                                {18, 0},
-                                                {20, 1},
-                                                {21, 65535},
-                                                {33, 0}});
+    const TestValue text = SettingsArray(33, {{2, 2},
+                                              {4, 5},
+                                              {5, 16},
+                                              {6, 1},
+                                              {8, 2},
+                                              {11, 6},
+                                              {12, 10},
+                                              {14, 65535},
+                                              {15, 0},
+                                              {16, 1},
+                                              {17, 15},
+                                              {18, 0},
+                                              {20, 1},
+                                              {21, 65535},
+                                              {33, 0}});
     EXPECT_EQ(r(DecodeExposureInfo1, text),
               "\r\nMacro mode = Normal"
               "\r\nSelf Timer =  2"
@@ -199,7 +216,7 @@ TEST(MakerDecodersCanon, CameraSettingsLeaveOutWhatIsMissingOrUnknown) {
 
 TEST(MakerDecodersCanon, ShotInformation) {
     DecoderReader r;
-    const std::string text = SettingsArray(19, {{8, 4}, {16, 65524}});
+    const TestValue text = SettingsArray(19, {{8, 4}, {16, 65524}});
     EXPECT_EQ(r(DecodeExposureInfo2, text),
               "\r\nWhite balance = Flourescent"
               "\r\nSequence Number =  109"
@@ -209,39 +226,43 @@ TEST(MakerDecodersCanon, ShotInformation) {
               "\r\nDistance =  119");
     EXPECT_EQ(r.added.size(), 6u);
     DecoderReader shortArray;
-    EXPECT_EQ(shortArray(DecodeExposureInfo2, "1, 2, 3"), "");
+    EXPECT_EQ(shortArray(DecodeExposureInfo2, Numbers(kShort, {1, 2, 3})), "");
     EXPECT_TRUE(shortArray.added.empty());
 }
 
 TEST(MakerDecodersCanon, CustomFunctions) {
     DecoderReader r;
-    // 8 is below 256; the last piece (1025, function 4) is never examined.
-    EXPECT_EQ(r(DecodeCustomFunctions, "8, 257, 768, 1025"), "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
+    // 8 is below 256; the last number (1025, function 4) is never examined.
+    EXPECT_EQ(r(DecodeCustomFunctions, Numbers(kShort, {8, 257, 768, 1025})),
+              "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
     EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}}));
 
-    const std::pair<std::string, std::string> cases[] = {
-        {"4352, 0", ""},  // function 17
-        {"-257, 0", ""},  // negative: function 0 or below
-        {"x, 0", ""},     // not an integer
-        {"1792, 1794, 1793, 0", "\r\nAEB Sequence = 0\r\nAEB Sequence =  -"},
-        {"3841, 3585, 0", "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
-        {"1536, 1537, 0", "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
-        {"256", ""},  // no comma: nothing examined
-        {"", ""},
+    const std::pair<TestValue, std::string> cases[] = {
+        {Numbers(kShort, {4352, 0}), ""},        // function 17
+        {Numbers(kSShort, {-257, 0}), ""},       // negative: function 0 or below
+        {Numbers(kLong, {4294967041u, 0}), ""},  // past 32 signed bits
+        {Rationals({{257, 1}, {0, 1}}), ""},     // not integers
+        {Numbers(kShort, {1792, 1794, 1793, 0}), "\r\nAEB Sequence = 0\r\nAEB Sequence =  -"},
+        {Numbers(kShort, {3841, 3585, 0}, ByteOrder::BigEndian),
+         "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
+        {Numbers(kShort, {1536, 1537, 0}), "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
+        {Numbers(kShort, {256}), ""},  // one number: nothing examined
+        {Numbers(kShort, {}), ""},
     };
     for (const auto& [input, expected] : cases) {
         DecoderReader each;
-        EXPECT_EQ(each(DecodeCustomFunctions, input), expected) << input;
+        EXPECT_EQ(each(DecodeCustomFunctions, input), expected) << expected;
     }
 }
 
-TEST(MakerDecodersCanon, CustomFunctionsLookNoFurtherThanAnArrayReaches) {
-    // A rendered array holds at most 128 numbers; a damaged value's text may be far longer.
-    std::string text;
-    for (int i = 0; i < 100000; ++i) text += "257, ";
+TEST(MakerDecodersCanon, CustomFunctionsLookNoFurtherThanAnArrayShows) {
+    // An array's text shows at most 128 numbers, and the decoder examines no more of a damaged
+    // value's many.
+    TestValue array = Numbers(kShort, {});
+    for (int i = 0; i < 100000; ++i) array.Bytes += NumberBytes(257, 2, ByteOrder::LittleEndian);
     DecoderReader r;
-    r(DecodeCustomFunctions, text);
-    EXPECT_EQ(r.added.size(), 128u);
+    r(DecodeCustomFunctions, array);
+    EXPECT_EQ(r.added.size(), 127u);
 }
 
 }  // namespace

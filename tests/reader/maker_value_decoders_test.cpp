@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "decoder_call.h"
 #include "reader/makers/apple_decoders.h"
 #include "reader/makers/binary_plist.h"
 #include "reader/makers/maker_value_text.h"
@@ -93,12 +94,25 @@ TEST(AppleDecoders, RunTimeSincePowerUp) {
     EXPECT_EQ(RunTimeText("not a list"), "");
 }
 
+TEST(AppleDecoders, RunTimeIsReadFromTheValuesBytes) {
+    DecoderCall decode;
+    const std::string plist = IntegerPlist({{"timescale", 1000}, {"value", 4905158}});
+    EXPECT_EQ(decode(DecodeAppleRunTime, Undefined(plist)), "1:21:45.158");
+    EXPECT_EQ(decode(DecodeAppleRunTime, Numbers(kShort, {1, 2})), "");
+}
+
 TEST(AppleDecoders, VectorsAndRanges) {
-    EXPECT_EQ(AccelerationVectorText("-14826/148795, -147046/148799, -9693/148802"), "-0.0996 -0.9882 -0.0651");
-    EXPECT_EQ(AccelerationVectorText(""), "");
-    EXPECT_EQ(FocusDistanceRangeText("4665/256, 1927/256"), "7.53 - 18.22 m");
-    EXPECT_EQ(FocusDistanceRangeText("1/0, 3/4"), "0.00 - 0.75 m");
-    EXPECT_EQ(FocusDistanceRangeText("4665/256"), "4665/256");
+    DecoderCall decode;
+    const TestValue vector = Rationals({{-14826, 148795}, {-147046, 148799}, {-9693, 148802}}, kSRational);
+    EXPECT_EQ(decode(DecodeAppleAccelerationVector, vector), "-0.0996 -0.9882 -0.0651");
+    const TestValue bigEndian =
+        Rationals({{-14826, 148795}, {-147046, 148799}, {-9693, 148802}}, kSRational, ByteOrder::BigEndian);
+    EXPECT_EQ(decode(DecodeAppleAccelerationVector, bigEndian), "-0.0996 -0.9882 -0.0651");
+    EXPECT_EQ(decode(DecodeAppleAccelerationVector, Rationals({}, kSRational)), "");
+    EXPECT_EQ(decode(DecodeAppleAccelerationVector, Undefined("1/2")), "\"1/2\"");
+    EXPECT_EQ(decode(DecodeAppleFocusDistanceRange, Rationals({{4665, 256}, {1927, 256}})), "7.53 - 18.22 m");
+    EXPECT_EQ(decode(DecodeAppleFocusDistanceRange, Rationals({{1, 0}, {3, 4}})), "0.00 - 0.75 m");
+    EXPECT_EQ(decode(DecodeAppleFocusDistanceRange, Rationals({{4665, 256}})), "4665/256");  // not two: as it is
 }
 
 TEST(OlympusDecoders, Apertures) {
@@ -117,9 +131,9 @@ TEST(MakerValueText, FieldsAsPeopleReadThem) {
     EXPECT_EQ(DottedBytes(std::string("\0\x01\0\x15", 4)), "0.1.0.21");
     EXPECT_EQ(HundredthsAsClock(3303), "0:00:33.03");
     EXPECT_EQ(HundredthsAsClock(36000000), "100:00:00.00");
-    EXPECT_EQ(ScaledText("390", 100, 1), "3.9");
-    EXPECT_EQ(ScaledText("x", 100, 1), "x");
-    EXPECT_EQ(ScaledText("5", 0, 1), "5");
+    EXPECT_EQ(ScaledText(390, 100, 1), "3.9");
+    EXPECT_EQ(ScaledText(-5, 10, 1), "-0.5");
+    EXPECT_EQ(ScaledText(5, 0, 1), "5");
     EXPECT_EQ(ExposureSecondsText(3125 / 100000.0), "1/32");
     EXPECT_EQ(ExposureSecondsText(2), "2.0");
     EXPECT_EQ(ExposureSecondsText(0), "0.0");

@@ -325,49 +325,64 @@ protected:
     DecoderCall decode;
 };
 
-TEST_F(RenderDecoderTest, ComponentsFromTheQuotedBytes) {
-    EXPECT_EQ(decode(DecodeComponents, "\"\x01\x02\x03\""s), "YCbCr");
-    EXPECT_EQ(decode(DecodeComponents, "\"\x04\x05\x06\x07\x01"s), "RGB");  // only characters 2 to 5
-    EXPECT_EQ(decode(DecodeComponents, "\"\x01"s), "Y");
-    EXPECT_EQ(decode(DecodeComponents, ""), "");
+TEST_F(RenderDecoderTest, ComponentsFromTheBytes) {
+    const TEntryWalk directory = TEntryWalk::Directory;
+    EXPECT_EQ(decode(DecodeComponents, Undefined("\x01\x02\x03\0"s, directory)), "YCbCr");
+    EXPECT_EQ(decode(DecodeComponents, Undefined("\x04\x05\x06\x01\x01"s, directory)), "RGBY");  // four at most
+    EXPECT_EQ(decode(DecodeComponents, Undefined("\x01\0\x02\x03"s, directory)), "Y");           // up to a zero
+    EXPECT_EQ(decode(DecodeComponents, Undefined("\x01\x07"s, directory)), "Y");
+    EXPECT_EQ(decode(DecodeComponents, Undefined("", directory)), "");
+    EXPECT_EQ(decode(DecodeComponents, Numbers(kShort, {1, 2, 3, 0})), "");  // numbers name none
 }
 
 TEST_F(RenderDecoderTest, ShutterSpeedFromApex) {
-    const struct {
-        const char* input;
-        const char* expected;
-    } cases[] = {
-        {"8/1", "0.0039 sec (1/256)"}, {"6/1", "0.0156 sec (1/64)"}, {"1/1", "0.5000 sec (1/2)"},
-        {"0/1", "1.0000 sec"},         {"-1/1", "2.0000 sec"},       {"abc", "1.0000 sec"},
+    const std::pair<TestValue, const char*> cases[] = {
+        {Rationals({{8, 1}}), "0.0039 sec (1/256)"},
+        {Rationals({{6, 1}}, kRational, ByteOrder::BigEndian), "0.0156 sec (1/64)"},
+        {Rationals({{1, 1}}), "0.5000 sec (1/2)"},
+        {Rationals({{0, 1}}), "1.0000 sec"},
+        {Rationals({{-1, 1}}, kSRational), "2.0000 sec"},
+        {Numbers(kShort, {8}), "1.0000 sec"},                         // not a fraction: 0
+        {Rationals({{8, 1}, {6, 1}}), "1.0000 sec"},                  // not one fraction: 0
+        {Ascii("8/1", TEntryWalk::Directory), "0.0039 sec (1/256)"},  // the fraction a text spells
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(DecodeShutterSpeed, c.input), c.expected) << c.input;
+    for (const auto& [input, expected] : cases) EXPECT_EQ(decode(DecodeShutterSpeed, input), expected) << expected;
 }
 
 TEST_F(RenderDecoderTest, ShutterSpeedOfAnAbsurdApexValueIsStillText) {
     // A real file (a maker-note test picture) stores -2147483648/1: the time overflows to
     // infinity and is shown as such instead of failing the entry.
-    EXPECT_EQ(decode(DecodeShutterSpeed, "-2147483648/1"), " INF sec");
-    EXPECT_NO_THROW(decode(DecodeShutterSpeed, "2147483647/1"));
+    EXPECT_EQ(decode(DecodeShutterSpeed, Rationals({{-2147483648LL, 1}}, kSRational)), " INF sec");
+    EXPECT_NO_THROW(decode(DecodeShutterSpeed, Rationals({{2147483647, 1}}, kSRational)));
 }
 
 TEST_F(RenderDecoderTest, FlashBits) {
     const struct {
-        const char* input;
+        int64_t input;
         const char* expected;
     } cases[] = {
-        {"0", "Off"},
-        {"1", "On"},
-        {"25", "On, auto mode"},
-        {"16", "Off, suppressed"},
-        {"3", "On, UNKNOWN"},
-        {"5", "On, no strobe return"},
-        {"9", "On, forced"},
-        {"32", "Off, no flash function"},
-        {"95", "On, strobe return, auto mode, red-eye reduction"},
+        {0, "Off"},
+        {1, "On"},
+        {25, "On, auto mode"},
+        {16, "Off, suppressed"},
+        {3, "On, UNKNOWN"},
+        {5, "On, no strobe return"},
+        {9, "On, forced"},
+        {32, "Off, no flash function"},
+        {95, "On, strobe return, auto mode, red-eye reduction"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(DecodeFlash, c.input), c.expected) << c.input;
-    EXPECT_THROW(decode(DecodeFlash, "25, 0"), ReaderError);
-    EXPECT_THROW(decode(DecodeFlash, ""), ReaderError);
+    for (const auto& c : cases) {
+        EXPECT_EQ(decode(DecodeFlash, Numbers(kShort, {c.input})), c.expected) << c.input;
+        EXPECT_EQ(decode(DecodeFlash, Numbers(kShort, {c.input}, ByteOrder::BigEndian)), c.expected) << c.input;
+    }
+    EXPECT_EQ(decode(DecodeFlash, Numbers(kLong, {25})), "On, auto mode");
+    EXPECT_EQ(decode(DecodeFlash, Ascii("25\0"s, TEntryWalk::Directory)), "On, auto mode");  // a text's digits
+    // A value that is not one integer ends the directory.
+    EXPECT_THROW(decode(DecodeFlash, Numbers(kShort, {25, 0})), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, Numbers(kShort, {})), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, Rationals({{25, 1}})), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, Ascii("x", TEntryWalk::Directory)), ReaderError);
+    EXPECT_THROW(decode(DecodeFlash, Numbers(kLong, {4294967295u})), ReaderError);  // past 32 signed bits
 }
 
 TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
@@ -377,69 +392,84 @@ TEST_F(RenderDecoderTest, UserCommentSkipsTheCharacterCode) {
 }
 
 TEST_F(RenderDecoderTest, XPTextIsUtf16LittleEndian) {
-    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101, 0, 115, 0, 116, 0"), "Test");
-    EXPECT_EQ(decode(DecodeXPText, "84, 0, 101"), "T");                      // an odd last byte is no code unit
-    EXPECT_EQ(decode(DecodeXPText, "65, 1, 0, 0, 66, 0"), "\xC5\x81");       // U+0141, then the terminator
-    EXPECT_EQ(decode(DecodeXPText, "61, 216, 0, 222"), "\xF0\x9F\x98\x80");  // a surrogate pair
-    EXPECT_EQ(decode(DecodeXPText, "0, 216, 65, 0"),
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {84, 0, 101, 0, 115, 0, 116, 0})), "Test");
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {84, 0, 101})), "T");  // an odd last byte is no code unit
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {65, 1, 0, 0, 66, 0})), "\xC5\x81");       // U+0141, then the end
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {61, 216, 0, 222})), "\xF0\x9F\x98\x80");  // a surrogate pair
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {0, 216, 65, 0})),
               "\xEF\xBF\xBD"
               "A");  // a lone surrogate
-    EXPECT_THROW(decode(DecodeXPText, "a, 0"), ReaderError);
-
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kByte, {})), "");
+    // A wider integer type gives its values' low bytes, whatever the order.
+    EXPECT_EQ(decode(DecodeXPText, Numbers(kShort, {0x154, 0, 0x165, 0}, ByteOrder::BigEndian)), "Te");
+    // The text is read whole, not cut where the value's text would stop showing numbers.
     std::string many;
-    for (int i = 0; i < 200; ++i) many += "65, 0, ";
-    EXPECT_EQ(decode(DecodeXPText, many + "65, 0"), std::string(201, 'A'));
+    for (int i = 0; i < 201; ++i) many += "A\0"s;
+    EXPECT_EQ(decode(DecodeXPText, TestValue{kByte, many}), std::string(201, 'A'));
+}
+
+TEST_F(RenderDecoderTest, XPTextOfAnotherTypeDoesNotEndTheDirectory) {
+    const TEntryWalk directory = TEntryWalk::Directory;
+    // UNDEFINED bytes are the same UTF-16LE text, zero bytes and all.
+    EXPECT_EQ(decode(DecodeXPText, Undefined("T\0e\0s\0t\0\0\0"s, directory)), "Test");
+    // A value of no bytes of text is shown as its text.
+    EXPECT_EQ(decode(DecodeXPText, Ascii("Title", directory)), "Title");
+    EXPECT_EQ(decode(DecodeXPText, Rationals({{1, 2}})), "1/2");
 }
 
 TEST_F(RenderDecoderTest, GpsCoordinates) {
-    const struct {
-        const char* input;
-        const char* expected;
-    } cases[] = {
-        {"48/1, 5125/100, 0/1", "48 Degrees 51 Minutes 15.00 Seconds"},
-        {"48/1, 51/1, 1530/100", "48 Degrees 51 Minutes 15.30 Seconds"},
-        {"10/1, 30/1, 25/10", "10 Degrees 30 Minutes 2.50 Seconds"},
-        {"5/1", "0 Degrees 0 Minutes 5.00 Seconds"},
-        {"5/1, 7/1", "5 Degrees 0 Minutes 7.00 Seconds"},
-        {"", "0 Degrees 0 Minutes 0.00 Seconds"},
+    const std::pair<TestValue, const char*> cases[] = {
+        {Rationals({{48, 1}, {5125, 100}, {0, 1}}), "48 Degrees 51 Minutes 15.00 Seconds"},
+        {Rationals({{48, 1}, {51, 1}, {1530, 100}}, kRational, ByteOrder::BigEndian),
+         "48 Degrees 51 Minutes 15.30 Seconds"},
+        {Rationals({{10, 1}, {30, 1}, {25, 10}}), "10 Degrees 30 Minutes 2.50 Seconds"},
+        // Fewer than three: the last is the seconds; more: the first two, and no seconds.
+        {Rationals({{5, 1}}), "0 Degrees 0 Minutes 5.00 Seconds"},
+        {Rationals({{5, 1}, {7, 1}}), "5 Degrees 0 Minutes 7.00 Seconds"},
+        {Rationals({{10, 1}, {3050, 100}, {25, 1}, {1, 1}}), "10 Degrees 30 Minutes 30.00 Seconds"},
+        {Rationals({}), "0 Degrees 0 Minutes 0.00 Seconds"},
+        {Numbers(kLong, {48, 51, 15}), "0 Degrees 0 Minutes 0.00 Seconds"},              // integers are no fractions
+        {Undefined("0100", TEntryWalk::Directory), "0 Degrees 0 Minutes 0.00 Seconds"},  // bytes: no fractions
         // Unsigned seconds of 2^31 and more (a phone's) stay positive.
-        {"47/1, 12/1, 2500000000/100000000", "47 Degrees 12 Minutes 25.00 Seconds"},
+        {Rationals({{47, 1}, {12, 1}, {2500000000LL, 100000000}}), "47 Degrees 12 Minutes 25.00 Seconds"},
     };
-    for (const auto& c : cases) EXPECT_EQ(decode(DecodeGpsCoordinate, c.input), c.expected) << c.input;
+    for (const auto& [input, expected] : cases) EXPECT_EQ(decode(DecodeGpsCoordinate, input), expected) << expected;
 }
 
-TEST_F(RenderDecoderTest, GpsPartsAreReadFromAtMost64Characters) {
-    // Each piece after the first is cut to 64 characters (counted from the blank after the
-    // comma) before it is split again, so an overlong part pushes the rest out of reach.
-    const std::string longMinutes = "1/1, " + std::string(70, '0') + "2/1, 3/1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, longMinutes), "1 Degrees 0 Minutes 0.00 Seconds");
-    // The seconds piece: 64 characters end inside its zero-padded denominator, which reads 0.
-    const std::string longSeconds = "1/1, 2/1, 3/" + std::string(70, '0') + "1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, longSeconds), "1 Degrees 2 Minutes 0.00 Seconds");
-    EXPECT_EQ(decode(DecodeGpsTime, longSeconds), "01:02:00 UTC");
-    // Within the limit the same zero padding is harmless.
-    const std::string paddedSeconds = "1/1, 2/1, 3/" + std::string(50, '0') + "1";
-    EXPECT_EQ(decode(DecodeGpsCoordinate, paddedSeconds), "1 Degrees 2 Minutes 3.00 Seconds");
+TEST_F(RenderDecoderTest, GpsPartsLieInsideTheBytes) {
+    // Bytes that end inside the third fraction hold two: the second is then the seconds.
+    TestValue cut = Rationals({{1, 1}, {2, 1}, {3, 1}});
+    cut.Bytes.resize(20);
+    EXPECT_EQ(decode(DecodeGpsCoordinate, cut), "1 Degrees 0 Minutes 2.00 Seconds");
+    EXPECT_EQ(decode(DecodeGpsTime, cut), "01:00:02 UTC");
+    cut.Bytes.resize(7);
+    EXPECT_EQ(decode(DecodeGpsTime, cut), "00:00:00 UTC");
 }
 
 TEST_F(RenderDecoderTest, ValuesPeopleReadAsNumbers) {
-    EXPECT_EQ(decode(DecodeExposureTime, "10/600"), "1/60 sec");
-    EXPECT_EQ(decode(DecodeExposureTime, "x"), "x sec");
-    EXPECT_EQ(decode(DecodeApexAperture, "9375/1000"), "F25.8");
-    EXPECT_EQ(decode(DecodeExposureBias, "-2/3"), "-0.67 EV");
-    EXPECT_EQ(decode(DecodeLensSpecification, "240/10, 700/10, 28/10, 28/10"), "24-70 mm f/2.8");
-    EXPECT_EQ(decode(DecodeLensSpecification, "240/10, 700/10"), "240/10, 700/10");  // not four values
-    EXPECT_EQ(decode(DecodeDecimals, "1/2, -3/4, 8"), "0.5, -0.75, 8");
-    EXPECT_EQ(decode(DecodeDecimals, "-9999.99, 1/2"), "-9999.99, 1/2");  // not numbers: as they are
-    EXPECT_EQ(decode(DecodeDottedVersion, "1, 6, 0, 0"), "1.6.0.0");
-    EXPECT_EQ(decode(DecodeDataSize, std::string(300, '\0')), "(300 bytes)");
+    EXPECT_EQ(decode(DecodeExposureTime, Rationals({{10, 600}})), "1/60 sec");
+    EXPECT_EQ(decode(DecodeExposureTime, Rationals({{10, 600}}, kRational, ByteOrder::BigEndian)), "1/60 sec");
+    EXPECT_EQ(decode(DecodeExposureTime, Numbers(kShort, {5})), "5 sec");  // no fraction: its text
+    EXPECT_EQ(decode(DecodeApexAperture, Rationals({{9375, 1000}})), "F25.8");
+    EXPECT_EQ(decode(DecodeExposureBias, Rationals({{-2, 3}}, kSRational)), "-0.67 EV");
+    EXPECT_EQ(decode(DecodeExposureBias, Rationals({{0, 0}}, kSRational)), "0 EV");  // no denominator: 0
+    const TestValue lens = Rationals({{240, 10}, {700, 10}, {28, 10}, {28, 10}});
+    EXPECT_EQ(decode(DecodeLensSpecification, lens), "24-70 mm f/2.8");
+    EXPECT_EQ(decode(DecodeLensSpecification, Rationals({{240, 10}, {700, 10}})), "240/10, 700/10");  // not four
+    EXPECT_EQ(decode(DecodeLensSpecification, Ascii("24-70", TEntryWalk::Directory)), "24-70");
+    EXPECT_EQ(decode(DecodeDecimals, Rationals({{1, 2}, {-3, 4}, {8, 1}}, kSRational)), "0.5, -0.75, 8");
+    EXPECT_EQ(decode(DecodeDecimals, Numbers(kSShort, {-8, 2})), "-8, 2");
+    EXPECT_EQ(decode(DecodeDecimals, Numbers(kFloat, {0x3F000000})), "0.5");  // not integers or fractions: as is
+    EXPECT_EQ(decode(DecodeDottedVersion, Numbers(kByte, {1, 6, 0, 0})), "1.6.0.0");
+    EXPECT_EQ(decode(DecodeDataSize, Undefined(std::string(300, '\0'))), "(300 bytes)");
+    EXPECT_EQ(decode(DecodeDataSize, Numbers(kShort, {1, 2, 3})), "(6 bytes)");
 }
 
 TEST_F(RenderDecoderTest, GpsTime) {
-    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 2540/100"), "14:30:25.40 UTC");
-    EXPECT_EQ(decode(DecodeGpsTime, "14/1, 30/1, 25/1"), "14:30:25 UTC");
-    EXPECT_EQ(decode(DecodeGpsTime, "9/1, 5/1, 0/1"), "09:05:00 UTC");  // no seconds correction
-    EXPECT_EQ(decode(DecodeGpsTime, "14/1"), "00:00:14 UTC");
+    EXPECT_EQ(decode(DecodeGpsTime, Rationals({{14, 1}, {30, 1}, {2540, 100}})), "14:30:25.40 UTC");
+    EXPECT_EQ(decode(DecodeGpsTime, Rationals({{14, 1}, {30, 1}, {25, 1}})), "14:30:25 UTC");
+    EXPECT_EQ(decode(DecodeGpsTime, Rationals({{9, 1}, {5, 1}, {0, 1}})), "09:05:00 UTC");  // no seconds correction
+    EXPECT_EQ(decode(DecodeGpsTime, Rationals({{14, 1}})), "00:00:14 UTC");
 }
 
 }  // namespace
