@@ -198,13 +198,13 @@ std::string DecodeExposureInfo2(const TTagValue& value, TAddedEntries& added) {
     return SettingLines(value, kShotInformation, added);
 }
 
-// Each number holds the function in its high byte and the setting in its low byte. The last
-// number of the array is not examined, nor any beyond the 128 a value's text shows, so that a
-// damaged value cannot flood the store with entries.
+// The first number is the array's length in bytes; each after it holds a function in its high
+// byte and its setting in its low byte, the last as much as the others. No number beyond the 128
+// a value's text shows is examined, so that a damaged value cannot flood the store with entries.
 std::string DecodeCustomFunctions(const TTagValue& array, TAddedEntries& added) {
     const std::size_t count = ValueCount(array, kMaxRenderedValues);
     std::string lines;
-    for (std::size_t i = 0; i + 1 < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const std::optional<int64_t> value = IntegerAt(array, i);
         if (!value || *value > INT32_MAX) continue;
         const int64_t function = *value / 256;

@@ -232,10 +232,12 @@ TEST(MakerDecodersCanon, ShotInformation) {
 
 TEST(MakerDecodersCanon, CustomFunctions) {
     DecoderReader r;
-    // 8 is below 256; the last number (1025, function 4) is never examined.
+    // 8, the array's length in bytes, is below 256; the last number is a function like the others.
     EXPECT_EQ(r(DecodeCustomFunctions, Numbers(kShort, {8, 257, 768, 1025})),
-              "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable");
-    EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}}));
+              "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable\r\nExposure Level = 1/3 stop");
+    EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"},
+                                         {"Mirror Lockup", "Disable"},
+                                         {"Exposure Level", "1/3 stop"}}));
 
     const std::pair<TestValue, std::string> cases[] = {
         {Numbers(kShort, {4352, 0}), ""},        // function 17
@@ -246,7 +248,8 @@ TEST(MakerDecodersCanon, CustomFunctions) {
         {Numbers(kShort, {3841, 3585, 0}, ByteOrder::BigEndian),
          "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
         {Numbers(kShort, {1536, 1537, 0}), "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
-        {Numbers(kShort, {256}), ""},  // one number: nothing examined
+        {Numbers(kShort, {256}), "\r\nNoise Reduction =  Off"},  // one number, examined too
+        {Numbers(kShort, {4, 769}), "\r\nMirror Lockup = Enable"},  // one function, the last number
         {Numbers(kShort, {}), ""},
     };
     for (const auto& [input, expected] : cases) {
@@ -262,7 +265,7 @@ TEST(MakerDecodersCanon, CustomFunctionsLookNoFurtherThanAnArrayShows) {
     for (int i = 0; i < 100000; ++i) array.Bytes += NumberBytes(257, 2, ByteOrder::LittleEndian);
     DecoderReader r;
     r(DecodeCustomFunctions, array);
-    EXPECT_EQ(r.added.size(), 127u);
+    EXPECT_EQ(r.added.size(), 128u);
 }
 
 }  // namespace
