@@ -235,9 +235,8 @@ TEST(MakerDecodersCanon, CustomFunctions) {
     // 8, the array's length in bytes, is below 256; the last number is a function like the others.
     EXPECT_EQ(r(DecodeCustomFunctions, Numbers(kShort, {8, 257, 768, 1025})),
               "\r\nNoise Reduction =  On\r\nMirror Lockup = Disable\r\nExposure Level = 1/3 stop");
-    EXPECT_EQ(r.NamedEntries(), (Entries{{"Noise Reduction", " On"},
-                                         {"Mirror Lockup", "Disable"},
-                                         {"Exposure Level", "1/3 stop"}}));
+    EXPECT_EQ(r.NamedEntries(),
+              (Entries{{"Noise Reduction", " On"}, {"Mirror Lockup", "Disable"}, {"Exposure Level", "1/3 stop"}}));
 
     const std::pair<TestValue, std::string> cases[] = {
         {Numbers(kShort, {4352, 0}), ""},        // function 17
@@ -248,7 +247,7 @@ TEST(MakerDecodersCanon, CustomFunctions) {
         {Numbers(kShort, {3841, 3585, 0}, ByteOrder::BigEndian),
          "\r\nShutter Release w/o CF Card = Disable\r\nSuperimposed Display =  Off"},
         {Numbers(kShort, {1536, 1537, 0}), "\r\nAV Shutter Speed = Automatic\r\nAV Shutter Speed =  1/200 (fixed)"},
-        {Numbers(kShort, {256}), "\r\nNoise Reduction =  Off"},  // one number, examined too
+        {Numbers(kShort, {256}), "\r\nNoise Reduction =  Off"},     // one number, examined too
         {Numbers(kShort, {4, 769}), "\r\nMirror Lockup = Enable"},  // one function, the last number
         {Numbers(kShort, {}), ""},
     };
