@@ -41,23 +41,21 @@ TimgData::~TimgData() = default;
 
 namespace {
 
-// The room a section's slot keeps for the next file's segment: the EXIF segment of most
-// cameras fits. A larger segment's room (up to 64 KB: a packet of XMP, a large preview) is
-// let go, so that a reader kept for file after file holds a few such slots, not twenty.
-constexpr size_t kMaxKeptSectionBytes = size_t{16} << 10;
+// The room the EXIF bytes keep for the next file's: the EXIF segment of most cameras fits. A
+// larger one's room (up to 64 KB for a JPEG: a large preview) is let go.
+constexpr size_t kMaxKeptExifBytes = TJpegSegmentRoom::kMaxKeptBytes;
 // The entries kept for the next file's XMP leaves: a packet of very many leaves leaves none.
 constexpr size_t kMaxKeptXmpEntries = 256;
 
 }  // namespace
 
 void TimgData::ClearImageData() {
-    for (tSection& section : Sections) {
-        if (section.Data.capacity() > kMaxKeptSectionBytes) std::string().swap(section.Data);
-    }
-    SectionCount = 0;
-    ExifSection = nullptr;
-    IptcSection = nullptr;
-    CommentSection = nullptr;
+    if (ExifBytes.capacity() > kMaxKeptExifBytes) std::string().swap(ExifBytes);
+    ExifFound = false;
+    if (IptcSegment) segmentRoom_.GiveBack(std::move(*IptcSegment));
+    IptcSegment.reset();
+    if (CommentSegment) segmentRoom_.GiveBack(std::move(*CommentSegment));
+    CommentSegment.reset();
     FileName.clear();
     FileSize = 0;
     ErrorText.clear();
@@ -146,15 +144,11 @@ bool TimgData::FailedRead(const std::exception& error) {
     return false;
 }
 
-bool TimgData::HasExifSection() const { return ExifSection != nullptr; }
-
-bool TimgData::HasMetadata() const {
-    return ExifSection != nullptr || CommentSection != nullptr || IptcSection != nullptr;
-}
+bool TimgData::HasMetadata() const { return ExifFound || CommentSegment || IptcSegment; }
 
 std::string TimgData::CommentText() const {
-    if (CommentSection == nullptr || CommentSection->Data.size() < 2) return {};
-    const std::string& data = CommentSection->Data;
+    if (!CommentSegment || CommentSegment->size() < 2) return {};
+    const std::string& data = *CommentSegment;
     const int64_t declared = TByteReader(data, ByteOrder::BigEndian).U16(0).value_or(0);
     return ClippedBytes(data, 3, declared - 2);
 }

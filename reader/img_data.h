@@ -1,7 +1,6 @@
 #pragma once
-// The file-level object of the reader: opens one image file, records its JPEG sections and
-// owns the EXIF and IPTC readers of the current file. Never throws to its caller.
-#include <array>
+// The file-level object of the reader: opens one image file, has its container's reader find its
+// metadata, and owns the EXIF and IPTC readers of the current file. Never throws to its caller.
 #include <cstdint>
 #include <exception>
 #include <istream>
@@ -13,6 +12,7 @@
 
 #include "reader/bytes/block_reader.h"
 #include "reader/containers/container_metadata.h"
+#include "reader/containers/jpeg_reader.h"
 #include "reader/diagnostics.h"
 #include "reader/exif/crop_factors.h"
 #include "reader/file_kind.h"
@@ -25,12 +25,6 @@
 
 namespace ivel {
 
-struct tSection {
-    std::string Data;  // begins with the two length bytes; a container's EXIF slot holds its TIFF stream
-    int32_t Kind = 0;  // marker code
-    int32_t Size = 0;  // declared length, counting the length bytes
-};
-
 class TimgData {
 public:
     explicit TimgData(TBuildMode buildMode);
@@ -38,18 +32,23 @@ public:
     TimgData(const TimgData&) = delete;
     TimgData& operator=(const TimgData&) = delete;
 
-    std::array<tSection, 22> Sections;  // slots 1..21 used; slot 0 unused
-    // The EXIF block (the EXIF section's bytes, or those a TIFF or container file's stream is
-    // read into) and its byte order, as the walks and the thumbnail read them.
+    // The bytes the EXIF block views while the file stays loaded: a JPEG's EXIF segment from its
+    // two length bytes on, a container's TIFF stream, a TIFF file's data after its header. The
+    // next file's are read over them.
+    std::string ExifBytes;
+    // The file has EXIF data: a JPEG's EXIF segment (even one whose header is rejected), a
+    // container's TIFF stream, a TIFF file's data.
+    bool ExifFound = false;
+    // A JPEG's first APP13 segment (Photoshop resources, the IPTC data sets among them) and its
+    // last comment segment, each from its two length bytes on; none for other kinds.
+    std::optional<std::string> IptcSegment;
+    std::optional<std::string> CommentSegment;
+    // The EXIF block (ExifBytes) and its byte order, as the walks and the thumbnail read them.
     TDataBlock Block;
     bool BigEndian = false;
     int64_t BlockOrigin = 1;  // the position of the block's first byte (TBlockReader::Origin)
     TBlockReader ExifBlock() const { return {Block, BigEndian, BlockOrigin}; }
     TBuildMode BuildMode = {};
-    int32_t SectionCount = 0;
-    tSection* ExifSection = nullptr;
-    tSection* IptcSection = nullptr;
-    tSection* CommentSection = nullptr;
     std::string FileName;
     int64_t FileSize = 0;
     std::string ErrorText;
@@ -81,8 +80,8 @@ public:
     // JPEG's come in this order: its standard APP1 packet, the extended packet that one names,
     // then the packet of its APP13 section (Photoshop resource 1060); a TIFF's from its tag
     // 0x02BC in the directory its header names. A leaf two packets both hold is listed twice.
-    // XMP is no section of its own: it takes no slot and changes no status or section. Its
-    // Reasons stay empty: the packets' reasons are kept in Warnings.
+    // XMP is no section of its own: it changes no status or section. Its Reasons stay empty:
+    // the packets' reasons are kept in Warnings.
     TXmpList Xmp;
     // Parses one XMP packet found at place into Xmp; its reasons go to Warnings.
     void ReadXmpPacket(std::string_view packet, const std::string& place);
@@ -94,7 +93,8 @@ public:
     void KeepStopReason(const std::string& place, const std::exception& error, std::string_view consequence = {});
     // Reads a file; its first bytes choose the reader (reader/reader_choice.h), its name only
     // where the content is a JPEG or TIFF as the name says, or is unknown. True when the file
-    // yielded metadata: a JPEG's sections as HasMetadata tells, a container's EXIF or XMP.
+    // yielded metadata: a JPEG's EXIF, comment or IPTC section as HasMetadata tells, another
+    // container's EXIF or XMP.
     bool LoadImageFile(const std::string& fileName);
     // Reads file bytes already in memory, as LoadImageFile; fileName is recorded as given. The
     // file system is not touched.
@@ -103,8 +103,9 @@ public:
     // only as far as the reader needs, as LoadImageFile. The stream must be able to seek.
     bool LoadImageStream(const std::string& fileName, std::istream& in);
 
-    bool HasExifSection() const;
-    // An EXIF, comment or IPTC section is there; a container's EXIF counts as its EXIF section.
+    bool HasExifSection() const { return ExifFound; }
+    bool HasComment() const { return CommentSegment.has_value(); }
+    // EXIF data, a comment or an IPTC section is there.
     // A container's XMP alone does not: its load succeeds ("<none>") while this stays false, so
     // whatever lists XMP must not wait for it.
     bool HasMetadata() const;
@@ -125,35 +126,44 @@ private:
     // The stores' storage of the last file's EXIF reader, for the next one.
     TImageInfo::TStoreRoom storeRoom_;
 
+    // The strings a JPEG's segments are read into, kept from file to file.
+    TJpegSegmentRoom segmentRoom_;
+
     // A new EXIF reader for the current file, given the room the last one's stores made.
     std::unique_ptr<TImageInfo> NewExifInfo();
+
     // Never throws: an error escaping the reader chosen leaves "Illegal Exif construction".
     bool ReadByContent(const std::string& fileName, std::istream& in);
     // The status and reason of an error that escaped the reader; false.
     bool FailedRead(const std::exception& error);
+    // A JPEG: its reader's segments, then its EXIF segment's walk, as for every container.
     bool ReadJpegFile(std::istream& in);
-    // segmentOffset follows the segment being read, for the reason of an error. Every APP1
-    // segment read is offered to xmp, whether or not it takes a slot.
-    bool ScanSections(std::istream& in, int64_t& segmentOffset, TXmpJpegSegments& xmp);
-    // Acts on one recorded segment by its marker code; false when the scan ends here.
-    bool ExamineSegment(tSection& slot, bool& result);
-    // False when the walk of the EXIF block stopped early (its reason kept): the load fails.
-    // A header that is no EXIF header only sets the status.
-    bool ReadExifSection();
+    // What a container's reader found: its TIFF streams through the directory walk, a JPEG's
+    // comment, IPTC section and XMP segments, the XMP packets, pictures and picture facts
+    // (reader/containers/container_load.cpp). True when the file yielded metadata.
+    bool TakeContainerMetadata(TContainerMetadata& metadata);
+    // A JPEG's XMP segments: all of them when its EXIF walk finished (or it has none), else
+    // those before its EXIF segment; then the XMP of the IPTC section (ReadJpegXmp).
+    void ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked);
+    // A JPEG's comment, IPTC section and reasons of one side of its EXIF segment.
+    void TakeJpegPart(TJpegSegmentPart& part);
+    // Walks a JPEG's EXIF segment held in ExifBytes; false when the walk stopped early (its
+    // reason kept). A header without a byte-order mark only sets the status.
+    bool WalkExifSegment(TTiffStream& stream);
     // Walks the EXIF block from its first directory (ExifInfo takes the block over first), the
     // one its header names unless firstDirectory says where it is (a block that does not hold
-    // its header); sizeFigure is what its directories must fit in. False, as ReadExifSection.
+    // its header); sizeFigure is what its directories must fit in. False when the walk stopped
+    // early (its reason kept): the load fails.
     bool WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDirectory = std::nullopt) const;
     // The XMP of the APP1 segments offered, then that of the IPTC section's resource 1060.
     void ReadJpegXmp(TXmpJpegSegments& segments);
     // A TIFF named as one (a NEF too): the raw file reader's walk gives its EXIF block, its
     // previews and its reasons; the block is walked from the first directory the header names.
     bool ReadTiffFile(std::istream& in);
-    // A container file (FileKind says which): its own reader, then its TIFF streams through the
-    // directory walk, its XMP packets, pictures and picture facts (reader/containers/container_load.cpp).
+    // A container file (FileKind says which): its own reader, then TakeContainerMetadata.
     bool ReadContainerFile(std::istream& in);
     // False when the stream taken as the EXIF block fails as a JPEG's EXIF section would.
-    bool WalkTiffStreams(const std::vector<TTiffStream>& streams);
+    bool WalkTiffStreams(std::vector<TTiffStream>& streams);
     bool TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place);
     // Walks a stream in the block given (the EXIF block or a stream apart from it) by its role.
     // False when the walk stopped early (its reason kept).

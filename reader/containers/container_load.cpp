@@ -1,20 +1,27 @@
-// A container file through the reader: its own reader finds the TIFF streams, XMP packets and
-// pictures; the streams then go through the very walk a JPEG's EXIF section goes through.
+// Every kind of file takes one path: its container's reader (the JPEG reader among them) finds
+// the TIFF streams, XMP packets, pictures and a JPEG's segments; each stream then goes through
+// the directory walk, the rest to the file-level reader.
 //
-// The stream taken as the EXIF block is kept in the EXIF slot as it is, from its TIFF header on,
-// and read as a block whose first byte stands at position 9, where an EXIF section has its
-// header: the first directory is where the header says, offsets have the base 9, the thumbnail
-// link, the maker-note placement and ThumbnailJpegBytes work as for a JPEG, and HasExifSection
-// and HasMetadata answer as for one. Each stream apart from it is read the same way.
+// A JPEG's EXIF segment is kept whole from its two length bytes on, so that positions count from
+// its first length byte: the TIFF header stands at position 9, offsets have the base 9. The
+// stream a container gives as its EXIF block is kept from its TIFF header on and read as a block
+// whose first byte stands at position 9, where an EXIF segment has its header: the first
+// directory is where the header says, the thumbnail link, the maker-note placement and
+// ThumbnailJpegBytes work as for a JPEG, and HasExifSection and HasMetadata answer as for one.
+// Each stream apart from it is read the same way.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "reader/bytes/byte_source.h"
 #include "reader/containers/container_reasons.h"
+#include "reader/containers/jpeg_reader.h"
 #include "reader/exif/companion_values.h"
 #include "reader/exif/exif_block.h"
 #include "reader/img_data.h"
@@ -23,12 +30,12 @@
 #include "reader/reader_choice.h"
 #include "reader/containers/tiff/tiff_header.h"
 #include "reader/exif/walk_reasons.h"
+#include "reader/reader_error.h"
+#include "reader/xmp/xmp_jpeg.h"
 
 namespace ivel {
 
 namespace {
-
-constexpr int32_t kApp1 = 0xE1;
 
 // The size figure of a stream's walks: what it is for an EXIF section holding the stream, whose
 // size counts the two length bytes and "Exif", 0, 0 before the header.
@@ -48,14 +55,31 @@ const char* RoleName(TTiffStream::TRole role) {
 
 }  // namespace
 
+bool TimgData::ReadJpegFile(std::istream& in) {
+    TContainerMetadata metadata = ReadJpeg(in, segmentRoom_);
+    const bool result = TakeContainerMetadata(metadata);
+    segmentRoom_.GiveBack(metadata);
+    return result;
+}
+
 bool TimgData::ReadContainerFile(std::istream& in) {
     const TContainerReader read = ContainerReaderOf(FileKind);
     if (read == nullptr) return false;
     TByteSource source(in);
     TContainerMetadata metadata = read(source);
-    Warnings.Take(metadata.Warnings);
+    return TakeContainerMetadata(metadata);
+}
 
+bool TimgData::TakeContainerMetadata(TContainerMetadata& metadata) {
+    Warnings.Take(metadata.Warnings);
+    TJpegSegments& jpeg = metadata.Jpeg;
+    TakeJpegPart(jpeg.UpToExif);
     const bool walked = WalkTiffStreams(metadata.TiffStreams);
+    // A JPEG whose EXIF walk stopped early is read no further than its EXIF segment.
+    if (walked) TakeJpegPart(jpeg.AfterExif);
+    const bool endedByError = jpeg.UpToExif.EndedByError || (walked && jpeg.AfterExif.EndedByError);
+
+    ReadJpegXmpSegments(jpeg, walked);
     const std::string kind(FileKindName(FileKind));
     for (size_t i = 0; i < metadata.XmpPackets.size(); ++i)
         ReadXmpPacket(metadata.XmpPackets[i], "XMP packet " + std::to_string(i + 1) + " of the " + kind + " file");
@@ -65,12 +89,46 @@ bool TimgData::ReadContainerFile(std::istream& in) {
     PictureRotation = metadata.Rotation;
     PictureMirror = metadata.Mirror;
     StructureFault = std::move(metadata.StructureFault);
-    return walked && (HasMetadata() || !metadata.XmpPackets.empty());
+    return walked && !endedByError && (HasMetadata() || !metadata.XmpPackets.empty());
 }
 
-bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
+void TimgData::ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked) {
+    if (exifWalked) {
+        ReadJpegXmp(jpeg.Xmp);
+        return;
+    }
+    TXmpJpegSegments upToExif;
+    try {
+        for (const TJpegSegment& segment : jpeg.XmpBeforeExif)
+            upToExif.Offer(std::string_view(segment.Data).substr(2), static_cast<int64_t>(segment.FileOffset) + 1);
+        if (jpeg.XmpBeforeExifCut)
+            AddWarning("XMP: the segments before the EXIF segment past " +
+                       std::to_string(TJpegSegments::kMaxXmpBeforeExifBytes >> 20) + " MB are left out");
+    } catch (const std::exception& error) {
+        AddWarning(StopReason("XMP", error));
+    }
+    ReadJpegXmp(upToExif);
+}
+
+void TimgData::TakeJpegPart(TJpegSegmentPart& part) {
+    Warnings.Take(part.Warnings);
+    if (part.Resources) {
+        IptcSegment = std::move(part.Resources->Data);
+        IptcInfo = std::make_unique<TIPTCdata>(this);
+    }
+    if (part.Comment) {
+        if (CommentSegment) segmentRoom_.GiveBack(std::move(*CommentSegment));
+        CommentSegment = std::move(part.Comment->Data);
+    }
+}
+
+bool TimgData::WalkTiffStreams(std::vector<TTiffStream>& streams) {
     bool besideTheBlock = false;
-    for (const TTiffStream& stream : streams) {
+    for (TTiffStream& stream : streams) {
+        if (stream.Framing == TTiffStream::TFraming::JpegExifSegment) {
+            if (!ExifFound && !WalkExifSegment(stream)) return false;
+            continue;
+        }
         const std::string place = AtOffset(RoleName(stream.Role), stream.FileOffset);
         const size_t headerAt = TiffHeaderAt(stream.Bytes);
         if (headerAt == std::string::npos) {
@@ -78,7 +136,7 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
             continue;
         }
         const std::string_view tiff = std::string_view(stream.Bytes).substr(headerAt);
-        if (ExifSection == nullptr) {
+        if (!ExifFound) {
             if (!TakeExifStream(stream, tiff, place)) return false;
             continue;
         }
@@ -104,25 +162,44 @@ bool TimgData::WalkTiffStreams(const std::vector<TTiffStream>& streams) {
     return true;
 }
 
+bool TimgData::WalkExifSegment(TTiffStream& stream) {
+    ExifBytes.swap(stream.Bytes);
+    ExifFound = true;
+    ExifInfo = NewExifInfo();
+    Block = TDataBlock::Viewing(ExifBytes);  // not overwritten before the next load
+    const std::string_view mark = std::string_view(ExifBytes).substr(std::min<size_t>(8, ExifBytes.size()), 2);
+    if (mark == "II") {
+        BigEndian = false;
+    } else if (mark == "MM") {
+        BigEndian = true;
+    } else {
+        ErrorText = "Invalid Exif alignment marker";
+        return true;
+    }
+    BlockOrigin = 1;
+    try {
+        return WalkExifBlock(static_cast<int64_t>(ExifBytes.size()) - kExifSizeFigureShortfall);
+    } catch (const std::exception& error) {
+        KeepStopReason(AtOffset("EXIF segment", stream.FileOffset), error, "; the segments after it are not read");
+        return false;
+    }
+}
+
 bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, const std::string& place) {
-    tSection& slot = Sections[1];
     const std::optional<TTiffHeader> header = ParseTiffHeader(tiff);
     // A stream held from a later offset than its header's end: the block is those bytes alone,
     // standing at the positions their offsets give, and the first directory is the header's.
     const bool heldApart = stream.HeldFrom != 0 && stream.Role == TTiffStream::TRole::Whole;
-    slot.Data.assign(heldApart ? tiff.substr(std::min(tiff.size(), kTiffHeaderBytes)) : tiff);
-    slot.Kind = kApp1;
+    ExifBytes.assign(heldApart ? tiff.substr(std::min(tiff.size(), kTiffHeaderBytes)) : tiff);
     const int64_t heldFrom = heldApart ? static_cast<int64_t>(stream.HeldFrom) : 0;
-    slot.Size = ClampToInt32(kExifTiffHeaderPosition - 1 + heldFrom + static_cast<int64_t>(slot.Data.size()));
-    SectionCount = 1;
-    ExifSection = &slot;
+    const int32_t size = ClampToInt32(kExifTiffHeaderPosition - 1 + heldFrom + static_cast<int64_t>(ExifBytes.size()));
+    ExifFound = true;
     ExifInfo = NewExifInfo();
-    Block = TDataBlock::Viewing(slot.Data);  // the slot is not overwritten before the next load
+    Block = TDataBlock::Viewing(ExifBytes);  // not overwritten before the next load
     BigEndian = header->BigEndian;
     BlockOrigin = kExifTiffHeaderPosition + heldFrom;
     try {
-        if (heldApart)
-            return WalkExifBlock(slot.Size - kExifSizeFigureShortfall, ExifPositionOf(header->FirstDirectory));
+        if (heldApart) return WalkExifBlock(size - kExifSizeFigureShortfall, ExifPositionOf(header->FirstDirectory));
         if (stream.Role == TTiffStream::TRole::Whole) return WalkExifBlock(SizeFigureOf(tiff));
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = BigEndian;
@@ -132,6 +209,22 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
         KeepStopReason(place, error);
         return false;
     }
+}
+
+bool TimgData::WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDirectory) const {
+    ExifInfo->Block = Block;
+    ExifInfo->BigEndian = BigEndian;
+    ExifInfo->BlockOrigin = BlockOrigin;
+    const TBlockReader exif = ExifInfo->ExifBlock();
+    // The TIFF header ends with the first directory's offset.
+    if (!firstDirectory && exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
+        throw ReaderError("Too short for its first-directory offset");
+    const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
+    const int64_t first = firstDirectory ? *firstDirectory : FirstDirectoryPosition(exif);
+    if (ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image)) return false;
+    ExifInfo->DeriveFocalLength35();
+    JoinCompanionValues(ExifInfo->Tags);
+    return true;
 }
 
 bool TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {

@@ -1,14 +1,17 @@
 #pragma once
-// What a container file (HEIF/AVIF, CR3, PNG, WebP, JPEG XL, RAF, raw TIFF variants) holds for
-// the reader, found without parsing any of it: the TIFF streams to walk, the XMP packets, and
-// where its own thumbnail and previews lie. Each container's reader fills one; the file-level
-// reader hands the TIFF streams to the directory walk and the packets to the XMP parser.
+// What a container file (JPEG, HEIF/AVIF, CR3, PNG, WebP, JPEG XL, RAF, raw TIFF variants) holds
+// for the reader, found without parsing any of it: the TIFF streams to walk, the XMP packets, a
+// JPEG's resource block and comment, and where its own thumbnail and previews lie. Each
+// container's reader fills one; the file-level reader hands the TIFF streams to the directory
+// walk and the packets to the XMP parser.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "reader/diagnostics.h"
+#include "reader/containers/jpeg_segments.h"
 #include "reader/file_kind.h"
 
 namespace ivel {
@@ -28,6 +31,12 @@ struct TTiffStream {
     // its own.
     enum class TRole { Whole, ExifDirectory, CanonMakerNote, GpsDirectory };
     TRole Role = TRole::Whole;
+    // How Bytes hold the structure: from its TIFF header on, or as a JPEG's EXIF segment from
+    // the segment's two length bytes on, "Exif", 0, 0 and the header after them. Positions in
+    // such a segment count from its first length byte (the header at 9), and of its header
+    // only the byte-order mark is looked at.
+    enum class TFraming { FromHeader, JpegExifSegment };
+    TFraming Framing = TFraming::FromHeader;
     std::string Bytes;
     uint64_t FileOffset = 0;  // where Bytes[0] stood in the file, for reasons and places
     // 0 when Bytes hold the structure whole from its header on. Otherwise Bytes hold the
@@ -67,6 +76,8 @@ struct TContainerMetadata {
     int32_t Mirror = 0;
     // Why a part of the file was given up while reading went on, one short reason each.
     TDiagnostics Warnings;
+    // A JPEG's segments besides its EXIF segment (which is its TIFF stream); none for other kinds.
+    TJpegSegments Jpeg;
     // The first reason of those that say the file's structure lies: a chunk or box that claims
     // more bytes than the file holds, more chunks or boxes than a walk reads. A picture codec
     // takes such claims at their word, so such a file is not handed to one. Empty when none.

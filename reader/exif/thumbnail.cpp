@@ -79,7 +79,7 @@ void TImageInfo::ReadThumbnailDirectory() {
 }
 
 bool TimgData::HasThumbnailData() const {
-    return ExifSection != nullptr && ExifInfo != nullptr && ExifInfo->ThumbnailStart > kMinThumbnailStart &&
+    return ExifFound && ExifInfo != nullptr && ExifInfo->ThumbnailStart > kMinThumbnailStart &&
            ExifInfo->ThumbnailLength > kMinThumbnailLength;
 }
 

@@ -39,8 +39,8 @@ void TimgData::KeepXmp(TXmpList&& list) {
 void TimgData::ReadJpegXmp(TXmpJpegSegments& segments) {
     try {
         if (!segments.Empty()) KeepXmp(segments.Read());
-        if (IptcSection == nullptr) return;
-        const std::string_view data = IptcSection->Data;
+        if (!IptcSegment) return;
+        const std::string_view data = *IptcSegment;
         const std::string_view packet = XmpPacketOfApp13(data);
         if (packet.empty()) return;
         const auto position = static_cast<int64_t>(packet.data() - data.data()) + 1;

@@ -62,28 +62,22 @@ TEST(DamagedFilesTest, SectionScanEndsAtTheEndOfTheData) {
     EXPECT_EQ(img.CommentText(), "kept");
 }
 
-TEST(DamagedFilesTest, SegmentCutShortKeepsItsSlotWithTheBytesThatWereThere) {
+TEST(DamagedFilesTest, SegmentCutShortIsNotExaminedThoughReadOverTheLastFilesBytes) {
     const std::string comment = CommentSegment("kept");
     const std::string exif = ExifWithMake();
     TimgData img(TBuildMode::RenderAndStore);
-    // A first file fills slot 2 with a whole EXIF segment.
+    // A first file leaves a whole EXIF segment's bytes for the next file's to be read over.
     ASSERT_TRUE(img.LoadImageBytes("a.jpg", "\xFF\xD8" + comment + exif));
-    ASSERT_EQ(img.Sections[2].Kind, 0xE1);
-    // The next file's second segment ends early: its slot is counted, holds its marker, its
-    // declared size and what was read, and is not examined.
-    const std::string cut = exif.substr(0, 20);
-    ASSERT_TRUE(img.LoadImageBytes("b.jpg", "\xFF\xD8" + comment + cut));
-    EXPECT_EQ(img.SectionCount, 2);
-    EXPECT_EQ(img.Sections[2].Kind, 0xE1);
-    EXPECT_EQ(img.Sections[2].Size, static_cast<uint8_t>(exif[2]) * 256 + static_cast<uint8_t>(exif[3]));
-    EXPECT_EQ(img.Sections[2].Data, cut.substr(2));
+    ASSERT_TRUE(img.HasExifSection());
+    // The next file's second segment ends early: it is not examined, so nothing of the bytes
+    // it was read over is taken for EXIF.
+    ASSERT_TRUE(img.LoadImageBytes("b.jpg", "\xFF\xD8" + comment + exif.substr(0, 20)));
     EXPECT_FALSE(img.HasExifSection());
-    // A length that cannot hold its own bytes: the slot holds the marker and the length bytes.
+    EXPECT_EQ(img.ExifInfo, nullptr);
+    EXPECT_EQ(img.CommentText(), "kept");
+    // A length that cannot hold its own bytes ends the scan: neither it nor what follows is read.
     ASSERT_TRUE(img.LoadImageBytes("c.jpg", "\xFF\xD8" + comment + std::string("\xFF\xFE\x00\x01", 4) + exif));
-    EXPECT_EQ(img.SectionCount, 2);
-    EXPECT_EQ(img.Sections[2].Kind, 0xFE);
-    EXPECT_EQ(img.Sections[2].Size, 1);
-    EXPECT_EQ(img.Sections[2].Data, std::string("\x00\x01", 2));
+    EXPECT_FALSE(img.HasExifSection());
     EXPECT_EQ(img.CommentText(), "kept");
 }
 
@@ -261,7 +255,7 @@ TEST(DamagedFilesTest, TruncatedAndCorruptedSamplesNeverCrash) {
         TimgData img(TBuildMode::RenderAndStore);
         img.LoadImageBytes(name, bytes);
         img.HasMetadata();
-        if (img.CommentSection) img.CommentText();
+        if (img.HasComment()) img.CommentText();
         if (!img.ExifInfo) return;
         TImageInfo& info = *img.ExifInfo;
         if (img.HasThumbnailData()) info.ReadThumbnailDirectory();

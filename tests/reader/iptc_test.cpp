@@ -167,9 +167,9 @@ TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
     SKIP_WITHOUT_SAMPLES();
     TimgData data(TBuildMode::RenderAndStore);
     ASSERT_TRUE(data.LoadImageFile(IVEL_SAMPLES_DIR "/makernotes/IPTC.jpg"));
-    ASSERT_NE(data.IptcSection, nullptr);
+    ASSERT_TRUE(data.IptcSegment);
     ASSERT_NE(data.IptcInfo, nullptr);
-    const Lines lines = LinesOf(data.IptcInfo->ListDataSets(data.IptcSection->Data));
+    const Lines lines = LinesOf(data.IptcInfo->ListDataSets(*data.IptcSegment));
     const Lines expected = {
         "Image caption = A witty caption",
         "Image caption writer = I wrote it",
@@ -198,7 +198,7 @@ TEST(IptcSample, ListsEveryDataSetOfTheApp13Section) {
     // After the last data set the next resource block is read as data sets too; its record
     // byte is neither 2 nor 8, and its length runs past the section, so nothing follows.
     EXPECT_EQ(lines, expected);
-    EXPECT_EQ(LinesOf(data.IptcInfo->ListDataSets(data.IptcSection->Data)), lines);
+    EXPECT_EQ(LinesOf(data.IptcInfo->ListDataSets(*data.IptcSegment)), lines);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// One file-level reader used for file after file: its section slots keep their bytes and its
+// One file-level reader used for file after file: its segments' strings keep their bytes and its
 // EXIF reader's stores their room between files, and the data block is shared, never copied.
 // Nothing of an earlier file may show in a later one.
 #include <gtest/gtest.h>
@@ -31,16 +31,11 @@ void DescribeStore(std::ostream& out, const char* what, const std::vector<TTagEn
 std::string StateOf(const ViewerDocument& document) {
     const TimgData& img = document.ViewerImgData;
     std::ostringstream out;
-    out << ' ' << img.ErrorText << ' ' << img.BigEndian << ' ' << img.FileSize << ' ' << img.SectionCount << '\n';
+    out << ' ' << img.ErrorText << ' ' << img.BigEndian << ' ' << img.FileSize << '\n';
     for (const std::string& warning : img.Warnings) out << "warning " << warning << '\n';
-    for (int i = 1; i <= img.SectionCount; ++i) {
-        const tSection& s = img.Sections[static_cast<size_t>(i)];
-        out << "section " << s.Kind << ' ' << s.Size << ' ' << s.Data << '\n';
-    }
-    const auto slotOf = [&](const tSection* s) {
-        return s == nullptr ? -1 : static_cast<int>(s - img.Sections.data());
-    };
-    out << slotOf(img.ExifSection) << ' ' << slotOf(img.IptcSection) << ' ' << slotOf(img.CommentSection) << '\n';
+    out << "exif " << img.ExifFound << ' ' << (img.ExifFound ? img.ExifBytes : std::string()) << '\n';
+    out << "iptc " << img.IptcSegment.value_or("-") << '\n';
+    out << "comment " << img.CommentSegment.value_or("-") << '\n';
     out << "block " << img.Block.str() << '\n';
     if (img.ExifInfo) {
         const TImageInfo& info = *img.ExifInfo;
@@ -115,15 +110,15 @@ TEST(ReaderReuseTest, TheSegmentIsSharedNotCopiedAndRoomAHostileFileGrewIsNotKep
     many.AddDirectory(std::vector<Entry>(3000, many.Ascii(0x010F, "Make")));
     TimgData img(TBuildMode::RenderAndStore);
     ASSERT_TRUE(img.LoadImageBytes("many.jpg", JpegFile({ExifSegment(many.Build())})));
-    ASSERT_NE(img.ExifSection, nullptr);
+    ASSERT_TRUE(img.HasExifSection());
     ASSERT_GT(img.ExifInfo->Tags.capacity(), 2048U);
-    EXPECT_EQ(img.Block.data(), img.ExifSection->Data.data());
+    EXPECT_EQ(img.Block.data(), img.ExifBytes.data());
     EXPECT_EQ(img.ExifInfo->Block.data(), img.Block.data());
 
     const std::string sample = ReadFileBytes(SampleDir() + "/cameras/Canon_40D.jpg");
     ASSERT_TRUE(img.LoadImageBytes("Canon_40D.jpg", sample));
     EXPECT_LE(img.ExifInfo->Tags.capacity(), 2048U);
-    EXPECT_EQ(img.ExifInfo->Block.data(), img.ExifSection->Data.data());
+    EXPECT_EQ(img.ExifInfo->Block.data(), img.ExifBytes.data());
 
     // A block given its own bytes keeps them for every copy, after the original is gone.
     TDataBlock copy;

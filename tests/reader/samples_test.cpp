@@ -180,9 +180,9 @@ TEST(SamplesTest, IptcAndGpsSections) {
     SKIP_WITHOUT_SAMPLES();
     TimgData iptc(TBuildMode::RenderAndStore);
     ASSERT_TRUE(iptc.LoadImageFile(Sample("makernotes/IPTC.jpg")));
-    ASSERT_NE(iptc.IptcSection, nullptr);
+    ASSERT_TRUE(iptc.IptcSegment);
     EXPECT_NE(iptc.IptcInfo, nullptr);
-    EXPECT_EQ(iptc.IptcSection->Kind, 0xED);
+    EXPECT_FALSE(iptc.IptcInfo->ListDataSets(*iptc.IptcSegment).empty());
 
     TimgData gps(TBuildMode::RenderAndStore);
     ASSERT_TRUE(gps.LoadImageFile(Sample("makernotes/GPS.jpg")));

@@ -4,11 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "fixtures.h"
+#include "reader/containers/jpeg_reader.h"
 #include "reader/img_data.h"
+#include "reader/xmp/xmp_jpeg.h"
+#include "xmp_fixtures.h"
 
 namespace ivel {
 namespace {
@@ -26,7 +31,9 @@ std::string SimpleExif(bool bigEndian = false, const std::string& make = "Canon"
     return ExifSegment(tiff.Build());
 }
 
-std::string XmpSegment() { return Segment(0xE1, "http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>"); }
+std::string XmpSegment(const std::string& content = "<xmp:Rating>4</xmp:Rating>") {
+    return Segment(0xE1, std::string(kXmpApp1Signature) + XmpPacket(content));
+}
 
 struct Loaded {
     bool result;
@@ -84,38 +91,40 @@ TEST(SectionScanTest, ExifIsFoundInAnyApp1BeforeTheStartOfScan) {
     }
 }
 
-// Segments past the slots give theirs back; a file of tiny segments ends within the budget.
+// A file of tiny segments ends within the budget; comments, each replacing the one before,
+// take no more room than one and leave the EXIF after them readable.
 TEST(SectionScanTest, ManySegmentsAreReadWithinBounds) {
     std::vector<std::string> segments(5000, kDqt);
     segments.push_back(SimpleExif());
     Loaded loaded = Load(JpegFile(segments));
     EXPECT_FALSE(loaded.result);
     EXPECT_FALSE(loaded.img->HasExifSection());
-    EXPECT_LE(loaded.img->SectionCount, 21);
+    EXPECT_EQ(loaded.img->Warnings, std::vector<std::string>{"segment at offset 282626: more than 4096 segments "
+                                                             "before the start of scan; the rest are not read"});
 
     std::vector<std::string> comments(40, CommentSegment("c"));
+    comments.push_back(CommentSegment("last"));
     comments.push_back(SimpleExif());
     loaded = Load(JpegFile(comments));
     EXPECT_TRUE(loaded.result);
-    EXPECT_LE(loaded.img->SectionCount, 21);
-    EXPECT_EQ(loaded.img->CommentText(), "c");
+    EXPECT_TRUE(loaded.img->HasExifSection());
+    EXPECT_EQ(loaded.img->CommentText(), "last");
+    EXPECT_TRUE(loaded.img->Warnings.empty()) << loaded.img->Warnings.front();
 }
 
-TEST(SectionScanTest, SecondApp1DoesNotOccupyASlot) {
-    const Loaded loaded = Load(JpegFile({SimpleExif(), XmpSegment(), kDqt, kSos}));
+TEST(SectionScanTest, SecondApp1LeavesTheFirstExifAndTheSegmentsAfterIt) {
+    const Loaded loaded =
+        Load(JpegFile({SimpleExif(), SimpleExif(false, "Nikon"), XmpSegment(), CommentSegment("after"), kSos}));
     ASSERT_TRUE(loaded.result);
-    // APP1 (EXIF), DQT, SOS: the XMP segment's slot was given to the DQT.
-    EXPECT_EQ(loaded.img->SectionCount, 3);
-    EXPECT_EQ(loaded.img->Sections[2].Kind, 0xDB);
-    EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[1]);
     EXPECT_EQ(loaded.img->ExifInfo->CameraMake, "Canon");
+    EXPECT_EQ(loaded.img->CommentText(), "after");
 }
 
 TEST(SectionScanTest, CommentIsTheLastCommentSegmentWithoutItsLengthBytes) {
     const std::string text("first\0", 6);
     const Loaded loaded = Load(JpegFile({CommentSegment("ignored"), CommentSegment(text), kSos}));
     ASSERT_TRUE(loaded.result);
-    ASSERT_NE(loaded.img->CommentSection, nullptr);
+    ASSERT_TRUE(loaded.img->HasComment());
     EXPECT_EQ(loaded.img->CommentText(), text);  // the zero byte is kept
     EXPECT_FALSE(loaded.img->HasExifSection());
 }
@@ -125,10 +134,9 @@ TEST(SectionScanTest, FirstApp13IsTheIptcSection) {
     const std::string second = Segment(0xED, "Photoshop 3.0\0second");
     const Loaded loaded = Load(JpegFile({kApp0, first, second, kSos}));
     ASSERT_TRUE(loaded.result);
-    ASSERT_NE(loaded.img->IptcSection, nullptr);
-    EXPECT_EQ(loaded.img->IptcSection, &loaded.img->Sections[2]);
+    ASSERT_TRUE(loaded.img->IptcSegment);
     EXPECT_NE(loaded.img->IptcInfo, nullptr);
-    EXPECT_EQ(loaded.img->IptcSection->Data.substr(0, 2), first.substr(2, 2));
+    EXPECT_EQ(*loaded.img->IptcSegment, first.substr(2));
 }
 
 TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
@@ -136,6 +144,70 @@ TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
     const Loaded loaded = Load("\xFF\xD8\xFF\xFF\xFF" + comment.substr(1) + "\xFF\xD9");
     ASSERT_TRUE(loaded.result);
     EXPECT_EQ(loaded.img->CommentText(), "filled");
+}
+
+TContainerMetadata ReadJpegBytes(const std::string& bytes, TJpegSegmentRoom& room) {
+    std::istringstream in(bytes, std::ios::binary);
+    return ReadJpeg(in, room);
+}
+
+// The reader keeps the EXIF segment whole as the file's TIFF stream, and the segments the load
+// takes besides it on their side of it: what follows it is read only when its walk finished.
+TEST(JpegReaderTest, SegmentsAreKeptOnTheirSideOfTheExifSegment) {
+    const std::string exif = SimpleExif();
+    const std::string firstIptc = Segment(0xED, "Photoshop 3.0\0first");
+    const std::string before = JpegFile({kApp0, CommentSegment("a"), XmpSegment(), firstIptc}, false);
+    const std::string bytes = before + exif + CommentSegment("b") + Segment(0xED, "Photoshop 3.0\0second") +
+                              XmpSegment("<xmp:Label>x</xmp:Label>") + CommentSegment("c") + kSos;
+    TJpegSegmentRoom room;
+    const TContainerMetadata read = ReadJpegBytes(bytes, room);
+    ASSERT_EQ(read.TiffStreams.size(), 1u);
+    const TTiffStream& stream = read.TiffStreams.front();
+    EXPECT_EQ(stream.Framing, TTiffStream::TFraming::JpegExifSegment);
+    EXPECT_EQ(stream.Bytes, exif.substr(2));  // from its two length bytes on
+    EXPECT_EQ(stream.FileOffset, before.size());
+
+    const TJpegSegmentPart& upTo = read.Jpeg.UpToExif;
+    ASSERT_TRUE(upTo.Comment && upTo.Resources);
+    EXPECT_EQ(upTo.Comment->Data, CommentSegment("a").substr(2));
+    EXPECT_EQ(upTo.Resources->Data, firstIptc.substr(2));
+    // The XMP before the EXIF segment is also kept, for a walk of it that stops early.
+    ASSERT_EQ(read.Jpeg.XmpBeforeExif.size(), 1u);
+    EXPECT_EQ(read.Jpeg.XmpBeforeExif[0].FileOffset, 2 + kApp0.size() + CommentSegment("a").size());
+
+    const TJpegSegmentPart& after = read.Jpeg.AfterExif;
+    ASSERT_TRUE(after.Comment);
+    EXPECT_EQ(after.Comment->Data, CommentSegment("c").substr(2));  // the last one
+    EXPECT_FALSE(after.Resources);                                  // the first APP13 came before
+    EXPECT_TRUE(upTo.Warnings.empty() && after.Warnings.empty());
+
+    // Not a JPEG: nothing at all.
+    const TContainerMetadata none = ReadJpegBytes("\xFF\xD9" + exif, room);
+    EXPECT_TRUE(none.TiffStreams.empty());
+    EXPECT_FALSE(none.Jpeg.UpToExif.Comment);
+}
+
+// A reader kept for file after file reads a file's segments over the strings the last file's
+// were read into, as long as they are not larger than the room keeps.
+TEST(JpegReaderTest, SegmentsAreReadOverTheStringsTheLastFileGaveBack) {
+    const std::string bytes = JpegFile({CommentSegment(std::string(100, 'a')), SimpleExif(), kSos});
+    TJpegSegmentRoom room;
+    TContainerMetadata first = ReadJpegBytes(bytes, room);
+    const char* const exifAt = first.TiffStreams.at(0).Bytes.data();
+    const char* const commentAt = first.Jpeg.UpToExif.Comment->Data.data();
+    room.GiveBack(first);
+    const TContainerMetadata second = ReadJpegBytes(bytes, room);
+    const std::set<const char*> given{exifAt, commentAt};
+    EXPECT_TRUE(given.contains(second.TiffStreams.at(0).Bytes.data()));
+    EXPECT_TRUE(given.contains(second.Jpeg.UpToExif.Comment->Data.data()));
+
+    TimgData img(TBuildMode::RenderAndStore);
+    ASSERT_TRUE(img.LoadImageBytes("a.jpg", bytes));
+    const char* const loadedAt = img.ExifBytes.data();
+    ASSERT_TRUE(img.LoadImageBytes("b.jpg", bytes));
+    ASSERT_TRUE(img.LoadImageBytes("c.jpg", bytes));
+    EXPECT_EQ(img.ExifBytes.data(), loadedAt);  // two strings take turns
+    EXPECT_EQ(img.ExifInfo->CameraMake, "Canon");
 }
 
 // The content chooses the reader: a JPEG is scanned as one whatever its name says.
@@ -196,7 +268,7 @@ TEST(SectionScanTest, ErrorInTheFirstDirectoryFailsTheLoadButKeepsWhatWasFound) 
     EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file");
     EXPECT_TRUE(loaded.img->HasMetadata());
     EXPECT_TRUE(loaded.img->HasExifSection());
-    EXPECT_NE(loaded.img->CommentSection, nullptr);
+    EXPECT_TRUE(loaded.img->HasComment());
 }
 
 // An EXIF segment that ends inside its TIFF header raises an error that ends the scan: the
@@ -209,22 +281,24 @@ TEST(SectionScanTest, ExifSegmentTooShortForItsFirstDirectoryOffsetEndsTheScanWi
         const char* what;
         std::string bytes;
         int64_t offset;      // where the EXIF segment starts
-        int sectionCount;    // the segments recorded up to and including the EXIF segment
         bool commentBefore;  // a comment segment came before it
+        bool xmpBefore = false;
     };
+    const std::string xmp = XmpSegment();
     const Case cases[] = {
-        {"first segment", JpegFile({tooShort, comment}), 2, 1, false},
-        {"after a comment", JpegFile({comment, tooShort, comment}), 7, 2, true},
-        {"after a comment and fill bytes", JpegFile({comment, "\xFF\xFF" + tooShort, comment}), 9, 2, true},
+        {"first segment", JpegFile({tooShort, comment}), 2, false},
+        {"after a comment", JpegFile({comment, tooShort, comment}), 7, true},
+        {"after a comment and fill bytes", JpegFile({comment, "\xFF\xFF" + tooShort, comment}), 9, true},
+        {"before an XMP segment", JpegFile({tooShort, xmp}), 2, false},
+        {"after an XMP segment", JpegFile({xmp, tooShort, xmp}), 2 + static_cast<int64_t>(xmp.size()), false, true},
     };
     for (const Case& c : cases) {
         const Loaded loaded = Load(c.bytes);
         EXPECT_FALSE(loaded.result) << c.what;
         EXPECT_EQ(loaded.img->ErrorText, "Not an EXIF file") << c.what;
         EXPECT_TRUE(loaded.img->HasExifSection()) << c.what;
-        EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[static_cast<size_t>(c.sectionCount)]) << c.what;
-        EXPECT_EQ(loaded.img->SectionCount, c.sectionCount) << c.what;
-        EXPECT_EQ(loaded.img->CommentSection != nullptr, c.commentBefore) << c.what;  // the one after is not read
+        EXPECT_EQ(loaded.img->HasComment(), c.commentBefore) << c.what;  // the one after is not read
+        EXPECT_EQ(loaded.img->Xmp.Entries.size(), c.xmpBefore ? 1u : 0u) << c.what;
         EXPECT_EQ(loaded.img->ExifInfo->TagCount(), 0) << c.what;
         EXPECT_EQ(loaded.img->Warnings, std::vector<std::string>{"EXIF segment at offset " + std::to_string(c.offset) +
                                                                  ": too short for its first-directory offset; the "
@@ -239,8 +313,8 @@ TEST(SectionScanTest, ANewLoadForgetsThePreviousFile) {
     EXPECT_FALSE(img.LoadImageBytes("b.jpg", "not a jpeg"));
     EXPECT_FALSE(img.HasMetadata());
     EXPECT_EQ(img.ExifInfo, nullptr);
-    EXPECT_EQ(img.CommentSection, nullptr);
-    EXPECT_EQ(img.SectionCount, 0);
+    EXPECT_FALSE(img.HasComment());
+    EXPECT_FALSE(img.HasExifSection());
     EXPECT_EQ(img.FileName, "b.jpg");
 }
 
@@ -262,9 +336,8 @@ TEST_P(SectionScanTiffTest, TiffFileIsWalkedFromTheDirectoryItsHeaderNames) {
     EXPECT_EQ(info.ImageWidth, 3000);
     EXPECT_EQ(info.ThumbnailStart, 0);
     EXPECT_FALSE(loaded.img->HasThumbnailData());
-    EXPECT_EQ(loaded.img->SectionCount, 1);
-    EXPECT_EQ(loaded.img->ExifSection, &loaded.img->Sections[1]);
-    EXPECT_EQ(loaded.img->ExifSection->Data, tiff.Build().substr(8));
+    EXPECT_TRUE(loaded.img->HasExifSection());
+    EXPECT_EQ(loaded.img->ExifBytes, tiff.Build().substr(8));
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteOrders, SectionScanTiffTest, ::testing::Bool());
@@ -275,7 +348,7 @@ TEST(SectionScanTest, TiffBlockHoldsAtMost256000BytesAfterTheHeader) {
     const std::string bytes = tiff.Build() + std::string(300000, 'x');
     const Loaded loaded = Load(bytes, "a.tif");
     ASSERT_TRUE(loaded.result);
-    EXPECT_EQ(loaded.img->ExifSection->Data.size(), 256000u);
+    EXPECT_EQ(loaded.img->ExifBytes.size(), 256000u);
 }
 
 TEST(SectionScanTest, TiffFileWithoutByteOrderMarkIsRejected) {

@@ -244,7 +244,7 @@ TEST(ThumbnailTest, LinkAndAreaMustBeLargeEnough) {
         img.ExifInfo->ThumbnailStart = c.start;
         img.ExifInfo->ThumbnailLength = c.length;
         EXPECT_FALSE(img.HasThumbnailData()) << "no EXIF section";
-        img.ExifSection = img.CommentSection;
+        img.ExifFound = true;
         EXPECT_EQ(img.HasThumbnailData(), c.has) << c.start << " " << c.length;
     }
 }

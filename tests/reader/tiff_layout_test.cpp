@@ -57,7 +57,7 @@ TEST_P(TiffLayoutTest, DirectoriesAfterLargePictureDataAreRead) {
             EXPECT_TRUE(img.Warnings.empty()) << img.Warnings.front();
             // Only the directories' part of a large file is held, not its picture data.
             if (pictureBytes > (8u << 20)) {
-                EXPECT_LT(img.ExifSection->Data.size(), size_t{1} << 20);
+                EXPECT_LT(img.ExifBytes.size(), size_t{1} << 20);
             }
         }
     }

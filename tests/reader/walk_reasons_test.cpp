@@ -24,7 +24,7 @@ const std::string kFarAwayRead = "read of 2 bytes outside the data at position "
 void LoadAsTheViewer(TimgData& img, const std::string& bytes) {
     img.LoadImageBytes("damaged.jpg", bytes);
     if (img.HasThumbnailData()) img.ExifInfo->ReadThumbnailDirectory();
-    if (img.IptcInfo && img.IptcSection) img.IptcInfo->ListDataSets(img.IptcSection->Data);
+    if (img.IptcInfo && img.IptcSegment) img.IptcInfo->ListDataSets(*img.IptcSegment);
 }
 
 std::string ExifFile(const std::function<void(TiffBuilder&)>& build) {

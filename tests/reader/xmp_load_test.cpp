@@ -1,5 +1,5 @@
-// XMP found by the file-level reader: in the APP1 segments wherever they stand (taking no slot
-// and changing no status), in the IPTC section's Photoshop resource and in a TIFF's tag 700
+// XMP found by the file-level reader: in the APP1 segments wherever they stand (changing no
+// status), in the IPTC section's Photoshop resource and in a TIFF's tag 700
 // wherever its directory and value lie; the packets in a fixed order.
 #include <gtest/gtest.h>
 
@@ -51,12 +51,10 @@ struct JpegCase {
     const char* what;
     std::vector<std::string> segments;
     bool endOfImage = true;
-    // What the reader says whatever XMP there is: the load's result, status, section count (the
-    // end of the image takes a slot too: 2 is one segment and the end) and whether the EXIF
-    // section has entries.
+    // What the reader says whatever XMP there is: the load's result, status and whether the
+    // EXIF section has entries.
     bool result = true;
     std::string status = "<none>";
-    int sectionCount = 2;
     bool exifEntries = false;
     XmpPairs xmp = {};
     std::string reason = {};  // the end of a reason in Warnings, when one is expected
@@ -70,7 +68,7 @@ const std::string kNamesExtended = kRating + "<xmpNote:HasExtendedXMP>" + kGuid 
 const XmpPairs kRatingLeaf = {{"xmp:Rating", "4"}};
 
 const JpegCase kJpegCases[] = {
-    {.what = "EXIF, then XMP: the XMP takes no slot",
+    {.what = "EXIF, then XMP: both are read",
      .segments = {SmallExifSegment(), XmpSegment(kRating)},
      .exifEntries = true,
      .xmp = kRatingLeaf},
@@ -78,9 +76,8 @@ const JpegCase kJpegCases[] = {
      .segments = {XmpSegment(kRating)},
      .result = false,
      .status = "Not an EXIF file",
-     .sectionCount = 1,
      .xmp = kRatingLeaf},
-    {.what = "XMP before EXIF: the XMP takes no slot, the EXIF is read",
+    {.what = "XMP before EXIF: both are read",
      .segments = {XmpSegment(kRating), SmallExifSegment()},
      .exifEntries = true,
      .xmp = kRatingLeaf},
@@ -89,12 +86,10 @@ const JpegCase kJpegCases[] = {
                   XmpSegment(kRating)},
      .result = false,
      .status = "Not an EXIF file",
-     .sectionCount = 5,
      .xmp = kRatingLeaf},
     {.what = "standard, extended, then the IPTC section's packet, whatever the segments' order",
      .segments = {Iptc4Xmp1060Segment("<xmp:Label>app13</xmp:Label>"), SmallExifSegment(),
                   ExtendedChunk(kGuid, XmpPacket("<xmp:Nickname>extended</xmp:Nickname>")), XmpSegment(kNamesExtended)},
-     .sectionCount = 3,
      .exifEntries = true,
      .xmp = {{"xmp:Rating", "4"},
              {"xmpNote:HasExtendedXMP", kGuid},
@@ -118,12 +113,12 @@ const JpegCase kJpegCases[] = {
 
 class XmpInJpeg : public testing::TestWithParam<JpegCase> {};
 
-TEST_P(XmpInJpeg, IsReadWithoutChangingTheSections) {
+TEST_P(XmpInJpeg, IsReadWithoutChangingWhatTheOtherSegmentsGive) {
     const JpegCase& c = GetParam();
     TimgData img(TBuildMode::RenderAndStore);
     EXPECT_EQ(img.LoadImageBytes("x.jpg", JpegFile(c.segments, c.endOfImage)), c.result);
     EXPECT_EQ(img.ErrorText, c.status);
-    EXPECT_EQ(img.SectionCount, c.sectionCount);
+    EXPECT_EQ(img.HasExifSection(), c.exifEntries);
     if (img.ExifInfo) {
         img.ExifInfo->ResetTagCursor();
         EXPECT_EQ(img.ExifInfo->NextTagOf(0) != nullptr, c.exifEntries);

@@ -94,13 +94,13 @@ void ViewerDocument::FillThumbnailList() {
 }
 
 void ViewerDocument::FillCommentList() {
-    if (ViewerImgData.CommentSection == nullptr) return;
+    if (!ViewerImgData.HasComment()) return;
     CommentLines.AddText(ViewerImgData.CommentText());
 }
 
 void ViewerDocument::FillIPTCList() {
-    if (ViewerImgData.IptcSection == nullptr || !ViewerImgData.IptcInfo) return;
-    for (const TDataSetPair& dataSet : ViewerImgData.IptcInfo->ListDataSets(ViewerImgData.IptcSection->Data))
+    if (!ViewerImgData.IptcSegment || !ViewerImgData.IptcInfo) return;
+    for (const TDataSetPair& dataSet : ViewerImgData.IptcInfo->ListDataSets(*ViewerImgData.IptcSegment))
         IPTCLines.AddPair(dataSet.Label, dataSet.Value);
 }
 

@@ -40,17 +40,13 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         if (!header) return false;
 
         // The bytes after the header, held from offset 8 or from where the directories begin.
-        tSection& section = Sections[1];
-        section.Data.assign(stream.Bytes, std::min(stream.Bytes.size(), kTiffHeaderBytes));
-        section.Kind = 0;
-        section.Size = 0;
-        SectionCount = 1;
-        ExifSection = &section;
+        ExifBytes.assign(stream.Bytes, std::min(stream.Bytes.size(), kTiffHeaderBytes));
+        ExifFound = true;
         const uint64_t heldFrom = stream.HeldFrom == 0 ? kTiffHeaderBytes : stream.HeldFrom;
 
         ExifInfo = NewExifInfo();
         ExifInfo->IsTiffFile = true;
-        Block = TDataBlock::Viewing(section.Data);  // the slot is not overwritten before the next load
+        Block = TDataBlock::Viewing(ExifBytes);  // not overwritten before the next load
         BigEndian = header->BigEndian;
         BlockOrigin = static_cast<int64_t>(heldFrom) + kTiffBase;
         ExifInfo->Block = Block;
@@ -58,7 +54,7 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         ExifInfo->BlockOrigin = BlockOrigin;
         const TBlockReader exif = ExifInfo->ExifBlock();
         const uint32_t first = header->FirstDirectory == 0 ? kDefaultFirstDirectory : header->FirstDirectory;
-        const int64_t end = static_cast<int64_t>(heldFrom + section.Data.size());
+        const int64_t end = static_cast<int64_t>(heldFrom + ExifBytes.size());
         // A walk that stops early has kept its reason; the load then fails.
         if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffBase, end}, int64_t{first} + kTiffBase,
                                      TDirectoryKind::Image)) {
