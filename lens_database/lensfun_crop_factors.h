@@ -45,9 +45,6 @@ private:
     mutable std::map<std::pair<std::string, std::string>, double> answers_;
 };
 
-// Where the package keeps its data files.
-std::string_view LensfunDataFolder();
-
 // The one instance the program's loads share.
 const TCropFactors& SharedLensfunCropFactors();
 
