@@ -123,6 +123,13 @@ const JoinCase kJoinCases[] = {
      kCutLeaves,
      {"extended XMP packet at position 2000: bytes 900 to " + std::to_string(kFull) + " are missing",
       "cut at byte 900: no element found"}},
+    // A full length every chunk claims, far past what they hold: what they hold is read, the rest
+    // said to be missing.
+    {"a full length that lies",
+     kGuid,
+     {Chunk{0, kCut1, kGuid, 0xFFFFFFFF}, Chunk{kCut1, kFull - kCut1, kGuid, 0xFFFFFFFF}},
+     kAllLeaves,
+     {"extended XMP packet at position 2000: bytes " + std::to_string(kFull) + " to 4294967295 are missing"}},
     {"chunks of another GUID",
      kGuid,
      {kFirst, Chunk{kCut1, kCut2 - kCut1, kOtherGuid}, kSecond, kThird},
