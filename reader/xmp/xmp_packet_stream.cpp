@@ -1,6 +1,7 @@
 #include "reader/xmp/xmp_packet_stream.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 namespace ivel {
@@ -205,7 +206,11 @@ void TPacketStreamFilter::TakeValue(std::string_view& bytes, std::vector<TLongVa
     if (!valueTakenOut_ && counted_ && valuePlain_ && valueSize_ >= kMinTakenOutValue) {
         // A long value: kept apart from here on, in room for as much as the packet may still hold.
         const size_t rest = (bytes.size() - part.size()) + (totalBytes_ > taken_ ? totalBytes_ - taken_ : 0);
-        longValue_.reserve(valueSize_ + rest + kRoomBefore);
+        try {
+            longValue_.reserve(valueSize_ + rest + kRoomBefore);
+        } catch (const std::exception&) {
+            // Without that room (a length that lies, memory short), the value grows as it comes.
+        }
         longValue_.assign(held_, valueAt_);
         held_.resize(valueAt_);
         valueTakenOut_ = true;
