@@ -1,12 +1,12 @@
 #include "lens_database/lensfun_crop_factors.h"
 
+#include <lensfun.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
-#include <unordered_map>
 
-#include "lens_database/camera_entries.h"
 #include "lens_database/lensfun_data_files.h"
 
 namespace ivel {
@@ -48,20 +48,14 @@ std::string KeyOf(const std::vector<std::string>& names) {
     return key;
 }
 
-// The key of a body among a make's entries.
-std::string BodyKey(std::string_view maker, std::string_view model) {
-    return CameraMatchKey(maker) + '\n' + CameraMatchKey(model);
-}
-
 }  // namespace
 
 // A make's database: read once, by the first thread that asks; the others asking about the
-// same make wait for it, those asking about other makes do not. Only read once made.
+// same make wait for it, those asking about other makes do not.
 struct TLensfunCropFactors::TMakeDatabase {
     std::once_flag read;
-    // By BodyKey; of a body listed more than once (a camera's widescreen mode), the entry that
-    // ComesFirst.
-    std::unordered_map<std::string, TCameraEntry> entries;
+    std::mutex searching;  // the library's searches are not said to be safe side by side
+    lfDatabase database;
 };
 
 TLensfunCropFactors::TLensfunCropFactors() = default;
@@ -75,10 +69,17 @@ double TLensfunCropFactors::CropFactorOf(std::string_view make, std::string_view
         const std::shared_lock<std::shared_mutex> reading(answersMutex_);
         if (const auto known = answers_.find(key); known != answers_.end()) return known->second;
     }
-    const TMakeDatabase& made = DatabaseFor(make);
-    // A body the database does not know gives none.
-    const auto found = made.entries.find(BodyKey(key.first, key.second));
-    const double factor = found != made.entries.end() ? found->second.CropFactor : 0.0;
+    TMakeDatabase& made = DatabaseFor(make);
+    double factor = 0.0;
+    {
+        const std::lock_guard<std::mutex> searching(made.searching);
+        // The best match comes first; a body the database does not know gives none.
+        const lfCamera** cameras = made.database.FindCameras(key.first.c_str(), key.second.c_str());
+        if (cameras != nullptr) {
+            if (cameras[0] != nullptr) factor = cameras[0]->CropFactor;
+            lf_free(static_cast<void*>(cameras));
+        }
+    }
     const std::unique_lock<std::shared_mutex> writing(answersMutex_);
     if (answers_.size() < kMostAnswersKept) answers_.emplace(std::move(key), factor);
     return factor;
@@ -103,19 +104,17 @@ TLensfunCropFactors::TMakeDatabase& TLensfunCropFactors::DatabaseFor(std::string
         made = slot.get();
     }
     std::call_once(made->read, [&] {
+        // A folder that cannot be listed: the library finds its files itself.
+        if (names.empty()) made->database.Load();
         for (const std::string& name : files) {
             // A file that cannot be read leaves the database knowing what it knew.
-            const std::string text = DataFileText(std::filesystem::path(IVEL_LENSFUN_DATA_DIR) / name);
-            for (TCameraEntry& entry : ParseCameraEntries(CameraEntriesOf(text))) {
-                const auto [at, added] = made->entries.try_emplace(BodyKey(entry.Maker, entry.Model), entry);
-                if (!added && ComesFirst(entry, at->second)) at->second = std::move(entry);
-            }
+            const std::string cameras =
+                CameraEntriesOf(DataFileText(std::filesystem::path(IVEL_LENSFUN_DATA_DIR) / name));
+            made->database.Load(name.c_str(), cameras.data(), cameras.size());
         }
     });
     return *made;
 }
-
-std::string_view LensfunDataFolder() { return IVEL_LENSFUN_DATA_DIR; }
 
 const TCropFactors& SharedLensfunCropFactors() {
     static const TLensfunCropFactors factors;

@@ -18,9 +18,7 @@ namespace ivel {
 // answers are kept by make and model. Safe to ask from several threads at once: each make's
 // files are read into a database of their own, so that threads asking about different makes
 // read theirs side by side, and a body's answer depends only on its make's files, not on
-// which makes were asked about before. The files' camera entries are read by the program itself
-// (camera_entries.h), found as lensfun's library finds them; where the data folder cannot be
-// listed, no body has a crop factor.
+// which makes were asked about before.
 class TLensfunCropFactors final : public TCropFactors {
 public:
     TLensfunCropFactors();
@@ -46,9 +44,6 @@ private:
     mutable std::shared_mutex answersMutex_;
     mutable std::map<std::pair<std::string, std::string>, double> answers_;
 };
-
-// Where the package keeps its data files.
-std::string_view LensfunDataFolder();
 
 // The one instance the program's loads share.
 const TCropFactors& SharedLensfunCropFactors();

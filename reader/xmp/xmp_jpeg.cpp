@@ -59,9 +59,11 @@ void TXmpJpegSegments::ParseStandard(std::string_view packet) {
     }
 }
 
-// The chunks of a file come, as a rule, in order and of one GUID: written one after another
-// into a buffer as large as the first one's full length says (at most a packet's budget), they
-// are then the packet as it is to be parsed. A chunk the buffer has no room for is copied.
+// The chunks of a file come, as a rule, in order and of one GUID: each is then handed to the
+// parser as it comes. The full length is that of the first chunk at offset 0, and a chunk goes
+// on when it takes up where the bytes handed on end, has that full length and stays within it:
+// the chunks Read joins, in the same order. A chunk of UTF-16 (whose padding is cut in whole
+// characters) or that came before the standard packet has every chunk copied.
 void TXmpJpegSegments::KeepChunk(std::string_view body, std::string_view data, int64_t position) {
     TChunk chunk;
     std::copy_n(body.begin() + static_cast<std::ptrdiff_t>(kGuidAt), kGuidSize, chunk.Guid.begin());
@@ -69,17 +71,50 @@ void TXmpJpegSegments::KeepChunk(std::string_view body, std::string_view data, i
     chunk.Offset = Field32(body, kGuidAt + kGuidSize + 4, true);
     chunk.Size = data.size();
     chunk.Position = position;
-    if (!extended_) {
-        extended_ = std::make_unique<TXmpPacketBuffer>(limits_);
-        extended_->Reserve(std::clamp<size_t>(chunk.FullLength, data.size(), limits_.MaxPacketBytes));
+    if (!hasStandard_) copyAll_ = true;
+    const bool named = !standardGuid_.empty() && chunk.GuidText() == standardGuid_;
+    if (named && !fullLengthKnown_ && chunk.Offset == 0) {
+        fullLengthKnown_ = true;
+        fullLength_ = chunk.FullLength;
+        if (data.size() < 2 || data.starts_with("\xFF\xFE") || data.starts_with("\xFE\xFF") || data[0] == '\0' ||
+            data[1] == '\0')
+            copyAll_ = true;
     }
-    chunk.At = extended_->Bytes().size();
-    if (!extended_->Append(data)) {
-        chunk.At = std::string::npos;
+    chunk.Fed = !copyAll_ && named && GoesOn(chunk);
+    if (chunk.Fed)
+        Feed(data);
+    else
         chunk.Copy = data;
-    }
     chunkBytes_ += data.size();
     chunks_.push_back(std::move(chunk));
+    if (chunks_.back().Fed) FeedCopies();
+}
+
+bool TXmpJpegSegments::GoesOn(const TChunk& chunk) const {
+    return fullLengthKnown_ && chunk.FullLength == fullLength_ && chunk.Offset == handedOn_ &&
+           handedOn_ + chunk.Size <= fullLength_;
+}
+
+void TXmpJpegSegments::Feed(std::string_view data) {
+    if (!extended_)
+        extended_ = std::make_unique<TXmpPacketStream>(std::min<size_t>(fullLength_, limits_.MaxPacketBytes), limits_);
+    extended_->Add(data);
+    handedOn_ += data.size();
+}
+
+// The first to have come of the copied chunks that go on, again and again.
+void TXmpJpegSegments::FeedCopies() {
+    for (bool fed = true; fed;) {
+        fed = false;
+        for (TChunk& chunk : chunks_) {
+            if (chunk.Fed || chunk.GuidText() != standardGuid_ || !GoesOn(chunk)) continue;
+            chunk.Fed = true;
+            Feed(chunk.Copy);
+            chunk.Copy = std::string();
+            fed = true;
+            break;
+        }
+    }
 }
 
 void TXmpJpegSegments::KeepReason(std::string reason) {
@@ -107,8 +142,8 @@ TXmpList TXmpJpegSegments::Read() {
 }
 
 void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) {
-    std::vector<const TChunk*> named;
-    for (const TChunk& chunk : chunks_) {
+    std::vector<TChunk*> named;
+    for (TChunk& chunk : chunks_) {
         if (!guid.empty() && chunk.GuidText() == guid) {
             named.push_back(&chunk);
         } else {
@@ -127,10 +162,10 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) {
     std::stable_sort(named.begin(), named.end(),
                      [](const TChunk* a, const TChunk* b) { return a->Offset < b->Offset; });
     const uint64_t fullLength = named.front()->FullLength;
-    std::vector<const TChunk*> joined;
+    std::vector<TChunk*> joined;
     uint64_t joinedEnd = 0;
     bool gap = false;
-    for (const TChunk* chunk : named) {
+    for (TChunk* chunk : named) {
         const uint64_t offset = chunk->Offset;
         const uint64_t end = offset + chunk->Size;
         const std::string place = ChunkPlace(chunk->Position);
@@ -160,25 +195,26 @@ void TXmpJpegSegments::JoinExtended(const std::string& guid, TXmpList& list) {
     if (!joined.empty()) ParseJoined(joined, static_cast<size_t>(joinedEnd), packetPlace, list);
 }
 
-// The chunks taken lie one after another in the buffer, as they do when they came in order:
-// the packet is parsed where it is. Otherwise it is put together first.
-void TXmpJpegSegments::ParseJoined(const std::vector<const TChunk*>& joined, size_t size, const std::string& place,
+// The chunks joined were handed to the parser as they came, or else were all copied: the packet
+// is then put together in a buffer of its own and parsed from there.
+void TXmpJpegSegments::ParseJoined(const std::vector<TChunk*>& joined, size_t size, const std::string& place,
                                    TXmpList& list) {
-    bool inPlace = true;
-    for (size_t i = 0; inPlace && i < joined.size(); ++i) {
-        inPlace =
-            joined[i]->At != std::string::npos && (i == 0 || joined[i]->At == joined[i - 1]->At + joined[i - 1]->Size);
+    if (extended_) {
+        extended_->Finish(place, list);
+        return;
     }
-    if (inPlace) {
-        extended_->Keep(joined.front()->At, size);
-        extended_->Parse(place, list);
+    TXmpPacketBuffer buffer(limits_);
+    if (buffer.Reserve(size)) {
+        for (TChunk* chunk : joined) {
+            buffer.Append(chunk->Copy);
+            chunk->Copy = std::string();
+        }
+        buffer.Parse(place, list);
         return;
     }
     std::string packet;
     packet.reserve(size);
-    for (const TChunk* chunk : joined)
-        packet += chunk->At == std::string::npos ? std::string_view(chunk->Copy)
-                                                 : extended_->Bytes().substr(chunk->At, chunk->Size);
+    for (const TChunk* chunk : joined) packet += chunk->Copy;
     ParseXmpPacket(packet, place, list, limits_);
 }
 

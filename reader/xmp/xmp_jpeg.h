@@ -1,8 +1,9 @@
 #pragma once
 // The XMP of a JPEG file lives in APP1 segments: the standard packet in one, and an extended
 // packet too large for a segment in chunks of others, named by the standard packet's
-// xmpNote:HasExtendedXMP GUID. The section scan offers each APP1 body it meets, in whatever
-// order the segments stand, and the packets are read once the scan is done.
+// xmpNote:HasExtendedXMP GUID. The JPEG reader offers each APP1 body it meets, in whatever
+// order the segments stand; the standard packet is parsed at once, the extended one as its
+// chunks come when they come in order, else once the scan is done.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +29,10 @@ public:
     // Takes an APP1 segment's body (the bytes after its two length bytes) found at position
     // (1-based in the file, as the reasons give places); the body need not outlive the call.
     // True when it is an XMP segment, taken for Read; false for any other APP1 (EXIF), which
-    // is not kept. The standard packet is parsed at once, from the body where it lies; the
-    // chunks of an extended packet are written one after another straight into the input
-    // buffer of the parser that reads them, so that the packet they make is held once.
+    // is not kept. The standard packet is parsed at once, from the body where it lies. A chunk
+    // of the extended packet it names that takes up where the ones before it ended is handed
+    // to the parser at once, so the packet is never held whole; any other chunk is copied, and
+    // handed on when the ones before it have come, or is read with the rest in Read.
     bool Offer(std::string_view body, int64_t position);
 
     // Whether any XMP segment was offered.
@@ -53,9 +55,7 @@ private:
         uint32_t FullLength = 0;
         uint32_t Offset = 0;
         size_t Size = 0;
-        // Where its bytes are in the packet buffer, in the order the chunks came; npos when
-        // they did not fit there and are in Copy.
-        size_t At = 0;
+        bool Fed = false;  // handed to the parser as it came; else its bytes are in Copy
         std::string Copy;
         int64_t Position = 0;
 
@@ -64,9 +64,14 @@ private:
 
     void ParseStandard(std::string_view packet);
     void KeepChunk(std::string_view body, std::string_view data, int64_t position);
+    // Whether the chunk is the one the packet handed to the parser goes on with.
+    bool GoesOn(const TChunk& chunk) const;
+    void Feed(std::string_view data);
+    // Hands on the copied chunks that go on, as long as there are any.
+    void FeedCopies();
     void JoinExtended(const std::string& guid, TXmpList& list);
     // Parses the chunks joined, in order, size bytes in all.
-    void ParseJoined(const std::vector<const TChunk*>& joined, size_t size, const std::string& place, TXmpList& list);
+    void ParseJoined(const std::vector<TChunk*>& joined, size_t size, const std::string& place, TXmpList& list);
     // Keeps a reason of Offer; past kMaxReasons they are only counted.
     void KeepReason(std::string reason);
 
@@ -77,7 +82,14 @@ private:
     std::exception_ptr standardError_;
     int64_t standardPosition_ = 0;
     std::vector<TChunk> chunks_;
-    std::unique_ptr<TXmpPacketBuffer> extended_;  // the chunks' bytes, in the parser's buffer
+    // The extended packet as its chunks came in order: its full length, as its first chunk says,
+    // and how far it was handed on. Not used (the chunks are all copied) when a chunk came
+    // before the standard packet or the packet is in UTF-16.
+    std::unique_ptr<TXmpPacketStream> extended_;
+    bool copyAll_ = false;
+    bool fullLengthKnown_ = false;
+    uint32_t fullLength_ = 0;
+    uint64_t handedOn_ = 0;
     size_t chunkBytes_ = 0;
     size_t chunksOverBudget_ = 0;
     std::vector<std::string> reasons_;

@@ -18,21 +18,6 @@ namespace {
 
 bool IsPlainValueByte(char c) { return c >= 0x20 && c <= 0x7E && c != '&' && c != '<'; }
 
-// Every byte of value is plain, tested eight at a time: a word that may hold another byte is
-// looked at byte by byte.
-bool IsPlainValue(std::string_view value) {
-    using namespace byte_words;
-    size_t at = 0;
-    for (; at + 8 <= value.size(); at += 8) {
-        const uint64_t word = Load(value.data() + at);
-        const bool mayHoldOther = (word & kHighs) != 0 || HasByteBelow(word, 0x20) ||
-                                  MayHaveZero(word ^ (kOnes * 0x7F)) || MayHaveZero(word ^ (kOnes * '&')) ||
-                                  MayHaveZero(word ^ (kOnes * '<'));
-        if (mayHoldOther && !std::ranges::all_of(value.substr(at, 8), IsPlainValueByte)) return false;
-    }
-    return std::ranges::all_of(value.substr(at), IsPlainValueByte);
-}
-
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The attribute name before the "=" at equals: "xmlns" and "xmlns:..." declare namespaces,
@@ -99,6 +84,20 @@ void HandBackPages(char* begin, const char* end) {
 }
 
 }  // namespace
+
+// Tested eight bytes at a time: a word that may hold another byte is looked at byte by byte.
+bool IsPlainValue(std::string_view value) {
+    using namespace byte_words;
+    size_t at = 0;
+    for (; at + 8 <= value.size(); at += 8) {
+        const uint64_t word = Load(value.data() + at);
+        const bool mayHoldOther = (word & kHighs) != 0 || HasByteBelow(word, 0x20) ||
+                                  MayHaveZero(word ^ (kOnes * 0x7F)) || MayHaveZero(word ^ (kOnes * '&')) ||
+                                  MayHaveZero(word ^ (kOnes * '<'));
+        if (mayHoldOther && !std::ranges::all_of(value.substr(at, 8), IsPlainValueByte)) return false;
+    }
+    return std::ranges::all_of(value.substr(at), IsPlainValueByte);
+}
 
 std::vector<TLongValue> TakeOutLongValues(std::string& bytes) {
     const std::vector<TFound> found = FindLongValues(bytes);

@@ -7,6 +7,7 @@
 // (no reference to expand, no blank to normalise, nothing to refuse).
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ivel {
@@ -21,6 +22,10 @@ struct TLongValue {
     size_t Size = 0;       // its bytes, which Value keeps once it has been moved away
     std::string Value;
 };
+
+// Whether every byte of value is one the parser gives back as it is: printable ASCII, not "&"
+// or "<".
+bool IsPlainValue(std::string_view value);
 
 // Takes the long values out of bytes, which become what is left, closed up behind them. The
 // values come in the order of the bytes; the largest keeps the room bytes had.

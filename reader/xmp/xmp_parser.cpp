@@ -16,6 +16,7 @@
 
 #include "reader/xmp/xmp_rdf.h"
 #include "reader/xmp/xmp_long_values.h"
+#include "reader/xmp/xmp_packet_stream.h"
 #include "reader/xmp/xml_start_tags.h"
 
 namespace ivel {
@@ -137,6 +138,48 @@ public:
 
     const std::string& ExtendedXmpGuid() const { return rdf_->ExtendedXmpGuid(); }
 
+    // A packet given as it comes (TXmpPacketStream): Begin once, then Feed each piece, the
+    // long values taken out of it given to TakeLongValues first, then End. False from Begin
+    // when there is no parser.
+    bool Begin(std::vector<TXmpEntry>& entries) {
+        if (parser_ == nullptr) return false;
+        rdf_.emplace(entries, limits_);
+        return true;
+    }
+
+    void TakeLongValues(std::vector<TLongValue>& values) {
+        for (TLongValue& value : values) longValues_.push_back(std::move(value));
+        values.clear();
+    }
+
+    void Feed(std::string_view bytes, bool final) {
+        if (failed_) return;
+        constexpr size_t kPieceBytes = 64 << 10;
+        for (size_t at = 0;;) {
+            const size_t piece = std::min(kPieceBytes, bytes.size() - at);
+            const bool last = at + piece == bytes.size();
+            if (XML_Parse(parser_, bytes.data() + at, static_cast<int>(piece), last && final ? XML_TRUE : XML_FALSE) !=
+                XML_STATUS_OK) {
+                failed_ = true;
+                if (!stopped_) Record(XML_ErrorString(XML_GetErrorCode(parser_)));
+                return;
+            }
+            if (last) return;
+            at += piece;
+        }
+    }
+
+    // The reason the packet was cut, as Parse words it; empty when it was read whole.
+    std::string End(bool crowded, size_t crowdedAt) const {
+        if (failed_)
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, static_cast<size_t>(stopByte_))) + ": " +
+                   stopReason_;
+        if (crowded)
+            return "cut at byte " + std::to_string(OffsetBefore(longValues_, crowdedAt)) +
+                   ": an element with more than " + std::to_string(limits_.MaxAttributes) + " attributes";
+        return {};
+    }
+
 private:
     template <typename ParseBytes>
     std::string ParseWith(std::string_view bytes, std::vector<TXmpEntry>& entries, const ParseBytes& parseBytes) {
@@ -249,6 +292,7 @@ private:
     size_t nextLongValue_ = 0;
     size_t depth_ = 0;
     bool stopped_ = false;
+    bool failed_ = false;  // a piece fed was refused: nothing more is fed
     std::string stopReason_;
     int64_t stopByte_ = 0;
 };
@@ -305,6 +349,47 @@ TXmpPacketFacts TXmpPacketBuffer::Parse(const std::string& place, TXmpList& list
     facts.ExtendedXmpGuid = parser_->ExtendedXmpGuid();
     if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
     return facts;
+}
+
+TXmpPacketStream::TXmpPacketStream(size_t totalBytes, const TXmpLimits& limits)
+    : parser_(std::make_unique<TPacketParser>(limits)),
+      filter_(std::make_unique<TPacketStreamFilter>(limits.MaxAttributes, totalBytes)) {}
+
+TXmpPacketStream::~TXmpPacketStream() = default;
+
+void TXmpPacketStream::Add(std::string_view bytes) {
+    std::vector<TLongValue> values;
+    filter_->Add(bytes, out_, values);
+    parser_->TakeLongValues(values);
+    if (!out_.empty()) HandOn();
+}
+
+void TXmpPacketStream::HandOn() {
+    if (!begun_) {
+        begun_ = true;
+        parsing_ = parser_->Begin(entries_);
+    }
+    if (parsing_) parser_->Feed(out_, false);
+    out_.clear();
+}
+
+void TXmpPacketStream::Finish(const std::string& place, TXmpList& list) {
+    filter_->Finish(out_);
+    // A packet of nothing but NUL bytes is no packet, as for ParseXmpPacket.
+    if (!begun_ && out_.empty() && !filter_->Crowded()) return;
+    if (!begun_) {
+        begun_ = true;
+        parsing_ = parser_->Begin(entries_);
+    }
+    std::string cut = "no memory for the parser";
+    if (parsing_) {
+        parser_->Feed(out_, !filter_->Crowded());
+        cut = parser_->End(filter_->Crowded(), filter_->CrowdedAt());
+    }
+    out_ = std::string();
+    for (TXmpEntry& entry : entries_) list.Entries.push_back(std::move(entry));
+    entries_ = std::vector<TXmpEntry>();
+    if (!cut.empty()) list.Reasons.push_back(place + ": " + cut);
 }
 
 }  // namespace ivel

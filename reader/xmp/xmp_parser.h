@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reader/xmp/xmp_list.h"
 
@@ -52,6 +53,36 @@ private:
     std::string bytes_;
     size_t capacity_ = 0;  // the room asked for
     bool reserved_ = false;
+};
+
+class TPacketStreamFilter;
+
+// A packet whose pieces are handed to the parser as they come, in order, never held whole, and
+// read as ParseXmpPacket reads the packet they make (its long values taken out as
+// TXmpPacketBuffer takes them out): the same leaves, the same reason.
+class TXmpPacketStream {
+public:
+    // totalBytes: what the packet is said to hold, at most a packet's budget.
+    explicit TXmpPacketStream(size_t totalBytes, const TXmpLimits& limits = {});
+    ~TXmpPacketStream();
+    TXmpPacketStream(const TXmpPacketStream&) = delete;
+    TXmpPacketStream& operator=(const TXmpPacketStream&) = delete;
+
+    // The next bytes of the packet; they need not outlive the call.
+    void Add(std::string_view bytes);
+    // Ends the packet, once: its leaves are appended to list.Entries and its reason, if any, to
+    // list.Reasons, as ParseXmpPacket words it.
+    void Finish(const std::string& place, TXmpList& list);
+
+private:
+    void HandOn();
+
+    std::unique_ptr<TPacketParser> parser_;
+    std::unique_ptr<TPacketStreamFilter> filter_;
+    std::vector<TXmpEntry> entries_;  // where the parser puts the leaves as it meets them
+    std::string out_;                 // what the filter hands on, for the parser
+    bool begun_ = false;
+    bool parsing_ = false;  // begun with a parser
 };
 
 }  // namespace ivel

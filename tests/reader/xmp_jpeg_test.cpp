@@ -2,6 +2,7 @@
 // joined from the chunks the standard packet names, refusing chunks that do not fit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -123,6 +124,13 @@ const JoinCase kJoinCases[] = {
      kCutLeaves,
      {"extended XMP packet at position 2000: bytes 900 to " + std::to_string(kFull) + " are missing",
       "cut at byte 900: no element found"}},
+    // A full length every chunk claims, far past what they hold: what they hold is read, the rest
+    // said to be missing.
+    {"a full length that lies",
+     kGuid,
+     {Chunk{0, kCut1, kGuid, 0xFFFFFFFF}, Chunk{kCut1, kFull - kCut1, kGuid, 0xFFFFFFFF}},
+     kAllLeaves,
+     {"extended XMP packet at position 2000: bytes " + std::to_string(kFull) + " to 4294967295 are missing"}},
     {"chunks of another GUID",
      kGuid,
      {kFirst, Chunk{kCut1, kCut2 - kCut1, kOtherGuid}, kSecond, kThird},
@@ -219,6 +227,74 @@ TEST(XmpJpegSegments, AFaultAfterALongValueIsPlacedInThePacketsBytes) {
     EXPECT_TRUE(cut.starts_with(": cut at byte 706")) << cut;
     EXPECT_EQ(list.Reasons[0], "extended XMP packet at position 1000" + cut);
     EXPECT_EQ(PairsOf(list).back(), (std::pair<std::string, std::string>{"a:data", std::string(70000, 'Q')}));
+}
+
+// The packet in chunks of chunkSize bytes, offered in order or last first, after the standard
+// packet: chunks that come in order are handed to the parser as they come, the others put
+// together first.
+TXmpList ReadInChunks(const std::string& packet, size_t chunkSize, bool lastFirst, const TXmpLimits& limits = {}) {
+    TXmpJpegSegments segments(limits);
+    segments.Offer(StandardBody(kGuid), 3);
+    std::vector<size_t> offsets;
+    for (size_t offset = 0; offset < packet.size(); offset += chunkSize) offsets.push_back(offset);
+    if (lastFirst) std::reverse(offsets.begin(), offsets.end());
+    const auto full = static_cast<uint32_t>(packet.size());
+    for (const size_t offset : offsets) {
+        segments.Offer(std::string(kExtendedXmpApp1Signature) + kGuid + BigEndian32(full) +
+                           BigEndian32(static_cast<uint32_t>(offset)) + packet.substr(offset, chunkSize),
+                       static_cast<int64_t>(1000 + offset));
+    }
+    return segments.Read();
+}
+
+// However a packet is cut into chunks, those that come in order give the leaves of the packet
+// parsed as one piece and the reasons of the same chunks put together: long values taken out wherever a chunk ends
+// (within a value, a name, a quote), markup passed over, start tags with too many attributes, padding and faults placed
+// in the packet's own bytes.
+TEST(XmpJpegSegments, ChunksInOrderReadAsTheSameChunksPutTogether) {
+    const std::string picture = Repeated("/9j/4AAQSkZJRgABAQ+=", 4000);
+    const std::string plain(70000, 'Q');
+    const struct {
+        const char* what;
+        std::string packet;
+    } packets[] = {
+        {"long values among others",
+         XmpPacket("<a:s a:first=\"" + picture + "\" xmlns:b=\"urn:example:b\" b:second='" + plain + "'/>",
+                   " a:data=\"" + plain + "\" a:text=\"" + Repeated("a&amp;b ", 10000) + "\"")},
+        {"a long namespace, a value with a blank byte, a value not closed",
+         XmpPacket("<xmp:Label>x</xmp:Label>", " xmlns:long=\"" + plain + "\" a:tab=\"" + plain + "\t\"") +
+             "<x a:open=\"" + plain},
+        {"names spaced from their equals signs",
+         XmpPacket("<a:s xmlns =\"urn:x\" a:v = \"" + plain + "\" xmlns:c\n=\"" + plain + "\"/>")},
+        {"comments, sections and instructions holding markup",
+         "<!-->" +
+             XmpPacket("<!-- <a:b c=\"" + plain + "\"> --->" + "<?pi <a:c d=\"e\"?>" + "<xmp:Label><![CDATA[<a:d e=\"" +
+                           plain + "\">]]></xmp:Label>",
+                       " a:after=\"" + plain + "\"") +
+             "<!DOCTYPE"},
+        {"padding", XmpPacket("", " a:data=\"" + plain + "\"") + std::string(5000, '\0')},
+        {"a byte of nothing within", XmpPacket("<xmp:Label>x</xmp:Label>", " a:data=\"" + plain + "\"") + '\0' + "x"},
+        {"a fault after a long value", XmpPacket("<xmp:Label>x</xmp:Lable>", " a:data=\"" + plain + "\"")},
+        {"a start tag with too many attributes",
+         XmpPacket("<a:s a:v=\"" + plain + "\" " + Repeated("a:x=\"1\" ", 40) + "/>", " a:data=\"" + plain + "\"")},
+        {"a packet of padding", std::string(3000, '\0')},
+    };
+    TXmpLimits limits;
+    limits.MaxAttributes = 32;
+    for (const auto& p : packets) {
+        const TXmpList together = ReadInChunks(p.packet, (p.packet.size() + 1) / 2, true, limits);
+        // The leaves are those of the packet parsed as one piece, after the standard packet's.
+        XmpPairs leaves = kStandardLeaves;
+        for (auto& leaf : PairsOf(ParsedXmp(p.packet, limits))) leaves.push_back(std::move(leaf));
+        // As small as a file's count of chunks allows, and sizes that end within values and names.
+        const size_t smallest = std::max<size_t>(7, p.packet.size() / 1000 + 1);
+        for (const size_t chunkSize : {smallest, smallest + 244, size_t{4093}, size_t{65533}}) {
+            const TXmpList inOrder = ReadInChunks(p.packet, chunkSize, false, limits);
+            // Compared whole, so that a value of megabytes is not printed.
+            EXPECT_TRUE(PairsOf(inOrder) == leaves) << p.what << ", chunks of " << chunkSize;
+            EXPECT_EQ(inOrder.Reasons, together.Reasons) << p.what << ", chunks of " << chunkSize;
+        }
+    }
 }
 
 }  // namespace
