@@ -1,20 +1,15 @@
 #pragma once
 // Maker-note dispatch: recognises the maker from the note's own header or the Make text and
 // walks its directories.
-#include <cstdint>
 #include <string_view>
 
 namespace ivel {
 
 class TImageInfo;
 
+// The note is the reader's MakerNoteRaw, lying at its MakerNoteOffset from the TIFF header.
 class TmsInfo {
 public:
-    TmsInfo(bool isTiffFile, TImageInfo& imageInfo);
-
-    bool IsTiffFile = false;
-    int32_t MakerNoteOffset = 0;
-
     // True when the note's header or the Make names a maker whose table there is (its
     // directory was walked). The note's bytes are read in the byte order given (that of the
     // block holding it) unless the maker's own is another.
