@@ -245,7 +245,7 @@ bool TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) 
             exif.MakerNoteRaw = ExifOffsetReader(block).Clipped(first, block.LastPosition());
             exif.MakerNoteOffset = first;
             exif.MakerNotePosition = ClampToInt32(ShownPosition(first, kExifTiffHeaderPosition));
-            exif.MakerNoteDecoded = TmsInfo().ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
+            exif.MakerNoteDecoded = TmsInfo::ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
             return true;
         }
     }

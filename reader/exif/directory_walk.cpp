@@ -142,7 +142,7 @@ void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = c.raw;
     c.reader.MakerNoteOffset = c.valueOffset;
     c.reader.MakerNotePosition = ClampToInt32(ShownAt(c.walk, c.valueOffset));
-    c.reader.MakerNoteDecoded = TmsInfo().ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
+    c.reader.MakerNoteDecoded = TmsInfo::ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
 }
 
 // A DNG converter keeps the original file's maker note in DNGPrivateData: "Adobe", 0, "MakN",
@@ -169,7 +169,7 @@ void DecodeOriginalMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = std::string(data.substr(kOriginalMakerNoteHead, noteBytes));
     c.reader.MakerNoteOffset = originalOffset;
     c.reader.MakerNotePosition = ClampToInt32(ShownAt(c.walk, int64_t{originalOffset}));
-    c.reader.MakerNoteDecoded = TmsInfo().ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
+    c.reader.MakerNoteDecoded = TmsInfo::ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
 }
 
 struct SideEffectRow {

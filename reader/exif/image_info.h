@@ -24,8 +24,9 @@ class TimgData;
 // Room in the store for `more` entries besides those it has, grown by at least doubling.
 void MakeRoom(std::vector<TTagEntry>& store, size_t more);
 
-// Where one directory walk reads: the block and its byte order, what value offsets count from
-// (base) and the size figure its directories must fit in (length). A stream kept apart from the
+// Where one directory walk reads: the block and its byte order, the position at which the TIFF
+// header its offsets count from is shown (base) and the size figure its directories must fit in
+// (length). A stream kept apart from the
 // EXIF block (a CR3's EXIF directory) links to no thumbnail of the block: its image directories
 // give no thumbnail link.
 struct TDirectoryWalk {

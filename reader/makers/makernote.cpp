@@ -349,11 +349,11 @@ std::optional<std::string_view> BlockOf(const std::string& note, int64_t start, 
 
 }  // namespace
 
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) const {
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) {
     return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake, bigEndian);
 }
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool exifBigEndian) const {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool exifBigEndian) {
     const std::string& note = imageInfo.MakerNoteRaw;
     const Placement* placement = FindPlacement({note, make, imageInfo.CameraModel});
     if (placement == nullptr) {

@@ -86,7 +86,7 @@ struct NoteReader {
         info.BigEndian = bigEndian;
     }
 
-    bool Decode() { return TmsInfo().ReadMakerNote(info, info.BigEndian); }
+    bool Decode() { return TmsInfo::ReadMakerNote(info, info.BigEndian); }
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;

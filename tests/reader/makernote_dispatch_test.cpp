@@ -93,7 +93,7 @@ struct NoteReader {
 
     bool Decode(bool isTiffFile = false) {
         info.IsTiffFile = isTiffFile;
-        return TmsInfo().ReadMakerNote(info, info.BigEndian);
+        return TmsInfo::ReadMakerNote(info, info.BigEndian);
     }
 
     std::vector<std::string> Lines() const {
