@@ -56,7 +56,8 @@ const char* RoleName(TTiffStream::TRole role) {
 }  // namespace
 
 bool TimgData::ReadJpegFile(std::istream& in) {
-    TContainerMetadata metadata = ReadJpeg(in, segmentRoom_);
+    TByteSource source(in);
+    TContainerMetadata metadata = ReadJpeg(source, segmentRoom_);
     const bool result = TakeContainerMetadata(metadata);
     segmentRoom_.GiveBack(metadata);
     return result;

@@ -1,17 +1,14 @@
 // The JPEG reader: the segments up to the start of scan, read into strings the last files left.
 #include "reader/containers/jpeg_reader.h"
 
-#include <array>
 #include <cstdint>
 #include <exception>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "reader/bytes/byte_reader.h"
-#include "reader/bytes/stream_reads.h"
 #include "reader/diagnostics.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/xmp/xmp_jpeg.h"
@@ -31,41 +28,67 @@ constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
 
-bool ReadByte(std::istream& in, uint8_t& byte) {
-    const int c = in.get();
-    if (c == std::char_traits<char>::eof()) return false;
-    byte = static_cast<uint8_t>(c);
-    return true;
-}
+// The file read on from where the last read ended: the segments lie one after the other.
+class TSegmentReader {
+public:
+    explicit TSegmentReader(TByteSource& source) : source_(source) {}
 
-// Skips any number of fill bytes; the first other byte is the marker code. `at` is the file
-// offset of the next byte, and moves past each byte read.
-bool ReadMarkerCode(std::istream& in, int& code, int64_t& at) {
-    uint8_t byte = kFill;
-    while (byte == kFill) {
-        if (!ReadByte(in, byte)) return false;
-        ++at;
-    }
-    code = byte;
-    return true;
-}
+    // The file offset of the next byte.
+    uint64_t At() const { return at_; }
 
-// The segment's bytes from its length bytes on, read over what data held; false when the file
-// ends first or the declared length cannot even hold the length bytes. Data then holds what
-// was there (nothing of a lone length byte).
-bool ReadSegment(std::istream& in, std::string& data) {
-    std::array<char, 2> length{};
-    if (!ReadBytes(in, length.data(), length.size())) {
-        data.clear();
-        return false;
+    // Whether the file begins with a start of image.
+    bool ReadStartOfImage() {
+        constexpr std::string_view kStartOfImage{"\xFF\xD8", 2};
+        if (!source_.ReadAt(0, kStartOfImage.size(), ahead_) || ahead_ != kStartOfImage) return false;
+        at_ = kStartOfImage.size();
+        ahead_.clear();
+        return true;
     }
-    const int size = TByteReader({length.data(), length.size()}, ByteOrder::BigEndian).U16(0).value_or(0);
-    const size_t body = size < 2 ? 0 : static_cast<size_t>(size - 2);
-    const bool whole = ReadOver(in, data, length.size(), body);
-    data[0] = length[0];
-    data[1] = length[1];
-    return size >= 2 && whole;
-}
+
+    // Skips any number of fill bytes; the first other byte is the marker code. The bytes after
+    // it are read with it: most often the segment's length bytes.
+    bool ReadMarkerCode(int& code) {
+        constexpr uint64_t kMarkerAndLength = 4;
+        while (true) {
+            source_.ReadAt(at_, kMarkerAndLength, ahead_);
+            if (ahead_.empty()) return false;
+            const size_t codeAt = ahead_.find_first_not_of(static_cast<char>(kFill));
+            if (codeAt == std::string::npos) {
+                at_ += ahead_.size();
+                continue;
+            }
+            code = static_cast<uint8_t>(ahead_[codeAt]);
+            at_ += codeAt + 1;
+            ahead_.erase(0, codeAt + 1);  // the bytes from at_ on
+            return true;
+        }
+    }
+
+    // The segment's bytes from its length bytes on, read over what data held; false when the
+    // file ends first or the declared length cannot even hold the length bytes. Data then holds
+    // what was there (nothing of a lone length byte).
+    bool ReadSegment(std::string& data) {
+        constexpr size_t kLengthBytes = 2;
+        if (ahead_.size() < kLengthBytes && !source_.ReadAt(at_, kLengthBytes, ahead_)) {
+            data.clear();
+            return false;
+        }
+        const int size = TByteReader(ahead_, ByteOrder::BigEndian).U16(0).value_or(0);
+        if (size < 2) {
+            data.assign(ahead_, 0, kLengthBytes);
+            at_ += data.size();
+            return false;
+        }
+        const bool whole = source_.ReadAt(at_, static_cast<uint64_t>(size), data);
+        at_ += data.size();
+        return whole;
+    }
+
+private:
+    TByteSource& source_;
+    uint64_t at_ = 0;
+    std::string ahead_;  // bytes read past the last marker code, from at_ on
+};
 
 // An APP1 segment is EXIF data by its signature: "Exif", 0, then a 0 (or the 0xFF some
 // writers put there) before the TIFF header. The data begins with the two length bytes.
@@ -84,15 +107,14 @@ bool IsXmpSegment(std::string_view data) {
 // One scan of the segments: the segment being read and the part of the file it belongs to.
 class TSegmentScan {
 public:
-    TSegmentScan(std::istream& in, TJpegSegmentRoom& room, TContainerMetadata& result)
-        : in_(in), room_(room), result_(result), segment_(room.Take()) {}
+    TSegmentScan(TByteSource& source, TJpegSegmentRoom& room, TContainerMetadata& result)
+        : in_(source), room_(room), result_(result), segment_(room.Take()) {}
     ~TSegmentScan() { room_.GiveBack(std::move(segment_)); }
     TSegmentScan(const TSegmentScan&) = delete;
     TSegmentScan& operator=(const TSegmentScan&) = delete;
 
     void Run() {
-        std::array<char, 2> start{};
-        if (!ReadBytes(in_, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return;
+        if (!in_.ReadStartOfImage()) return;
         try {
             ReadSegments();
         } catch (const std::exception& error) {
@@ -105,12 +127,10 @@ public:
 
 private:
     void ReadSegments() {
-        int64_t at = 2;
         for (int scanned = 0; scanned < kMaxScannedSegments; ++scanned) {
-            if (!ReadMarkerCode(in_, code_, at)) return;
-            offset_ = static_cast<uint64_t>(at - 2);  // the 0xFF before the marker code
-            const bool whole = ReadSegment(in_, segment_);
-            at += static_cast<int64_t>(segment_.size());
+            if (!in_.ReadMarkerCode(code_)) return;
+            offset_ = in_.At() - 2;  // the 0xFF before the marker code
+            const bool whole = in_.ReadSegment(segment_);
             // A packet cut by the file's end still shows what it holds.
             if (code_ == kApp1 && segment_.size() > 2 && IsXmpSegment(segment_)) {
                 OfferXmp();
@@ -120,8 +140,7 @@ private:
             if (!whole || code_ == kEndOfImage || code_ == kStartOfScan) return;
             Examine();
         }
-        part_->Warnings.Add(AtOffset("segment", static_cast<uint64_t>(at)) + ": more than " +
-                            std::to_string(kMaxScannedSegments) +
+        part_->Warnings.Add(AtOffset("segment", in_.At()) + ": more than " + std::to_string(kMaxScannedSegments) +
                             " segments before the start of scan; the rest are not read");
     }
 
@@ -167,7 +186,7 @@ private:
     // The segment just read, kept; the next one is read into another string.
     std::string Kept() { return std::exchange(segment_, room_.Take()); }
 
-    std::istream& in_;
+    TSegmentReader in_;
     TJpegSegmentRoom& room_;
     TContainerMetadata& result_;
     TJpegSegments& jpeg_ = result_.Jpeg;
@@ -211,10 +230,10 @@ void TJpegSegmentRoom::GiveBack(TContainerMetadata& metadata) {
     GiveBackXmpBeforeExif(*this, metadata.Jpeg);
 }
 
-TContainerMetadata ReadJpeg(std::istream& in, TJpegSegmentRoom& room) {
+TContainerMetadata ReadJpeg(TByteSource& source, TJpegSegmentRoom& room) {
     TContainerMetadata result;
     result.Kind = TFileKind::Jpeg;
-    TSegmentScan(in, room, result).Run();
+    TSegmentScan(source, room, result).Run();
     // Without an EXIF segment there is no walk that could stop early.
     if (result.TiffStreams.empty()) GiveBackXmpBeforeExif(room, result.Jpeg);
     return result;
