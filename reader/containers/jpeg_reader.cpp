@@ -28,9 +28,13 @@ constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
 
-// The file read on from where the last read ended: the segments lie one after the other.
+// The file read on from where the last read ended: the segments lie one after the other. Each
+// read takes a window of the bytes after what it was asked for, from which the next markers and
+// small segments are taken without another read.
 class TSegmentReader {
 public:
+    static constexpr uint64_t kWindowBytes = 4096;
+
     explicit TSegmentReader(TByteSource& source) : source_(source) {}
 
     // The file offset of the next byte.
@@ -39,27 +43,23 @@ public:
     // Whether the file begins with a start of image.
     bool ReadStartOfImage() {
         constexpr std::string_view kStartOfImage{"\xFF\xD8", 2};
-        if (!source_.ReadAt(0, kStartOfImage.size(), ahead_) || ahead_ != kStartOfImage) return false;
-        at_ = kStartOfImage.size();
-        ahead_.clear();
+        if (!Refill() || !Ahead().starts_with(kStartOfImage)) return false;
+        Take(kStartOfImage.size());
         return true;
     }
 
-    // Skips any number of fill bytes; the first other byte is the marker code. The bytes after
-    // it are read with it: most often the segment's length bytes.
+    // Skips any number of fill bytes; the first other byte is the marker code.
     bool ReadMarkerCode(int& code) {
-        constexpr uint64_t kMarkerAndLength = 4;
         while (true) {
-            source_.ReadAt(at_, kMarkerAndLength, ahead_);
-            if (ahead_.empty()) return false;
-            const size_t codeAt = ahead_.find_first_not_of(static_cast<char>(kFill));
-            if (codeAt == std::string::npos) {
-                at_ += ahead_.size();
+            if (Ahead().empty() && !Refill()) return false;
+            const std::string_view ahead = Ahead();
+            const size_t codeAt = ahead.find_first_not_of(static_cast<char>(kFill));
+            if (codeAt == std::string_view::npos) {
+                Take(ahead.size());
                 continue;
             }
-            code = static_cast<uint8_t>(ahead_[codeAt]);
-            at_ += codeAt + 1;
-            ahead_.erase(0, codeAt + 1);  // the bytes from at_ on
+            code = static_cast<uint8_t>(ahead[codeAt]);
+            Take(codeAt + 1);
             return true;
         }
     }
@@ -69,25 +69,47 @@ public:
     // what was there (nothing of a lone length byte).
     bool ReadSegment(std::string& data) {
         constexpr size_t kLengthBytes = 2;
-        if (ahead_.size() < kLengthBytes && !source_.ReadAt(at_, kLengthBytes, ahead_)) {
+        if (Ahead().size() < kLengthBytes) Refill();
+        if (Ahead().size() < kLengthBytes) {
             data.clear();
             return false;
         }
-        const int size = TByteReader(ahead_, ByteOrder::BigEndian).U16(0).value_or(0);
-        if (size < 2) {
-            data.assign(ahead_, 0, kLengthBytes);
-            at_ += data.size();
-            return false;
+        const int size = TByteReader(Ahead(), ByteOrder::BigEndian).U16(0).value_or(0);
+        const size_t bytes = size < 2 ? kLengthBytes : static_cast<size_t>(size);
+        if (Ahead().size() >= bytes) {
+            data.assign(Ahead().substr(0, bytes));
+            Take(bytes);
+            return size >= 2;
         }
-        const bool whole = source_.ReadAt(at_, static_cast<uint64_t>(size), data);
+        // A segment larger than the window is read whole into place, with a window after it.
+        source_.ReadAt(at_, bytes + kWindowBytes, data);
+        const bool whole = data.size() >= bytes;
+        window_.assign(data, whole ? bytes : data.size());
+        next_ = 0;
+        if (whole) data.resize(bytes);
         at_ += data.size();
         return whole;
     }
 
 private:
+    // The bytes from at_ on that the last read took with it.
+    std::string_view Ahead() const { return std::string_view(window_).substr(next_); }
+    // A window from at_ on; false when the file has no byte there.
+    bool Refill() {
+        source_.ReadAt(at_, kWindowBytes, window_);
+        next_ = 0;
+        return !window_.empty();
+    }
+    // Moves past that many bytes of the window.
+    void Take(size_t bytes) {
+        next_ += bytes;
+        at_ += bytes;
+    }
+
     TByteSource& source_;
     uint64_t at_ = 0;
-    std::string ahead_;  // bytes read past the last marker code, from at_ on
+    std::string window_;
+    size_t next_ = 0;  // the byte of window_ at at_
 };
 
 // An APP1 segment is EXIF data by its signature: "Exif", 0, then a 0 (or the 0xFF some

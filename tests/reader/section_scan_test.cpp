@@ -228,6 +228,9 @@ TEST(JpegReaderTest, TheScanGoesAsFarAsWholeSegmentsGo) {
         {"ends after one length byte", std::string("\xFF\xFE\x00", 3), "first"},
         {"length below two", std::string("\xFF\xFE\x00\x01", 4) + second, "first"},
         {"segment cut short", second.substr(0, second.size() - 1), "first"},
+        // Segments larger than what one read takes ahead.
+        {"after a large segment", Segment(0xE2, std::string(20000, 'x')) + second, "second"},
+        {"large segment cut short", Segment(0xE2, std::string(20000, 'x')).substr(0, 10000), "first"},
     };
     for (const Case& c : cases) {
         TJpegSegmentRoom room;
