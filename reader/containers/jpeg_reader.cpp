@@ -34,6 +34,8 @@ constexpr int kComment = 0xFE;
 class TSegmentReader {
 public:
     static constexpr uint64_t kWindowBytes = 4096;
+    // The first read takes the file's first 16 KB, where most files' segments end.
+    static constexpr uint64_t kFirstWindowBytes = 16384;
 
     explicit TSegmentReader(TByteSource& source) : source_(source) {}
 
@@ -43,7 +45,7 @@ public:
     // Whether the file begins with a start of image.
     bool ReadStartOfImage() {
         constexpr std::string_view kStartOfImage{"\xFF\xD8", 2};
-        if (!Refill() || !Ahead().starts_with(kStartOfImage)) return false;
+        if (!Refill(kFirstWindowBytes) || !Ahead().starts_with(kStartOfImage)) return false;
         Take(kStartOfImage.size());
         return true;
     }
@@ -95,8 +97,8 @@ private:
     // The bytes from at_ on that the last read took with it.
     std::string_view Ahead() const { return std::string_view(window_).substr(next_); }
     // A window from at_ on; false when the file has no byte there.
-    bool Refill() {
-        source_.ReadAt(at_, kWindowBytes, window_);
+    bool Refill(uint64_t bytes = kWindowBytes) {
+        source_.ReadAt(at_, bytes, window_);
         next_ = 0;
         return !window_.empty();
     }
