@@ -18,12 +18,18 @@ TByteSource::TByteSource(std::istream& in) : in_(in) {
 }
 
 bool TByteSource::ReadAt(uint64_t offset, uint64_t count, std::string& out) {
-    out.clear();
-    if (offset >= size_) return count == 0;
+    if (offset >= size_) {
+        out.clear();
+        return count == 0;
+    }
     const uint64_t available = std::min<uint64_t>(count, size_ - offset);
     in_.clear();
     in_.seekg(static_cast<std::streamoff>(offset), std::ios::beg);
-    if (!in_) return false;
+    if (!in_) {
+        out.clear();
+        return false;
+    }
+    // Read over what out held: a string reused read after read is not zero-filled again.
     ReadOver(in_, out, 0, static_cast<size_t>(available));
     return out.size() == count;
 }

@@ -56,7 +56,8 @@ const char* RoleName(TTiffStream::TRole role) {
 }  // namespace
 
 bool TimgData::ReadJpegFile(std::istream& in) {
-    TContainerMetadata metadata = ReadJpeg(in, segmentRoom_);
+    TByteSource source(in);
+    TContainerMetadata metadata = ReadJpeg(source, segmentRoom_);
     const bool result = TakeContainerMetadata(metadata);
     segmentRoom_.GiveBack(metadata);
     return result;
@@ -200,7 +201,7 @@ bool TimgData::TakeExifStream(const TTiffStream& stream, std::string_view tiff, 
     BigEndian = header->BigEndian;
     BlockOrigin = kExifTiffHeaderPosition + heldFrom;
     try {
-        if (heldApart) return WalkExifBlock(size - kExifSizeFigureShortfall, ExifPositionOf(header->FirstDirectory));
+        if (heldApart) return WalkExifBlock(size - kExifSizeFigureShortfall, int64_t{header->FirstDirectory});
         if (stream.Role == TTiffStream::TRole::Whole) return WalkExifBlock(SizeFigureOf(tiff));
         ExifInfo->Block = Block;
         ExifInfo->BigEndian = BigEndian;
@@ -221,8 +222,8 @@ bool TimgData::WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDir
     if (!firstDirectory && exif.LastPosition() < kExifFirstDirectoryOffsetPosition + 3)
         throw ReaderError("Too short for its first-directory offset");
     const TDirectoryWalk walk{exif, kExifTiffHeaderPosition, sizeFigure};
-    const int64_t first = firstDirectory ? *firstDirectory : FirstDirectoryPosition(exif);
-    if (ExifInfo->ReadDirectory(walk, first, TDirectoryKind::Image)) return false;
+    const int64_t first = firstDirectory ? *firstDirectory : FirstDirectoryOffset(exif);
+    if (ExifInfo->WalkDirectoryAt(walk, first, TDirectoryKind::Image)) return false;
     ExifInfo->DeriveFocalLength35();
     JoinCompanionValues(ExifInfo->Tags);
     return true;
@@ -230,22 +231,22 @@ bool TimgData::WalkExifBlock(int64_t sizeFigure, std::optional<int64_t> firstDir
 
 bool TimgData::WalkStreamAs(const TBlockReader& block, TTiffStream::TRole role) const {
     TImageInfo& exif = *ExifInfo;
-    const int64_t first = FirstDirectoryPosition(block);
+    const int64_t first = FirstDirectoryOffset(block);
     const int64_t length = block.LastPosition() - kExifSizeFigureShortfall;
     // A directory of a stream apart from the EXIF block (a CR3's EXIF directory) links within its
     // own stream, so its link cannot lead into the block.
     const TDirectoryWalk walk{block, kExifTiffHeaderPosition, length, role != TTiffStream::TRole::ExifDirectory};
     switch (role) {
         case TTiffStream::TRole::Whole:
-        case TTiffStream::TRole::ExifDirectory: return !exif.ReadDirectory(walk, first, TDirectoryKind::Image);
-        case TTiffStream::TRole::GpsDirectory: return !exif.ReadDirectory(walk, first, TDirectoryKind::Gps);
+        case TTiffStream::TRole::ExifDirectory: return !exif.WalkDirectoryAt(walk, first, TDirectoryKind::Image);
+        case TTiffStream::TRole::GpsDirectory: return !exif.WalkDirectoryAt(walk, first, TDirectoryKind::Gps);
         case TTiffStream::TRole::CanonMakerNote: {
             // The maker note as the Canon placement expects it: its directory first, its offsets
-            // counting from a TIFF header that lies first - 9 bytes before it.
-            exif.MakerNoteRaw = block.Clipped(first, block.LastPosition());
-            exif.MakerNotePosition = ClampToInt32(first);
-            TmsInfo makerNote(false, exif);
-            exif.MakerNoteDecoded = makerNote.ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
+            // counting from the stream's TIFF header, `first` bytes before it.
+            exif.MakerNoteRaw = ExifOffsetReader(block).Clipped(first, block.LastPosition());
+            exif.MakerNoteOffset = first;
+            exif.MakerNotePosition = ClampToInt32(ShownPosition(first, kExifTiffHeaderPosition));
+            exif.MakerNoteDecoded = TmsInfo::ReadMakerNoteAs(exif, "CANON", block.BigEndian) ? 1 : 0;
             return true;
         }
     }

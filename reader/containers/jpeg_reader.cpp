@@ -1,17 +1,14 @@
 // The JPEG reader: the segments up to the start of scan, read into strings the last files left.
 #include "reader/containers/jpeg_reader.h"
 
-#include <array>
 #include <cstdint>
 #include <exception>
-#include <istream>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "reader/bytes/byte_reader.h"
-#include "reader/bytes/stream_reads.h"
 #include "reader/diagnostics.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/xmp/xmp_jpeg.h"
@@ -31,41 +28,91 @@ constexpr int kApp1 = 0xE1;
 constexpr int kApp13 = 0xED;
 constexpr int kComment = 0xFE;
 
-bool ReadByte(std::istream& in, uint8_t& byte) {
-    const int c = in.get();
-    if (c == std::char_traits<char>::eof()) return false;
-    byte = static_cast<uint8_t>(c);
-    return true;
-}
+// The file read on from where the last read ended: the segments lie one after the other. Each
+// read takes a window of the bytes after what it was asked for, from which the next markers and
+// small segments are taken without another read.
+class TSegmentReader {
+public:
+    static constexpr uint64_t kWindowBytes = 4096;
+    // The first read takes the file's first 16 KB, where most files' segments end.
+    static constexpr uint64_t kFirstWindowBytes = 16384;
 
-// Skips any number of fill bytes; the first other byte is the marker code. `at` is the file
-// offset of the next byte, and moves past each byte read.
-bool ReadMarkerCode(std::istream& in, int& code, int64_t& at) {
-    uint8_t byte = kFill;
-    while (byte == kFill) {
-        if (!ReadByte(in, byte)) return false;
-        ++at;
-    }
-    code = byte;
-    return true;
-}
+    explicit TSegmentReader(TByteSource& source) : source_(source) {}
 
-// The segment's bytes from its length bytes on, read over what data held; false when the file
-// ends first or the declared length cannot even hold the length bytes. Data then holds what
-// was there (nothing of a lone length byte).
-bool ReadSegment(std::istream& in, std::string& data) {
-    std::array<char, 2> length{};
-    if (!ReadBytes(in, length.data(), length.size())) {
-        data.clear();
-        return false;
+    // The file offset of the next byte.
+    uint64_t At() const { return at_; }
+
+    // Whether the file begins with a start of image.
+    bool ReadStartOfImage() {
+        constexpr std::string_view kStartOfImage{"\xFF\xD8", 2};
+        if (!Refill(kFirstWindowBytes) || !Ahead().starts_with(kStartOfImage)) return false;
+        Take(kStartOfImage.size());
+        return true;
     }
-    const int size = TByteReader({length.data(), length.size()}, ByteOrder::BigEndian).U16(0).value_or(0);
-    const size_t body = size < 2 ? 0 : static_cast<size_t>(size - 2);
-    const bool whole = ReadOver(in, data, length.size(), body);
-    data[0] = length[0];
-    data[1] = length[1];
-    return size >= 2 && whole;
-}
+
+    // Skips any number of fill bytes; the first other byte is the marker code.
+    bool ReadMarkerCode(int& code) {
+        while (true) {
+            if (Ahead().empty() && !Refill()) return false;
+            const std::string_view ahead = Ahead();
+            const size_t codeAt = ahead.find_first_not_of(static_cast<char>(kFill));
+            if (codeAt == std::string_view::npos) {
+                Take(ahead.size());
+                continue;
+            }
+            code = static_cast<uint8_t>(ahead[codeAt]);
+            Take(codeAt + 1);
+            return true;
+        }
+    }
+
+    // The segment's bytes from its length bytes on, read over what data held; false when the
+    // file ends first or the declared length cannot even hold the length bytes. Data then holds
+    // what was there (nothing of a lone length byte).
+    bool ReadSegment(std::string& data) {
+        constexpr size_t kLengthBytes = 2;
+        if (Ahead().size() < kLengthBytes) Refill();
+        if (Ahead().size() < kLengthBytes) {
+            data.clear();
+            return false;
+        }
+        const int size = TByteReader(Ahead(), ByteOrder::BigEndian).U16(0).value_or(0);
+        const size_t bytes = size < 2 ? kLengthBytes : static_cast<size_t>(size);
+        if (Ahead().size() >= bytes) {
+            data.assign(Ahead().substr(0, bytes));
+            Take(bytes);
+            return size >= 2;
+        }
+        // A segment larger than the window is read whole into place, with a window after it.
+        source_.ReadAt(at_, bytes + kWindowBytes, data);
+        const bool whole = data.size() >= bytes;
+        window_.assign(data, whole ? bytes : data.size());
+        next_ = 0;
+        if (whole) data.resize(bytes);
+        at_ += data.size();
+        return whole;
+    }
+
+private:
+    // The bytes from at_ on that the last read took with it.
+    std::string_view Ahead() const { return std::string_view(window_).substr(next_); }
+    // A window from at_ on; false when the file has no byte there.
+    bool Refill(uint64_t bytes = kWindowBytes) {
+        source_.ReadAt(at_, bytes, window_);
+        next_ = 0;
+        return !window_.empty();
+    }
+    // Moves past that many bytes of the window.
+    void Take(size_t bytes) {
+        next_ += bytes;
+        at_ += bytes;
+    }
+
+    TByteSource& source_;
+    uint64_t at_ = 0;
+    std::string window_;
+    size_t next_ = 0;  // the byte of window_ at at_
+};
 
 // An APP1 segment is EXIF data by its signature: "Exif", 0, then a 0 (or the 0xFF some
 // writers put there) before the TIFF header. The data begins with the two length bytes.
@@ -84,15 +131,14 @@ bool IsXmpSegment(std::string_view data) {
 // One scan of the segments: the segment being read and the part of the file it belongs to.
 class TSegmentScan {
 public:
-    TSegmentScan(std::istream& in, TJpegSegmentRoom& room, TContainerMetadata& result)
-        : in_(in), room_(room), result_(result), segment_(room.Take()) {}
+    TSegmentScan(TByteSource& source, TJpegSegmentRoom& room, TContainerMetadata& result)
+        : in_(source), room_(room), result_(result), segment_(room.Take()) {}
     ~TSegmentScan() { room_.GiveBack(std::move(segment_)); }
     TSegmentScan(const TSegmentScan&) = delete;
     TSegmentScan& operator=(const TSegmentScan&) = delete;
 
     void Run() {
-        std::array<char, 2> start{};
-        if (!ReadBytes(in_, start.data(), start.size()) || start[0] != '\xFF' || start[1] != '\xD8') return;
+        if (!in_.ReadStartOfImage()) return;
         try {
             ReadSegments();
         } catch (const std::exception& error) {
@@ -105,12 +151,10 @@ public:
 
 private:
     void ReadSegments() {
-        int64_t at = 2;
         for (int scanned = 0; scanned < kMaxScannedSegments; ++scanned) {
-            if (!ReadMarkerCode(in_, code_, at)) return;
-            offset_ = static_cast<uint64_t>(at - 2);  // the 0xFF before the marker code
-            const bool whole = ReadSegment(in_, segment_);
-            at += static_cast<int64_t>(segment_.size());
+            if (!in_.ReadMarkerCode(code_)) return;
+            offset_ = in_.At() - 2;  // the 0xFF before the marker code
+            const bool whole = in_.ReadSegment(segment_);
             // A packet cut by the file's end still shows what it holds.
             if (code_ == kApp1 && segment_.size() > 2 && IsXmpSegment(segment_)) {
                 OfferXmp();
@@ -120,8 +164,7 @@ private:
             if (!whole || code_ == kEndOfImage || code_ == kStartOfScan) return;
             Examine();
         }
-        part_->Warnings.Add(AtOffset("segment", static_cast<uint64_t>(at)) + ": more than " +
-                            std::to_string(kMaxScannedSegments) +
+        part_->Warnings.Add(AtOffset("segment", in_.At()) + ": more than " + std::to_string(kMaxScannedSegments) +
                             " segments before the start of scan; the rest are not read");
     }
 
@@ -167,7 +210,7 @@ private:
     // The segment just read, kept; the next one is read into another string.
     std::string Kept() { return std::exchange(segment_, room_.Take()); }
 
-    std::istream& in_;
+    TSegmentReader in_;
     TJpegSegmentRoom& room_;
     TContainerMetadata& result_;
     TJpegSegments& jpeg_ = result_.Jpeg;
@@ -211,10 +254,10 @@ void TJpegSegmentRoom::GiveBack(TContainerMetadata& metadata) {
     GiveBackXmpBeforeExif(*this, metadata.Jpeg);
 }
 
-TContainerMetadata ReadJpeg(std::istream& in, TJpegSegmentRoom& room) {
+TContainerMetadata ReadJpeg(TByteSource& source, TJpegSegmentRoom& room) {
     TContainerMetadata result;
     result.Kind = TFileKind::Jpeg;
-    TSegmentScan(in, room, result).Run();
+    TSegmentScan(source, room, result).Run();
     // Without an EXIF segment there is no walk that could stop early.
     if (result.TiffStreams.empty()) GiveBackXmpBeforeExif(room, result.Jpeg);
     return result;

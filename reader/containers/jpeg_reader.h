@@ -2,10 +2,10 @@
 // The JPEG reader: the segments up to the start of scan, as a TContainerMetadata. The first APP1
 // segment with the EXIF signature is its TIFF stream, kept whole from its two length bytes on;
 // the first APP13, the last comment and the XMP segments are kept on their side of it.
-#include <istream>
 #include <string>
 #include <vector>
 
+#include "reader/bytes/byte_source.h"
 #include "reader/containers/container_metadata.h"
 
 namespace ivel {
@@ -30,8 +30,8 @@ private:
     std::vector<std::string> spare_;
 };
 
-// Reads the segments from the stream's start: a file that does not begin with FF D8 yields
+// Reads the segments from the file's start: a file that does not begin with FF D8 yields
 // nothing. At most 4096 segments are read, up to the start of scan or the end of the image.
-TContainerMetadata ReadJpeg(std::istream& in, TJpegSegmentRoom& room);
+TContainerMetadata ReadJpeg(TByteSource& source, TJpegSegmentRoom& room);
 
 }  // namespace ivel

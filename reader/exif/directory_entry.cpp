@@ -11,6 +11,7 @@
 
 #include "reader/exif/image_info.h"
 #include "reader/exif/render.h"
+#include "reader/exif/shown_position.h"
 #include "reader/exif/value_numbers.h"
 #include "reader/exif/walk_reasons.h"
 #include "reader/text/text_encodings.h"
@@ -42,7 +43,7 @@ std::string TImageInfo::DecodedText(const TTagTableRow& row, const TEntryFields&
 }
 
 std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, const TEntryFields& entry,
-                                  const TTagTableRow* row, const std::string& raw) {
+                                  int64_t shownAtZero, const TTagTableRow* row, const std::string& raw) {
     const bool decoded = row != nullptr && row->Decoder != nullptr;
     std::string text;
     if (IsTextType(entry.Type) || entry.Type == kUndefined) {
@@ -58,7 +59,8 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
             // A TIFF directory's error ends the directory; a maker value is shown as its bytes
             // and the maker walk goes on.
             if (walk == TEntryWalk::Directory) throw;
-            AddWarning(StopReason(EntryPlace(walk, entry.Pos) + " shown as its bytes", error));
+            AddWarning(
+                StopReason(EntryPlace(walk, ShownPosition(entry.At, shownAtZero)) + " shown as its bytes", error));
             text = Quoted(raw);
         }
     }
@@ -75,7 +77,7 @@ std::string TImageInfo::EntryText(TEntryWalk walk, const TBlockReader& block, co
 }
 
 TTagEntry* TImageInfo::KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
-                                 const TEntryFields& entry, std::string& text, std::string& raw) {
+                                 const TEntryFields& entry, int64_t shownAtZero, std::string& text, std::string& raw) {
     // Entries from a directory never carry tag 0 (AddTag): neither a tag the table does not
     // know nor a row of tag 0 (GPSVersionID, some maker rows) is kept.
     if (row == nullptr || row->Tag == 0) return nullptr;
@@ -89,14 +91,14 @@ TTagEntry* TImageInfo::KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store,
         kept.Group = GroupOf(walk);
         return &kept;
     } catch (const std::exception& error) {
-        AddWarning(StopReason(EntryPlace(walk, entry.Pos) + " not kept", error));
+        AddWarning(StopReason(EntryPlace(walk, ShownPosition(entry.At, shownAtZero)) + " not kept", error));
         return nullptr;
     }
 }
 
-std::string TImageInfo::EntryPlace(TEntryWalk walk, int64_t entryPos) const {
-    if (walk == TEntryWalk::MakerNote) return MakerNotePlace("maker-note entry", entryPos, MakerNotePosition);
-    return PlaceAt("entry", entryPos);
+std::string TImageInfo::EntryPlace(TEntryWalk walk, int64_t entryPosition) const {
+    if (walk == TEntryWalk::MakerNote) return MakerNotePlace("maker-note entry", entryPosition, MakerNotePosition);
+    return PlaceAt("entry", entryPosition);
 }
 
 void TImageInfo::CutToBudget(std::string& bytes) {

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "reader/bytes/block_reader.h"
-#include "reader/reader_error.h"
 #include "reader/exif/tag_entry.h"
 #include "reader/exif/tiff_types.h"
 
@@ -26,51 +25,50 @@ inline constexpr int kEntrySize = 12;  // bytes of one entry
 std::string TextValueOf(TEntryWalk walk, TFieldType type, const std::string& raw);
 
 struct TEntryFields {
-    int64_t Pos = 0;  // the entry's own position in the block read
+    int64_t At = 0;  // the entry's own offset in the block read
     uint16_t Tag = 0;
     TFieldType Type = {};
-    int64_t Size = 0;      // count times the type's size: 0 for a type of no size, below 0 for a negative count
-    int64_t Offset = 0;    // the value's offset as written; 0 for a value held in the entry
-    int64_t ValuePos = 0;  // where the value lies in the block read
+    int64_t Size = 0;     // count times the type's size: 0 for a type of no size, below 0 for a negative count
+    int64_t Offset = 0;   // the value's offset as written; 0 for a value held in the entry
+    int64_t ValueAt = 0;  // the value's offset in the block read
 };
 
-// The entry at `pos` of the block; an offset from the entry lands at `valueBase` + offset. None
-// when a field lies outside the block, `problem` then saying which read (the first of them).
-// Inline: every entry of every directory passes here.
-inline std::optional<TEntryFields> ReadEntryFieldsAt(const TBlockReader& block, int64_t pos, int64_t valueBase,
-                                                     std::string& problem) {
-    const auto outside = [&](int bytes, int64_t at) {
-        problem = TBlockReader::ReadOutsideText(bytes, at);
+// The read that found a field of an entry outside the block: that many bytes at that offset.
+struct TOutsideRead {
+    int Bytes = 0;
+    int64_t At = 0;
+};
+
+// The entry at offset `at` of the block, which is read at 0-based offsets; an offset O written
+// in the entry names the block's byte O - `origin` (0 where the offsets count from the block's
+// own offset 0). None when a field lies outside the block, `outside` then saying which read
+// (the first of them). Inline: every entry of every directory passes here.
+inline std::optional<TEntryFields> ReadEntryFieldsAt(const TBlockReader& block, int64_t at, int64_t origin,
+                                                     TOutsideRead& outside) {
+    const auto fail = [&](int bytes, int64_t where) {
+        outside = {bytes, where};
         return std::nullopt;
     };
-    const auto tag = block.U16At(pos);
-    if (!tag) return outside(2, pos);
-    const auto type = block.U16At(pos + 2);
-    if (!type) return outside(2, pos + 2);
-    const auto count = block.U32At(pos + 4);
-    if (!count) return outside(4, pos + 4);
+    const auto tag = block.U16At(at);
+    if (!tag) return fail(2, at);
+    const auto type = block.U16At(at + 2);
+    if (!type) return fail(2, at + 2);
+    const auto count = block.U32At(at + 4);
+    if (!count) return fail(4, at + 4);
     TEntryFields entry;
-    entry.Pos = pos;
+    entry.At = at;
     entry.Tag = *tag;
     entry.Type = static_cast<TFieldType>(*type);
     // 64-bit: a count from the file cannot overflow it. The count is read as a signed number.
     entry.Size = int64_t{static_cast<int32_t>(*count)} * BytesPerFormat(entry.Type);
-    entry.ValuePos = pos + 8;  // a value of four bytes or fewer sits in the entry itself
+    entry.ValueAt = at + 8;  // a value of four bytes or fewer sits in the entry itself
     if (entry.Size > 4) {
-        const auto offset = block.U32At(pos + 8);
-        if (!offset) return outside(4, pos + 8);
+        const auto offset = block.U32At(at + 8);
+        if (!offset) return fail(4, at + 8);
         entry.Offset = static_cast<int32_t>(*offset);
-        entry.ValuePos = entry.Offset + valueBase;
+        entry.ValueAt = entry.Offset - origin;
     }
     return entry;
-}
-
-// The same, a field outside the block ending the directory with a ReaderError.
-inline TEntryFields ReadEntryFields(const TBlockReader& block, int64_t pos, int64_t valueBase) {
-    std::string problem;
-    const std::optional<TEntryFields> entry = ReadEntryFieldsAt(block, pos, valueBase, problem);
-    if (!entry) throw ReaderError(problem);
-    return *entry;
 }
 
 }  // namespace ivel

@@ -1,9 +1,8 @@
 // The walk of one TIFF image file directory: naming, rendering, side effects and storing.
 //
-// Inside the walk a directory or a value is found by its 0-based offset from the TIFF header, the
-// number the structure itself writes; the walk's Base turns it into the position a reason shows
-// and an entry keeps (ShownPosition). The entry reader, which the maker-note walk shares, reads
-// and names an entry at that position.
+// Inside the walk a directory, an entry or a value is found by its 0-based offset from the TIFF
+// header, the number the structure itself writes; the walk's Base, where that header is shown,
+// turns an offset into the position a reason shows and an entry keeps (ShownPosition) only there.
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -20,6 +19,7 @@
 #include "reader/makers/makernote.h"
 #include "reader/reader_error.h"
 #include "reader/exif/render.h"
+#include "reader/exif/shown_position.h"
 #include "reader/exif/tag_tables.h"
 #include "reader/exif/walk_reasons.h"
 
@@ -30,8 +30,8 @@ namespace {
 // A real file nests image, EXIF, interoperability and GPS directories three deep at most.
 constexpr size_t kMaxWalkDepth = 16;
 
-// The position the block gives the byte at that offset from the TIFF header.
-int64_t ShownPosition(const TDirectoryWalk& walk, int64_t offset) { return offset + walk.Base; }
+// The position shown for the byte at that offset from the walk's TIFF header.
+int64_t ShownAt(const TDirectoryWalk& walk, int64_t offset) { return ShownPosition(offset, walk.Base); }
 
 // The walk's block read at offsets from its TIFF header.
 TBlockReader OffsetReader(const TDirectoryWalk& walk) {
@@ -93,8 +93,8 @@ void SetExifVersion(const EntryContext& c) { c.reader.ExifVersion = c.raw.substr
 
 // Where a sub-directory's walk stopped: at the directory, or at its pointer when that could not be read.
 std::string SubDirectoryPlace(const EntryContext& c, const char* name, std::optional<int64_t> sub) {
-    if (sub) return PlaceAt(name, ShownPosition(c.walk, *sub));
-    return PlaceAt(std::string("pointer to the ") + name, ShownPosition(c.walk, c.valueOffset));
+    if (sub) return PlaceAt(name, ShownAt(c.walk, *sub));
+    return PlaceAt(std::string("pointer to the ") + name, ShownAt(c.walk, c.valueOffset));
 }
 
 // A damaged sub-directory must not cost the rest of the directory that points to it; the
@@ -103,7 +103,7 @@ void WalkSubDirectory(const EntryContext& c, const char* name, TDirectoryKind ki
     const std::optional<uint32_t> pointer = c.tiff.U32At(c.valueOffset);
     if (!pointer) {
         c.reader.AddWarning(StopReason(SubDirectoryPlace(c, name, std::nullopt),
-                                       TBlockReader::ReadOutsideText(4, ShownPosition(c.walk, c.valueOffset))));
+                                       TBlockReader::ReadOutsideText(4, ShownAt(c.walk, c.valueOffset))));
         return;
     }
     const int64_t sub = static_cast<int32_t>(*pointer);
@@ -130,7 +130,7 @@ void WalkSubImageDirectory(const EntryContext& c) {
         const int64_t sub = static_cast<int32_t>(*pointer);
         if (sub == c.start) continue;
         if (const std::optional<std::string> stopped = c.reader.WalkDirectoryAt(c.walk, sub, TDirectoryKind::Image))
-            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", ShownPosition(c.walk, sub)), *stopped));
+            c.reader.AddWarning(StopReason(PlaceAt("sub-image directory", ShownAt(c.walk, sub)), *stopped));
     }
 }
 void WalkExifDirectory(const EntryContext& c) { WalkSubDirectory(c, "EXIF directory"); }
@@ -140,9 +140,9 @@ void WalkGpsDirectory(const EntryContext& c) { WalkSubDirectory(c, "GPS director
 
 void DecodeMakerNote(const EntryContext& c) {
     c.reader.MakerNoteRaw = c.raw;
-    c.reader.MakerNotePosition = ClampToInt32(ShownPosition(c.walk, c.valueOffset));
-    TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
-    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
+    c.reader.MakerNoteOffset = c.valueOffset;
+    c.reader.MakerNotePosition = ClampToInt32(ShownAt(c.walk, c.valueOffset));
+    c.reader.MakerNoteDecoded = TmsInfo::ReadMakerNote(c.reader, c.walk.Block.BigEndian) ? 1 : 0;
 }
 
 // A DNG converter keeps the original file's maker note in DNGPrivateData: "Adobe", 0, "MakN",
@@ -161,15 +161,15 @@ void DecodeOriginalMakerNote(const EntryContext& c) {
     const std::string_view mark = data.substr(kOriginalMakerNoteSignature.size() + 4, 2);
     const uint32_t originalOffset = head.U32(kOriginalMakerNoteSignature.size() + 6).value_or(0);
     if ((mark != "II" && mark != "MM") || count < 6) {
-        c.reader.AddWarning(PlaceAt("original maker note", ShownPosition(c.walk, c.valueOffset)) +
+        c.reader.AddWarning(PlaceAt("original maker note", ShownAt(c.walk, c.valueOffset)) +
                             " not read: its header is not one");
         return;
     }
     const size_t noteBytes = std::min<size_t>(count - 6, data.size() - kOriginalMakerNoteHead);
     c.reader.MakerNoteRaw = std::string(data.substr(kOriginalMakerNoteHead, noteBytes));
-    c.reader.MakerNotePosition = ClampToInt32(ShownPosition(c.walk, int64_t{originalOffset}));
-    TmsInfo makerNote(c.reader.IsTiffFile, c.reader);
-    c.reader.MakerNoteDecoded = makerNote.ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
+    c.reader.MakerNoteOffset = originalOffset;
+    c.reader.MakerNotePosition = ClampToInt32(ShownAt(c.walk, int64_t{originalOffset}));
+    c.reader.MakerNoteDecoded = TmsInfo::ReadMakerNote(c.reader, mark == "MM") ? 1 : 0;
 }
 
 struct SideEffectRow {
@@ -233,12 +233,8 @@ private:
 
 }  // namespace
 
-std::optional<std::string> TImageInfo::ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
-    return WalkDirectoryAt(walk, start - walk.Base, kind);
-}
-
 std::optional<std::string> TImageInfo::WalkDirectoryAt(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
-    const auto place = [&] { return PlaceAt(KindName(kind), ShownPosition(walk, start)); };
+    const auto place = [&] { return PlaceAt(KindName(kind), ShownAt(walk, start)); };
     if (walkStack_.size() >= kMaxWalkDepth) {
         AddWarning(place() + " not read: the walk is " + std::to_string(kMaxWalkDepth) + " directories deep");
         return std::nullopt;
@@ -263,13 +259,13 @@ std::optional<std::string> TImageInfo::WalkDirectoryAt(const TDirectoryWalk& wal
 }
 
 std::optional<std::string> TImageInfo::WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind) {
-    const auto place = [&] { return PlaceAt(KindName(kind), ShownPosition(walk, start)); };
+    const auto place = [&] { return PlaceAt(KindName(kind), ShownAt(walk, start)); };
     const TBlockReader tiff = OffsetReader(walk);
     // Reads outside the block answer with no value; what else goes wrong (a value that cannot be
     // rendered, memory running out) ends the directory all the same.
     try {
         const std::optional<uint16_t> entries = tiff.U16At(start);
-        if (!entries) return TBlockReader::ReadOutsideText(2, ShownPosition(walk, start));
+        if (!entries) return TBlockReader::ReadOutsideText(2, ShownAt(walk, start));
         const int64_t count = *entries;
         if (2 + kEntrySize * count > walk.Base + walk.Length) {
             if (Parent) Parent->ErrorText = "Illegally sized directory";
@@ -304,7 +300,7 @@ std::optional<std::string> TImageInfo::RecordThumbnailLink(const TDirectoryWalk&
     if (kind != TDirectoryKind::Image || !walk.LinksThumbnail || ThumbnailStart != 0 || IsTiffFile) return std::nullopt;
     const int64_t at = start + 2 + kEntrySize * count;
     const std::optional<uint32_t> link = tiff.U32At(at);
-    if (!link) return TBlockReader::ReadOutsideText(4, ShownPosition(walk, at));
+    if (!link) return TBlockReader::ReadOutsideText(4, ShownAt(walk, at));
     ThumbnailStart = static_cast<int32_t>(*link);
     ThumbnailLength = ClampToInt32(walk.Base + walk.Length - ThumbnailStart);
     return std::nullopt;
@@ -313,31 +309,28 @@ std::optional<std::string> TImageInfo::RecordThumbnailLink(const TDirectoryWalk&
 std::optional<std::string> TImageInfo::ReadDirectoryEntry(const TDirectoryWalk& walk, const TBlockReader& tiff,
                                                           int64_t entryOffset, int64_t start, TDirectoryKind kind,
                                                           std::span<const TTagTableRow> table) {
-    // The entry is read, named and kept at the positions shown, as the maker-note walk's are.
-    std::string problem;
-    const std::optional<TEntryFields> fields =
-        ReadEntryFieldsAt(walk.Block, ShownPosition(walk, entryOffset), walk.Base, problem);
-    if (!fields) return problem;
+    TOutsideRead outside;
+    const std::optional<TEntryFields> fields = ReadEntryFieldsAt(tiff, entryOffset, 0, outside);
+    if (!fields) return TBlockReader::ReadOutsideText(outside.Bytes, ShownAt(walk, outside.At));
     const TEntryFields& entry = *fields;
     if (entry.Size == 0) return std::nullopt;
-    std::string raw = walk.Block.Clipped(entry.ValuePos, entry.Size);
+    std::string raw = tiff.Clipped(entry.ValueAt, entry.Size);
     if (std::cmp_less(raw.size(), entry.Size))
-        if (const THeldValue* held = HeldValueAt(ValuesApart, entry.ValuePos - walk.Base, entry.Size))
-            raw = held->Bytes;
+        if (const THeldValue* held = HeldValueAt(ValuesApart, entry.ValueAt, entry.Size)) raw = held->Bytes;
 
     // Without rendering no row is looked up, and nothing is kept.
     const bool renders = RendersValues(BuildMode);
     const TTagTableRow* row = renders ? FindTableRow(table, entry.Tag) : nullptr;
-    std::string text = renders ? EntryText(TEntryWalk::Directory, walk.Block, entry, row, raw) : std::string();
+    std::string text =
+        renders ? EntryText(TEntryWalk::Directory, walk.Block, entry, walk.Base, row, raw) : std::string();
 
-    ApplySideEffect(entry.Tag,
-                    EntryContext{*this, walk, tiff, start, kind, entry.Type, entry.ValuePos - walk.Base, raw, text});
+    ApplySideEffect(entry.Tag, EntryContext{*this, walk, tiff, start, kind, entry.Type, entry.ValueAt, raw, text});
 
     if (!StoresEntries(BuildMode)) return std::nullopt;
-    TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, text, raw);
+    TTagEntry* kept = KeepEntry(TEntryWalk::Directory, StoreOf(kind), row, entry, walk.Base, text, raw);
     if (kept == nullptr) return std::nullopt;
     kept->RawSize = static_cast<int32_t>(kept->RawBytes.size());
-    kept->ValuePos = ClampToInt32(entry.ValuePos);
+    kept->ValuePos = ClampToInt32(ShownAt(walk, entry.ValueAt));
     return std::nullopt;
 }
 

@@ -24,8 +24,9 @@ class TimgData;
 // Room in the store for `more` entries besides those it has, grown by at least doubling.
 void MakeRoom(std::vector<TTagEntry>& store, size_t more);
 
-// Where one directory walk reads: the block and its byte order, what value offsets count from
-// (base) and the size figure its directories must fit in (length). A stream kept apart from the
+// Where one directory walk reads: the block and its byte order, the position at which the TIFF
+// header its offsets count from is shown (base) and the size figure its directories must fit in
+// (length). A stream kept apart from the
 // EXIF block (a CR3's EXIF directory) links to no thumbnail of the block: its image directories
 // give no thumbnail link.
 struct TDirectoryWalk {
@@ -83,20 +84,22 @@ public:
     int32_t ThumbnailCompression = 0;
     std::vector<TTagEntry> ThumbTags;  // thumbnail store
     uint8_t MakerNoteDecoded = 0;
-    int32_t MakerNotePosition = 0;
+    int32_t MakerNotePosition = 0;  // the note's position as reasons show it
+    // The note's offset from the TIFF header that the offsets of the directory holding it count
+    // from: where a maker whose offsets count from that header finds the note's values.
+    int64_t MakerNoteOffset = 0;
     int32_t TagCursor = 0;
     int32_t ThumbTagCursor = 0;
 
     int32_t TagCount() const { return static_cast<int32_t>(Tags.size()); }
     int32_t ThumbTagCount() const { return static_cast<int32_t>(ThumbTags.size()); }
 
-    // Walks the directory at start of the walk's block and the sub-directories it points to.
-    // Why it stopped before its last entry (a read outside the block, a value that cannot be
-    // rendered); none when it went through or was refused with a reason of its own. The
-    // outermost walk keeps the reason in the warnings itself; a sub-directory's walker names it.
-    std::optional<std::string> ReadDirectory(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
-    // The same of the directory at that offset from the TIFF header, the number the structure
-    // writes: the walk finds its directories by offset, and shows a position only in a reason.
+    // Walks the directory at that offset from the TIFF header (the number the structure writes)
+    // and the sub-directories it points to: the walk finds its directories by offset, and shows a
+    // position only in a reason. Why it stopped before its last entry (a read outside the block, a
+    // value that cannot be rendered); none when it went through or was refused with a reason of
+    // its own. The outermost walk keeps the reason in the warnings itself; a sub-directory's
+    // walker names it.
     std::optional<std::string> WalkDirectoryAt(const TDirectoryWalk& walk, int64_t offset, TDirectoryKind kind);
 
     int AddTag(const TTagEntry& entry);
@@ -137,8 +140,12 @@ public:
 
     // Maker notes: the private directory walk over the note's bytes in the maker's byte order,
     // and entries added by name (group 1).
+    // The note is read at 0-based offsets (a reader of Origin 0); the directory's entry count is
+    // at offset start, and a value offset O written in it names the note's byte O - origin. A
+    // value that does not lie wholly inside the note is read from the EXIF block at position
+    // fallbackBase + O.
     void ReadMakerDirectory(const TBlockReader& note, std::span<const TTagTableRow> table, int64_t start,
-                            int64_t adjust, int64_t fallbackBase);
+                            int64_t origin, int64_t fallbackBase);
     // The name is a text of static storage (a decoder table's): the entry views it.
     void AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType);
 
@@ -149,12 +156,12 @@ private:
     // The walk keeps directories by their offsets from the TIFF header (see directory_walk.cpp).
     std::vector<int64_t> walkStack_;           // directories on the current walk, to refuse cycles
     std::set<int64_t> walkedDirectories_;      // every directory of the current walk, to refuse a second visit
-    int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see ReadDirectory)
+    int64_t walkEntriesLeft_ = 0;              // entries the current walk may still read (see WalkDirectoryAt)
     int64_t storeBudget_ = int64_t{64} << 20;  // value bytes and texts the stores may still keep
     int64_t entryBudget_ = int64_t{64} << 20;  // bytes the entries themselves may still take
     TNameIndex nameIndex_;                     // Tags by name, once IndexNames has run
 
-    // The directory's entries once it is on the walk; why they stopped, as ReadDirectory. tiff
+    // The directory's entries once it is on the walk; why they stopped, as WalkDirectoryAt. tiff
     // is the walk's block read at offsets from the TIFF header.
     std::optional<std::string> WalkEntries(const TDirectoryWalk& walk, int64_t start, TDirectoryKind kind);
     std::optional<std::string> RecordThumbnailLink(const TDirectoryWalk& walk, const TBlockReader& tiff, int64_t start,
@@ -165,20 +172,21 @@ private:
                                                   std::span<const TTagTableRow> table);
     void ReadMakerEntry(const TBlockReader& note, const TEntryFields& entry, std::span<const TTagTableRow> table,
                         int64_t fallbackBase);
-    // The steps every entry of either walk goes through, after ReadEntryFields and FindTableRow:
+    // The steps every entry of either walk goes through, after ReadEntryFieldsAt and FindTableRow:
     // its display text (row null for a tag the table does not know), then, unless the row is
     // null or of tag 0, keeping it in the store (null when it is not kept).
     // The block is the one the entry was read from, whose byte order its value has.
-    std::string EntryText(TEntryWalk walk, const TBlockReader& block, const TEntryFields& entry,
+    // shownAtZero is where the block's offset 0 is shown (ShownPosition), for the reasons.
+    std::string EntryText(TEntryWalk walk, const TBlockReader& block, const TEntryFields& entry, int64_t shownAtZero,
                           const TTagTableRow* row, const std::string& raw);
     // The text a row's decoder makes of the entry's value (rendered is its text without the
     // decoder); the entries the decoder adds are kept, before the entry itself.
     std::string DecodedText(const TTagTableRow& row, const TEntryFields& entry, const std::string& raw,
                             const std::string& rendered, ByteOrder order);
     TTagEntry* KeepEntry(TEntryWalk walk, std::vector<TTagEntry>& store, const TTagTableRow* row,
-                         const TEntryFields& entry, std::string& text, std::string& raw);
-    // How a reason names the entry at that position.
-    std::string EntryPlace(TEntryWalk walk, int64_t entryPos) const;
+                         const TEntryFields& entry, int64_t shownAtZero, std::string& text, std::string& raw);
+    // How a reason names the entry shown at that position.
+    std::string EntryPlace(TEntryWalk walk, int64_t entryPosition) const;
     // Cuts bytes to what the stores may still keep; a value within the budget is only charged.
     void KeepWithinBudget(std::string& bytes) {
         if (static_cast<int64_t>(bytes.size()) <= storeBudget_)

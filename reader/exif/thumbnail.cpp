@@ -52,7 +52,7 @@ std::string DeclaredPreview(const TBlockReader& block, const TImageInfo& info) {
     const std::optional<uint32_t> offset = ThumbnailNumber(info, kJpegInterchangeFormat);
     const std::optional<uint32_t> length = ThumbnailNumber(info, kJpegInterchangeFormatLength);
     if (!offset || !length) return {};
-    const int64_t first = ExifPositionOf(*offset) - block.Origin;  // 0-based
+    const int64_t first = int64_t{*offset} - ExifOffsetReader(block).Origin;  // 0-based in the block
     const auto size = static_cast<int64_t>(block.Block.size());
     if (*length < kStartOfImage.size() || first < 0 || first > size || *length > size - first) return {};
     const std::string_view preview = std::string_view(block.Block.str()).substr(static_cast<size_t>(first), *length);

@@ -9,6 +9,7 @@
 #include "reader/exif/image_info.h"
 #include "reader/img_data.h"
 #include "reader/exif/render.h"
+#include "reader/exif/shown_position.h"
 #include "reader/exif/tag_tables.h"
 #include "reader/exif/walk_reasons.h"
 
@@ -24,27 +25,28 @@ bool IsSkipRow(const TTagTableRow* row) { return row != nullptr && SameNameIgnor
 }  // namespace
 
 void TImageInfo::ReadMakerDirectory(const TBlockReader& note, std::span<const TTagTableRow> table, int64_t start,
-                                    int64_t adjust, int64_t fallbackBase) {
-    const int64_t countPos = start + 1;
-    const int64_t valueBase = start - adjust + 2;
+                                    int64_t origin, int64_t fallbackBase) {
     const std::string& data = note.Block;
     // The walk ends at the first read outside the data, its reason kept and the status set.
     const auto stop = [&](const std::string& what) {
         if (Parent) Parent->ErrorText = "Error Detected = " + what;
-        AddWarning(StopReason(MakerNotePlace("maker-note directory", start + 1, MakerNotePosition), what));
+        AddWarning(StopReason(MakerNotePlace("maker-note directory", NotePosition(start), MakerNotePosition), what));
+    };
+    const auto outsideText = [](const TOutsideRead& read) {
+        return TBlockReader::ReadOutsideText(read.Bytes, NotePosition(read.At));
     };
     try {
         // Reads outside the data end the walk, so even a count of 65535 costs only the bytes present.
-        const std::optional<uint16_t> count = note.U16At(countPos);
-        if (!count) return stop(TBlockReader::ReadOutsideText(2, countPos));
+        const std::optional<uint16_t> count = note.U16At(start);
+        if (!count) return stop(outsideText({2, start}));
         // Never more than the entries the data can hold: the count is the file's.
         if (StoresEntries(BuildMode))
             MakeRoom(Tags, static_cast<size_t>(std::clamp<int64_t>(
-                               (static_cast<int64_t>(data.size()) - countPos) / kEntrySize, 0, *count)));
-        std::string problem;
+                               (static_cast<int64_t>(data.size()) - start - 1) / kEntrySize, 0, *count)));
+        TOutsideRead outside;
         for (int64_t i = 0; i < *count; ++i) {
-            const auto entry = ReadEntryFieldsAt(note, countPos + 2 + kEntrySize * i, valueBase, problem);
-            if (!entry) return stop(problem);
+            const auto entry = ReadEntryFieldsAt(note, start + 2 + kEntrySize * i, origin, outside);
+            if (!entry) return stop(outsideText(outside));
             ReadMakerEntry(note, *entry, table, fallbackBase);
         }
     } catch (const std::exception& error) {
@@ -57,10 +59,10 @@ void TImageInfo::ReadMakerEntry(const TBlockReader& note, const TEntryFields& en
                                 std::span<const TTagTableRow> table, int64_t fallbackBase) {
     const std::string& data = note.Block;
     const auto dataSize = static_cast<int64_t>(data.size());
-    const bool insideData = entry.ValuePos >= 1 && (entry.Size <= 0 || entry.ValuePos <= dataSize - entry.Size + 1);
+    const bool insideData = entry.ValueAt >= 0 && (entry.Size <= 0 || entry.ValueAt <= dataSize - entry.Size);
     std::string raw;
     if (insideData)
-        raw = note.Clipped(entry.ValuePos, entry.Size);
+        raw = note.Clipped(entry.ValueAt, entry.Size);
     else if (Parent)
         raw = Parent->ExifBlock().Clipped(fallbackBase + entry.Offset, entry.Size);
 
@@ -68,8 +70,8 @@ void TImageInfo::ReadMakerEntry(const TBlockReader& note, const TEntryFields& en
     // Maker entries change nothing but the stores, so once these are full the rest of the
     // directory is not even rendered.
     if (IsSkipRow(row) || !StoresEntries(BuildMode) || StoresFull()) return;
-    std::string text = EntryText(TEntryWalk::MakerNote, note, entry, row, raw);
-    KeepEntry(TEntryWalk::MakerNote, Tags, row, entry, text, raw);
+    std::string text = EntryText(TEntryWalk::MakerNote, note, entry, kNoteShownAtZero, row, raw);
+    KeepEntry(TEntryWalk::MakerNote, Tags, row, entry, kNoteShownAtZero, text, raw);
 }
 
 void TImageInfo::AddNamedEntry(std::string_view name, std::string_view value, TFieldType valueType) {

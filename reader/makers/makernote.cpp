@@ -302,12 +302,12 @@ bool NoteIsBigEndian(const Placement& placement, const std::string& note, bool e
     return exifBigEndian;
 }
 
-// The walk's adjust for a directory starting at `start` whose offsets count as the placement's
-// do. `makerNoteOffset` is the note's position in a JPEG's EXIF block, whose TIFF header lies
-// at position 9.
-int64_t AdjustFor(const Placement& placement, int64_t start, int64_t makerNoteOffset) {
-    if (placement.offsetsFrom == NoteByte) return start - placement.offsetsAt + 1;
-    return makerNoteOffset + start - 8;
+// What the value offsets of the note's directories count from, as MisplacedValuesShift and
+// ReadMakerDirectory take it: an offset O names note byte O - origin. Offsets from the EXIF data's
+// TIFF header count from the note's own offset from that header.
+int64_t OriginOf(const Placement& placement, int64_t noteOffset) {
+    if (placement.offsetsFrom == NoteByte) return -placement.offsetsAt;
+    return noteOffset;
 }
 
 // The first byte of the entry of that tag in the directory at `start`; none when the
@@ -326,43 +326,34 @@ std::optional<size_t> EntryOf(const std::string& note, int64_t start, bool bigEn
 
 // Where the entry of that tag in the directory at `start` says its sub-directory lies, as a
 // byte of the note; none when the directory has no such entry.
-std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+std::optional<int64_t> SubDirectoryStart(const std::string& note, int64_t start, int64_t origin, bool bigEndian,
                                          uint16_t tag) {
     const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
     if (!entry) return std::nullopt;
-    // An offset O lies at 1-based position O + start - adjust + 2.
-    return int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+    return int64_t{Field32(note, *entry + 8, bigEndian)} - origin;
 }
 
 // The bytes of the value of that tag's entry, read like a sub-directory's offset; none when
 // there is no such entry or its value does not lie wholly inside the note.
-std::optional<std::string_view> BlockOf(const std::string& note, int64_t start, int64_t adjust, bool bigEndian,
+std::optional<std::string_view> BlockOf(const std::string& note, int64_t start, int64_t origin, bool bigEndian,
                                         uint16_t tag) {
     const std::optional<size_t> entry = EntryOf(note, start, bigEndian, tag);
     if (!entry) return std::nullopt;
     const auto type = static_cast<TFieldType>(Field16(note, *entry + 2, bigEndian));
     const int64_t bytes = int64_t{Field32(note, *entry + 4, bigEndian)} * BytesPerFormat(type);
     if (bytes <= 4) return std::nullopt;
-    const int64_t at = int64_t{Field32(note, *entry + 8, bigEndian)} + start - adjust + 1;
+    const int64_t at = int64_t{Field32(note, *entry + 8, bigEndian)} - origin;
     if (at < 0 || at > static_cast<int64_t>(note.size()) - bytes) return std::nullopt;
     return std::string_view(note).substr(static_cast<size_t>(at), static_cast<size_t>(bytes));
 }
 
 }  // namespace
 
-// A TIFF-family file's block puts its TIFF header at position -7 where a JPEG's EXIF block has
-// it at 9, so the offset is shifted by 16 to read like the JPEG case. The sum wraps rather than
-// overflows: a position that large comes only from damaged data and is never used to read.
-TmsInfo::TmsInfo(bool isTiffFile, TImageInfo& imageInfo)
-    : IsTiffFile(isTiffFile),
-      MakerNoteOffset(
-          static_cast<int32_t>(static_cast<uint32_t>(imageInfo.MakerNotePosition) + (isTiffFile ? 16u : 0u))) {}
-
-bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) const {
+bool TmsInfo::ReadMakerNote(TImageInfo& imageInfo, bool bigEndian) {
     return ReadMakerNoteAs(imageInfo, imageInfo.CameraMake, bigEndian);
 }
 
-bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool exifBigEndian) const {
+bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool exifBigEndian) {
     const std::string& note = imageInfo.MakerNoteRaw;
     const Placement* placement = FindPlacement({note, make, imageInfo.CameraModel});
     if (placement == nullptr) {
@@ -376,28 +367,27 @@ bool TmsInfo::ReadMakerNoteAs(TImageInfo& imageInfo, std::string_view make, bool
         return true;
     }
     const bool bigEndian = NoteIsBigEndian(*placement, note, exifBigEndian);
-    const TBlockReader block(TDataBlock::Viewing(note), bigEndian);
-    int64_t adjust = AdjustFor(*placement, placement->start, MakerNoteOffset);
+    const TBlockReader block(TDataBlock::Viewing(note), bigEndian, 0);  // read at 0-based offsets
+    const int64_t subOrigin = OriginOf(*placement, imageInfo.MakerNoteOffset);
+    int64_t origin = subOrigin;
     if (placement->mendsShiftedValues) {
-        // An offset O names note byte O + start - adjust + 1.
-        const std::optional<int64_t> shift =
-            MisplacedValuesShift(note, placement->start, bigEndian, adjust - placement->start - 1);
+        const std::optional<int64_t> shift = MisplacedValuesShift(note, placement->start, bigEndian, origin);
         if (shift) {
             imageInfo.AddWarning(PlaceAt("maker note", imageInfo.MakerNotePosition) + ": every value offset lies " +
                                  std::to_string(*shift) + " bytes past its value; read where the values lie");
-            adjust += *shift;
+            origin += *shift;
         }
     }
-    imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, adjust, placement->fallbackBase);
+    imageInfo.ReadMakerDirectory(block, placement->table(), placement->start, origin, placement->fallbackBase);
     for (const NoteBlock& known : placement->blocks) {
-        if (const std::optional<std::string_view> bytes = BlockOf(note, placement->start, adjust, bigEndian, known.tag))
+        if (const std::optional<std::string_view> bytes = BlockOf(note, placement->start, origin, bigEndian, known.tag))
             known.read(imageInfo, *bytes);
     }
+    // A sub-directory's own values are read where its offsets put them, unshifted.
     for (const SubDirectory& sub : placement->subDirectories) {
-        const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, adjust, bigEndian, sub.tag);
+        const std::optional<int64_t> start = SubDirectoryStart(note, placement->start, origin, bigEndian, sub.tag);
         if (!start) continue;
-        imageInfo.ReadMakerDirectory(block, sub.table(), *start, AdjustFor(*placement, *start, MakerNoteOffset),
-                                     placement->fallbackBase);
+        imageInfo.ReadMakerDirectory(block, sub.table(), *start, subOrigin, placement->fallbackBase);
     }
     return true;
 }

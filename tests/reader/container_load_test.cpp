@@ -192,22 +192,44 @@ TEST(ContainerLoadTest, AContainerWithOnlyXmpIsReadWithoutAnExifSection) {
     EXPECT_EQ(loaded.img->Xmp.Entries[0].Value, "5");
 }
 
+// A Canon maker note whose values lie after its directory, at offsets from the TIFF header.
+std::vector<Entry> CanonNoteEntries(const EntryMaker& make) {
+    std::vector<uint16_t> settings(30, 0);
+    settings[1] = 1;  // macro mode: macro
+    return {make.Short(0x0001, settings), make.Ascii(0x0006, "Canon EOS R6"),
+            make.Ascii(0x0007, "Firmware Version 1.3.1"), make.Long(0x0008, {1234567})};
+}
+
+// TIFF data whose EXIF directory holds that note.
+std::string TiffWithCanonNote(const NumberWriter& order, const std::vector<Entry>& canon) {
+    TiffBuilder tiff(false);
+    tiff.AddDirectory({tiff.Ascii(kMake, "Canon"), tiff.Pointer(kExifPointer, 1)});
+    tiff.AddDirectory({tiff.Undefined(kMakerNote, std::string(DirectorySize(canon), '\0'))});
+    const uint32_t noteOffset = tiff.ValueOffset(1, 0);
+    tiff.SetEntries(1, {tiff.Undefined(kMakerNote, DirectoryBytes(order, canon, noteOffset))});
+    return tiff.Build();
+}
+
+// The note's values are found by its offset from the TIFF header, wherever the file's block
+// shows that header: a TIFF file reads the note a JPEG's EXIF segment holds the same way.
+TEST(ContainerLoadTest, AMakerNoteReadsTheSameInATiffFileAndInAJpeg) {
+    const NumberWriter order{false};
+    const std::string tiff = TiffWithCanonNote(order, CanonNoteEntries(EntryMaker{order}));
+    const Loaded jpeg = Load(JpegFile({ExifSegment(tiff)}), "canon.jpg");
+    const Loaded tiffFile = Load(tiff, "canon.tif");
+    ASSERT_TRUE(tiffFile.result);
+    EXPECT_EQ(tiffFile.img->ExifInfo->MakerNoteDecoded, 1);
+    const std::vector<std::string> lines = tiffFile.MakerLines();
+    EXPECT_EQ(lines, jpeg.MakerLines());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "FirmwareVersion = \"Firmware Version 1.3.1\""), lines.end());
+}
+
 // A CR3 keeps its Canon maker note in a stream of its own; it is decoded with the Canon table
 // exactly as the same directory inside a JPEG's EXIF.
 TEST(ContainerLoadTest, ACr3sCanonMakerNoteIsDecodedAsInAJpeg) {
     const NumberWriter order{false};
-    const EntryMaker make{order};
-    std::vector<uint16_t> settings(30, 0);
-    settings[1] = 1;  // macro mode: macro
-    const std::vector<Entry> canon = {make.Short(0x0001, settings), make.Ascii(0x0006, "Canon EOS R6"),
-                                      make.Ascii(0x0007, "Firmware Version 1.3.1"), make.Long(0x0008, {1234567})};
-
-    TiffBuilder jpegTiff(false);
-    jpegTiff.AddDirectory({jpegTiff.Ascii(kMake, "Canon"), jpegTiff.Pointer(kExifPointer, 1)});
-    jpegTiff.AddDirectory({jpegTiff.Undefined(kMakerNote, std::string(DirectorySize(canon), '\0'))});
-    const uint32_t noteOffset = jpegTiff.ValueOffset(1, 0);
-    jpegTiff.SetEntries(1, {jpegTiff.Undefined(kMakerNote, DirectoryBytes(order, canon, noteOffset))});
-    const Loaded jpeg = Load(JpegFile({ExifSegment(jpegTiff.Build())}), "canon.jpg");
+    const std::vector<Entry> canon = CanonNoteEntries(EntryMaker{order});
+    const Loaded jpeg = Load(JpegFile({ExifSegment(TiffWithCanonNote(order, canon))}), "canon.jpg");
 
     Cr3Parts parts;
     parts.makerNote = std::string("II*\0\x08\0\0\0", 8) + DirectoryBytes(order, canon, 8);

@@ -220,7 +220,7 @@ TEST(DamagedFilesTest, MakerNoteWithCount65535EndsWithItsStatusText) {
     // The status text shows before a successful load replaces it.
     TImageInfo direct(&img, TBuildMode::RenderAndStore);
     direct.Block = img.Block;
-    direct.ReadMakerDirectory(TBlockReader(note, false), std::span<const TTagTableRow>(), 0, 0, 0);
+    direct.ReadMakerDirectory(TBlockReader(note, false, 0), std::span<const TTagTableRow>(), 0, 0, 0);
     EXPECT_EQ(img.ErrorText.rfind("Error Detected = ", 0), 0u) << img.ErrorText;
     EXPECT_EQ(direct.Block, img.Block);
 }

@@ -258,7 +258,7 @@ TEST(DirectoryWalkTest, OversizedDirectoryIsReportedAndSkipped) {
     tiff.SetDeclaredCount(0, 10000);
     info.Block = std::string(8, '\0') + tiff.Build() + std::string(30000, '\0');
     const TBlockReader block = info.ExifBlock();
-    info.ReadDirectory(TDirectoryWalk{block, 9, 30000}, 17, TDirectoryKind::Image);
+    info.WalkDirectoryAt(TDirectoryWalk{block, 9, 30000}, 8, TDirectoryKind::Image);
     EXPECT_EQ(parent.ErrorText, "Illegally sized directory");
     EXPECT_EQ(info.TagCount(), 0);
     EXPECT_EQ(info.ThumbnailStart, 0);

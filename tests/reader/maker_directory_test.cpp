@@ -64,7 +64,7 @@ struct MakerFixture {
     // The directory at byte 0 of the maker data, offsets counted from that byte.
     void Walk(const std::vector<Entry>& entries, std::optional<uint16_t> declaredCount = std::nullopt) {
         const std::string data = DirectoryBytes(maker.order, entries, 0, 0, declaredCount);
-        info.ReadMakerDirectory(TBlockReader(data, info.BigEndian), kTable, 0, 1, 8);
+        info.ReadMakerDirectory(TBlockReader(data, info.BigEndian, 0), kTable, 0, 0, 8);
     }
 };
 
@@ -137,7 +137,7 @@ TEST(MakerDirectoryTest, FailingDecoderEndsTheWalkAndKeepsEarlierEntries) {
 TEST(MakerDirectoryTest, DataTooShortForTheCount) {
     MakerFixture f(false);
     const std::string blockBefore = f.info.Block;
-    f.info.ReadMakerDirectory(TBlockReader(std::string("\x01", 1), f.info.BigEndian), kTable, 0, 1, 0);
+    f.info.ReadMakerDirectory(TBlockReader(std::string("\x01", 1), f.info.BigEndian, 0), kTable, 0, 0, 0);
     EXPECT_EQ(f.info.TagCount(), 0);
     EXPECT_EQ(f.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
     EXPECT_EQ(f.info.Block, blockBefore);
@@ -151,8 +151,7 @@ TEST(MakerDirectoryTest, DirectoryAfterAHeaderWithOffsetsFromAnotherOrigin) {
     const std::string data =
         std::string("MAKER\0\0\0", 8) +
         DirectoryBytes(f.maker.order, {f.maker.Ascii(0x0005, "A long owner name")}, makerOffset + 8);
-    const int64_t makerNotePosition = makerOffset + 9;  // its position in an EXIF segment's data
-    f.info.ReadMakerDirectory(TBlockReader(data, f.info.BigEndian), kTable, 8, makerNotePosition, 0);
+    f.info.ReadMakerDirectory(TBlockReader(data, f.info.BigEndian, 0), kTable, 8, makerOffset, 0);
     ASSERT_EQ(f.info.TagCount(), 1);
     EXPECT_EQ(f.info.Tags[0].Text, "\"A long owner name\"");
 }

@@ -82,13 +82,11 @@ struct NoteReader {
         info.ExifVersion = "0230";
         info.MakerNoteRaw = note;
         info.MakerNotePosition = kNotePosition;
+        info.MakerNoteOffset = kFromTiffHeader;
         info.BigEndian = bigEndian;
     }
 
-    bool Decode() {
-        TmsInfo maker(false, info);
-        return maker.ReadMakerNote(info, info.BigEndian);
-    }
+    bool Decode() { return TmsInfo::ReadMakerNote(info, info.BigEndian); }
 
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;

@@ -151,7 +151,7 @@ std::vector<std::string> WalkLines(std::span<const TTagTableRow> table, const st
     const NumberWriter order{false};
     TimgData parent(TBuildMode::RenderAndStore);
     TImageInfo info(&parent, TBuildMode::RenderAndStore);
-    info.ReadMakerDirectory(TBlockReader(fixtures::DirectoryBytes(order, entries, 0), false), table, 0, 1, 0);
+    info.ReadMakerDirectory(TBlockReader(fixtures::DirectoryBytes(order, entries, 0), false, 0), table, 0, 0, 0);
     std::vector<std::string> lines;
     for (const TTagEntry& e : info.Tags) lines.push_back(TagLineOf(e));
     return lines;

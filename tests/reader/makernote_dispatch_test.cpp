@@ -86,14 +86,14 @@ struct NoteReader {
         info.CameraMake = make;
         info.MakerNoteRaw = note;
         info.MakerNotePosition = kNotePosition;
+        info.MakerNoteOffset = kNoteOffsetFromHeader;
         info.BigEndian = bigEndian;
         parent.ErrorText = "<none>";
     }
 
     bool Decode(bool isTiffFile = false) {
         info.IsTiffFile = isTiffFile;
-        TmsInfo maker(isTiffFile, info);
-        return maker.ReadMakerNote(info, info.BigEndian);
+        return TmsInfo::ReadMakerNote(info, info.BigEndian);
     }
 
     std::vector<std::string> Lines() const {
@@ -200,8 +200,7 @@ TEST_P(MakerNoteDispatchNikonKind, ChoosesTheKindByTheNotesHeader) {
     const NikonKindCase& c = GetParam();
     // Big-endian data: a newer note read in the older layout cannot come out the same.
     const std::string note = c.newerKind ? NewerNikonNote(true)
-                                         : BuildNote("", 0, {{0x0002, 2, kOutOfLineText}}, true,
-                                                     kNoteOffsetFromHeader + (c.isTiffFile ? 16 : 0));
+                                         : BuildNote("", 0, {{0x0002, 2, kOutOfLineText}}, true, kNoteOffsetFromHeader);
     NoteReader reader(c.make, note, true);
     reader.info.ExifVersion = c.exifVersion;
     reader.info.CameraModel = c.model;
@@ -290,14 +289,9 @@ TEST(MakerNoteDispatch, FujifilmRestoresBigEndianAfterDamage) {
     EXPECT_EQ(reader.parent.ErrorText.rfind("Error Detected = ", 0), 0u);
 }
 
-TEST(MakerNoteDispatch, OffsetOfATiffFileReadsLikeTheJpegCase) {
-    // A TIFF-family block puts the TIFF header at -7: the same note 16 positions earlier.
-    TimgData parent(TBuildMode::RenderAndStore);
-    TImageInfo info(&parent, TBuildMode::RenderAndStore);
-    info.MakerNotePosition = 85;
-    EXPECT_EQ(TmsInfo(true, info).MakerNoteOffset, 101);
-    EXPECT_EQ(TmsInfo(false, info).MakerNoteOffset, 85);
-
+TEST(MakerNoteDispatch, ValuesAreFoundByTheNotesOffsetWhereverItsBlockShowsIt) {
+    // A TIFF-family block shows its TIFF header at -7, an EXIF segment at 9: the note's values
+    // are found by its offset from the header alone.
     NoteReader tiff("Canon", BuildNote("", 0, {{0x0006, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader), false);
     tiff.info.MakerNotePosition = kNotePosition - 16;
     EXPECT_TRUE(tiff.Decode(true));

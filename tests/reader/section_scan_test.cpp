@@ -148,7 +148,8 @@ TEST(SectionScanTest, FillBytesBeforeAMarkerAreSkipped) {
 
 TContainerMetadata ReadJpegBytes(const std::string& bytes, TJpegSegmentRoom& room) {
     std::istringstream in(bytes, std::ios::binary);
-    return ReadJpeg(in, room);
+    TByteSource source(in);
+    return ReadJpeg(source, room);
 }
 
 // The reader keeps the EXIF segment whole as the file's TIFF stream, and the segments the load
@@ -208,6 +209,35 @@ TEST(JpegReaderTest, SegmentsAreReadOverTheStringsTheLastFileGaveBack) {
     ASSERT_TRUE(img.LoadImageBytes("c.jpg", bytes));
     EXPECT_EQ(img.ExifBytes.data(), loadedAt);  // two strings take turns
     EXPECT_EQ(img.ExifInfo->CameraMake, "Canon");
+}
+
+// The scan reads the segments one after the other, whatever the fill bytes before a marker,
+// and stops where the file's bytes stop making a segment: the comment read last shows how far.
+TEST(JpegReaderTest, TheScanGoesAsFarAsWholeSegmentsGo) {
+    const std::string first = CommentSegment("first");
+    const std::string second = CommentSegment("second");
+    struct Case {
+        const char* name;
+        std::string after;  // the bytes after the first comment
+        std::string lastComment;
+    };
+    const Case cases[] = {
+        {"many fill bytes", std::string(9, '\xFF') + second.substr(1), "second"},
+        {"ends in fill bytes", std::string(5, '\xFF'), "first"},
+        {"ends after a marker code", "\xFF\xFE", "first"},
+        {"ends after one length byte", std::string("\xFF\xFE\x00", 3), "first"},
+        {"length below two", std::string("\xFF\xFE\x00\x01", 4) + second, "first"},
+        {"segment cut short", second.substr(0, second.size() - 1), "first"},
+        // Segments larger than what one read takes ahead.
+        {"after a large segment", Segment(0xE2, std::string(20000, 'x')) + second, "second"},
+        {"large segment cut short", Segment(0xE2, std::string(20000, 'x')).substr(0, 10000), "first"},
+    };
+    for (const Case& c : cases) {
+        TJpegSegmentRoom room;
+        const TContainerMetadata read = ReadJpegBytes("\xFF\xD8" + first + c.after, room);
+        ASSERT_TRUE(read.Jpeg.UpToExif.Comment) << c.name;
+        EXPECT_EQ(read.Jpeg.UpToExif.Comment->Data, CommentSegment(c.lastComment).substr(2)) << c.name;
+    }
 }
 
 // The content chooses the reader: a JPEG is scanned as one whatever its name says.

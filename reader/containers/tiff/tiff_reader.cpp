@@ -76,8 +76,8 @@ bool TimgData::ReadTiffFile(std::istream& in) {
         const uint32_t first = header->FirstDirectory == 0 ? kDefaultFirstDirectory : header->FirstDirectory;
         const int64_t end = static_cast<int64_t>(heldFrom + ExifBytes.size());
         // A walk that stops early has kept its reason; the load then fails.
-        if (!ExifInfo->ReadDirectory(TDirectoryWalk{exif, kTiffFileHeaderPosition, end},
-                                     int64_t{first} + kTiffFileHeaderPosition, TDirectoryKind::Image)) {
+        if (!ExifInfo->WalkDirectoryAt(TDirectoryWalk{exif, kTiffFileHeaderPosition, end}, int64_t{first},
+                                       TDirectoryKind::Image)) {
             ExifInfo->DeriveFocalLength35();
             JoinCompanionValues(ExifInfo->Tags);
             result = true;
