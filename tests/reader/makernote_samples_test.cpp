@@ -50,7 +50,11 @@ const SampleCase kSamples[] = {
      true,
      {"Thumbnail Dimensions = 320, 240", "AF Point Position = 176, 352, 120, 240", "Record Mode = Normal",
       "Focus Mode = Auto Focus", "Time Zone = \"New York\""}},
-    {"makernotes/CasioQVCI.jpg", false, {}},  // no EXIF segment at all
+    // No EXIF segment at all: the fields of its APP1 "QVCI" record.
+    {"makernotes/CasioQVCI.jpg",
+     true,
+     {"Quality = Economy", "Date Time Original = 1998:10:24 12:08:57", "Model Type = KX-778",
+      "Manufacture Index = 98082901", "Manufacture Code = 98000829"}},
     {"makernotes/FujiFilm.jpg",
      true,
      {"Quality = \"NORMAL \"", "FlashMode = Red-eye reduction", "AEWarning = AE good"}},
