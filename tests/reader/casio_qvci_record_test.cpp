@@ -86,6 +86,14 @@ TEST(CasioQvciRecordTest, RecordBesideExifAddsItsFields) {
     }
 }
 
+// An EXIF walk that stops early ends the file's reading at its segment: a record after it is
+// not read, one before it is.
+TEST(CasioQvciRecordTest, RecordAfterAnExifWalkThatStoppedIsNotRead) {
+    const std::string tooShort = Segment(0xE1, std::string("Exif\0\0II*\0\x08\0", 12));
+    EXPECT_TRUE(MakerLines(*Load({tooShort, RecordSegment()}).img).empty());
+    EXPECT_EQ(MakerLines(*Load({RecordSegment(), tooShort}).img), kRecordLines);
+}
+
 // The clock's dots become the colons of a date and time; a text of another form is shown with
 // its dots as colons.
 TEST(CasioQvciRecordTest, ClockTextIsShownAsADateAndTime) {
