@@ -41,11 +41,11 @@ constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64
 
 // Fujifilm X lenses have no table: the cameras write the lens as text (EXIF LensModel).
 inline constexpr std::size_t kCanonLensNames = 210;
-inline constexpr std::size_t kCanonRFLensNames = 27;
+inline constexpr std::size_t kCanonRFLensNames = 46;
 inline constexpr std::size_t kNikonFLensNames = 25;
 inline constexpr std::size_t kNikonZLensNames = 16;
 inline constexpr std::size_t kSonyALensNames = 60;
-inline constexpr std::size_t kSonyELensNames = 63;
+inline constexpr std::size_t kSonyELensNames = 100;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
 inline constexpr std::size_t kPentaxKLensNames = 45;
 inline constexpr std::size_t kSamsungNXLensNames = 16;
