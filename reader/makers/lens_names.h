@@ -40,7 +40,7 @@ constexpr uint64_t MicroFourThirdsLensKey(uint8_t maker, uint8_t model, uint8_t 
 constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64_t{series} << 8 | number; }
 
 // Fujifilm X lenses have no table: the cameras write the lens as text (EXIF LensModel).
-inline constexpr std::size_t kCanonLensNames = 210;
+inline constexpr std::size_t kCanonLensNames = 211;
 inline constexpr std::size_t kCanonRFLensNames = 46;
 inline constexpr std::size_t kNikonFLensNames = 25;
 inline constexpr std::size_t kNikonZLensNames = 16;
