@@ -46,7 +46,7 @@ inline constexpr std::size_t kNikonFLensNames = 25;
 inline constexpr std::size_t kNikonZLensNames = 16;
 inline constexpr std::size_t kSonyALensNames = 60;
 inline constexpr std::size_t kSonyELensNames = 100;
-inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
+inline constexpr std::size_t kMicroFourThirdsLensNames = 66;
 inline constexpr std::size_t kPentaxKLensNames = 45;
 inline constexpr std::size_t kSamsungNXLensNames = 16;
 
