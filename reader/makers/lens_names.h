@@ -43,7 +43,7 @@ constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64
 inline constexpr std::size_t kCanonLensNames = 211;
 inline constexpr std::size_t kCanonRFLensNames = 46;
 inline constexpr std::size_t kNikonFLensNames = 25;
-inline constexpr std::size_t kNikonZLensNames = 16;
+inline constexpr std::size_t kNikonZLensNames = 28;
 inline constexpr std::size_t kSonyALensNames = 60;
 inline constexpr std::size_t kSonyELensNames = 100;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 66;
