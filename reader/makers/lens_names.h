@@ -48,7 +48,7 @@ inline constexpr std::size_t kSonyALensNames = 99;
 inline constexpr std::size_t kSonyELensNames = 100;
 inline constexpr std::size_t kMicroFourThirdsLensNames = 66;
 inline constexpr std::size_t kPentaxKLensNames = 65;
-inline constexpr std::size_t kSamsungNXLensNames = 16;
+inline constexpr std::size_t kSamsungNXLensNames = 17;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();
