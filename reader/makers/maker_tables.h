@@ -41,6 +41,7 @@ inline constexpr std::size_t kReconyxRecordFields = 60;
 inline constexpr std::size_t kCasioQvciRecordFields = 5;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
+inline constexpr std::size_t kSonyEricssonTagTableRows = 3;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -85,5 +86,7 @@ void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
 // from "QVCI" on.
 void ReadCasioQvciRecord(TImageInfo& reader, const std::string& record);
 std::span<const TTagTableRow> SonyTagTable();
+// Sony Ericsson's phones.
+std::span<const TTagTableRow> SonyEricssonTagTable();
 
 }  // namespace ivel

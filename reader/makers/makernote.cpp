@@ -130,7 +130,7 @@ bool IsKodakRecordModel(const NoteFacts& facts) {
 }
 
 // A Sony camera's note without a header starts with its directory; a note of another header
-// (Sony Ericsson's "SEMC MS") is of a layout not read.
+// (Sony Ericsson's "SEMC MS") is another layout.
 bool IsHeaderlessSony(const NoteFacts& facts) {
     return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB") && !facts.note.starts_with("SEMC");
 }
@@ -226,6 +226,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("SONY MOBILE\0", 12),     kSonyAfterHeader},
     {0,  std::string_view("SONY PIC\0", 9),         kSonyAfterHeader},
     {0,  std::string_view("VHAB     \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SEMC MS\0\0\0\0\0", 12), {SonyEricssonTagTable, 20, NoteByte, 12, Exif, 0, kNoFallback}},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x02\xff", 8),  {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -243,7 +244,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 45);
+static_assert(std::size(kHeaderPlacements) == 46);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

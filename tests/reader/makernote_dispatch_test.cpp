@@ -384,6 +384,8 @@ const HeaderCase kHeaders[] = {
     {"SonyPic", std::string("SONY PIC\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0xB020, "Creative Style", false},
     {"SonyByHasselblad", std::string("VHAB     \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style",
      false},
+    // Offsets count from byte 12, eight bytes before the directory.
+    {"SonyEricsson", std::string("SEMC MS\0\0\0\0\0", 12), 20, -12, false, 0x2000, "Maker Note Version", false},
     {"OlympusForOthers", std::string("CAMER\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
     {"OlympusForMinolta", std::string("MINOL\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
     {"OlympusForPremier", std::string("PREMI\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
@@ -552,10 +554,11 @@ TEST(MakerNoteDispatch, HeaderlessSonyNoteUnderOtherMakes) {
         EXPECT_EQ(reader.Decode(), read);
         EXPECT_EQ(reader.Lines(), read ? Lines{"Creative Style = \"Outside\""} : Lines{});
     }
-    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0", 12) + sony, true);
-    EXPECT_FALSE(ericsson.Decode());
-    EXPECT_TRUE(ericsson.info.Tags.empty());
-    EXPECT_FALSE(ericsson.parent.Warnings.empty());
+    // Sony Ericsson's note is read by its phones' own table, not as a camera's.
+    const std::string phone = BuildNote("", 0, {{0xB020, 2, kOutOfLineText}, {0x2000, 7, "0100"}}, true, -12);
+    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) + phone, true);
+    EXPECT_TRUE(ericsson.Decode());
+    EXPECT_EQ(ericsson.Lines(), Lines{"Maker Note Version = \"0100\""});
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {
