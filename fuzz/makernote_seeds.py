@@ -183,6 +183,8 @@ def lens_and_block_notes():
         [(0x0051, 2, 12, b"LEICA DG 12\0")], "<", 18, -note_offset(leica_m8_index))
     yield ("generale", control_for(MAKER_KEYS.index("FUJIF"), False),
            b"GENERALE" + struct.pack("<I", 12) + directory([(0x1000, 2, 8, b"NORMAL \0")], "<", 12, 0))
+    ge = [(0x0202, 3, 1, struct.pack("<H", 1)), (0x0207, 2, 10, b"E1050\0\0\0\0\0"), (0x0300, 2, 8, b"GE\0\0\0\0\0\0")]
+    yield "general-imaging", control_for(MAKER_KEYS.index("FUJIF"), False), b"GE".ljust(18, b"\0") + directory(ge, "<", 18, 0)
 
     # Kodak's "KDK" records: fields from byte 8 in the header's byte order.
     for name, header, order in [("kodak-kdk-info", b"KDK INFO", ">"), ("kodak-kdk", b"KDK\0\0\0\0\0", "<")]:

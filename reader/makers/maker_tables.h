@@ -42,6 +42,7 @@ inline constexpr std::size_t kCasioQvciRecordFields = 5;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
 inline constexpr std::size_t kSonyEricssonTagTableRows = 3;
+inline constexpr std::size_t kGeTagTableRows = 3;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -88,5 +89,7 @@ void ReadCasioQvciRecord(TImageInfo& reader, const std::string& record);
 std::span<const TTagTableRow> SonyTagTable();
 // Sony Ericsson's phones.
 std::span<const TTagTableRow> SonyEricssonTagTable();
+// General Imaging's GE cameras.
+std::span<const TTagTableRow> GeTagTable();
 
 }  // namespace ivel

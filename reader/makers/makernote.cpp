@@ -16,6 +16,7 @@
 
 #include "reader/bytes/block_reader.h"
 #include "reader/bytes/byte_fields.h"
+#include "reader/exif/exif_block.h"
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
 #include "reader/makers/misplaced_values.h"
@@ -208,6 +209,9 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    // Offsets from the note's first byte; a value they put past its end lies where the EXIF data's
+    // TIFF header counts it from.
+    {0,  std::string_view("GE\0\0", 4),             {GeTagTable,        18, NoteByte,        0, Exif,      0, kExifTiffHeaderPosition}},
     {0,  "KDK INFO",                                kKodakInfo},
     {0,  "KDK",                                     kKodakLittleEndianInfo},
     {0,  std::string_view("RECONYXH2\0", 10),       kReconyxHyperFire2},
@@ -244,7 +248,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 46);
+static_assert(std::size(kHeaderPlacements) == 47);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

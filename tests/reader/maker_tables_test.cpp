@@ -51,6 +51,7 @@ const NamedTable kTables[] = {
     {"SigmaTagTable", SigmaTagTable, 23},
     {"SonyTagTable", SonyTagTable, 29},
     {"SonyEricssonTagTable", SonyEricssonTagTable, 3},
+    {"GeTagTable", GeTagTable, 3},
     {"LeicaM8TagTable", LeicaM8TagTable, 8},
     {"LeicaMTagTable", LeicaMTagTable, 2},
     {"LeicaM10TagTable", LeicaM10TagTable, 4},
@@ -91,7 +92,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 671u);
+    EXPECT_EQ(total, 674u);
     EXPECT_EQ(decoderRows, 48);
 }
 

@@ -392,6 +392,7 @@ const HeaderCase kHeaders[] = {
     {"OlympusForSony", std::string("SONY PI\0\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0x0207, "Firmware",
      false},
     {"FujifilmForGeneralImaging", std::string("GENERALE\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
+    {"GeneralImaging", std::string("GE\0\0", 4), 18, 0, true, 0x0207, "GE Model", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }

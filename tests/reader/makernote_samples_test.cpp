@@ -237,6 +237,36 @@ TEST(MakerNoteSamplesCrafted, DamagedMakerDirectoryEndsOnlyItsOwnWalk) {
     EXPECT_NE(data.ExifInfo->IndexByName("MakerNote"), -1);
 }
 
+// GE's note counts its offsets from its first byte; a camera that counts them from the TIFF
+// header instead puts them past the note's end, where the EXIF data holds the values.
+TEST(MakerNoteSamplesCrafted, GeneralImagingNoteFromEitherOrigin) {
+    using namespace fixtures;
+    for (const bool bigEndian : {false, true}) {
+        for (const bool fromTiffHeader : {false, true}) {
+            SCOPED_TRACE(std::string(bigEndian ? "big-endian" : "little-endian") +
+                         (fromTiffHeader ? ", from the TIFF header" : ", from the note"));
+            TiffBuilder tiff(bigEndian);
+            const EntryMaker note{NumberWriter{bigEndian}};
+            const auto makerNote = [&](uint32_t noteOffset) {
+                const std::vector<Entry> entries = {note.Short(0x0202, {1}), note.Ascii(0x0207, "E1050"),
+                                                    note.Ascii(0x0300, "GE")};
+                constexpr uint32_t kDirectoryAt = 18;
+                std::string bytes("GE\0\0", 4);
+                bytes.resize(kDirectoryAt, '\0');
+                bytes += DirectoryBytes(NumberWriter{bigEndian}, entries,
+                                        fromTiffHeader ? noteOffset + kDirectoryAt : kDirectoryAt);
+                return tiff.Undefined(0x927C, bytes);
+            };
+            tiff.AddDirectory({tiff.Ascii(0x010F, "GE"), tiff.Pointer(0x8769, 1)});
+            tiff.AddDirectory({makerNote(0)});
+            tiff.SetEntries(1, {makerNote(tiff.ValueOffset(1, 0))});
+            TimgData data(TBuildMode::RenderAndStore);
+            ASSERT_TRUE(data.LoadImageBytes("ge.jpg", JpegFile({ExifSegment(tiff.Build())})));
+            EXPECT_EQ(MakerLines(data), (Lines{"Macro = On", "GE Model = \"E1050\"", "GE Make = \"GE\""}));
+        }
+    }
+}
+
 TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {
     using namespace fixtures;
     for (const bool bigEndian : {false, true}) {
