@@ -118,10 +118,11 @@ bool IsLeicaM8Note(const NoteFacts& facts) { return BytesAre(facts.note, 0, std:
 // The earliest Ricoh cameras write their note as text, beginning with the firmware version.
 bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
 
-// The Leica cameras Panasonic makes write Panasonic's note after a header of their own, under
-// the Make "LEICA"; Leica's own cameras write other layouts after the same first bytes.
+// The Leica cameras Panasonic makes write Panasonic's note after an eight-byte header of their
+// own, "LEICA", a zero and two layout bytes, under the Make "LEICA"; Leica's own cameras write
+// other layouts after the same first bytes (those of their own layout bytes are told by header).
 bool IsPanasonicMadeLeica(const NoteFacts& facts) {
-    return BytesAre(facts.note, 0, std::string_view("LEICA\0\0\0", 8)) && TrimmedView(facts.make) == "LEICA";
+    return BytesAre(facts.note, 0, std::string_view("LEICA\0", 6)) && TrimmedView(facts.make) == "LEICA";
 }
 
 // The Kodak cameras whose note is the record ReadKodakRecord reads.

@@ -529,13 +529,21 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     NoteReader panasonicMade("LEICA", note, false);
     EXPECT_TRUE(panasonicMade.Decode());
     EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
+    // Under that Make, layout bytes of no layout of Leica's own name Panasonic's note too.
+    for (const std::string_view layout : {std::string_view("\x03\0", 2), std::string_view("\x0b\0", 2)}) {
+        const std::string other = BuildNote("LEICA" + std::string(1, '\0') + std::string(layout), 8,
+                                            {{0x0051, 2, kOutOfLineText}}, true, kNoteOffsetFromHeader);
+        NoteReader later("LEICA", other, true);
+        EXPECT_TRUE(later.Decode());
+        EXPECT_EQ(later.Lines(), Lines{"Lens Type = \"Outside\""});
+    }
     // Leica's own M8 writes its own layout after the same bytes.
     const std::string m8Note =
         BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0303, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
     NoteReader leicaMade("Leica Camera AG", m8Note, false);
     EXPECT_TRUE(leicaMade.Decode());
     EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
-    // A Leica layout not read keeps its reason.
+    // Under Leica's own Make, a layout not read keeps its reason.
     NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x03\0", 8) + std::string(30, '\0'), false);
     EXPECT_FALSE(unknownLayout.Decode());
     EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
