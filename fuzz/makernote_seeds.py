@@ -167,6 +167,10 @@ def lens_and_block_notes():
     creative = [(0xB020, 2, 9, b"Standard\0"), (0x0102, 4, 1, struct.pack("<I", 2))]
     for name, header in [("sony-mobile", b"SONY MOBILE\0"), ("sony-vhab", b"VHAB     \0\0\0")]:
         yield name, control_for(sony_index, False), header + directory(creative, "<", 12, -sony_at)
+    # Sony Ericsson's phones: the directory at byte 20, its offsets from byte 12.
+    semc = [(0x0201, 4, 1, struct.pack("<I", 4096)), (0x0202, 4, 1, struct.pack("<I", 512)),
+            (0x2000, 7, 8, b"0100SEMC")]
+    yield "sony-ericsson", control_for(sony_index, False), b"SEMC MS".ljust(20, b"\0") + directory(semc, "<", 20, 12)
     olympus_at = note_offset(1)
     firmware = [(0x0207, 2, 8, b"D4029\0\0\0"), (0x0209, 2, 10, b"CAMERAID\0\0")]
     for name, header in [("olympus-camer", b"CAMER\0\x01\0"), ("olympus-sony-pi", b"SONY PI\0\0\0\0\0")]:
@@ -179,6 +183,8 @@ def lens_and_block_notes():
         [(0x0051, 2, 12, b"LEICA DG 12\0")], "<", 18, -note_offset(leica_m8_index))
     yield ("generale", control_for(MAKER_KEYS.index("FUJIF"), False),
            b"GENERALE" + struct.pack("<I", 12) + directory([(0x1000, 2, 8, b"NORMAL \0")], "<", 12, 0))
+    ge = [(0x0202, 3, 1, struct.pack("<H", 1)), (0x0207, 2, 10, b"E1050\0\0\0\0\0"), (0x0300, 2, 8, b"GE\0\0\0\0\0\0")]
+    yield "general-imaging", control_for(MAKER_KEYS.index("FUJIF"), False), b"GE".ljust(18, b"\0") + directory(ge, "<", 18, 0)
 
     # Kodak's "KDK" records: fields from byte 8 in the header's byte order.
     for name, header, order in [("kodak-kdk-info", b"KDK INFO", ">"), ("kodak-kdk", b"KDK\0\0\0\0\0", "<")]:

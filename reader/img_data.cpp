@@ -144,7 +144,7 @@ bool TimgData::FailedRead(const std::exception& error) {
     return false;
 }
 
-bool TimgData::HasMetadata() const { return ExifFound || CommentSegment || IptcSegment; }
+bool TimgData::HasMetadata() const { return ExifFound || CommentSegment || IptcSegment || ExifInfo != nullptr; }
 
 std::string TimgData::CommentText() const {
     if (!CommentSegment || CommentSegment->size() < 2) return {};

@@ -105,7 +105,8 @@ public:
 
     bool HasExifSection() const { return ExifFound; }
     bool HasComment() const { return CommentSegment.has_value(); }
-    // EXIF data, a comment or an IPTC section is there.
+    // EXIF data, a comment, an IPTC section or a maker's record outside the EXIF data (Casio's
+    // "QVCI" segment, which makes ExifInfo without EXIF data) is there.
     // A container's XMP alone does not: its load succeeds ("<none>") while this stays false, so
     // whatever lists XMP must not wait for it.
     bool HasMetadata() const;
@@ -145,6 +146,9 @@ private:
     // A JPEG's XMP segments: all of them when its EXIF walk finished (or it has none), else
     // those before its EXIF segment; then the XMP of the IPTC section (ReadJpegXmp).
     void ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked);
+    // The fields of a JPEG's Casio "QVCI" segment, as maker entries (in a reader of their own
+    // when the file has no EXIF data); the one after the EXIF segment only when its walk finished.
+    void ReadCasioRecordSegment(const TJpegSegments& jpeg, bool exifWalked);
     // A JPEG's comment, IPTC section and reasons of one side of its EXIF segment.
     void TakeJpegPart(TJpegSegmentPart& part);
     // Walks a JPEG's EXIF segment held in ExifBytes; false when the walk stopped early (its

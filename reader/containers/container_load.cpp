@@ -25,6 +25,7 @@
 #include "reader/exif/companion_values.h"
 #include "reader/exif/exif_block.h"
 #include "reader/img_data.h"
+#include "reader/makers/maker_tables.h"
 #include "reader/makers/makernote.h"
 #include "reader/containers/tiff/raw_tiff.h"
 #include "reader/reader_choice.h"
@@ -78,6 +79,7 @@ bool TimgData::TakeContainerMetadata(TContainerMetadata& metadata) {
     const bool walked = WalkTiffStreams(metadata.TiffStreams);
     // A JPEG whose EXIF walk stopped early is read no further than its EXIF segment.
     if (walked) TakeJpegPart(jpeg.AfterExif);
+    ReadCasioRecordSegment(jpeg, walked);
     const bool endedByError = jpeg.UpToExif.EndedByError || (walked && jpeg.AfterExif.EndedByError);
 
     ReadJpegXmpSegments(jpeg, walked);
@@ -109,6 +111,16 @@ void TimgData::ReadJpegXmpSegments(TJpegSegments& jpeg, bool exifWalked) {
         AddWarning(StopReason("XMP", error));
     }
     ReadJpegXmp(upToExif);
+}
+
+void TimgData::ReadCasioRecordSegment(const TJpegSegments& jpeg, bool exifWalked) {
+    const std::optional<TJpegSegment>& segment =
+        jpeg.UpToExif.CasioRecord || !exifWalked ? jpeg.UpToExif.CasioRecord : jpeg.AfterExif.CasioRecord;
+    if (!segment) return;
+    // Its fields are the maker's: a file without EXIF data gets a reader for them alone.
+    if (!ExifInfo) ExifInfo = NewExifInfo();
+    ReadCasioQvciRecord(*ExifInfo, segment->Data.substr(std::min<size_t>(2, segment->Data.size())));
+    ExifInfo->MakerNoteDecoded = 1;
 }
 
 void TimgData::TakeJpegPart(TJpegSegmentPart& part) {

@@ -128,6 +128,9 @@ bool IsXmpSegment(std::string_view data) {
     return body.starts_with(kXmpApp1Signature) || body.starts_with(kExtendedXmpApp1Signature);
 }
 
+// An APP1 segment holding the record Casio's QV cameras wrote.
+bool IsCasioRecordSegment(std::string_view data) { return data.substr(2).starts_with("QVCI"); }
+
 // One scan of the segments: the segment being read and the part of the file it belongs to.
 class TSegmentScan {
 public:
@@ -171,6 +174,11 @@ private:
     void Examine() {
         switch (code_) {
             case kApp1:
+                if (IsCasioRecordSegment(segment_)) {
+                    if (!jpeg_.UpToExif.CasioRecord && !jpeg_.AfterExif.CasioRecord)
+                        part_->CasioRecord = TJpegSegment{Kept(), offset_};
+                    return;
+                }
                 // EXIF after the first, another writer's data: not kept.
                 if (!result_.TiffStreams.empty() || !IsExifSegment(segment_)) return;
                 result_.TiffStreams.push_back(
@@ -224,6 +232,7 @@ private:
 void GiveBackPart(TJpegSegmentRoom& room, TJpegSegmentPart& part) {
     if (part.Resources) room.GiveBack(std::move(part.Resources->Data));
     if (part.Comment) room.GiveBack(std::move(part.Comment->Data));
+    if (part.CasioRecord) room.GiveBack(std::move(part.CasioRecord->Data));
 }
 
 void GiveBackXmpBeforeExif(TJpegSegmentRoom& room, TJpegSegments& jpeg) {

@@ -1,7 +1,8 @@
 #pragma once
 // The JPEG reader: the segments up to the start of scan, as a TContainerMetadata. The first APP1
 // segment with the EXIF signature is its TIFF stream, kept whole from its two length bytes on;
-// the first APP13, the last comment and the XMP segments are kept on their side of it.
+// the first APP13, the last comment, the XMP segments and Casio's APP1 record are kept on their
+// side of it.
 #include <string>
 #include <vector>
 

@@ -26,6 +26,9 @@ struct TJpegSegmentPart {
     // in the part after the EXIF segment when the part before it has one.
     std::optional<TJpegSegment> Resources;
     std::optional<TJpegSegment> Comment;  // the last COM segment
+    // The first APP1 segment holding Casio's "QVCI" record (its QV cameras wrote no EXIF data);
+    // none in the part after the EXIF segment when the part before it has one.
+    std::optional<TJpegSegment> CasioRecord;
     TDiagnostics Warnings;
     bool EndedByError = false;  // an error ended the scan in this part (its reason is in Warnings)
 };

@@ -40,15 +40,15 @@ constexpr uint64_t MicroFourThirdsLensKey(uint8_t maker, uint8_t model, uint8_t 
 constexpr uint64_t PentaxLensKey(uint8_t series, uint8_t number) { return uint64_t{series} << 8 | number; }
 
 // Fujifilm X lenses have no table: the cameras write the lens as text (EXIF LensModel).
-inline constexpr std::size_t kCanonLensNames = 210;
-inline constexpr std::size_t kCanonRFLensNames = 27;
+inline constexpr std::size_t kCanonLensNames = 211;
+inline constexpr std::size_t kCanonRFLensNames = 46;
 inline constexpr std::size_t kNikonFLensNames = 25;
-inline constexpr std::size_t kNikonZLensNames = 16;
-inline constexpr std::size_t kSonyALensNames = 60;
-inline constexpr std::size_t kSonyELensNames = 63;
-inline constexpr std::size_t kMicroFourThirdsLensNames = 59;
-inline constexpr std::size_t kPentaxKLensNames = 45;
-inline constexpr std::size_t kSamsungNXLensNames = 16;
+inline constexpr std::size_t kNikonZLensNames = 28;
+inline constexpr std::size_t kSonyALensNames = 99;
+inline constexpr std::size_t kSonyELensNames = 100;
+inline constexpr std::size_t kMicroFourThirdsLensNames = 66;
+inline constexpr std::size_t kPentaxKLensNames = 65;
+inline constexpr std::size_t kSamsungNXLensNames = 17;
 
 std::span<const TLensName> CanonLensNames();
 std::span<const TLensName> CanonRFLensNames();

@@ -26,6 +26,18 @@ constexpr TLensName kRows[] = {
     {21, "Nikkor Z 50mm f/1.2 S"},
     {22, "Nikkor Z 24-50mm f/4-6.3"},
     {23, "Nikkor Z 14-24mm f/2.8 S"},
+    {24, "Nikkor Z MC 105mm f/2.8 VR S"},
+    {25, "Nikkor Z 40mm f/2"},
+    {26, "Nikkor Z DX 18-140mm f/3.5-6.3 VR"},
+    {27, "Nikkor Z MC 50mm f/2.8"},
+    {28, "Nikkor Z 100-400mm f/4.5-5.6 VR S"},
+    {29, "Nikkor Z 28mm f/2.8"},
+    {30, "Nikkor Z 400mm f/2.8 TC VR S"},
+    {32, "Nikkor Z 800mm f/6.3 VR S"},
+    {35, "Nikkor Z 28-75mm f/2.8"},
+    {36, "Nikkor Z 400mm f/4.5 VR S"},
+    {37, "Nikkor Z 600mm f/4 TC VR S"},
+    {39, "Nikkor Z 17-28mm f/2.8"},
 };
 // clang-format on
 static_assert(std::size(kRows) == kNikonZLensNames);

@@ -1,4 +1,5 @@
-// Sony E-mount lenses by the E-mount lens type of the camera's deciphered blocks.
+// E-mount lenses, Sony's and other makers', by the E-mount lens type of the camera's deciphered
+// blocks.
 #include <iterator>
 
 #include "reader/makers/lens_names.h"
@@ -48,6 +49,8 @@ constexpr TLensName kRows[] = {
     {32822, "Sony FE 50mm F1.4 ZA"},
     {32823, "Sony FE 85mm F1.4 GM"},
     {32824, "Sony FE 50mm F1.8"},
+    {32826, "Sony FE 21mm F2.8 (SEL28F20 + SEL075UWC)"},
+    {32827, "Sony FE 16mm F3.5 Fisheye (SEL28F20 + SEL057FEC)"},
     {32828, "Sony FE 70-300mm F4.5-5.6 G OSS"},
     {32829, "Sony FE 100-400mm F4.5-5.6 GM OSS"},
     {32830, "Sony FE 70-200mm F2.8 GM OSS"},
@@ -73,6 +76,41 @@ constexpr TLensName kRows[] = {
     {32873, "Sony E PZ 10-20mm F4 G"},
     {32874, "Sony FE 70-200mm F2.8 GM OSS II"},
     {32875, "Sony FE 24-70mm F2.8 GM II"},
+    {32876, "Sony E 11mm F1.8"},
+    {32877, "Sony E 15mm F1.4 G"},
+    {32878, "Sony FE 20-70mm F4 G"},
+    {49461, "Tamron 20mm F2.8 Di III OSD M1:2"},
+    {49470, "Tamron 28-75mm F2.8 Di III VXD G2"},
+    {49712, "Tokina FiRIN 20mm F2 FE AF"},
+    {49713, "Tokina FiRIN 100mm F2.8 FE MACRO"},
+    {50480, "Sigma 30mm F1.4 DC DN | C"},
+    {50481, "Sigma 50mm F1.4 DG HSM | A"},
+    {50482, "Sigma 18-300mm F3.5-6.3 DC MACRO OS HSM | C + MC-11"},
+    {50492, "Sigma 24-105mm F4 DG OS HSM | A + MC-11"},
+    {50495, "Sigma 50-100mm F1.8 DC HSM | A + MC-11"},
+    {50499, "Sigma 85mm F1.4 DG HSM | A"},
+    {50503, "Sigma 16mm F1.4 DC DN | C"},
+    {50507, "Sigma 105mm F1.4 DG HSM | A"},
+    {50508, "Sigma 56mm F1.4 DC DN | C"},
+    {50512, "Sigma 70-200mm F2.8 DG OS HSM | S + MC-11"},
+    {50513, "Sigma 70mm F2.8 DG MACRO | A"},
+    {50514, "Sigma 45mm F2.8 DG DN | C"},
+    {50515, "Sigma 35mm F1.2 DG DN | A"},
+    {50516, "Sigma 14-24mm F2.8 DG DN | A"},
+    {50517, "Sigma 24-70mm F2.8 DG DN | A"},
+    {50518, "Sigma 100-400mm F5-6.3 DG DN OS | C"},
+    {50521, "Sigma 85mm F1.4 DG DN | A"},
+    {50522, "Sigma 105mm F2.8 DG DN MACRO | A"},
+    {50523, "Sigma 65mm F2 DG DN | C"},
+    {50524, "Sigma 35mm F2 DG DN | C"},
+    {50525, "Sigma 24mm F3.5 DG DN | C"},
+    {50526, "Sigma 28-70mm F2.8 DG DN | C"},
+    {50527, "Sigma 150-600mm F5-6.3 DG DN OS | S"},
+    {50528, "Sigma 35mm F1.4 DG DN | A"},
+    {50529, "Sigma 90mm F2.8 DG DN | C"},
+    {50530, "Sigma 24mm F2 DG DN | C"},
+    {50531, "Sigma 18-50mm F2.8 DC DN | C"},
+    {50532, "Sigma 20mm F2 DG DN | C"},
 };
 // clang-format on
 static_assert(std::size(kRows) == kSonyELensNames);

@@ -38,8 +38,11 @@ inline constexpr std::size_t kLeicaCompactTagTableRows = 6;
 inline constexpr std::size_t kKodakRecordFields = 7;
 inline constexpr std::size_t kKodakInfoRecordFields = 25;
 inline constexpr std::size_t kReconyxRecordFields = 60;
+inline constexpr std::size_t kCasioQvciRecordFields = 5;
 inline constexpr std::size_t kRicohTextFields = 4;
 inline constexpr std::size_t kSonyTagTableRows = 29;
+inline constexpr std::size_t kSonyEricssonTagTableRows = 3;
+inline constexpr std::size_t kGeTagTableRows = 3;
 
 std::span<const TTagTableRow> NikonTagTable1();
 std::span<const TTagTableRow> NikonTagTable2();
@@ -80,6 +83,13 @@ void ReadReconyxUltraFireRecord(TImageInfo& reader, const std::string& note);
 // Canon's camera information block (0x000D): the facts known for the body, as named entries.
 void ReadCanonCameraInfo(TImageInfo& reader, std::string_view block);
 void ReadRicohTextRecord(TImageInfo& reader, const std::string& note);
+// The record of Casio's QV cameras, an APP1 segment of a JPEG that has no EXIF data: its bytes
+// from "QVCI" on.
+void ReadCasioQvciRecord(TImageInfo& reader, const std::string& record);
 std::span<const TTagTableRow> SonyTagTable();
+// Sony Ericsson's phones.
+std::span<const TTagTableRow> SonyEricssonTagTable();
+// General Imaging's GE cameras.
+std::span<const TTagTableRow> GeTagTable();
 
 }  // namespace ivel

@@ -16,6 +16,7 @@
 
 #include "reader/bytes/block_reader.h"
 #include "reader/bytes/byte_fields.h"
+#include "reader/exif/exif_block.h"
 #include "reader/exif/image_info.h"
 #include "reader/makers/maker_tables.h"
 #include "reader/makers/misplaced_values.h"
@@ -117,10 +118,11 @@ bool IsLeicaM8Note(const NoteFacts& facts) { return BytesAre(facts.note, 0, std:
 // The earliest Ricoh cameras write their note as text, beginning with the firmware version.
 bool IsTextNote(const NoteFacts& facts) { return facts.note.starts_with("Rv"); }
 
-// The Leica cameras Panasonic makes write Panasonic's note after a header of their own, under
-// the Make "LEICA"; Leica's own cameras write other layouts after the same first bytes.
+// The Leica cameras Panasonic makes write Panasonic's note after an eight-byte header of their
+// own, "LEICA", a zero and two layout bytes, under the Make "LEICA"; Leica's own cameras write
+// other layouts after the same first bytes (those of their own layout bytes are told by header).
 bool IsPanasonicMadeLeica(const NoteFacts& facts) {
-    return BytesAre(facts.note, 0, std::string_view("LEICA\0\0\0", 8)) && TrimmedView(facts.make) == "LEICA";
+    return BytesAre(facts.note, 0, std::string_view("LEICA\0", 6)) && TrimmedView(facts.make) == "LEICA";
 }
 
 // The Kodak cameras whose note is the record ReadKodakRecord reads.
@@ -130,7 +132,7 @@ bool IsKodakRecordModel(const NoteFacts& facts) {
 }
 
 // A Sony camera's note without a header starts with its directory; a note of another header
-// (Sony Ericsson's "SEMC MS") is of a layout not read.
+// (Sony Ericsson's "SEMC MS") is another layout.
 bool IsHeaderlessSony(const NoteFacts& facts) {
     return !facts.note.starts_with("SONY") && !facts.note.starts_with("VHAB") && !facts.note.starts_with("SEMC");
 }
@@ -208,6 +210,9 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("QVC\0", 4),              {CasioTagTable2,     6, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  "FUJIFILM",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
     {0,  "GENERALE",                                {FujifilmTagTable,  12, NoteByte,        0, Little,    0, 0}},
+    // Offsets from the note's first byte; a value they put past its end lies where the EXIF data's
+    // TIFF header counts it from.
+    {0,  std::string_view("GE\0\0", 4),             {GeTagTable,        18, NoteByte,        0, Exif,      0, kExifTiffHeaderPosition}},
     {0,  "KDK INFO",                                kKodakInfo},
     {0,  "KDK",                                     kKodakLittleEndianInfo},
     {0,  std::string_view("RECONYXH2\0", 10),       kReconyxHyperFire2},
@@ -226,6 +231,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {0,  std::string_view("SONY MOBILE\0", 12),     kSonyAfterHeader},
     {0,  std::string_view("SONY PIC\0", 9),         kSonyAfterHeader},
     {0,  std::string_view("VHAB     \0\0\0", 12),  kSonyAfterHeader},
+    {0,  std::string_view("SEMC MS\0\0\0\0\0", 12), {SonyEricssonTagTable, 20, NoteByte, 12, Exif, 0, kNoFallback}},
     {0,  std::string_view("SIGMA\0\0\0", 8),        {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("FOVEON\0\0", 8),         {SigmaTagTable,     10, ExifTiffHeader,  0, Exif,      0, 0}},
     {0,  std::string_view("LEICA\0\x02\xff", 8),  {LeicaMTagTable,     8, ExifTiffHeader,  0, Exif,      0, 0}},
@@ -243,7 +249,7 @@ constexpr HeaderRow kHeaderPlacements[] = {
     {10, "MLT0",                                    kMinolta},
 };
 // clang-format on
-static_assert(std::size(kHeaderPlacements) == 45);
+static_assert(std::size(kHeaderPlacements) == 47);
 
 // Notes known by the Make alone, in the order they are tried.
 // clang-format off

@@ -28,6 +28,8 @@ TEST(LensNames, EverySystemLooksUpItsOwnNumbers) {
         {TLensSystem::NikonF, 0x7F402D5C2C348406, "AF-S DX Zoom-Nikkor 18-70mm f/3.5-4.5G IF-ED"},
         {TLensSystem::NikonZ, 1, "Nikkor Z 24-70mm f/4 S"},
         {TLensSystem::SonyE, 32785, "Sony E 18-55mm F3.5-5.6 OSS"},
+        {TLensSystem::SonyE, 50517, "Sigma 24-70mm F2.8 DG DN | A"},  // another maker's E-mount lens
+        {TLensSystem::CanonRF, 303, "Canon RF 135mm F1.8 L IS USM"},
         {TLensSystem::SonyA, 0, "Minolta AF 28-85mm F3.5-4.5 New"},
         {TLensSystem::MicroFourThirds, MicroFourThirdsLensKey(0, 0x19, 0x10),
          "Olympus M.Zuiko Digital ED 12-40mm F2.8 Pro"},

@@ -153,13 +153,20 @@ TEST(MakerNotesWalk, SonyInBothLayouts) {
     }
 }
 
-TEST(MakerNotesWalk, SonyNoteOfAnotherHeaderIsNotRead) {
-    const NoteShape phone{std::string("SEMC MS\0\0\0\0\0", 12), 12, false, kFromTiffHeader};
-    NoteReader reader("Sony Ericsson", "K800i", BuildNote(phone, SonyEntries()), false);
-    EXPECT_FALSE(reader.Decode());
-    EXPECT_TRUE(reader.info.Tags.empty());
-    ASSERT_EQ(reader.parent.Warnings.size(), 1u);
-    EXPECT_NE(reader.parent.Warnings[0].find("no maker table"), std::string::npos);
+// Sony Ericsson's phones write a directory of their own, not the cameras': Sony's blocks are
+// not looked for in it.
+TEST(MakerNotesWalk, SonyEricssonNoteIsReadByItsOwnTable) {
+    for (const bool bigEndian : {false, true}) {
+        const NoteShape phone{std::string("SEMC MS\0\0\0\0\0", 12), 20, bigEndian, -12};
+        std::vector<Entry> entries = SonyEntries();
+        entries.push_back({0x0202, kLong, Word(5120, 4, bigEndian)});
+        entries.push_back({0x2000, kUndefined, "0100"});
+        NoteReader reader("Sony Ericsson", "K800i", BuildNote(phone, entries), bigEndian);
+        ASSERT_TRUE(reader.Decode()) << bigEndian;
+        EXPECT_EQ(reader.Lines(),
+                  (std::vector<std::string>{"Preview Image Length = 5120", "Maker Note Version = \"0100\""}))
+            << bigEndian;
+    }
 }
 
 TEST(MakerNotesWalk, NikonLensDataDecipheredWithTheNotesSerialAndCount) {

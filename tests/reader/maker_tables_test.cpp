@@ -50,6 +50,8 @@ const NamedTable kTables[] = {
     {"DjiTagTable", DjiTagTable, 10},
     {"SigmaTagTable", SigmaTagTable, 23},
     {"SonyTagTable", SonyTagTable, 29},
+    {"SonyEricssonTagTable", SonyEricssonTagTable, 3},
+    {"GeTagTable", GeTagTable, 3},
     {"LeicaM8TagTable", LeicaM8TagTable, 8},
     {"LeicaMTagTable", LeicaMTagTable, 2},
     {"LeicaM10TagTable", LeicaM10TagTable, 4},
@@ -90,7 +92,7 @@ TEST(MakerTables, ShapeOfEveryTable) {
             if (row.Decoder) ++decoderRows;
         }
     }
-    EXPECT_EQ(total, 668u);
+    EXPECT_EQ(total, 674u);
     EXPECT_EQ(decoderRows, 48);
 }
 

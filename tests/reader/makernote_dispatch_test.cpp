@@ -378,12 +378,15 @@ const HeaderCase kHeaders[] = {
     {"SonyPic", std::string("SONY PIC\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0xB020, "Creative Style", false},
     {"SonyByHasselblad", std::string("VHAB     \0\0\0", 12), 12, kNoteOffsetFromHeader, true, 0xB020, "Creative Style",
      false},
+    // Offsets count from byte 12, eight bytes before the directory.
+    {"SonyEricsson", std::string("SEMC MS\0\0\0\0\0", 12), 20, -12, false, 0x2000, "Maker Note Version", false},
     {"OlympusForOthers", std::string("CAMER\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
     {"OlympusForMinolta", std::string("MINOL\0\1\0", 8), 8, kNoteOffsetFromHeader, false, 0x0207, "Firmware", false},
     {"OlympusForPremier", std::string("PREMI\0\1\0", 8), 8, kNoteOffsetFromHeader, true, 0x0207, "Firmware", false},
     {"OlympusForSony", std::string("SONY PI\0\0\0\0\0", 12), 12, kNoteOffsetFromHeader, false, 0x0207, "Firmware",
      false},
     {"FujifilmForGeneralImaging", std::string("GENERALE\x0c\0\0\0", 12), 12, 0, true, 0x1000, "Quality", true},
+    {"GeneralImaging", std::string("GE\0\0", 4), 18, 0, true, 0x0207, "GE Model", false},
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) { *os << c.name; }
@@ -520,13 +523,21 @@ TEST(MakerNoteDispatch, LeicaByPanasonicIsToldByTheMakeBesideTheHeader) {
     NoteReader panasonicMade("LEICA", note, false);
     EXPECT_TRUE(panasonicMade.Decode());
     EXPECT_EQ(panasonicMade.Lines(), Lines{"Lens Type = \"Outside\""});
+    // Under that Make, layout bytes of no layout of Leica's own name Panasonic's note too.
+    for (const std::string_view layout : {std::string_view("\x03\0", 2), std::string_view("\x0b\0", 2)}) {
+        const std::string other = BuildNote("LEICA" + std::string(1, '\0') + std::string(layout), 8,
+                                            {{0x0051, 2, kOutOfLineText}}, true, kNoteOffsetFromHeader);
+        NoteReader later("LEICA", other, true);
+        EXPECT_TRUE(later.Decode());
+        EXPECT_EQ(later.Lines(), Lines{"Lens Type = \"Outside\""});
+    }
     // Leica's own M8 writes its own layout after the same bytes.
     const std::string m8Note =
         BuildNote(std::string("LEICA\0\0\0", 8), 8, {{0x0303, 2, kOutOfLineText}}, false, kNoteOffsetFromHeader);
     NoteReader leicaMade("Leica Camera AG", m8Note, false);
     EXPECT_TRUE(leicaMade.Decode());
     EXPECT_EQ(leicaMade.Lines(), Lines{"Serial Number = \"Outside\""});
-    // A Leica layout not read keeps its reason.
+    // Under Leica's own Make, a layout not read keeps its reason.
     NoteReader unknownLayout("Leica Camera AG", std::string("LEICA\0\x03\0", 8) + std::string(30, '\0'), false);
     EXPECT_FALSE(unknownLayout.Decode());
     EXPECT_FALSE(unknownLayout.parent.Warnings.empty());
@@ -546,10 +557,11 @@ TEST(MakerNoteDispatch, HeaderlessSonyNoteUnderOtherMakes) {
         EXPECT_EQ(reader.Decode(), read);
         EXPECT_EQ(reader.Lines(), read ? Lines{"Creative Style = \"Outside\""} : Lines{});
     }
-    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0", 12) + sony, true);
-    EXPECT_FALSE(ericsson.Decode());
-    EXPECT_TRUE(ericsson.info.Tags.empty());
-    EXPECT_FALSE(ericsson.parent.Warnings.empty());
+    // Sony Ericsson's note is read by its phones' own table, not as a camera's.
+    const std::string phone = BuildNote("", 0, {{0xB020, 2, kOutOfLineText}, {0x2000, 7, "0100"}}, true, -12);
+    NoteReader ericsson("Sony Ericsson", std::string("SEMC MS\0\0\0\0\0\0\0\0\0\0\0\0\0", 20) + phone, true);
+    EXPECT_TRUE(ericsson.Decode());
+    EXPECT_EQ(ericsson.Lines(), Lines{"Maker Note Version = \"0100\""});
 }
 
 TEST(MakerNoteDispatch, SamsungSecondKindBeginsWithItsVersionEntry) {

@@ -50,7 +50,11 @@ const SampleCase kSamples[] = {
      true,
      {"Thumbnail Dimensions = 320, 240", "AF Point Position = 176, 352, 120, 240", "Record Mode = Normal",
       "Focus Mode = Auto Focus", "Time Zone = \"New York\""}},
-    {"makernotes/CasioQVCI.jpg", false, {}},  // no EXIF segment at all
+    // No EXIF segment at all: the fields of its APP1 "QVCI" record.
+    {"makernotes/CasioQVCI.jpg",
+     true,
+     {"Quality = Economy", "Date Time Original = 1998:10:24 12:08:57", "Model Type = KX-778",
+      "Manufacture Index = 98082901", "Manufacture Code = 98000829"}},
     {"makernotes/FujiFilm.jpg",
      true,
      {"Quality = \"NORMAL \"", "FlashMode = Red-eye reduction", "AEWarning = AE good"}},
@@ -231,6 +235,36 @@ TEST(MakerNoteSamplesCrafted, DamagedMakerDirectoryEndsOnlyItsOwnWalk) {
     EXPECT_EQ(MakerLines(data), (Lines{"ImageNumber = 42", "OwnerName = \"Owner name\""}));
     EXPECT_EQ(data.ExifInfo->ValueByName("Make"), "Canon");
     EXPECT_NE(data.ExifInfo->IndexByName("MakerNote"), -1);
+}
+
+// GE's note counts its offsets from its first byte; a camera that counts them from the TIFF
+// header instead puts them past the note's end, where the EXIF data holds the values.
+TEST(MakerNoteSamplesCrafted, GeneralImagingNoteFromEitherOrigin) {
+    using namespace fixtures;
+    for (const bool bigEndian : {false, true}) {
+        for (const bool fromTiffHeader : {false, true}) {
+            SCOPED_TRACE(std::string(bigEndian ? "big-endian" : "little-endian") +
+                         (fromTiffHeader ? ", from the TIFF header" : ", from the note"));
+            TiffBuilder tiff(bigEndian);
+            const EntryMaker note{NumberWriter{bigEndian}};
+            const auto makerNote = [&](uint32_t noteOffset) {
+                const std::vector<Entry> entries = {note.Short(0x0202, {1}), note.Ascii(0x0207, "E1050"),
+                                                    note.Ascii(0x0300, "GE")};
+                constexpr uint32_t kDirectoryAt = 18;
+                std::string bytes("GE\0\0", 4);
+                bytes.resize(kDirectoryAt, '\0');
+                bytes += DirectoryBytes(NumberWriter{bigEndian}, entries,
+                                        fromTiffHeader ? noteOffset + kDirectoryAt : kDirectoryAt);
+                return tiff.Undefined(0x927C, bytes);
+            };
+            tiff.AddDirectory({tiff.Ascii(0x010F, "GE"), tiff.Pointer(0x8769, 1)});
+            tiff.AddDirectory({makerNote(0)});
+            tiff.SetEntries(1, {makerNote(tiff.ValueOffset(1, 0))});
+            TimgData data(TBuildMode::RenderAndStore);
+            ASSERT_TRUE(data.LoadImageBytes("ge.jpg", JpegFile({ExifSegment(tiff.Build())})));
+            EXPECT_EQ(MakerLines(data), (Lines{"Macro = On", "GE Model = \"E1050\"", "GE Make = \"GE\""}));
+        }
+    }
 }
 
 TEST(MakerNoteSamplesCrafted, OffsetsPastTheEndNeverCrash) {

@@ -145,7 +145,6 @@ TEST(SamplesTest, FilesWithoutUsableExif) {
     };
     const Case cases[] = {
         {"exif-org/olympus-d320l.jpg", false, false, "Not an EXIF file"},  // JFIF, JFXX, APP12 only
-        {"makernotes/CasioQVCI.jpg", false, false, "Not an EXIF file"},    // APP1 of another kind than EXIF
         {"makernotes/BMP.bmp", false, false, "Not an EXIF file"},
     };
     for (const Case& c : cases) {

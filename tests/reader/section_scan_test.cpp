@@ -76,7 +76,7 @@ TEST(SectionScanTest, ExifIsFoundInAnyApp1BeforeTheStartOfScan) {
          true},
         {"signature followed by 0xFF", {ffAfterSignature, kSos}, true, true},
         {"EXIF after the start of scan is not read", {kApp0, kDqt, kSos, exif}, false, false},
-        {"an APP1 of another writer is not EXIF", {Segment(0xE1, "QVCI\0\0data"), kSos}, false, false},
+        {"an APP1 of another writer is not EXIF", {Segment(0xE1, "FLIR\0\0data"), kSos}, false, false},
         {"no metadata at all", {kApp0, kDqt, kSof0, kSos}, false, false},
         {"only a comment", {comment}, true, false},
     };

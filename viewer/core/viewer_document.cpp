@@ -61,8 +61,8 @@ void ViewerDocument::FillFromReader() {
     // is XMP (a PNG, say) still shows it.
     FillXMPList();
     if (!ViewerImgData.HasMetadata()) return;
-    if (ViewerImgData.HasExifSection() && ViewerImgData.ExifInfo && ViewerImgData.ExifInfo->MakerNoteDecoded)
-        FillMakerList();
+    // A maker's record outside the EXIF data (Casio's "QVCI" segment) is listed without it.
+    if (ViewerImgData.ExifInfo && ViewerImgData.ExifInfo->MakerNoteDecoded) FillMakerList();
     if (ViewerImgData.HasThumbnailData() && ViewerImgData.ExifInfo) {
         ViewerImgData.ExifInfo->ReadThumbnailDirectory();
         FillThumbnailList();
