@@ -56,6 +56,15 @@ inline TestValue Ascii(std::string text, TEntryWalk walk = TEntryWalk::MakerNote
     return {kAscii, std::move(text), ByteOrder::LittleEndian, walk};
 }
 
+// The value with its type, bytes and byte order alone, as a decoder that reads numbers sees it.
+inline TTagValue ValueOf(const TestValue& test) {
+    TTagValue value;
+    value.Type = test.Type;
+    value.Bytes = test.Bytes;
+    value.Order = test.Order;
+    return value;
+}
+
 struct DecoderCall {
     TAddedEntries added;
 

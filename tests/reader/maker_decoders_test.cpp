@@ -27,15 +27,6 @@ struct DecoderReader : DecoderCall {
     }
 };
 
-// A settings array's value read as the walk gives it to the decoder.
-TTagValue ValueOf(const TestValue& test) {
-    TTagValue value;
-    value.Type = test.Type;
-    value.Bytes = test.Bytes;
-    value.Order = test.Order;
-    return value;
-}
-
 TEST(MakerDecodersText, PiecesAreTheNumbersAsTheArrayShowsThem) {
     for (const ByteOrder order : {ByteOrder::LittleEndian, ByteOrder::BigEndian}) {
         const TestValue array = Numbers(kShort, {10, 20, 65535}, order);

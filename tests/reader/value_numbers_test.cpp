@@ -16,14 +16,6 @@ namespace {
 
 using namespace std::string_literals;
 
-TTagValue ValueOf(const TestValue& test) {
-    TTagValue value;
-    value.Type = test.Type;
-    value.Bytes = test.Bytes;
-    value.Order = test.Order;
-    return value;
-}
-
 TEST(ValueNumbers, IntegersByTypeAndOrder) {
     const struct {
         TestValue value;
