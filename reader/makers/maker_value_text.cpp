@@ -1,9 +1,12 @@
 // Small text routines the maker decoders share.
 #include "reader/makers/maker_value_text.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "reader/text/text_format.h"
 
@@ -37,6 +40,16 @@ std::string Padded(int64_t value, size_t width) {
 std::optional<std::string_view> BlockBytes(const TTagValue& value) {
     if (value.Type == kUndefined) return value.Bytes;
     if (value.Type == kAscii || value.Type == kUtf8) return value.Bytes.substr(0, value.Bytes.find('\0'));
+    return std::nullopt;
+}
+
+std::optional<std::string_view> EarlierMakerBytes(const TTagValue& value, uint16_t tag) {
+    constexpr uint32_t kMakerGroup = 1;
+    if (value.Earlier == nullptr) return std::nullopt;
+    const std::vector<TTagEntry>& kept = *value.Earlier;
+    for (std::size_t i = kept.size(); i-- > 0;) {
+        if (kept[i].Group == kMakerGroup && kept[i].Tag == tag) return kept[i].RawBytes;
+    }
     return std::nullopt;
 }
 

@@ -13,6 +13,11 @@ namespace ivel {
 // The bytes a maker note shows of a value between quotes: an UNDEFINED value's whole, a text
 // value's up to its first zero byte; none for a value of numbers.
 std::optional<std::string_view> BlockBytes(const TTagValue& value);
+// The raw bytes of the maker entry of that tag the walk kept last before this value; none when
+// there is none. A note's entries are kept in the order they come, and the makers whose values
+// are read with others (Nikon, Pentax) write their tags in ascending order, so a decoder finds
+// those of lower tags already kept.
+std::optional<std::string_view> EarlierMakerBytes(const TTagValue& value, uint16_t tag);
 
 // The text a camera wrote into a fixed-size field: its printable characters, without the zero
 // bytes and blanks that pad it at either end ("\0\0S0106\0" gives "S0106").

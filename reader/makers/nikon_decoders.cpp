@@ -31,24 +31,10 @@ const ColorModeName kColorModes[] = {
 constexpr uint16_t kSerialNumberTag = 0x001D;
 constexpr uint16_t kLensTypeTag = 0x0083;
 constexpr uint16_t kLensDataTag = 0x0098;
-constexpr uint32_t kMakerGroup = 1;
 constexpr std::size_t kVersionBytes = 4;
 
-// The raw bytes of the maker entry of that tag kept last; nothing when there is none. The
-// entries of a directory are kept in the order they come, and a Nikon note writes its tags
-// in ascending order, so a decoder finds those of lower tags already kept.
-std::optional<std::string_view> KeptMakerBytes(const TTagValue& value, uint16_t tag) {
-    if (value.Earlier == nullptr) return std::nullopt;
-    const std::vector<TTagEntry>& kept = *value.Earlier;
-    for (std::size_t i = kept.size(); i-- > 0;) {
-        const TTagEntry& entry = kept[i];
-        if (entry.Group == kMakerGroup && entry.Tag == tag) return entry.RawBytes;
-    }
-    return std::nullopt;
-}
-
 std::optional<uint8_t> KeptLensType(const TTagValue& value) {
-    const std::optional<std::string_view> bytes = KeptMakerBytes(value, kLensTypeTag);
+    const std::optional<std::string_view> bytes = EarlierMakerBytes(value, kLensTypeTag);
     if (!bytes || bytes->empty()) return std::nullopt;
     return static_cast<uint8_t>((*bytes)[0]);
 }
@@ -98,9 +84,9 @@ std::string DecodeNikonLensData(const TTagValue& value, TAddedEntries& added) {
 
 std::string DecodeNikonShutterCount(const TTagValue& value, TAddedEntries& added) {
     const std::optional<uint32_t> count = SingleUnsigned(value);
-    const std::optional<std::string_view> block = KeptMakerBytes(value, kLensDataTag);
+    const std::optional<std::string_view> block = EarlierMakerBytes(value, kLensDataTag);
     if (!count || !block || !NikonLensDataEnciphered(*block)) return DefaultText(value);
-    const std::string_view serial = KeptMakerBytes(value, kSerialNumberTag).value_or(std::string_view());
+    const std::string_view serial = EarlierMakerBytes(value, kSerialNumberTag).value_or(std::string_view());
     const uint32_t serialKey = NikonSerialKey(serial.substr(0, serial.find('\0')), value.CameraModel);
     const std::string plain =
         std::string(block->substr(0, kVersionBytes)) + NikonDeciphered(block->substr(kVersionBytes), serialKey, *count);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "reader/exif/value_numbers.h"
 #include "reader/makers/lens_text.h"
@@ -15,20 +14,8 @@ namespace ivel {
 
 namespace {
 
-constexpr uint32_t kMakerGroup = 1;
 constexpr uint16_t kDateTag = 0x0006;
 constexpr uint16_t kTimeTag = 0x0007;
-
-// The raw bytes of the maker entry of that tag kept last; empty when there is none (a Pentax
-// note writes its tags in ascending order, so the date and time come before the count).
-std::string_view KeptBytes(const TTagValue& value, uint16_t tag) {
-    if (value.Earlier == nullptr) return {};
-    const std::vector<TTagEntry>& kept = *value.Earlier;
-    for (std::size_t i = kept.size(); i-- > 0;) {
-        if (kept[i].Group == kMakerGroup && kept[i].Tag == tag) return kept[i].RawBytes;
-    }
-    return {};
-}
 
 }  // namespace
 
@@ -51,7 +38,8 @@ std::string DecodePentaxLensType(const TTagValue& value, TAddedEntries& added) {
 
 std::string DecodePentaxShutterCount(const TTagValue& value, TAddedEntries&) {
     const std::optional<uint32_t> count =
-        PentaxShutterCount(value.Bytes, KeptBytes(value, kDateTag), KeptBytes(value, kTimeTag));
+        PentaxShutterCount(value.Bytes, EarlierMakerBytes(value, kDateTag).value_or(std::string_view()),
+                           EarlierMakerBytes(value, kTimeTag).value_or(std::string_view()));
     return count ? std::to_string(*count) : "enciphered";
 }
 
